@@ -1,0 +1,385 @@
+#include "model/DataStore.h"
+
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <set>
+
+namespace quorvane {
+
+DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
+    : QObject(parent)
+    , parsers_(parsers) {
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    schemaPool_.setMaxThreadCount(1);
+}
+
+DataStore::~DataStore() { waitForBackgroundWork(); }
+
+void DataStore::waitForBackgroundWork() {
+    pool_.waitForDone();
+    schemaPool_.waitForDone();
+}
+
+void DataStore::setServerConnection(ServerConnection* connection) {
+    if (serverConnection_ == connection) return;
+    delete serverConnection_;
+    serverConnection_ = connection;
+    if (serverConnection_) serverConnection_->setParent(this);
+}
+
+// --- derived values ---
+
+std::vector<LogType> DataStore::loadedLogTypes() const {
+    std::vector<LogType> out;
+    for (LogType t : kAllLogTypes)
+        if (const auto& list = logData_[index(t)]; list && !list->isEmpty()) out.push_back(t);
+    return out;
+}
+
+bool DataStore::canRunTroubleshooter() const {
+    const auto loaded = loadedLogTypes();
+    auto has = [&](LogType t) { return std::find(loaded.begin(), loaded.end(), t) != loaded.end(); };
+    return has(LogType::stats) && has(LogType::clientStats) && has(LogType::topCallStats);
+}
+
+bool DataStore::hasTimelineData() const {
+    const auto loaded = loadedLogTypes();
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [](LogType t) { return t == LogType::event || t == LogType::access; });
+}
+
+QString DataStore::filenames(LogType type) const { return logFilenames_[index(type)].join(QStringLiteral(", ")); }
+
+std::int64_t DataStore::totalEntryCount() const {
+    std::int64_t total = 0;
+    for (const auto& list : logData_)
+        if (list) total = saturatingAdd(total, static_cast<std::int64_t>(list->size()));
+    return total;
+}
+
+// --- observable setters: notify only on change ---
+
+void DataStore::setParsing(bool value) {
+    if (isParsing_ == value) return;
+    isParsing_ = value;
+    emit isParsingChanged(value);
+}
+
+void DataStore::setProgress(double value) {
+    if (parseProgress_ == value) return;
+    parseProgress_ = value;
+    emit parseProgressChanged(value);
+}
+
+void DataStore::setStatus(const QString& value) {
+    if (parseStatusMessage_ == value) return;
+    parseStatusMessage_ = value;
+    emit parseStatusMessageChanged(value);
+}
+
+void DataStore::setParseErrors(const QStringList& value) {
+    if (parseErrors_ == value) return;
+    parseErrors_ = value;
+    emit parseErrorsChanged();
+}
+
+void DataStore::setDDRParsing(bool value) {
+    if (isDDRParsing_ == value) return;
+    isDDRParsing_ = value;
+    emit isDDRParsingChanged(value);
+}
+
+void DataStore::bumpDataVersion() {
+    ++dataVersion_;
+    emit dataVersionChanged(dataVersion_);
+}
+
+// --- parse driver ---
+
+void DataStore::parseFiles(const QStringList& paths) {
+    pending_.push_back(Batch{paths, std::nullopt});
+    if (!batchRunning_) startNextBatch();
+}
+
+void DataStore::loadSampleData(std::int64_t baseCount) {
+    pending_.push_back(Batch{{}, baseCount});
+    if (!batchRunning_) startNextBatch();
+}
+
+void DataStore::startNextBatch() {
+    Batch batch = std::move(pending_.front());
+    pending_.pop_front();
+    batchRunning_ = true;
+    sampleBatch_ = batch.sampleBase.has_value();
+    if (batch.sampleBase) startSampleBatch(*batch.sampleBase);
+    else startFileBatch(batch.paths);
+}
+
+void DataStore::startFileBatch(const QStringList& paths) {
+    setParsing(true);
+    setProgress(0);
+    setStatus(tr("Reading %n file(s)...", nullptr, static_cast<int>(paths.size())));
+    setParseErrors({});
+    batchSize_ = static_cast<std::size_t>(paths.size());
+    batchFinished_ = 0;
+    if (paths.isEmpty()) {
+        finishBatch();
+        return;
+    }
+    const quint64 generation = generation_;
+    const LogParserTable parsers = parsers_;
+    for (const QString& path : paths) {
+        pool_.start([this, generation, parsers, path] {
+            auto outcome = std::make_shared<ParseOutcome>(parseLogFile(path, parsers));
+            const QString filename = QFileInfo(path).fileName();
+            QMetaObject::invokeMethod(
+                this, [this, generation, filename, outcome] { fileFinished(generation, filename, std::move(*outcome)); },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void DataStore::fileFinished(quint64 generation, const QString& filename, ParseOutcome outcome) {
+    if (generation != generation_) return; // cleared while this file was parsing
+    ++batchFinished_;
+    const auto total = static_cast<qlonglong>(batchSize_);
+    const auto finished = static_cast<qlonglong>(batchFinished_);
+    if (const auto* error = std::get_if<ParseError>(&outcome)) {
+        setParseErrors(parseErrors_ + QStringList{filename + QStringLiteral(": ") + error->message()});
+        setProgress(static_cast<double>(finished) / static_cast<double>(total));
+        setStatus(tr("File %1 of %2 failed").arg(finished).arg(total));
+    } else {
+        const auto& result = std::get<ParseResult>(outcome);
+        setProgress(static_cast<double>(finished) / static_cast<double>(total));
+        ingest(result);
+        setStatus(tr("Parsed %1 \u2014 %2 entries (%3 of %4)")
+                      .arg(result.filename, formatDecimal(result.entryCount))
+                      .arg(finished)
+                      .arg(total));
+    }
+    if (batchFinished_ == batchSize_) finishBatch();
+}
+
+void DataStore::finishBatch() {
+    if (!sampleBatch_) {
+        const int types = static_cast<int>(loadedLogTypes().size());
+        setStatus(tr("Done \u2014 %1 entries from %n log type(s)", nullptr, types).arg(formatDecimal(totalEntryCount())));
+    }
+    batchRunning_ = false;
+    if (pending_.empty()) {
+        setParsing(false);
+        emit parsingFinished();
+    } else {
+        startNextBatch();
+    }
+}
+
+void DataStore::startSampleBatch(std::int64_t baseCount) {
+    setParsing(true);
+    setProgress(0);
+    setParseErrors({});
+    const quint64 generation = generation_;
+    SampleGenerator generator = sampleGenerator_;
+    pool_.start([this, generation, generator, baseCount] {
+        auto results = generator ? generator(baseCount) : std::vector<ParseResult>{};
+        const std::size_t count = results.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto result = std::make_shared<ParseResult>(std::move(results[i]));
+            QMetaObject::invokeMethod(
+                this, [this, generation, i, count, result] { sampleResult(generation, i, count, std::move(*result)); },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == generation_) finishBatch();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DataStore::sampleResult(quint64 generation, std::size_t position, std::size_t count, ParseResult result) {
+    if (generation != generation_) return;
+    ingest(result);
+    setProgress(static_cast<double>(position + 1) / static_cast<double>(count));
+}
+
+// --- merge ---
+
+void DataStore::ingest(const ParseResult& result) {
+    const std::size_t slot = index(result.type);
+    const LogEntryListPtr incoming = result.entries ? result.entries : LogEntryList::empty(result.type);
+    auto& current = logData_[slot];
+    // A type's first file is adopted as is; later files are appended into a new
+    // immutable list, so readers holding the old one are unaffected.
+    if (!current || current->isEmpty()) current = incoming;
+    else if (!incoming->isEmpty()) current = LogEntryList::concat(*current, *incoming);
+    logFilenames_[slot].append(result.filename);
+    emit logDataChanged();
+    emit logFilenamesChanged();
+    updateTimestampCache(*incoming);
+    bumpDataVersion();
+    if (diagnostics_.isEnabled() && !result.diagnosticEntries.empty())
+        diagnostics_.recordAll(result.diagnosticEntries);
+}
+
+void DataStore::updateTimestampCache(const LogEntryList& entries) {
+    std::optional<EpochMs> lo = cachedEarliest_, hi = cachedLatest_;
+    std::visit(
+        [&](const auto& rows) {
+            for (const auto& e : rows) {
+                if (e.timestampRaw.empty()) continue;
+                if (!hi || e.timestamp > *hi) hi = e.timestamp;
+                if (!lo || e.timestamp < *lo) lo = e.timestamp;
+            }
+        },
+        entries.rows());
+    if (hi != cachedLatest_) {
+        cachedLatest_ = hi;
+        emit cachedLatestTimestampChanged();
+    }
+    if (lo != cachedEarliest_) {
+        cachedEarliest_ = lo;
+        emit cachedEarliestTimestampChanged();
+    }
+}
+
+void DataStore::clearAll() {
+    for (auto& list : logData_) list.reset();
+    for (auto& names : logFilenames_) names.clear();
+    emit logDataChanged();
+    emit logFilenamesChanged();
+    if (cachedLatest_) {
+        cachedLatest_.reset();
+        emit cachedLatestTimestampChanged();
+    }
+    if (cachedEarliest_) {
+        cachedEarliest_.reset();
+        emit cachedEarliestTimestampChanged();
+    }
+    bumpDataVersion();
+    setParseErrors({});
+    diagnostics_.clear();
+
+    // Nothing parsed before this point may land afterwards.
+    ++generation_;
+    pending_.clear();
+    if (batchRunning_) {
+        batchRunning_ = false;
+        setParsing(false);
+        emit parsingFinished();
+    }
+    if (serverConnection_) serverConnection_->startDisconnect();
+}
+
+// --- schemas ---
+
+void DataStore::importDDR(const QStringList& paths) {
+    ++ddrImportsRunning_;
+    setDDRParsing(true);
+    if (ddrParseError_) {
+        ddrParseError_.reset();
+        emit ddrParseErrorChanged();
+    }
+    SchemaReader reader = schemaReader_;
+    schemaPool_.start([this, reader, paths] {
+        for (const QString& path : paths) {
+            auto result = std::make_shared<SchemaReadResult>(
+                reader ? reader(path)
+                       : SchemaReadResult(tr("Schema import is not available")));
+            const QString filename = QFileInfo(path).fileName();
+            QMetaObject::invokeMethod(
+                this, [this, filename, result] { schemaRead(filename, std::move(*result)); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (--ddrImportsRunning_ == 0) setDDRParsing(false);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DataStore::schemaRead(const QString& filename, SchemaReadResult result) {
+    if (auto* schema = std::get_if<DDRDatabase>(&result)) {
+        ddrDatabases_[schemaKey(schema->name)] = std::move(*schema);
+        emit ddrDatabasesChanged();
+    } else {
+        ddrParseError_ = filename + QStringLiteral(": ") + std::get<QString>(result);
+        emit ddrParseErrorChanged();
+    }
+}
+
+QStringList DataStore::databasesInLogs() const {
+    std::set<std::string_view> names;
+    auto collect = [&](LogType type) {
+        const auto& list = logData_[index(type)];
+        if (!list) return;
+        std::visit(
+            [&](const auto& rows) {
+                using E = typename std::decay_t<decltype(rows)>::value_type;
+                if constexpr (requires(const E& e) { e.database.has_value(); }) {
+                    for (const auto& e : rows)
+                        if (e.database) names.insert(e.database.value().view());
+                }
+            },
+            list->rows());
+    };
+    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi}) collect(t);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(names.size()));
+    for (std::string_view name : names) out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::map<QString, std::map<std::int64_t, QString>> DataStore::ddrTableNames() const {
+    std::map<QString, std::map<std::int64_t, QString>> out;
+    for (const auto& [key, db] : ddrDatabases_) {
+        auto& names = out[key];
+        for (const auto& [tableKey, table] : db.tables) names[tableKey] = table.name;
+    }
+    return out;
+}
+
+std::map<QString, std::map<std::int64_t, DDRTable>> DataStore::ddrTables() const {
+    std::map<QString, std::map<std::int64_t, DDRTable>> out;
+    for (const auto& [key, db] : ddrDatabases_) out[key] = db.tables;
+    return out;
+}
+
+std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> DataStore::ddrFieldLookup() const {
+    std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> out;
+    for (const auto& [key, db] : ddrDatabases_) {
+        auto& tables = out[key];
+        for (const auto& [tableKey, table] : db.tables) {
+            auto& fields = tables[tableKey];
+            for (const auto& field : table.fields) fields[field.id] = field;
+        }
+    }
+    return out;
+}
+
+// --- windows ---
+
+void DataStore::addContentWindow(QObject* window) {
+    contentWindows_.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
+    for (const auto& p : contentWindows_)
+        if (p == window) return;
+    contentWindows_.append(window);
+}
+
+QList<QObject*> DataStore::contentWindows() const {
+    QList<QObject*> out;
+    for (const auto& p : contentWindows_)
+        if (p) out.append(p.data());
+    return out;
+}
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// Lines the parsers could not interpret, and the process-wide capture that
+// groups them by kind for the diagnostics report.
+
+#include "model/LogEntries.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+struct DiagnosticEntry {
+    EntryId id = 0;
+    QString parser;
+    QString reason;
+    QString sampleRawLine; // as written in a parse result; anonymised in the capture
+    std::int64_t count = 1;
+    QDateTime firstSeen;
+    QDateTime lastSeen;
+
+    friend bool operator==(const DiagnosticEntry&, const DiagnosticEntry&) = default;
+};
+
+// A fresh diagnostic for one line, stamped with the current time.
+DiagnosticEntry makeDiagnostic(const char* parser, const QString& reason, std::string_view line);
+
+// Every maximal run of numeric characters (Unicode sense) becomes one "N".
+QString diagnosticLinePattern(const QString& text);
+// Masks quoted texts (straight, German, curly, guillemets) and IPv4/IPv6 addresses.
+QString anonymizeDiagnosticLine(const QString& line);
+
+// Groups uninterpreted lines by kind: lines that differ only in numbers, quoted
+// text or addresses count as one kind. At most kMaxKinds kinds are kept; known
+// kinds keep counting after that. GUI thread only.
+class DiagnosticCapture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
+public:
+    static constexpr std::size_t kMaxKinds = 1000;
+
+    explicit DiagnosticCapture(QObject* parent = nullptr);
+
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    const std::vector<DiagnosticEntry>& entries() const { return entries_; }
+
+    void record(const QString& parser, const QString& line, const QString& reason);
+    // Records each diagnostic of a parse result in order; notifies once.
+    void recordAll(const std::vector<DiagnosticEntry>& diagnostics);
+    void clear();
+
+signals:
+    void isEnabledChanged(bool enabled);
+    void entriesChanged();
+
+private:
+    bool recordOne(const QString& parser, const QString& line, const QString& reason);
+
+    bool enabled_ = false;
+    std::vector<DiagnosticEntry> entries_;
+    QHash<QString, std::size_t> indexLookup_;
+};
+
+} // namespace quorvane

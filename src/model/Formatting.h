@@ -1,0 +1,23 @@
+#pragma once
+
+// Shared figure formatting and statistics. Figures always use a point as the
+// decimal separator, whatever the user's locale.
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace quorvane {
+
+QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00 s", "1.0 min"
+QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
+QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
+
+// A count with the locale's grouping separators ("12,345" in English).
+QString formatDecimal(std::int64_t count);
+
+double median(std::span<const double> values);            // 0 for an empty list
+double standardDeviation(std::span<const double> values); // population form; NaN for an empty list
+
+} // namespace quorvane

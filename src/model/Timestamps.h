@@ -1,0 +1,62 @@
+#pragma once
+
+// Timestamp reading and line helpers shared by every parser.
+
+#include "model/LogEntryList.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorvane {
+
+using LogLines = std::vector<std::string_view>;
+
+// Reads a log timestamp. The FileMaker shape "2024-03-05 14:07:09.123 -0800"
+// takes a byte-scanning fast path (separators unchecked, fraction dropped, text
+// after the offset ignored); anything else goes to a strict ISO 8601 reader
+// ("2024-03-05T14:07:09.123Z", 1 to 9 fraction digits, Z or ±hh:mm).
+// Spaces and tabs around the text are ignored. Thread-safe, allocation-free.
+std::optional<EpochMs> parseLogTimestamp(std::string_view text);
+
+// True when the line begins "yyyy-mm-dd hh:mm:ss" (separators checked).
+bool lineStartsWithTimestamp(std::string_view line);
+
+// Splits at line feeds; one carriage return before a line feed (or at the very
+// end) is dropped; a trailing line feed yields no extra empty line. The views
+// point into `text`.
+LogLines splitLogLines(std::string_view text);
+
+// Cleans a file's bytes in place: drops a leading byte-order mark and every NUL
+// and replaces each invalid UTF-8 sequence with U+FFFD, so that the text is
+// valid UTF-8 and no line is ever lost to an odd byte.
+void cleanLogText(std::string& bytes);
+
+// Earliest and latest timestamp of the entries; none for an empty list.
+std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries);
+
+template <typename E> std::optional<std::pair<EpochMs, EpochMs>> timestampRange(std::span<const E> entries) {
+    if (entries.empty()) return std::nullopt;
+    EpochMs lo = entries.front().timestamp, hi = lo;
+    for (const auto& e : entries) {
+        if (e.timestamp < lo) lo = e.timestamp;
+        if (e.timestamp > hi) hi = e.timestamp;
+    }
+    return std::pair{lo, hi};
+}
+
+// Milliseconds since the epoch for a UTC civil date and time. Out-of-range
+// fields roll over (month 13 is January of the next year).
+EpochMs epochMsFromCivil(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
+                         std::int64_t minute, std::int64_t second, std::int64_t millisecond = 0);
+
+// Display texts in the user's locale and time zone: medium date and time
+// ("Mar 5, 2024 2:07:09 PM") and the day label ("Mar 5, 2024").
+QString formatDateTime(EpochMs ms);
+QString formatDay(EpochMs ms);
+
+} // namespace quorvane

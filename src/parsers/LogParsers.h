@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/LogFile.h"
+
+namespace quorvane {
+
+// The parser of every log type, English and German, for parseLogFile.
+const LogParserTable& builtinLogParsers();
+
+} // namespace quorvane
