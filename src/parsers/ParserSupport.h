@@ -1,0 +1,55 @@
+#pragma once
+
+// Small pieces every parser uses: tab splitting without allocation per line,
+// strict number reading and the shared wording of diagnostic reasons.
+
+#include "model/Diagnostics.h"
+#include "model/LogFile.h"
+#include "model/Numeric.h"
+#include "model/TextUtil.h"
+#include "model/Timestamps.h"
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+// Splits a line at every tab (empty fields count). Reuse one instance across
+// the lines of a file so its storage is allocated once.
+class TabFields {
+public:
+    void split(std::string_view line) {
+        line_ = line;
+        fields_.clear();
+        forEachTabField(line, [this](std::string_view f) { fields_.push_back(f); });
+    }
+    std::size_t size() const { return fields_.size(); }
+    std::string_view operator[](std::size_t i) const { return fields_[i]; }
+    // Fields i to the last joined again with tabs: the line from field i on.
+    std::string_view restFrom(std::size_t i) const {
+        if (i >= fields_.size()) return {};
+        return line_.substr(static_cast<std::size_t>(fields_[i].data() - line_.data()));
+    }
+
+private:
+    std::string_view line_;
+    std::vector<std::string_view> fields_;
+};
+
+// A strict decimal integer, or the fallback (0) when the text is anything else.
+inline std::int64_t intOrZero(std::string_view text) { return parseInt64Strict(text).value_or(0); }
+
+// "Too few tab fields (8, need ≥9)"
+inline QString tooFewFieldsReason(std::size_t count, std::size_t minimum) {
+    return QStringLiteral("Too few tab fields (%1, need \u2265%2)").arg(count).arg(minimum);
+}
+
+// "Timestamp not parseable: <text>"
+inline QString timestampNotParseableReason(std::string_view text) {
+    return QStringLiteral("Timestamp not parseable: ") +
+           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace quorvane
