@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 5)
+# with a fixed seed, so a crash, a hang or a sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-5}
+build=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+shopt -s nullglob
+ran=0
+for target in "$build"/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  ran=$((ran + 1))
+  name=$(basename "$target")
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  cp -n fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+  echo "fuzzing $name for ${seconds}s"
+  "$target" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=0 "$corpus" >"$build/$name.log" 2>&1 || {
+      tail -n 60 "$build/$name.log"
+      echo "fuzz target $name failed"
+      exit 1
+    }
+done
+echo "fuzzed $ran targets"

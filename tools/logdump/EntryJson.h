@@ -1,0 +1,19 @@
+#pragma once
+
+// JSON Lines rendering of parse results for logdump: one object per file,
+// entry and diagnostic, fields in record order, enumerations by case name.
+
+#include "model/LogFile.h"
+
+#include <string>
+
+namespace quorvane::tools {
+
+std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome, bool german);
+void appendEntriesJson(const LogEntryList& entries, std::string& out);
+std::string diagnosticJson(const DiagnosticEntry& d);
+
+// A JSON string literal (quotes included) for UTF-8 text.
+void appendJsonString(std::string& out, std::string_view text);
+
+} // namespace quorvane::tools

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#   1. the whole project with warnings as errors, and its test suites (ctest);
+#   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. every libFuzzer target for a few seconds with a fixed seed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== build (warnings as errors)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+
+echo "== sanitizers"
+cmake --preset asan-ubsan >/dev/null
+cmake --build --preset asan-ubsan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --preset asan-ubsan -j "$jobs" --timeout 600 >/tmp/quorvane-asan.log 2>&1 || {
+    cat /tmp/quorvane-asan.log
+    echo "sanitizer run failed"
+    exit 1
+  }
+tail -n 3 /tmp/quorvane-asan.log
+
+echo "== fuzz"
+bash tools/fuzz.sh 5
+
+echo "== tests"
+ctest --preset ci -j "$jobs" --timeout 600
