@@ -29,8 +29,8 @@ std::size_t findWhitespace(std::string_view s) {
     return s.size();
 }
 
-// Splits at runs of white space, dropping empty pieces; stores at most
-// out.size() pieces and returns how many it stored.
+// Splits at runs of white space, dropping empty words; stores at most
+// out.size() words and returns how many it stored.
 template <std::size_t N> std::size_t splitWords(std::string_view s, std::array<std::string_view, N>& out) {
     std::size_t count = 0;
     std::size_t i = 0;
