@@ -1,0 +1,13 @@
+#pragma once
+
+// The OData log: the Data API log's line layout, without a database column.
+
+#include "model/LogEntries.h"
+#include "model/LogFile.h"
+
+namespace quorvane {
+
+// Reads an OData log; lines it cannot read are reported as "OData".
+ParserOutput<FmodataEntry> parseFmodataLog(const LogLines& lines, TextArena& arena);
+
+} // namespace quorvane
