@@ -9,7 +9,7 @@
 namespace quorvane {
 
 DiagnosticEntry makeDiagnostic(const char* parser, const QString& reason, std::string_view line) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     return DiagnosticEntry{reserveEntryIds(1),
                            QString::fromLatin1(parser),
                            reason,
@@ -95,7 +95,7 @@ bool DiagnosticCapture::recordOne(const QString& parser, const QString& line, co
     static const QRegularExpression kDigits(QStringLiteral("\\d+"));
     const QString prefix = parser + QLatin1Char('|') + reason + QLatin1Char('|');
     const QString key1 = prefix + diagnosticLinePattern(line);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     if (auto it = indexLookup_.constFind(key1); it != indexLookup_.cend()) {
         auto& entry = entries_[*it];
         ++entry.count;

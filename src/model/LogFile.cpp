@@ -1,5 +1,6 @@
 #include "model/LogFile.h"
 
+#include "model/LargeMemory.h"
 #include "model/LogTypeDetection.h"
 #include "model/TextUtil.h"
 
@@ -152,7 +153,11 @@ ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
 
     // Read straight into one buffer of the file's size; a file still growing
     // while we read is taken up to wherever reading stops.
-    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    std::string bytes;
+    const auto size = static_cast<std::size_t>(std::max<qint64>(file.size(), 0));
+    bytes.reserve(size);
+    adviseHugePages(bytes.data(), size);
+    bytes.resize(size);
     qint64 got = 0;
     while (got < static_cast<qint64>(bytes.size())) {
         const qint64 n = file.read(bytes.data() + got, static_cast<qint64>(bytes.size()) - got);

@@ -1,5 +1,7 @@
 #include "model/Timestamps.h"
 
+#include "model/LargeMemory.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -173,7 +175,7 @@ bool lineStartsWithTimestamp(std::string_view line) {
 
 LogLines splitLogLines(std::string_view text) {
     LogLines lines;
-    lines.reserve(text.size() / 60);
+    reserveLarge(lines, text.size() / 60);
     const char* const end = text.data() + text.size();
     const char* start = text.data();
     auto push = [&](const char* from, const char* to) {

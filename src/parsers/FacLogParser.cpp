@@ -90,7 +90,7 @@ OptText classifyFacNotification(std::string_view message) {
 
 ParserOutput<FacEntry> parseFacLog(const LogLines& lines, TextArena& /*arena*/) {
     ParserOutput<FacEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     const auto report = [&out](const QString& reason, std::string_view raw) {
         out.diagnostics.push_back(makeDiagnostic(kParserName, reason, raw));
     };

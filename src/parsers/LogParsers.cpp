@@ -1,10 +1,19 @@
 #include "parsers/LogParsers.h"
 
+#include "parsers/FacLogParser.h"
+#include "parsers/FmdapiLogParser.h"
+#include "parsers/FmodataLogParser.h"
+
 namespace quorvane {
 
 const LogParserTable& builtinLogParsers() {
-    // Log types without a parser of their own yet yield no entries.
-    static const LogParserTable table{};
+    static const LogParserTable table = [] {
+        LogParserTable t;
+        t.english[index(LogType::fmdapi)] = &eraseParser<parseFmdapiLog>;
+        t.english[index(LogType::fmodata)] = &eraseParser<parseFmodataLog>;
+        t.english[index(LogType::fac)] = &eraseParser<parseFacLog>;
+        return t;
+    }();
     return table;
 }
 

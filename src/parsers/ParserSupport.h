@@ -4,6 +4,7 @@
 // strict number reading and the shared wording of diagnostic reasons.
 
 #include "model/Diagnostics.h"
+#include "model/LargeMemory.h"
 #include "model/LogFile.h"
 #include "model/Numeric.h"
 #include "model/TextUtil.h"

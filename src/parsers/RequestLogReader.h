@@ -34,7 +34,7 @@ inline constexpr std::size_t kRequestLogMinFields = 7;
 template <typename E, typename MakeEntry>
 ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, MakeEntry&& makeEntry) {
     ParserOutput<E> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view raw = lines[index];
