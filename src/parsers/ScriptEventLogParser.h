@@ -21,7 +21,7 @@ ParserOutput<ScriptEventEntry> parseScriptEventsLogGerman(const LogLines& lines,
 
 enum class ScriptEventLanguage { english, german };
 
-// The pieces of a scripting-error message; views into the message.
+// The parts of a scripting-error message; views into the message.
 struct ScriptingErrorMatch {
     std::string_view scheduleName;
     std::string_view errorCode;                  // one or more ASCII digits

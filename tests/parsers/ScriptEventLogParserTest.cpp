@@ -256,9 +256,9 @@ TEST(ScriptingErrorMessage, OverflowingNumbersBecomeAbsentFields) {
 }
 
 // The matcher stands in for the regular expressions; it must agree with them
-// on every message, including odd ones built from the sentence's own pieces.
+// on every message, including odd ones built from the sentence's own fragments.
 TEST(ScriptingErrorMessage, AgreesWithTheRegularExpressions) {
-    const std::vector<std::string> pieces = {
+    const std::vector<std::string> fragments = {
         "Schedule \"", "Zeitplan \"", "\" scripting error (", "\": Scriptingfehler (", "12", "7", " [3x]", "[3x]",
         "[x]", ") at \"", ") bei \"", "\"", ".", " ", "\t", "x", "]", "[", ")", "(", "Ab", " : ", "ä", "\r", "..",
     };
@@ -267,7 +267,7 @@ TEST(ScriptingErrorMessage, AgreesWithTheRegularExpressions) {
     for (int i = 0; i < 20000; ++i) {
         std::string m;
         const int count = 1 + static_cast<int>(rng() % 14);
-        for (int k = 0; k < count; ++k) m += pieces[rng() % pieces.size()];
+        for (int k = 0; k < count; ++k) m += fragments[rng() % fragments.size()];
         messages.push_back(m);
     }
     // Mutations of well-formed messages hit the interesting near misses.
@@ -279,7 +279,7 @@ TEST(ScriptingErrorMessage, AgreesWithTheRegularExpressions) {
             if (rng() % 2 && at < m.size())
                 m.erase(at, 1 + rng() % 3);
             else
-                m.insert(at, pieces[rng() % pieces.size()]);
+                m.insert(at, fragments[rng() % fragments.size()]);
         }
         messages.push_back(m);
     }
