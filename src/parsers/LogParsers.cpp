@@ -3,6 +3,8 @@
 #include "parsers/FacLogParser.h"
 #include "parsers/FmdapiLogParser.h"
 #include "parsers/FmodataLogParser.h"
+#include "parsers/ScriptErrorLogParser.h"
+#include "parsers/ScriptEventLogParser.h"
 
 namespace quorvane {
 
@@ -12,6 +14,9 @@ const LogParserTable& builtinLogParsers() {
         t.english[index(LogType::fmdapi)] = &eraseParser<parseFmdapiLog>;
         t.english[index(LogType::fmodata)] = &eraseParser<parseFmodataLog>;
         t.english[index(LogType::fac)] = &eraseParser<parseFacLog>;
+        t.english[index(LogType::scriptEvent)] = &eraseParser<parseScriptEventsLog>;
+        t.german[index(LogType::scriptEvent)] = &eraseParser<parseScriptEventsLogGerman>;
+        t.english[index(LogType::scriptError)] = &eraseParser<parseScriptErrorsLog>;
         return t;
     }();
     return table;

@@ -110,7 +110,7 @@ void appendScriptErrorDiagnostic(std::vector<DiagnosticEntry>& diagnostics, cons
 
 ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextArena& /*arena*/) {
     ParserOutput<ScriptErrorEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
 
     ScriptErrorColumns columns = scriptErrorDefaultColumns();
     bool firstLineHandled = false;

@@ -96,7 +96,7 @@ Text joinMiddleParts(std::string_view middle, TextArena& arena) {
 template <ScriptEventLanguage Language>
 ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextArena& arena) {
     ParserOutput<ScriptEventEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
 
     for (std::size_t index = 0; index < lines.size(); ++index) {
