@@ -15,12 +15,14 @@ using test::Lines;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-ParserOutput<FmscwpcEntry> parse(const Lines& lines) {
+// Folded messages live in the arena, so it must outlive the entries.
+class FmscwpcLogParser : public ::testing::Test {
+protected:
+    ParserOutput<FmscwpcEntry> parse(const Lines& lines) { return parseFmscwpcLog(lines.lines, arena); }
     TextArena arena;
-    return parseFmscwpcLog(lines.lines, arena);
-}
+};
 
-TEST(FmscwpcLogParser, FoldsTheStackFramesOfTheSameThreadIntoTheErrorEntry) {
+TEST_F(FmscwpcLogParser, FoldsTheStackFramesOfTheSameThreadIntoTheErrorEntry) {
     Lines log("2024-03-05 14:07:09.123 -0800 [http-nio-16021-exec-3] java.lang.NullPointerException\n"
               "2024-03-05 14:07:10.000 -0800 [http-nio-16021-exec-3] 0 com.filemaker.wpc.Session.open\n"
               "2024-03-05 14:07:11.000 -0800 [http-nio-16021-exec-3]   1 com.filemaker.wpc.Request.run  \n"
@@ -41,7 +43,7 @@ TEST(FmscwpcLogParser, FoldsTheStackFramesOfTheSameThreadIntoTheErrorEntry) {
     EXPECT_EQ(e.stackDepth, 3);
 }
 
-TEST(FmscwpcLogParser, StartsANewEntryUnlessTheLineIsAFrameOfTheOpenEntry) {
+TEST_F(FmscwpcLogParser, StartsANewEntryUnlessTheLineIsAFrameOfTheOpenEntry) {
     Lines log("2024-03-05 14:00:00 +0000 [worker-1] 404 page not found\n" // digit, nothing open
               "2024-03-05 14:00:01 +0000 [worker-2] 0 frame of another thread\n"
               "2024-03-05 14:00:02 +0000 [worker-2] Error again\n"       // same thread, letter
@@ -60,7 +62,7 @@ TEST(FmscwpcLogParser, StartsANewEntryUnlessTheLineIsAFrameOfTheOpenEntry) {
     EXPECT_EQ(out.entries[3].message.view(), "1 blanks make it another thread\n2 but this one is a frame");
 }
 
-TEST(FmscwpcLogParser, AnyCharacterWithANumericValueOpensAFrame) {
+TEST_F(FmscwpcLogParser, AnyCharacterWithANumericValueOpensAFrame) {
     // Arabic-Indic three, vulgar fraction one half, Roman numeral twelve.
     Lines log("2024-03-05 14:00:00 +0000 [t] Crash\n"
               "2024-03-05 14:00:00 +0000 [t] \xD9\xA3 arabic\n"
@@ -73,7 +75,7 @@ TEST(FmscwpcLogParser, AnyCharacterWithANumericValueOpensAFrame) {
     EXPECT_EQ(out.entries[1].message.view(), "\xC3\xA9 letter");
 }
 
-TEST(FmscwpcLogParser, OnlyTheFirstBracketPairDelimitsTheThread) {
+TEST_F(FmscwpcLogParser, OnlyTheFirstBracketPairDelimitsTheThread) {
     Lines log("2024-03-05 14:00:00 +0000 [main] Failed [code 5] in [module]\n"
               "2024-03-05 14:00:01 +0000 [main]\n"
               "2024-03-05 14:00:02 +0000 [] nameless\n");
@@ -87,7 +89,7 @@ TEST(FmscwpcLogParser, OnlyTheFirstBracketPairDelimitsTheThread) {
     EXPECT_TRUE(out.diagnostics.empty());
 }
 
-TEST(FmscwpcLogParser, ReportsLinesWithoutThreadOrReadableTimestamp) {
+TEST_F(FmscwpcLogParser, ReportsLinesWithoutThreadOrReadableTimestamp) {
     Lines log("  2024-03-05 14:00:00 +0000 no thread here\n"
               "2024-03-05 14:00:00 +0000 ] closed before [open\n"
               "2024-03-05 14:00:00 +0000 [never closed\n"
@@ -109,7 +111,7 @@ TEST(FmscwpcLogParser, ReportsLinesWithoutThreadOrReadableTimestamp) {
     EXPECT_EQ(str(out.diagnostics[0].sampleRawLine), "  2024-03-05 14:00:00 +0000 no thread here");
 }
 
-TEST(FmscwpcLogParser, SkippedLinesDoNotSplitAnErrorFromItsFrames) {
+TEST_F(FmscwpcLogParser, SkippedLinesDoNotSplitAnErrorFromItsFrames) {
     Lines log("2024-03-05 14:00:00 +0000 [main] Fatal error\n"
               "\n"
               "\tat com.example.Foo(Foo.java:12)\n"       // no timestamp: dropped silently
@@ -125,14 +127,14 @@ TEST(FmscwpcLogParser, SkippedLinesDoNotSplitAnErrorFromItsFrames) {
     EXPECT_EQ(str(out.diagnostics[0].reason), "No [Thread] bracket section");
 }
 
-TEST(FmscwpcLogParser, LinesWithoutTimestampGiveNothing) {
+TEST_F(FmscwpcLogParser, LinesWithoutTimestampGiveNothing) {
     Lines log("Exception in thread main\n\tat a.b.C\n2024-03-05T14:00:00Z [main] ISO time is not a line start\n");
     const auto out = parse(log);
     EXPECT_TRUE(out.entries.empty());
     EXPECT_TRUE(out.diagnostics.empty());
 }
 
-TEST(FmscwpcLogParser, EachEntryGetsOnlyItsOwnFrames) {
+TEST_F(FmscwpcLogParser, EachEntryGetsOnlyItsOwnFrames) {
     Lines log("2024-03-05 14:00:00 +0000 [a] First\n"
               "2024-03-05 14:00:00 +0000 [a] 0 a0\n"
               "2024-03-05 14:00:00 +0000 [a] 1 a1\n"
@@ -149,8 +151,7 @@ TEST(FmscwpcLogParser, EachEntryGetsOnlyItsOwnFrames) {
 
 // A folded message is a new text; it must live in the arena, not point into
 // the file text or into scratch storage of the parse.
-TEST(FmscwpcLogParser, FoldedMessagesOutliveTheFileText) {
-    TextArena arena;
+TEST_F(FmscwpcLogParser, FoldedMessagesOutliveTheFileText) {
     ParserOutput<FmscwpcEntry> out;
     {
         auto log = std::make_unique<Lines>("2024-03-05 14:00:00 +0000 [main] Crash\n"
