@@ -1,0 +1,93 @@
+#include "parsers/WpeLogParser.h"
+
+#include "parsers/ParserSupport.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+constexpr const char* kParserName = "WPE";
+constexpr std::size_t kMinColumns = 9;
+
+bool isHeaderLine(std::string_view line) {
+    return line.find("[TIMESTAMP_GMT]") != std::string_view::npos ||
+           line.find("[WPC_HOSTNAME]") != std::string_view::npos;
+}
+
+// Trimming the line also strips the tabs in front of empty trailing columns
+// (an empty message, say). This counts the columns lost that way so such a
+// line is still read, with those columns empty, rather than dropped.
+std::size_t strippedTrailingColumns(std::string_view line, std::string_view trimmed) {
+    const auto end = static_cast<std::size_t>(trimmed.data() - line.data()) + trimmed.size();
+    const std::string_view tail = line.substr(end);
+    return static_cast<std::size_t>(std::count(tail.begin(), tail.end(), '\t'));
+}
+
+} // namespace
+
+ClientAddress splitClientAddress(std::string_view client) {
+    if (!client.empty() && client.front() == '[') {
+        const std::size_t close = client.find(']');
+        if (close != std::string_view::npos) {
+            const std::string_view address = client.substr(1, close - 1);
+            const std::string_view after = client.substr(close + 1);
+            if (!after.empty() && after.front() == ':') return {address, after.substr(1)};
+            return {address, {}};
+        }
+    }
+    const std::size_t colon = client.find(':');
+    if (colon == std::string_view::npos) return {client, {}};
+    // Two or more colons: an IPv6 address written without brackets, no port.
+    if (client.find(':', colon + 1) != std::string_view::npos) return {client, {}};
+    return {client.substr(0, colon), client.substr(colon + 1)};
+}
+
+ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) {
+    ParserOutput<WpeEntry> out;
+    out.entries.reserve(lines.size());
+    TabFields fields;
+
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        if (index == 0 && isHeaderLine(line)) continue;
+
+        const std::string_view trimmed = trimWhitespaceAndNewlines(line);
+        if (trimmed.empty()) continue;
+
+        fields.split(trimmed);
+        const std::size_t count = fields.size();
+        if (count < kMinColumns && count + strippedTrailingColumns(line, trimmed) < kMinColumns) {
+            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(count, kMinColumns), line));
+            continue;
+        }
+        const auto column = [&](std::size_t i) { return i < count ? fields[i] : std::string_view{}; };
+
+        const std::string_view timestampRaw = trimSpacesTabs(column(0));
+        const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
+        if (!timestamp) {
+            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
+            continue;
+        }
+
+        const ClientAddress client = splitClientAddress(trimSpacesTabs(column(2)));
+        out.entries.push_back(WpeEntry{
+            .id = 0,
+            .timestamp = *timestamp,
+            .timestampRaw = timestampRaw,
+            .hostname = trimSpacesTabs(column(1)),
+            .clientIP = client.address,
+            .clientPort = client.port,
+            .accountName = column(3),
+            .moduleType = column(4),
+            .severity = column(5),
+            .fmErrorCode = intOrZero(column(6)),
+            .returnBytes = intOrZero(column(7)),
+            .message = count > kMinColumns - 1 ? fields.restFrom(kMinColumns - 1) : std::string_view{},
+        });
+    }
+    return out;
+}
+
+} // namespace quorvane
