@@ -126,7 +126,7 @@ bool matchSummary(std::string_view s) {
 ParserOutput<LoadSchedulesEntry> parseLoadSchedulesLog(const LogLines& lines, TextArena& /*arena*/) {
     const EpochMs parsedAt = QDateTime::currentMSecsSinceEpoch();
     ParserOutput<LoadSchedulesEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
 
     for (const std::string_view line : lines) {
         const std::string_view trimmed = trimWhitespaceAndNewlines(line);

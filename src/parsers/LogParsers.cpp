@@ -1,10 +1,13 @@
 #include "parsers/LogParsers.h"
 
 #include "parsers/FacLogParser.h"
+#include "parsers/FmscwpcLogParser.h"
 #include "parsers/FmdapiLogParser.h"
 #include "parsers/FmodataLogParser.h"
+#include "parsers/LoadSchedulesLogParser.h"
 #include "parsers/ScriptErrorLogParser.h"
 #include "parsers/ScriptEventLogParser.h"
+#include "parsers/WpeLogParser.h"
 
 namespace quorvane {
 
@@ -17,6 +20,9 @@ const LogParserTable& builtinLogParsers() {
         t.english[index(LogType::scriptEvent)] = &eraseParser<parseScriptEventsLog>;
         t.german[index(LogType::scriptEvent)] = &eraseParser<parseScriptEventsLogGerman>;
         t.english[index(LogType::scriptError)] = &eraseParser<parseScriptErrorsLog>;
+        t.english[index(LogType::fmscwpc)] = &eraseParser<parseFmscwpcLog>;
+        t.english[index(LogType::loadSchedules)] = &eraseParser<parseLoadSchedulesLog>;
+        t.english[index(LogType::wpe)] = &eraseParser<parseWpeLog>;
         return t;
     }();
     return table;

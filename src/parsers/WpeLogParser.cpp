@@ -46,7 +46,7 @@ ClientAddress splitClientAddress(std::string_view client) {
 
 ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) {
     ParserOutput<WpeEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
 
     for (std::size_t index = 0; index < lines.size(); ++index) {
