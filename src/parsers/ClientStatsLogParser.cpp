@@ -26,14 +26,16 @@ ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextAr
 
         fields.split(trimmed);
         if (fields.size() < kMinFields) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kMinFields), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kMinFields), line));
             continue;
         }
 
         const std::string_view timestampText = trimSpacesTabs(fields[0]);
         const auto timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
             continue;
         }
 

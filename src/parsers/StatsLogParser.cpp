@@ -30,14 +30,16 @@ template <bool German> ParserOutput<StatsEntry> parseStats(const LogLines& lines
 
         fields.split(trimmed);
         if (fields.size() < kColumnCount) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
             continue;
         }
 
         const std::string_view timestampText = trimWhitespace(fields[0]);
         const auto timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
             continue;
         }
 
@@ -67,7 +69,9 @@ template <bool German> ParserOutput<StatsEntry> parseStats(const LogLines& lines
 
 } // namespace
 
-ParserOutput<StatsEntry> parseStatsLog(const LogLines& lines, TextArena& /*arena*/) { return parseStats<false>(lines); }
+ParserOutput<StatsEntry> parseStatsLog(const LogLines& lines, TextArena& /*arena*/) {
+    return parseStats<false>(lines);
+}
 
 ParserOutput<StatsEntry> parseStatsLogGerman(const LogLines& lines, TextArena& /*arena*/) {
     return parseStats<true>(lines);

@@ -78,14 +78,16 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
 
         fields.split(trimmed);
         if (fields.size() < kColumnCount) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
             continue;
         }
 
         const std::string_view timestampText = trimWhitespace(fields[0]);
         const auto timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
             continue;
         }
 

@@ -1,8 +1,8 @@
 #include "parsers/ClientStatsLogParser.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -12,10 +12,12 @@ namespace {
 using test::Lines;
 using test::qs;
 
-const std::string kHeader = "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress\t"
-                            "Elapsed Time\tWait Time\tI/O Time\tClient name";
-const std::string kGermanHeader = "Zeitstempel\tNetzwerk-Bytes ein\tNetzwerk-Bytes aus\tRemote-Aufrufe\tRemote-Aufrufe "
-                                  "in Bearbeitung\tVerstrichene Zeit\tWartezeit\tE/A-Zeit\tClient-Name";
+const std::string kHeader =
+    "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress\t"
+    "Elapsed Time\tWait Time\tI/O Time\tClient name";
+const std::string kGermanHeader =
+    "Zeitstempel\tNetzwerk-Bytes ein\tNetzwerk-Bytes aus\tRemote-Aufrufe\tRemote-Aufrufe "
+    "in Bearbeitung\tVerstrichene Zeit\tWartezeit\tE/A-Zeit\tClient-Name";
 
 const std::string kTs = "2024-03-05 14:07:09.123 -0800";
 const EpochMs kTsMs = epochMsFromCivil(2024, 3, 5, 22, 7, 9);
@@ -26,7 +28,8 @@ std::vector<std::string> plainColumns() {
 
 std::string row(const std::string& timestamp, const std::vector<std::string>& columns) {
     std::string line = timestamp;
-    for (const auto& c : columns) line += "\t" + c;
+    for (const auto& c : columns)
+        line += "\t" + c;
     return line;
 }
 
@@ -99,19 +102,30 @@ std::vector<std::string> sevenColumns() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientStatsLinesTest,
-    ::testing::Values(
-        LinesCase{"HeaderSkipped", kHeader + "\n" + kData + "\n" + kData, 2, {}},
-        LinesCase{"NoHeader", kData + "\n" + kData, 2, {}},
-        LinesCase{"HeaderRepeated", kHeader + "\n" + kData + "\n" + kHeader, 1,
-                  {QStringLiteral("Timestamp not parseable: Timestamp")}},
-        // One parser for every language: a German header is just a bad line.
-        LinesCase{"GermanHeader", kGermanHeader + "\n" + kData, 1,
-                  {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
-        LinesCase{"EightFields", row(kTs, sevenColumns()), 0, {QStringLiteral("Too few tab fields (8, need \u22659)")}},
-        LinesCase{"NoTab", kHeader + "\nnot a stats line", 0, {QStringLiteral("Too few tab fields (1, need \u22659)")}},
-        LinesCase{"BlankAndPaddingLines", "\n   \n\t \t\n" + kData + "\n\xC2\xA0\n", 1, {}},
-        LinesCase{"UnreadableTimestamp", row("2024-03-05", plainColumns()) + "\n" + kData, 1,
-                  {QStringLiteral("Timestamp not parseable: 2024-03-05")}}),
+    ::testing::Values(LinesCase{"HeaderSkipped", kHeader + "\n" + kData + "\n" + kData, 2, {}},
+                      LinesCase{"NoHeader", kData + "\n" + kData, 2, {}},
+                      LinesCase{"HeaderRepeated",
+                                kHeader + "\n" + kData + "\n" + kHeader,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: Timestamp")}},
+                      // One parser for every language: a German header is just a bad line.
+                      LinesCase{"GermanHeader",
+                                kGermanHeader + "\n" + kData,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
+                      LinesCase{"EightFields",
+                                row(kTs, sevenColumns()),
+                                0,
+                                {QStringLiteral("Too few tab fields (8, need \u22659)")}},
+                      LinesCase{"NoTab",
+                                kHeader + "\nnot a stats line",
+                                0,
+                                {QStringLiteral("Too few tab fields (1, need \u22659)")}},
+                      LinesCase{"BlankAndPaddingLines", "\n   \n\t \t\n" + kData + "\n\xC2\xA0\n", 1, {}},
+                      LinesCase{"UnreadableTimestamp",
+                                row("2024-03-05", plainColumns()) + "\n" + kData,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: 2024-03-05")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClientStatsLogParser, DiagnosticKeepsTheLineAsHandedIn) {
@@ -129,9 +143,18 @@ TEST(ClientStatsLogParser, NumbersAreStrictIntegers) {
         const char* text;
         std::int64_t value;
     };
-    const Case cases[] = {{"12", 12},   {"-3", -3},   {"+4", 4},  {"1.5", 0},  {"1,500", 0},
-                          {" 7", 0},    {"7 ", 0},    {"abc", 0}, {"", 0},     {"-", 0},
-                          {"9223372036854775807", 9223372036854775807}, {"9223372036854775808", 0},
+    const Case cases[] = {{"12", 12},
+                          {"-3", -3},
+                          {"+4", 4},
+                          {"1.5", 0},
+                          {"1,500", 0},
+                          {" 7", 0},
+                          {"7 ", 0},
+                          {"abc", 0},
+                          {"", 0},
+                          {"-", 0},
+                          {"9223372036854775807", 9223372036854775807},
+                          {"9223372036854775808", 0},
                           {"\xD9\xA1", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -142,8 +165,8 @@ TEST(ClientStatsLogParser, NumbersAreStrictIntegers) {
         ASSERT_TRUE(out.diagnostics.empty());
         ASSERT_EQ(out.entries.size(), 1u);
         const ClientStatsEntry& e = out.entries[0];
-        for (const std::int64_t v : {e.networkBytesIn, e.networkBytesOut, e.remoteCalls, e.remoteCallsInProgress,
-                                     e.elapsedTime, e.waitTime, e.ioTime})
+        for (const std::int64_t v : {e.networkBytesIn, e.networkBytesOut, e.remoteCalls,
+                                     e.remoteCallsInProgress, e.elapsedTime, e.waitTime, e.ioTime})
             EXPECT_EQ(v, c.value);
     }
 }

@@ -1,8 +1,8 @@
 #include "parsers/TopCallStatsLogParser.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -12,23 +12,35 @@ namespace {
 using test::Lines;
 using test::qs;
 
-const std::string kHeader = "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\t"
-                            "Network Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
-const std::string kGermanHeader = "Zeitstempel\tStartzeit\tEndzeit\tGesamt verstrichen\tVorgang\tZiel\tNetzwerk-Bytes "
-                                  "ein\tNetzwerk-Bytes aus\tVerstrichene Zeit\tWartezeit\tE/A-Zeit\tClient-Name";
+const std::string kHeader =
+    "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\t"
+    "Network Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
+const std::string kGermanHeader =
+    "Zeitstempel\tStartzeit\tEndzeit\tGesamt verstrichen\tVorgang\tZiel\tNetzwerk-Bytes "
+    "ein\tNetzwerk-Bytes aus\tVerstrichene Zeit\tWartezeit\tE/A-Zeit\tClient-Name";
 
 const std::string kTs = "2024-03-05 14:07:09.123 -0800";
 const EpochMs kTsMs = epochMsFromCivil(2024, 3, 5, 22, 7, 9);
 
 // The eleven columns after the timestamp, as a list to edit per test.
 std::vector<std::string> plainColumns() {
-    return {"10.5", "12.75", "2250", "Query", "Invoices::table(204)::field definitions(7)", "1000", "2000",
-            "2200", "30", "40", "Admin (WS-01) [192.168.1.20]"};
+    return {"10.5",
+            "12.75",
+            "2250",
+            "Query",
+            "Invoices::table(204)::field definitions(7)",
+            "1000",
+            "2000",
+            "2200",
+            "30",
+            "40",
+            "Admin (WS-01) [192.168.1.20]"};
 }
 
 std::string row(const std::string& timestamp, const std::vector<std::string>& columns) {
     std::string line = timestamp;
-    for (const auto& c : columns) line += "\t" + c;
+    for (const auto& c : columns)
+        line += "\t" + c;
     return line;
 }
 
@@ -123,24 +135,41 @@ std::vector<std::string> tenColumns() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TopCallLinesTest,
-    ::testing::Values(
-        LinesCase{"HeaderSkipped", kHeader + "\n" + kData + "\n" + kData, false, 2, {}},
-        LinesCase{"NoHeader", kData + "\n" + kData, false, 2, {}},
-        LinesCase{"HeaderNotFirst", "\n" + kHeader + "\n" + kData, false, 1,
-                  {QStringLiteral("Timestamp not parseable: Timestamp")}},
-        LinesCase{"GermanHeaderInEnglishParser", kGermanHeader + "\n" + kData, false, 1,
-                  {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
-        LinesCase{"GermanHeader", kGermanHeader + "\n" + kData, true, 1, {}},
-        LinesCase{"GermanHeaderRepeated", kGermanHeader + "\n" + kData + "\n" + kGermanHeader, true, 1,
-                  {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
-        LinesCase{"ElevenFields", row(kTs, tenColumns()), false, 0,
-                  {QStringLiteral("Too few tab fields (11, need \u226512)")}},
-        // The trimming takes the tab before an empty client name with it.
-        LinesCase{"EmptyClientName", row(kTs, withoutClient()), false, 0,
-                  {QStringLiteral("Too few tab fields (11, need \u226512)")}},
-        LinesCase{"BlankLines", "\n  \n\t\n" + kData + "\n\n", false, 1, {}},
-        LinesCase{"UnreadableTimestamp", row("05.03.2024 14:07", plainColumns()) + "\n" + kData, false, 1,
-                  {QStringLiteral("Timestamp not parseable: 05.03.2024 14:07")}}),
+    ::testing::Values(LinesCase{"HeaderSkipped", kHeader + "\n" + kData + "\n" + kData, false, 2, {}},
+                      LinesCase{"NoHeader", kData + "\n" + kData, false, 2, {}},
+                      LinesCase{"HeaderNotFirst",
+                                "\n" + kHeader + "\n" + kData,
+                                false,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: Timestamp")}},
+                      LinesCase{"GermanHeaderInEnglishParser",
+                                kGermanHeader + "\n" + kData,
+                                false,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
+                      LinesCase{"GermanHeader", kGermanHeader + "\n" + kData, true, 1, {}},
+                      LinesCase{"GermanHeaderRepeated",
+                                kGermanHeader + "\n" + kData + "\n" + kGermanHeader,
+                                true,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: Zeitstempel")}},
+                      LinesCase{"ElevenFields",
+                                row(kTs, tenColumns()),
+                                false,
+                                0,
+                                {QStringLiteral("Too few tab fields (11, need \u226512)")}},
+                      // The trimming takes the tab before an empty client name with it.
+                      LinesCase{"EmptyClientName",
+                                row(kTs, withoutClient()),
+                                false,
+                                0,
+                                {QStringLiteral("Too few tab fields (11, need \u226512)")}},
+                      LinesCase{"BlankLines", "\n  \n\t\n" + kData + "\n\n", false, 1, {}},
+                      LinesCase{"UnreadableTimestamp",
+                                row("05.03.2024 14:07", plainColumns()) + "\n" + kData,
+                                false,
+                                1,
+                                {QStringLiteral("Timestamp not parseable: 05.03.2024 14:07")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TopCallStatsLogParser, DiagnosticKeepsTheLineAsHandedIn) {
@@ -180,16 +209,15 @@ TEST_P(TopCallNumberTest, ReadsOrFallsBackToZero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TopCallNumberTest,
-                         ::testing::Values(NumberCase{"Plain", "150", 150, 150, 150}, NumberCase{"Empty", "", 0, 0, 0},
-                                           NumberCase{"Hyphen", "-", 0, 0, 0},
-                                           NumberCase{"LeadingBlank", " 150", 0, 0, 0},
-                                           NumberCase{"DecimalComma", "0,25", 0, 0.25, 0},
-                                           NumberCase{"GroupedComma", "1.234,5", 0, 0, 0},
-                                           NumberCase{"PointThousands", "1.234", 1.234, 1.234, 0},
-                                           NumberCase{"Signed", "-7", -7, -7, -7},
-                                           NumberCase{"Exponent", "2.5E2", 250, 250, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TopCallNumberTest,
+    ::testing::Values(NumberCase{"Plain", "150", 150, 150, 150}, NumberCase{"Empty", "", 0, 0, 0},
+                      NumberCase{"Hyphen", "-", 0, 0, 0}, NumberCase{"LeadingBlank", " 150", 0, 0, 0},
+                      NumberCase{"DecimalComma", "0,25", 0, 0.25, 0},
+                      NumberCase{"GroupedComma", "1.234,5", 0, 0, 0},
+                      NumberCase{"PointThousands", "1.234", 1.234, 1.234, 0},
+                      NumberCase{"Signed", "-7", -7, -7, -7}, NumberCase{"Exponent", "2.5E2", 250, 250, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TargetCase {
     const char* name;
@@ -216,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TargetCase{"TableAndField", "Invoices::table(204)::field definitions(7)", "Invoices", 204},
         TargetCase{"PlainName", "Invoices", "Invoices", std::nullopt},
-        TargetCase{"Empty", "", std::nullopt, std::nullopt},
-        TargetCase{"EmptyName", "::table(5)", "", 5},
+        TargetCase{"Empty", "", std::nullopt, std::nullopt}, TargetCase{"EmptyName", "::table(5)", "", 5},
         // Only numbers after the first "::" count.
         TargetCase{"NumberBeforeSeparator", "Archive(2023)::records", "Archive(2023)", std::nullopt},
         TargetCase{"LetterInParentheses", "Invoices::table(x)", "Invoices", std::nullopt},
@@ -234,7 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"ArabicIndicDigits", "Invoices::table(\xD9\xA1\xD9\xA2)::field definitions(7)", "Invoices",
                    std::nullopt},
         TargetCase{"MixedScriptDigits", "Invoices::table(1\xD9\xA2)", "Invoices", std::nullopt},
-        TargetCase{"NonDigitUnicode", "Invoices::t\xC3\xA4" "ble(\xC3\xA4)::table(31)", "Invoices", 31},
+        TargetCase{"NonDigitUnicode",
+                   "Invoices::t\xC3\xA4"
+                   "ble(\xC3\xA4)::table(31)",
+                   "Invoices", 31},
         TargetCase{"SingleColon", "Invoices:table(2)", "Invoices:table(2)", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
