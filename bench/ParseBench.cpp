@@ -1,11 +1,12 @@
-// Parses a large log with parseLogFile and prints throughput and peak memory.
+// Parses large logs with parseLogFile and prints, per log, throughput and the
+// peak memory of the parse.
 //
-//   parse_bench [--size-mb N] [--type event|access|...] [FILE]
+//   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats] [FILE...]
 //
-// Without FILE it writes a synthetic log of N MB (default 200) to a temporary
-// directory first. Generation streams through a small buffer so it does not
-// inflate the peak; the peak reported is the process high-water mark minus
-// what the process held before the parse.
+// Without FILE it writes a synthetic log of each type (N MB, default 200) to a
+// temporary directory: realistic lines with a few continuation lines and a few
+// malformed ones. Generation streams through a small buffer; the peak reported
+// is the process high-water mark during the parse minus what it held before.
 
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
@@ -13,10 +14,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -48,77 +51,176 @@ void resetPeak() {
     }
 }
 
-QString writeEventLog(const QString& path, long long targetBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    std::mt19937_64 rng(42);
-    static const char* kSeverity[] = {"Information", "Information", "Information", "Warning", "Error"};
-    static const char* kMessages[] = {
-        "Client \"%s (PC-%d) [10.0.%d.%d]\" opening database \"Sales\" as \"admin\".",
-        "Client \"%s (PC-%d) [10.0.%d.%d]\" closing database \"Inventory\" as \"clerk\".",
-        "Schedule \"Nightly Backup %d\" completed; %d files backed up.",
-        "Client \"%s (PC-%d) [10.0.%d.%d]\" no longer responding; connection closed. (10)",
-        "Database \"Invoices\" opened by host \"fms.example\" (%d files, %d ms).",
-    };
-    static const char* kNames[] = {"Anna", "Bernd", "Chloe", "Dmitri", "Eva", "Farid"};
-    std::string buffer;
-    buffer.reserve(1 << 20);
-    long long written = 0;
-    long long second = 0;
-    char line[512];
-    char message[256];
-    while (written < targetBytes) {
-        buffer.clear();
-        while (buffer.size() < (1u << 20) - 512) {
-            const long long t = 1709676429 + second / 4;
-            ++second;
-            const int h = static_cast<int>((t / 3600) % 24), m = static_cast<int>((t / 60) % 60),
-                      s = static_cast<int>(t % 60);
-            const int day = 5 + static_cast<int>((t - 1709676429) / 86400) % 20;
-            const auto r = rng();
-            const int kind = static_cast<int>(r % 5);
-            if (kind == 2)
-                std::snprintf(message, sizeof message, kMessages[kind], static_cast<int>(r % 7),
-                              static_cast<int>(r % 90));
-            else if (kind == 4)
-                std::snprintf(message, sizeof message, kMessages[kind], static_cast<int>(r % 9),
-                              static_cast<int>(r % 900));
-            else
-                std::snprintf(message, sizeof message, kMessages[kind], kNames[r % 6],
-                              static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
-                              static_cast<int>((r >> 16) % 255));
-            const int n = std::snprintf(line, sizeof line, "2024-03-%02d %02d:%02d:%02d.%03d -0800\t%s\t%d\tfms.example\t%s\n",
-                                        day, h, m, s, static_cast<int>(r % 1000), kSeverity[(r >> 24) % 5],
-                                        static_cast<int>(20 + (r >> 32) % 700), message);
-            buffer.append(line, static_cast<std::size_t>(n));
-        }
-        if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) != static_cast<qint64>(buffer.size()))
-            return {};
-        written += static_cast<long long>(buffer.size());
+struct Clock {
+    long long second = 1709676429; // 2024-03-05 22:07:09 UTC
+    char text[64];
+    const char* next(std::mt19937_64& rng, int step) {
+        second += step;
+        const long long local = second - 8 * 3600;
+        const long long days = local / 86400;
+        const int sod = static_cast<int>(local % 86400);
+        // Days since 1970 to a civil date (valid for this range).
+        long long z = days + 719468;
+        const long long era = z / 146097;
+        const long long doe = z - era * 146097;
+        const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const long long mp = (5 * doy + 2) / 153;
+        const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+        const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+        const long long y = yoe + era * 400 + (m <= 2);
+        std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d.%03d -0800", y, m, d, sod / 3600,
+                      (sod / 60) % 60, sod % 60, static_cast<int>(rng() % 1000));
+        return text;
     }
-    return path;
+};
+
+const char* kNames[] = {"Anna", "Bernd", "Chloe", "Dmitri", "Eva", "Farid", "Greta", "Hiro"};
+const char* kSeverity[] = {"Information", "Information", "Information", "Warning", "Error"};
+
+using LineWriter = std::function<void(std::string&, std::mt19937_64&, Clock&, long long n)>;
+
+void eventLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
+    char line[512];
+    const auto r = rng();
+    const char* ts = clock.next(rng, 1);
+    int len;
+    switch (r % 6) {
+    case 0:
+        len = std::snprintf(line, sizeof line,
+                            "%s\tInformation\t150\tfms.example\tSchedule \"Nightly Backup %d\" completed; %d "
+                            "files backed up.\n",
+                            ts, static_cast<int>(r % 7), static_cast<int>((r >> 8) % 90));
+        break;
+    case 1:
+        len = std::snprintf(line, sizeof line,
+                            "%s\tWarning\t22\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" no longer "
+                            "responding; connection closed. (10)\n",
+                            ts, kNames[r % 8], static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+                            static_cast<int>((r >> 16) % 255));
+        break;
+    case 2:
+        len = std::snprintf(line, sizeof line,
+                            "%s\tError\t30\tfms.example\tDatabase \"Invoices\" could not be opened: error %d.\n",
+                            ts, static_cast<int>(800 + r % 20));
+        break;
+    default:
+        len = std::snprintf(line, sizeof line,
+                            "%s\t%s\t%d\tfms.example\tDatabase \"Sales\" opened by host \"fms.example\" (%d "
+                            "files, %d ms).\n",
+                            ts, kSeverity[(r >> 24) % 5], static_cast<int>(20 + (r >> 32) % 700),
+                            static_cast<int>(r % 9), static_cast<int>(r % 900));
+    }
+    out.append(line, static_cast<std::size_t>(len));
+    if (n % 50 == 7) out += "    at com.example.Worker.run(Worker.java:42)\n    caused by: timeout after 30 s\n";
+    if (n % 1000 == 13) out += "2024-03-05 garbage without columns\n";
 }
 
-} // namespace
+void accessLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
+    char line[512];
+    const auto r = rng();
+    static const char* kVerbs[] = {"opening", "closing"};
+    const int len = std::snprintf(
+        line, sizeof line,
+        "%s\tInformation\t%d\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" %s database \"Sales\" as \"%s\".\n",
+        clock.next(rng, 1), static_cast<int>(94 + r % 5), kNames[r % 8], static_cast<int>(r % 40),
+        static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255), kVerbs[(r >> 24) % 2],
+        kNames[(r >> 28) % 8]);
+    out.append(line, static_cast<std::size_t>(len));
+    if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\tInformation\n";
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    long long sizeMb = 200;
-    QString path;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc) sizeMb = std::atoll(argv[++i]);
-        else path = QString::fromLocal8Bit(argv[i]);
-    }
-    QTemporaryDir dir;
-    if (path.isEmpty()) {
-        path = writeEventLog(dir.filePath(QStringLiteral("Event.log")), sizeMb * 1024 * 1024);
-        if (path.isEmpty()) {
-            std::fprintf(stderr, "could not write the synthetic log\n");
-            return 1;
-        }
-    }
-    const double fileMb = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+void statsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
+    char line[512];
+    const auto r = rng();
+    const int len = std::snprintf(
+        line, sizeof line, "%s\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.2f\t%d\t%d\t%d\t%d\t%d\n",
+        clock.next(rng, 15), static_cast<double>(r % 10000) / 7.0, static_cast<double>((r >> 8) % 10000) / 3.0,
+        static_cast<double>((r >> 16) % 1000) / 9.0, static_cast<double>((r >> 24) % 1000) / 11.0,
+        static_cast<int>(90 + r % 10), static_cast<int>(r % 5), static_cast<int>(r % 60), static_cast<int>(r % 12),
+        static_cast<int>(r % 3), static_cast<int>(r % 8), static_cast<int>(r % 2),
+        static_cast<double>((r >> 32) % 5000) / 13.0, static_cast<int>(r % 9), static_cast<int>(r % 90000),
+        static_cast<int>(r % 40000), static_cast<int>(r % 20000), static_cast<int>(r % 4));
+    out.append(line, static_cast<std::size_t>(len));
+    if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\t1\t2\n";
+}
 
+void topCallLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
+    char line[512];
+    const auto r = rng();
+    static const char* kOps[] = {"Query", "Commit Records", "Find", "Sort", "Perform Script"};
+    const int len = std::snprintf(
+        line, sizeof line,
+        "%s\t%.6f\t%.6f\t%d\t%s\tSales::table(%d)::field definitions(%d)\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) [10.0.%d.%d]\n",
+        clock.next(rng, 1), static_cast<double>(r % 100000) / 1000.0, static_cast<double>(r % 100000) / 1000.0 + 0.5,
+        static_cast<int>(r % 9000000), kOps[r % 5], static_cast<int>(129 + r % 80), static_cast<int>(r % 40),
+        static_cast<int>((r >> 8) % 90000), static_cast<int>((r >> 16) % 90000), static_cast<int>(r % 8000000),
+        static_cast<int>(r % 400000), static_cast<int>(r % 300000), kNames[(r >> 24) % 8],
+        static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255));
+    out.append(line, static_cast<std::size_t>(len));
+    if (n % 1000 == 13) out += "not a timestamp\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\n";
+}
+
+void clientStatsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
+    char line[512];
+    const auto r = rng();
+    const int len = std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) [10.0.%d.%d]\n",
+                                  clock.next(rng, 1), static_cast<int>(r % 900000),
+                                  static_cast<int>((r >> 8) % 900000), static_cast<int>(r % 4000),
+                                  static_cast<int>(r % 3), static_cast<int>(r % 9000000),
+                                  static_cast<int>(r % 500000), static_cast<int>(r % 300000), kNames[(r >> 24) % 8],
+                                  static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+                                  static_cast<int>((r >> 16) % 255));
+    out.append(line, static_cast<std::size_t>(len));
+    if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\t1\t2\n";
+}
+
+struct Generator {
+    const char* type;
+    const char* filename;
+    const char* header;
+    LineWriter line;
+};
+
+const Generator kGenerators[] = {
+    {"event", "Event.log", nullptr, eventLine},
+    {"access", "Access.log", nullptr, accessLine},
+    {"stats", "Stats.log",
+     "Timestamp\tNetwork KB/sec In\tNetwork KB/sec Out\tDisk KB/sec Read\tDisk KB/sec Written\tCache Hit %\t"
+     "Cache Unsaved %\tPro Clients\tOpen Databases\tODBC/JDBC Clients\tWebDirect Clients\tCustom Web Clients\t"
+     "Remote Calls/sec\tRemote Calls In Progress\tElapsed Time/call\tWait Time/call\tI/O Time/call\tGo Clients\n",
+     statsLine},
+    {"topcallstats", "TopCallStats.log",
+     "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\tNetwork Bytes Out\t"
+     "Elapsed Time\tWait Time\tI/O Time\tClient name\n",
+     topCallLine},
+    {"clientstats", "ClientStats.log",
+     "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress\tElapsed Time\t"
+     "Wait Time\tI/O Time\tClient name\n",
+     clientStatsLine},
+};
+
+bool writeLog(const QString& path, const Generator& g, long long targetBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    std::mt19937_64 rng(42);
+    Clock clock;
+    std::string buffer;
+    buffer.reserve(1 << 20);
+    if (g.header) buffer += g.header;
+    long long written = 0, n = 0;
+    while (written < targetBytes) {
+        while (buffer.size() < (1u << 20) - 1024) g.line(buffer, rng, clock, n++);
+        if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) != static_cast<qint64>(buffer.size()))
+            return false;
+        written += static_cast<long long>(buffer.size());
+        buffer.clear();
+    }
+    return true;
+}
+
+int measure(const QString& path) {
+    const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     resetPeak();
     const long baseKb = readStatusKb("VmRSS:");
     QElapsedTimer timer;
@@ -126,17 +228,48 @@ int main(int argc, char** argv) {
     ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const long peakKb = readStatusKb("VmHWM:");
-
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
-        std::fprintf(stderr, "parse failed: %s\n", qPrintable(error->message()));
+        std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(error->message()));
         return 1;
     }
     const auto& result = std::get<ParseResult>(outcome);
     const double peakMb = static_cast<double>(peakKb - baseKb) / 1024.0;
-    std::printf("file: %.1f MB, type %s, %lld entries, %zu diagnostics\n", fileMb,
-                std::string(rawValue(result.type)).c_str(), static_cast<long long>(result.entryCount),
-                result.diagnosticEntries.size());
-    std::printf("parse: %.3f s, %.0f MB/s\n", seconds, fileMb / seconds);
-    std::printf("peak memory during parse: %.1f MB (%.2f x file size)\n", peakMb, peakMb / fileMb);
+    std::printf("%-13s %7.1f MB  %9lld entries  %6zu diagnostics  %6.3f s  %6.0f MB/s  %5.2fM entries/s  "
+                "peak %6.1f MB (%.2fx file)\n",
+                std::string(rawValue(result.type)).c_str(), fileMb, static_cast<long long>(result.entryCount),
+                result.diagnosticEntries.size(), seconds, fileMb / seconds,
+                static_cast<double>(result.entryCount) / seconds / 1e6, peakMb, peakMb / fileMb);
+    std::fflush(stdout);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    long long sizeMb = 200;
+    QStringList types;
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc) sizeMb = std::atoll(argv[++i]);
+        else if (std::strcmp(argv[i], "--types") == 0 && i + 1 < argc)
+            types = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
+        else files.append(QString::fromLocal8Bit(argv[i]));
+    }
+    int failures = 0;
+    for (const QString& file : files) failures += measure(file);
+    if (!files.isEmpty()) return failures;
+
+    QTemporaryDir dir;
+    for (const auto& g : kGenerators) {
+        if (!types.isEmpty() && !types.contains(QLatin1String(g.type))) continue;
+        const QString path = dir.filePath(QLatin1String(g.filename));
+        if (!writeLog(path, g, sizeMb * 1024 * 1024)) {
+            std::fprintf(stderr, "could not write %s\n", g.filename);
+            return 1;
+        }
+        failures += measure(path);
+        QFile::remove(path);
+    }
+    return failures;
 }

@@ -14,7 +14,7 @@ constexpr std::size_t kClientNameColumn = 8;
 
 ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextArena& /*arena*/) {
     ParserOutput<ClientStatsEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];

@@ -1,5 +1,6 @@
 #include "parsers/LogParsers.h"
 
+#include "parsers/ClientStatsLogParser.h"
 #include "parsers/FacLogParser.h"
 #include "parsers/FmscwpcLogParser.h"
 #include "parsers/FmdapiLogParser.h"
@@ -7,6 +8,8 @@
 #include "parsers/LoadSchedulesLogParser.h"
 #include "parsers/ScriptErrorLogParser.h"
 #include "parsers/ScriptEventLogParser.h"
+#include "parsers/StatsLogParser.h"
+#include "parsers/TopCallStatsLogParser.h"
 #include "parsers/WpeLogParser.h"
 
 namespace quorvane {
@@ -14,6 +17,11 @@ namespace quorvane {
 const LogParserTable& builtinLogParsers() {
     static const LogParserTable table = [] {
         LogParserTable t;
+        t.english[index(LogType::topCallStats)] = &eraseParser<parseTopCallStatsLog>;
+        t.german[index(LogType::topCallStats)] = &eraseParser<parseTopCallStatsLogGerman>;
+        t.english[index(LogType::clientStats)] = &eraseParser<parseClientStatsLog>;
+        t.english[index(LogType::stats)] = &eraseParser<parseStatsLog>;
+        t.german[index(LogType::stats)] = &eraseParser<parseStatsLogGerman>;
         t.english[index(LogType::fmdapi)] = &eraseParser<parseFmdapiLog>;
         t.english[index(LogType::fmodata)] = &eraseParser<parseFmodataLog>;
         t.english[index(LogType::fac)] = &eraseParser<parseFacLog>;

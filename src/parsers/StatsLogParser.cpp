@@ -16,7 +16,7 @@ template <bool German> ParserOutput<StatsEntry> parseStats(const LogLines& lines
     };
 
     ParserOutput<StatsEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];

@@ -64,7 +64,7 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
     };
 
     ParserOutput<TopCallStatsEntry> out;
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
     TabFields fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
