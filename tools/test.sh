@@ -18,7 +18,7 @@ echo "== sanitizers"
 cmake --preset asan-ubsan >/dev/null
 cmake --build --preset asan-ubsan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --preset asan-ubsan -j "$jobs" --timeout 600 >/tmp/quorvane-asan.log 2>&1 || {
+  dbus-run-session -- bash tools/keyring-session.sh ctest --preset asan-ubsan -j "$jobs" --timeout 600 >/tmp/quorvane-asan.log 2>&1 || {
     cat /tmp/quorvane-asan.log
     echo "sanitizer run failed"
     exit 1
@@ -29,4 +29,5 @@ echo "== fuzz"
 bash tools/fuzz.sh 5
 
 echo "== tests"
-ctest --preset ci -j "$jobs" --timeout 600
+# Secrets are tested against a real Secret Service in a private D-Bus session.
+dbus-run-session -- bash tools/keyring-session.sh ctest --preset ci -j "$jobs" --timeout 600

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs a command with a private, unlocked Secret Service (gnome-keyring) on the
+# D-Bus session this script is started in. Use it through dbus-run-session:
+#   dbus-run-session -- bash tools/keyring-session.sh COMMAND...
+set -euo pipefail
+# A non-empty password on stdin creates and unlocks the login keyring.
+eval "$(printf 'quorvane-test' | gnome-keyring-daemon --unlock --components=secrets)"
+export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
+exec "$@"
