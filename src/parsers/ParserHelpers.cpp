@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <cstring>
 #include <utility>
 
 namespace quorvane {
@@ -71,9 +72,26 @@ char* encodeUtf8(char32_t cp, char* w) {
 // grows by more than half its encoded length (İ: 2 → 3 bytes), so the bound
 // is safe. Returns the end of the written text.
 char* lowercaseInto(std::string_view s, char* out) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     char* w = out;
     std::size_t i = 0;
     while (i < s.size()) {
+        // Eight ASCII bytes at a time: mark the bytes in 'A'..'Z' in their high
+        // bit (no carry crosses a byte below 0x80) and add 0x20 to those.
+        if (s.size() - i >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, s.data() + i, 8);
+            if ((x & kHighBits) == 0) {
+                const std::uint64_t atLeastA = x + kOnes * (0x80 - 'A');
+                const std::uint64_t aboveZ = x + kOnes * (0x80 - 'Z' - 1);
+                x |= ((atLeastA & ~aboveZ) & kHighBits) >> 2;
+                std::memcpy(w, &x, 8);
+                w += 8;
+                i += 8;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
             *w++ = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);

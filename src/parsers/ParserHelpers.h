@@ -63,6 +63,76 @@ private:
     std::string_view view_;
 };
 
+// Finds in one pass which of up to 64 keywords occur in a text (exact bytes;
+// give it lower-case keywords and a LowercasedText for case-insensitive tests).
+// Bit i of the answer is set when keyword i occurs. Built at compile time.
+class KeywordScanner {
+public:
+    static constexpr std::size_t kMaxKeywords = 64;
+
+    constexpr KeywordScanner(std::initializer_list<std::string_view> keywords) {
+        for (std::string_view k : keywords) {
+            if (count_ == kMaxKeywords) break;
+            const std::uint64_t bit = std::uint64_t{1} << count_;
+            words_[count_++] = k;
+            // An empty keyword keeps its slot (so indices stay put) but is never found.
+            if (k.empty()) continue;
+            const auto first = static_cast<unsigned char>(k.front());
+            byFirstByte_[first] |= bit;
+            if (k.size() == 1) {
+                for (unsigned second = 0; second < 256; ++second) markPair(first, second);
+            } else {
+                markPair(first, static_cast<unsigned char>(k[1]));
+            }
+        }
+    }
+
+    std::uint64_t scan(std::string_view text) const {
+        const std::uint64_t all = count_ == kMaxKeywords ? ~std::uint64_t{0} : (std::uint64_t{1} << count_) - 1;
+        std::uint64_t found = 0;
+        const std::size_t n = text.size();
+        if (n == 0) return 0;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        // Most positions are ruled out by their first two bytes, which no
+        // keyword begins with; only the rest are compared in full.
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const unsigned pair = (unsigned{bytes[i]} << 8) | bytes[i + 1];
+            if (!((pairs_[pair >> 6] >> (pair & 63)) & 1)) continue;
+            found |= matchAt(text, i, byFirstByte_[bytes[i]] & ~found);
+            if (found == all) return found;
+        }
+        return found | matchAt(text, n - 1, byFirstByte_[bytes[n - 1]] & ~found);
+    }
+
+private:
+    constexpr void markPair(unsigned first, unsigned second) {
+        const unsigned pair = (first << 8) | second;
+        pairs_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+    }
+
+    // The candidates among `candidates` that occur at position i.
+    std::uint64_t matchAt(std::string_view text, std::size_t i, std::uint64_t candidates) const {
+        std::uint64_t found = 0;
+        const std::size_t left = text.size() - i;
+        while (candidates) {
+            const int b = __builtin_ctzll(candidates);
+            candidates &= candidates - 1;
+            const std::string_view w = words_[static_cast<std::size_t>(b)];
+            if (left < w.size()) continue;
+            // Keywords are short; a plain loop beats a call to memcmp.
+            std::size_t k = 1;
+            while (k < w.size() && text[i + k] == w[k]) ++k;
+            if (k == w.size()) found |= std::uint64_t{1} << b;
+        }
+        return found;
+    }
+
+    std::array<std::uint64_t, 1024> pairs_{}; // one bit per leading byte pair of some keyword
+    std::array<std::uint64_t, 256> byFirstByte_{};
+    std::array<std::string_view, kMaxKeywords> words_{};
+    std::size_t count_ = 0;
+};
+
 // "Unknown severity: <word>"
 QString unknownSeverityReason(std::string_view word);
 // "Event ID not numeric: <text>"
@@ -95,7 +165,10 @@ ParserOutput<Entry> readSeverityLogRecords(const LogLines& lines, TextArena& are
     constexpr std::size_t kMinFields = 5;
 
     ParserOutput<Entry> out;
-    out.entries.reserve(lines.size() / 2);
+    // Room for one entry per line, the most there can be: the pages a log
+    // with continuation lines never fills are never touched, whereas growing
+    // the vector would copy every entry once more.
+    out.entries.reserve(lines.size());
 
     TabFields fields;
     SeverityLogRecord record;

@@ -78,6 +78,23 @@ TEST(LowercasedTextTest, LowersLongTextsAndKeepsInvalidBytes) {
     EXPECT_EQ(LowercasedText("\u0130STANBUL \u00C4\u00D6\u00DC").view(), "i\u0307stanbul \u00E4\u00F6\u00FC");
 }
 
+TEST(KeywordScannerTest, AgreesWithAPlainSubstringSearch) {
+    // One-byte, overlapping, shared-prefix, multi-byte and empty keywords.
+    static constexpr KeywordScanner kScanner{"x", "connected", "disconnected", "con", "öffnet", "", " go ", "go"};
+    const std::string_view keywords[] = {"x", "connected", "disconnected", "con", "öffnet", "", " go ", "go"};
+    const std::string_view texts[] = {
+        "",        "x",           "ax",          "xa",         "disconnected", "client connected", "co",
+        "conn",    "geöffnet",    "öffne",       "let's go ",  " go",          "ego",              "c",
+        "ccon",    "go go go go", "abcÃ",     "Ã¶ffnet",
+    };
+    for (std::string_view text : texts) {
+        std::uint64_t expected = 0;
+        for (std::size_t i = 0; i < std::size(keywords); ++i)
+            if (!keywords[i].empty() && text.find(keywords[i]) != std::string_view::npos) expected |= std::uint64_t{1} << i;
+        EXPECT_EQ(kScanner.scan(text), expected) << text;
+    }
+}
+
 TEST(LastIndexOfTest, FindsTheLastOccurrence) {
     EXPECT_EQ(lastIndexOf(' ', "Jane Doe (Mac)"), std::optional<std::size_t>(8));
     EXPECT_EQ(lastIndexOf('a', "banana"), std::optional<std::size_t>(5));
