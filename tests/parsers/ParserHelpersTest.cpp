@@ -78,6 +78,18 @@ TEST(LowercasedTextTest, LowersLongTextsAndKeepsInvalidBytes) {
     EXPECT_EQ(LowercasedText("\u0130STANBUL \u00C4\u00D6\u00DC").view(), "i\u0307stanbul \u00E4\u00F6\u00FC");
 }
 
+TEST(LowercasedTextTest, MatchesQtLowerCaseAcrossBlockBoundaries) {
+    // Mixed ASCII and multi-byte capitals at every offset around the 8-byte blocks.
+    const std::string pieces[] = {"ABCDEFGH", "Ä", "xYz", "ΣΑΣ", "Ж", "@[`{", "ẞ", "K", "Ω"};
+    std::string text;
+    for (int round = 0; round < 40; ++round) {
+        text += pieces[static_cast<std::size_t>(round) % std::size(pieces)];
+        const QByteArray expected = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toUtf8();
+        EXPECT_EQ(LowercasedText(text).view(), std::string_view(expected.constData(), static_cast<std::size_t>(expected.size())))
+            << text;
+    }
+}
+
 TEST(KeywordScannerTest, AgreesWithAPlainSubstringSearch) {
     // One-byte, overlapping, shared-prefix, multi-byte and empty keywords.
     static constexpr KeywordScanner kScanner{"x", "connected", "disconnected", "con", "öffnet", "", " go ", "go"};
