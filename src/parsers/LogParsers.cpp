@@ -1,6 +1,8 @@
 #include "parsers/LogParsers.h"
 
+#include "parsers/AccessLogParser.h"
 #include "parsers/ClientStatsLogParser.h"
+#include "parsers/EventLogParser.h"
 #include "parsers/FacLogParser.h"
 #include "parsers/FmscwpcLogParser.h"
 #include "parsers/FmdapiLogParser.h"
@@ -19,6 +21,10 @@ const LogParserTable& builtinLogParsers() {
         LogParserTable t;
         t.english[index(LogType::topCallStats)] = &eraseParser<parseTopCallStatsLog>;
         t.german[index(LogType::topCallStats)] = &eraseParser<parseTopCallStatsLogGerman>;
+        t.english[index(LogType::event)] = &eraseParser<parseEventLog>;
+        t.german[index(LogType::event)] = &eraseParser<parseEventLogGerman>;
+        t.english[index(LogType::access)] = &eraseParser<parseAccessLog>;
+        t.german[index(LogType::access)] = &eraseParser<parseAccessLogGerman>;
         t.english[index(LogType::clientStats)] = &eraseParser<parseClientStatsLog>;
         t.english[index(LogType::stats)] = &eraseParser<parseStatsLog>;
         t.german[index(LogType::stats)] = &eraseParser<parseStatsLogGerman>;

@@ -168,7 +168,7 @@ ParserOutput<Entry> readSeverityLogRecords(const LogLines& lines, TextArena& are
     // Room for one entry per line, the most there can be: the pages a log
     // with continuation lines never fills are never touched, whereas growing
     // the vector would copy every entry once more.
-    out.entries.reserve(lines.size());
+    reserveLarge(out.entries, lines.size());
 
     TabFields fields;
     SeverityLogRecord record;

@@ -105,10 +105,11 @@ TEST_P(ParserBadInput, NeitherCrashesNorInventsLines) {
             EXPECT_EQ(result->type, file.type);
             ASSERT_TRUE(result->entries);
             EXPECT_EQ(result->entryCount, static_cast<std::int64_t>(result->entries->size()));
-            // A line becomes at most one entry and at most one report (a
-            // recoverable fault gives both).
+            // A line becomes at most one entry; it is reported at most once per
+            // fault it has (an Event line can have an unknown severity and a
+            // non-numeric event number at once).
             EXPECT_LE(result->entries->size(), lineCount);
-            EXPECT_LE(result->diagnosticEntries.size(), lineCount);
+            EXPECT_LE(result->diagnosticEntries.size(), 2 * lineCount);
             EXPECT_EQ(touchTexts(*result->entries), touchTexts(*result->entries));
             for (const auto& d : result->diagnosticEntries) {
                 EXPECT_FALSE(d.parser.isEmpty());
