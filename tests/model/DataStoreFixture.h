@@ -4,11 +4,9 @@
 // files to parse and helpers that wait for the store's background work.
 
 #include "ModelTestHelpers.h"
-
 #include "model/DataStore.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace quorvane::test {
@@ -28,11 +26,14 @@ protected:
         store_.setServerConnection(connection_);
         QObject::connect(&store_, &DataStore::parseStatusMessageChanged,
                          [this](const QString& s) { statuses_.append(s); });
-        QObject::connect(&store_, &DataStore::parseProgressChanged, [this](double p) { progress_.push_back(p); });
-        QObject::connect(&store_, &DataStore::isParsingChanged, [this](bool on) { parsingFlags_.push_back(on); });
+        QObject::connect(&store_, &DataStore::parseProgressChanged,
+                         [this](double p) { progress_.push_back(p); });
+        QObject::connect(&store_, &DataStore::isParsingChanged,
+                         [this](bool on) { parsingFlags_.push_back(on); });
         QObject::connect(&store_, &DataStore::parsingFinished, [this] { ++finished_; });
         QObject::connect(&store_, &DataStore::dataVersionChanged, [this](qint64) { ++versionSignals_; });
-        QObject::connect(&store_, &DataStore::isDDRParsingChanged, [this](bool on) { ddrFlags_.push_back(on); });
+        QObject::connect(&store_, &DataStore::isDDRParsingChanged,
+                         [this](bool on) { ddrFlags_.push_back(on); });
     }
 
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }

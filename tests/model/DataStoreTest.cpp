@@ -5,11 +5,9 @@
 
 #include <QRegularExpression>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace quorvane;
@@ -28,7 +26,9 @@ std::string eventLines(int count, int hour) {
     return text;
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 using DataStoreTest = DataStoreFixture;
 
@@ -63,7 +63,8 @@ TEST_F(DataStoreTest, StartsEmpty) {
 
 TEST_F(DataStoreTest, BatchWithoutFiles) {
     parseAndWait({});
-    EXPECT_EQ(statuses_, (QStringList{u("Reading 0 file(s)..."), u("Done \u2014 0 entries from 0 log type(s)")}));
+    EXPECT_EQ(statuses_,
+              (QStringList{u("Reading 0 file(s)..."), u("Done \u2014 0 entries from 0 log type(s)")}));
     EXPECT_EQ(store_.parseProgress(), 0.0);
     EXPECT_TRUE(progress_.empty());
     EXPECT_EQ(parsingFlags_, (std::vector<bool>{true, false}));
@@ -76,8 +77,9 @@ TEST_F(DataStoreTest, OneFileReportsReadingParsedAndDone) {
     const std::string text = eventLines(1, 9) + eventLines(12'344, 10);
     parseAndWait({write(u("Stats.log"), text)});
 
-    EXPECT_EQ(statuses_, (QStringList{u("Reading 1 file(s)..."), u("Parsed Stats.log \u2014 12,345 entries (1 of 1)"),
-                                      u("Done \u2014 12,345 entries from 1 log type(s)")}));
+    EXPECT_EQ(statuses_,
+              (QStringList{u("Reading 1 file(s)..."), u("Parsed Stats.log \u2014 12,345 entries (1 of 1)"),
+                           u("Done \u2014 12,345 entries from 1 log type(s)")}));
     EXPECT_EQ(progress_, (std::vector<double>{1.0}));
     EXPECT_EQ(parsingFlags_, (std::vector<bool>{true, false}));
     EXPECT_TRUE(store_.parseErrors().isEmpty());
@@ -100,7 +102,8 @@ TEST_F(DataStoreTest, FilesMergeInFinishingOrderAndFailuresCostOnlyTheirFile) {
     // the file-name list (the order the files finished).
     const QStringList names = store_.logFilenames(LogType::event);
     ASSERT_EQ(names.size(), 2);
-    EXPECT_EQ(std::set<QString>(names.begin(), names.end()), (std::set<QString>{u("event.log"), u("event-2.log")}));
+    EXPECT_EQ(std::set<QString>(names.begin(), names.end()),
+              (std::set<QString>{u("event.log"), u("event-2.log")}));
     EXPECT_EQ(store_.filenames(LogType::event), names.join(u(", ")));
     const auto entries = store_.entries(LogType::event);
     ASSERT_NE(entries, nullptr);
@@ -108,8 +111,10 @@ TEST_F(DataStoreTest, FilesMergeInFinishingOrderAndFailuresCostOnlyTheirFile) {
     std::vector<int> hours;
     for (const auto& e : entries->of<LogType::event>())
         hours.push_back(static_cast<int>((e.timestamp / 3'600'000) % 24));
-    if (names[0] == u("event.log")) EXPECT_EQ(hours, (std::vector<int>{10, 10, 11, 11, 11}));
-    else EXPECT_EQ(hours, (std::vector<int>{11, 11, 11, 10, 10}));
+    if (names[0] == u("event.log"))
+        EXPECT_EQ(hours, (std::vector<int>{10, 10, 11, 11, 11}));
+    else
+        EXPECT_EQ(hours, (std::vector<int>{11, 11, 11, 10, 10}));
 
     EXPECT_EQ(store_.parseErrors(), QStringList{u("notes.txt: Could not determine log file type")});
     EXPECT_EQ(store_.dataVersion(), 2); // the failed file merges nothing
@@ -126,7 +131,8 @@ TEST_F(DataStoreTest, FilesMergeInFinishingOrderAndFailuresCostOnlyTheirFile) {
         if (status.startsWith(u("File "))) {
             EXPECT_EQ(status, QStringLiteral("File %1 of 3 failed").arg(k));
         } else {
-            static const QRegularExpression parsed(QStringLiteral("^Parsed (.+) \u2014 (\\d+) entries \\((\\d) of 3\\)$"));
+            static const QRegularExpression parsed(
+                QStringLiteral("^Parsed (.+) \u2014 (\\d+) entries \\((\\d) of 3\\)$"));
             const auto m = parsed.match(status);
             ASSERT_TRUE(m.hasMatch());
             EXPECT_EQ(m.captured(3).toInt(), k);
@@ -140,7 +146,8 @@ TEST_F(DataStoreTest, StatusShowsFileNamesThatLookLikePlaceholders) {
     // Downloaded files often carry URL escapes such as %2B or %20.
     const std::string line = eventLines(1, 10);
     parseAndWait({write(u("report%2B1.txt"), line)});
-    EXPECT_TRUE(statuses_.contains(u("Parsed report%2B1.txt \u2014 1 entries (1 of 1)"))) << statuses_.join(u(" | ")).toStdString();
+    EXPECT_TRUE(statuses_.contains(u("Parsed report%2B1.txt \u2014 1 entries (1 of 1)")))
+        << statuses_.join(u(" | ")).toStdString();
 
     clearRecords();
     parseAndWait({write(u("a%1%3.txt"), line), write(u("bad%2.txt"), "?\n")});
@@ -219,10 +226,11 @@ TEST_F(DataStoreTest, BatchAskedForWhileOneRunsWaitsForIt) {
 
     parserGate().release();
     ASSERT_TRUE(waitUntil([&] { return finished_ == 1; }));
-    EXPECT_EQ(statuses_, (QStringList{u("Reading 1 file(s)..."), u("Parsed fac.log \u2014 1 entries (1 of 1)"),
-                                      u("Done \u2014 1 entries from 1 log type(s)"), u("Reading 1 file(s)..."),
-                                      u("Parsed event.log \u2014 1 entries (1 of 1)"),
-                                      u("Done \u2014 2 entries from 2 log type(s)")}));
+    EXPECT_EQ(statuses_,
+              (QStringList{u("Reading 1 file(s)..."), u("Parsed fac.log \u2014 1 entries (1 of 1)"),
+                           u("Done \u2014 1 entries from 1 log type(s)"), u("Reading 1 file(s)..."),
+                           u("Parsed event.log \u2014 1 entries (1 of 1)"),
+                           u("Done \u2014 2 entries from 2 log type(s)")}));
     // One uninterrupted parse as far as observers are concerned.
     EXPECT_EQ(parsingFlags_, (std::vector<bool>{true, false}));
     EXPECT_EQ(finished_, 1);
@@ -259,7 +267,8 @@ TEST_F(DataStoreTest, ClearAllDuringAParseDropsItsResultsAndQueuedBatches) {
 // --- merging by hand ---
 
 TEST_F(DataStoreTest, IngestAppendsAndLeavesEarlierListsAlone) {
-    store_.ingest(makeParseResult(u("a.log"), std::vector{entryAt<EventLogEntry>(1), entryAt<EventLogEntry>(2)}));
+    store_.ingest(
+        makeParseResult(u("a.log"), std::vector{entryAt<EventLogEntry>(1), entryAt<EventLogEntry>(2)}));
     const auto before = store_.entries(LogType::event);
     store_.ingest(makeParseResult(u("a.log"), std::vector{entryAt<EventLogEntry>(3)}));
     store_.ingest(makeParseResult(u("b.log"), std::vector<EventLogEntry>{}));
@@ -279,7 +288,8 @@ TEST_F(DataStoreTest, LoadedTypesFollowCaseOrder) {
     store_.ingest(makeParseResult(u("e"), std::vector{entryAt<EventLogEntry>(1)}));
     store_.ingest(makeParseResult(u("f"), std::vector<FacEntry>{}));
     store_.ingest(makeParseResult(u("t"), std::vector{entryAt<TopCallStatsEntry>(1)}));
-    EXPECT_EQ(store_.loadedLogTypes(), (std::vector<LogType>{LogType::topCallStats, LogType::event, LogType::wpe}));
+    EXPECT_EQ(store_.loadedLogTypes(),
+              (std::vector<LogType>{LogType::topCallStats, LogType::event, LogType::wpe}));
     EXPECT_EQ(store_.totalEntryCount(), 3);
 }
 
@@ -306,7 +316,8 @@ TEST_F(DataStoreTest, TroubleshooterNeedsAllThreeStatisticsLogs) {
             r.type = t;
             EntryVector rows = emptyEntryVector(t);
             std::visit([](auto& v) { v.emplace_back(); }, rows);
-            r.entries = std::make_shared<const LogEntryList>(std::move(rows), std::vector<LogEntryList::Owner>{});
+            r.entries =
+                std::make_shared<const LogEntryList>(std::move(rows), std::vector<LogEntryList::Owner>{});
             store.ingest(r);
         }
         EXPECT_EQ(store.canRunTroubleshooter(), c.troubleshooter);
@@ -349,7 +360,8 @@ TEST_F(DataStoreTest, TimestampCacheOnlyWidens) {
         QObject::connect(&store, &DataStore::cachedLatestTimestampChanged, [&] { ++latestSignals; });
         for (const auto& batch : c.batches) {
             std::vector<ClientStatsEntry> rows;
-            for (const Stamp& s : batch) rows.push_back(entryAt<ClientStatsEntry>(s.ms, s.hasText));
+            for (const Stamp& s : batch)
+                rows.push_back(entryAt<ClientStatsEntry>(s.ms, s.hasText));
             store.ingest(makeParseResult(u("c"), std::move(rows)));
         }
         EXPECT_EQ(store.cachedEarliestTimestamp(), c.earliest);
@@ -395,7 +407,8 @@ TEST_F(DataStoreTest, SampleLoadMergesEveryResultAndLeavesTheStatus) {
         generatorThread = QThread::currentThread();
         std::vector<ParseResult> out;
         out.push_back(makeParseResult(u("TopCallStats.log"), std::vector{entryAt<TopCallStatsEntry>(100)}));
-        out.push_back(makeParseResult(u("Event.log"), std::vector{entryAt<EventLogEntry>(200), entryAt<EventLogEntry>(300)}));
+        out.push_back(makeParseResult(u("Event.log"),
+                                      std::vector{entryAt<EventLogEntry>(200), entryAt<EventLogEntry>(300)}));
         return out;
     });
     sampleAndWait(250);

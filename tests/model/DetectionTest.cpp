@@ -3,7 +3,6 @@
 #include "model/LogTypeDetection.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quorvane;
@@ -71,11 +70,13 @@ TEST(DetectFromFirstLineTest, HeadersAndLineShapes) {
         std::string line;
         std::optional<LogType> expected;
     } cases[] = {
-        {"script error header", "Timestamp\tFilename\tScript Name\tScript Step\tError Code", LogType::scriptError},
+        {"script error header", "Timestamp\tFilename\tScript Name\tScript Step\tError Code",
+         LogType::scriptError},
         {"top call stats header",
          "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In",
          LogType::topCallStats},
-        {"client stats header", "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress",
+        {"client stats header",
+         "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress",
          LogType::clientStats},
         {"server stats header", "Timestamp\tNetwork KB/sec In\tNetwork KB/sec Out\tDisk KB/sec Read",
          LogType::stats},
@@ -84,19 +85,25 @@ TEST(DetectFromFirstLineTest, HeadersAndLineShapes) {
         {"script event header", "Timestamp\tError\tMessage", LogType::scriptEvent},
         // The header with a Usage column is the OData log.
         {"OData header", "Timestamp\tError\tMessage\tUsage", LogType::fmodata},
-        {"script event header beats access words", "Timestamp\tError\tMessage\tClient \"x\"", LogType::scriptEvent},
-        {"access line", "2024-03-05 14:07:09.123 -0800\tInformation\t94\tsrv\tClient \"Ann (Mac) [10.0.0.2]\" opened",
+        {"script event header beats access words", "Timestamp\tError\tMessage\tClient \"x\"",
+         LogType::scriptEvent},
+        {"access line",
+         "2024-03-05 14:07:09.123 -0800\tInformation\t94\tsrv\tClient \"Ann (Mac) [10.0.0.2]\" opened",
          LogType::access},
-        {"event line", "2024-03-05 14:07:09.123 -0800\tInformation\t30\tserver\tServer started", LogType::event},
-        {"admin console line", "2024-03-05 14:07:09.123 -0800\tWarning - Engine: \"CPU usage high\"", LogType::fac},
+        {"event line", "2024-03-05 14:07:09.123 -0800\tInformation\t30\tserver\tServer started",
+         LogType::event},
+        {"admin console line", "2024-03-05 14:07:09.123 -0800\tWarning - Engine: \"CPU usage high\"",
+         LogType::fac},
         {"crash line", "2024-03-05 14:07:09.123 -0800\t[Thread 12] something failed", LogType::fmscwpc},
         // Brackets and the three admin console marks together: the admin console wins.
         {"admin console beats crash", "2024-03-05 14:07:09\t[x] - a: \"b\"", LogType::fac},
-        {"timestamped line without a tab", "2024-03-05 14:07:09.123 -0800 Information 30 server", std::nullopt},
+        {"timestamped line without a tab", "2024-03-05 14:07:09.123 -0800 Information 30 server",
+         std::nullopt},
         {"ISO timestamped line", "2024-03-05T14:07:09.123Z\tInformation\t30", std::nullopt},
         {"schedule list", "Loaded 12 schedules", LogType::loadSchedules},
         {"schedule list with a blank first", " Loaded 12 schedules", std::nullopt},
-        {"Data API header", "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage", std::nullopt},
+        {"Data API header", "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage",
+         std::nullopt},
         {"German statistics header", "Zeitstempel\tNetzwerk KB/Sek. ein", std::nullopt},
         {"empty line", "", std::nullopt},
         {"case matters", "timestamp\terror\tmessage", std::nullopt},

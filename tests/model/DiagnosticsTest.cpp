@@ -4,14 +4,15 @@
 #include "model/Diagnostics.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quorvane;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -26,11 +27,11 @@ TEST(DiagnosticLinePatternTest, EachRunOfNumbersBecomesOneN) {
         {"3.14", "N.N"},
         {"2024-03-05 14:07:09.123 -0800", "N-N-N N:N:N.N -N"},
         {"a1b22c333", "aNbNcN"},
-        {"½ cup", "N cup"},                   // vulgar fraction one half
-        {"x²", "xN"},                         // superscript two
-        {"\xD9\xA1\xD9\xA2 items", "N items"}, // Arabic-Indic digits
-        {"Ⅻ", "N"},                           // Roman numeral twelve (a letter number)
-        {"\xF0\x9D\x9F\x8E\xF0\x9D\x9F\x8F!", "N!"}, // mathematical bold digits, outside the BMP
+        {"½ cup", "N cup"},                           // vulgar fraction one half
+        {"x²", "xN"},                                 // superscript two
+        {"\xD9\xA1\xD9\xA2 items", "N items"},        // Arabic-Indic digits
+        {"Ⅻ", "N"},                                   // Roman numeral twelve (a letter number)
+        {"\xF0\x9D\x9F\x8E\xF0\x9D\x9F\x8F!", "N!"},  // mathematical bold digits, outside the BMP
         {"\xF0\x9F\x98\x80 1", "\xF0\x9F\x98\x80 N"}, // an emoji is copied whole
         {"1½2", "N"},
     };
@@ -75,8 +76,10 @@ TEST(AnonymizeDiagnosticLineTest, MasksQuotedTextsAndAddresses) {
 }
 
 TEST(MakeDiagnosticTest, KeepsTheLineAsReceived) {
-    const DiagnosticEntry a = makeDiagnostic("ClientStats", QStringLiteral("Too few"), "  raw\tline \"x\" 10.0.0.1 ");
-    const DiagnosticEntry b = makeDiagnostic("ClientStats", QStringLiteral("Too few"), "  raw\tline \"x\" 10.0.0.1 ");
+    const DiagnosticEntry a =
+        makeDiagnostic("ClientStats", QStringLiteral("Too few"), "  raw\tline \"x\" 10.0.0.1 ");
+    const DiagnosticEntry b =
+        makeDiagnostic("ClientStats", QStringLiteral("Too few"), "  raw\tline \"x\" 10.0.0.1 ");
     EXPECT_EQ(a.parser, QStringLiteral("ClientStats"));
     EXPECT_EQ(a.reason, QStringLiteral("Too few"));
     EXPECT_EQ(a.sampleRawLine, QStringLiteral("  raw\tline \"x\" 10.0.0.1 "));
@@ -96,7 +99,8 @@ class DiagnosticCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QObject::connect(&capture_, &DiagnosticCapture::entriesChanged, [this] { ++entriesChanged_; });
-        QObject::connect(&capture_, &DiagnosticCapture::isEnabledChanged, [this](bool on) { enabledSignals_.push_back(on); });
+        QObject::connect(&capture_, &DiagnosticCapture::isEnabledChanged,
+                         [this](bool on) { enabledSignals_.push_back(on); });
         capture_.setEnabled(true);
         enabledSignals_.clear();
     }

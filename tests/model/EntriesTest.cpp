@@ -5,7 +5,6 @@
 #include "model/TextStorage.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -21,7 +20,8 @@ std::shared_ptr<const LogEntryList> eventList(std::initializer_list<EpochMs> sta
         e.timestampRaw = std::string_view("raw");
         rows.push_back(e);
     }
-    return std::make_shared<const LogEntryList>(EntryVector(std::move(rows)), std::vector<LogEntryList::Owner>{});
+    return std::make_shared<const LogEntryList>(EntryVector(std::move(rows)),
+                                                std::vector<LogEntryList::Owner>{});
 }
 
 } // namespace
@@ -94,7 +94,8 @@ TEST(LogEntryListTest, KeepsTheStorageItsTextsPointInto) {
         e.description = storage->arena.join({"<", "assembled", ">"});
         std::vector<EventLogEntry> rows{e};
         list = std::make_shared<const LogEntryList>(
-            EntryVector(std::move(rows)), std::vector<LogEntryList::Owner>{std::shared_ptr<const TextStorage>(storage)});
+            EntryVector(std::move(rows)),
+            std::vector<LogEntryList::Owner>{std::shared_ptr<const TextStorage>(storage)});
     }
     auto other = eventList({5});
     auto joined = LogEntryList::concat(*list, *other);
@@ -111,11 +112,13 @@ TEST(TextArenaTest, CopiesAndJoinsIntoStableStorage) {
     std::vector<Text> many;
     // Far more than one block, including a piece larger than a block.
     const std::string big(200 * 1024, 'x');
-    for (int i = 0; i < 5000; ++i) many.push_back(arena.copy("some line of text"));
+    for (int i = 0; i < 5000; ++i)
+        many.push_back(arena.copy("some line of text"));
     const Text large = arena.copy(big);
     const Text joined = arena.join({"a", "", "bc", "d"});
     EXPECT_EQ(first, std::string_view("first"));
-    for (const Text& t : many) EXPECT_EQ(t, std::string_view("some line of text"));
+    for (const Text& t : many)
+        EXPECT_EQ(t, std::string_view("some line of text"));
     EXPECT_EQ(large.view(), big);
     EXPECT_EQ(joined, std::string_view("abcd"));
     EXPECT_TRUE(arena.copy("").empty());
@@ -173,10 +176,10 @@ TEST(ParameterJsonTest, AcceptsAnyJsonThatOpensWithBraceOrBracket) {
         {"[]", true},
         {"{}", true},
         {"[{\"z\": {\"y\": 1, \"x\": 2}}]", true},
-        {"  [1, 2", false},       // unclosed array
-        {"{\"a\": }", false},     // broken object
-        {"plain words", false},   // neither brace nor bracket
-        {"\"quoted\"", false},    // a JSON string, but not opened by a brace or bracket
+        {"  [1, 2", false},     // unclosed array
+        {"{\"a\": }", false},   // broken object
+        {"plain words", false}, // neither brace nor bracket
+        {"\"quoted\"", false},  // a JSON string, but not opened by a brace or bracket
         {"42", false},
         {"", false},
         {"   ", false},

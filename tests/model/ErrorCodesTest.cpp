@@ -3,14 +3,15 @@
 #include "model/ErrorCodes.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace quorvane;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -46,8 +47,9 @@ TEST(ErrorCodesTest, MessagesAcrossTheCatalogue) {
 }
 
 TEST(ErrorCodesTest, GapsInTheCatalogueHaveNoMessage) {
-    for (std::int64_t code : std::initializer_list<std::int64_t>{-2, 22, 99, 213, 309, 10000, 20604, 99999, std::numeric_limits<std::int64_t>::max(),
-                              std::numeric_limits<std::int64_t>::min()}) {
+    for (std::int64_t code : std::initializer_list<std::int64_t>{-2, 22, 99, 213, 309, 10000, 20604, 99999,
+                                                                 std::numeric_limits<std::int64_t>::max(),
+                                                                 std::numeric_limits<std::int64_t>::min()}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(fmErrorMessage(code), std::nullopt);
     }
@@ -91,7 +93,9 @@ TEST(ErrorCodesTest, MessageFromAnErrorColumnKeptAsText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto message = fmErrorDisplayTextFromString(c.text);
-        if (c.message) EXPECT_EQ(message, u(c.message));
-        else EXPECT_EQ(message, std::nullopt);
+        if (c.message)
+            EXPECT_EQ(message, u(c.message));
+        else
+            EXPECT_EQ(message, std::nullopt);
     }
 }

@@ -1,12 +1,11 @@
 // Figures as every view shows them, and the two statistics behind thresholds.
 
-#include "ModelTestHelpers.h"
-
 #include "model/Formatting.h"
 
-#include <gtest/gtest.h>
+#include "ModelTestHelpers.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -19,7 +18,9 @@ struct FigureCase {
     const char* text;
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -67,9 +68,9 @@ TEST(FormattingTest, Bytes) {
 
 TEST(FormattingTest, Counts) {
     const FigureCase cases[] = {
-        {0, "0"},           {999, "999"},         {-1'000, "-1000"},    {1'000, "1.0K"},
-        {1'249, "1.2K"},    {9'999, "10.0K"},     {10'000, "10K"},      {12'345, "12K"},
-        {999'999, "1000K"}, {1'000'000, "1.0M"},  {2'560'000, "2.6M"},
+        {0, "0"},           {999, "999"},        {-1'000, "-1000"},   {1'000, "1.0K"},
+        {1'249, "1.2K"},    {9'999, "10.0K"},    {10'000, "10K"},     {12'345, "12K"},
+        {999'999, "1000K"}, {1'000'000, "1.0M"}, {2'560'000, "2.6M"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -100,12 +101,7 @@ TEST(StatisticsTest, Median) {
         std::vector<double> values;
         double median;
     } cases[] = {
-        {{3, 1, 2}, 2},
-        {{4, 1, 3, 2}, 2.5},
-        {{}, 0},
-        {{7}, 7},
-        {{-1, -5}, -3},
-        {{1, 1, 1, 100}, 1},
+        {{3, 1, 2}, 2}, {{4, 1, 3, 2}, 2.5}, {{}, 0}, {{7}, 7}, {{-1, -5}, -3}, {{1, 1, 1, 100}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.values));

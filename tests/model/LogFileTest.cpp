@@ -1,17 +1,14 @@
 // Reading one log file from disk into a parse result: cleaning, type
 // settlement, the German decision, dispatch and the failures of a whole file.
 
-#include "ModelTestHelpers.h"
-
 #include "model/LogFile.h"
+
+#include "ModelTestHelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
-
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace quorvane;
@@ -40,8 +37,7 @@ protected:
     static const ParseResult& result(const ParseOutcome& outcome) {
         static const ParseResult none;
         if (const auto* r = std::get_if<ParseResult>(&outcome)) return *r;
-        ADD_FAILURE() << "expected a result, got: "
-                      << std::get<ParseError>(outcome).message().toStdString();
+        ADD_FAILURE() << "expected a result, got: " << std::get<ParseError>(outcome).message().toStdString();
         return none;
     }
 
@@ -80,7 +76,8 @@ TEST_F(LogFileTest, ParsesAFileAndKeepsItsTexts) {
 }
 
 TEST_F(LogFileTest, CarriesTheParsersDiagnosticsInOrder) {
-    const std::string text = std::string(kEventLine) + "\n2024-99-99 bad\tx\n" + kEventLine + "\n1 also bad\n";
+    const std::string text =
+        std::string(kEventLine) + "\n2024-99-99 bad\tx\n" + kEventLine + "\n1 also bad\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.entryCount, 2);
     ASSERT_EQ(r.diagnosticEntries.size(), 2u);
@@ -95,7 +92,8 @@ TEST_F(LogFileTest, ByteOrderMarkIsDroppedAndNotCounted) {
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()) - 3);
     ASSERT_EQ(r.entryCount, 1);
-    EXPECT_EQ(r.entries->of<LogType::event>()[0].timestampRaw, std::string_view("2024-03-05 14:07:09.123 -0800"));
+    EXPECT_EQ(r.entries->of<LogType::event>()[0].timestampRaw,
+              std::string_view("2024-03-05 14:07:09.123 -0800"));
 }
 
 TEST_F(LogFileTest, NulsGoBeforeDetectionAndParsing) {
@@ -112,7 +110,9 @@ TEST_F(LogFileTest, NulsGoBeforeDetectionAndParsing) {
 }
 
 TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
-    const std::string text = std::string(kEventLine) + "\xFF\xFE\n" + "2024-03-05 14:07:\xE9" "9.123 -0800\tx\n";
+    const std::string text = std::string(kEventLine) + "\xFF\xFE\n" +
+                             "2024-03-05 14:07:\xE9"
+                             "9.123 -0800\tx\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.entryCount, 1);
     // Each bad byte became the three bytes of U+FFFD.
@@ -149,7 +149,8 @@ TEST_F(LogFileTest, TypeByNameThenByFirstLine) {
             EXPECT_EQ(result(outcome).type, *c.expected);
         } else {
             ASSERT_EQ(errorKind(outcome), ParseError::Kind::unknownLogType);
-            EXPECT_EQ(std::get<ParseError>(outcome).message(), QStringLiteral("Could not determine log file type"));
+            EXPECT_EQ(std::get<ParseError>(outcome).message(),
+                      QStringLiteral("Could not determine log file type"));
         }
     }
 }
@@ -182,12 +183,9 @@ TEST_F(LogFileTest, HelperLogsAreSkipped) {
         const char* name;
         bool unsupported;
     } cases[] = {
-        {"fmshelper.log", true},
-        {"FMSHelper.log", true},
-        {"fmshelper.log.1", true},
-        {"fmshelper-2.log", true},
-        {"my_fmshelper.log", false}, // the name must begin with it
-        {"fmshelper.txt", false},    // and contain ".log"
+        {"fmshelper.log", true},   {"FMSHelper.log", true},     {"fmshelper.log.1", true},
+        {"fmshelper-2.log", true}, {"my_fmshelper.log", false}, // the name must begin with it
+        {"fmshelper.txt", false},                               // and contain ".log"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +214,8 @@ TEST_F(LogFileTest, ReadFailures) {
 
 TEST_F(LogFileTest, ReadsLargeFilesWhole) {
     std::string text;
-    while (text.size() < 300 * 1024) text += std::string(kEventLine) + "\r\n";
+    while (text.size() < 300 * 1024)
+        text += std::string(kEventLine) + "\r\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()));
     EXPECT_EQ(static_cast<std::size_t>(r.entryCount), text.size() / (std::strlen(kEventLine) + 2));
@@ -229,14 +228,17 @@ TEST_F(LogFileTest, GermanFilesGoToTheGermanParser) {
         std::string text;
         bool german;
     } cases[] = {
-        {"German event severity", "event.log", "2024-03-05 14:07:09.123 +0100\tInformationen\t30\tsrv\tx\n", true},
-        {"English event severity", "event.log", std::string(kEventLine) + "\n", false},
-        {"German access severity", "access.log", "2024-03-05 14:07:09.123 +0100\tWarnung\t94\tsrv\tx\n", true},
-        {"German stats header", "stats.log", "Zeitstempel\tNetzwerk\n2024-03-05 14:07:09.123 +0100\t1\n", true},
-        {"English stats header", "stats.log", std::string(kStatsHeader) + "\n2024-03-05 14:07:09.123 +0100\t1\n",
-         false},
-        {"German top call header", "topcallstats.log", "Zeitstempel\tStartzeit\n2024-03-05 14:07:09.123 +0100\t1\n",
+        {"German event severity", "event.log", "2024-03-05 14:07:09.123 +0100\tInformationen\t30\tsrv\tx\n",
          true},
+        {"English event severity", "event.log", std::string(kEventLine) + "\n", false},
+        {"German access severity", "access.log", "2024-03-05 14:07:09.123 +0100\tWarnung\t94\tsrv\tx\n",
+         true},
+        {"German stats header", "stats.log", "Zeitstempel\tNetzwerk\n2024-03-05 14:07:09.123 +0100\t1\n",
+         true},
+        {"English stats header", "stats.log",
+         std::string(kStatsHeader) + "\n2024-03-05 14:07:09.123 +0100\t1\n", false},
+        {"German top call header", "topcallstats.log",
+         "Zeitstempel\tStartzeit\n2024-03-05 14:07:09.123 +0100\t1\n", true},
         {"German script event", "scriptevent.log",
          "Timestamp\tError\tMessage\n2024-03-05 14:07:09.123 +0100\t0\tZeitplan \"Nacht\" beendet\n", true},
         {"English script event", "scriptevent.log",
@@ -248,19 +250,31 @@ TEST_F(LogFileTest, GermanFilesGoToTheGermanParser) {
         ASSERT_EQ(r.entryCount, 1);
         const std::string_view mark = c.german ? "de" : "en";
         switch (r.type) {
-        case LogType::event: EXPECT_EQ(r.entries->of<LogType::event>()[0].severityRaw, mark); break;
-        case LogType::access: EXPECT_EQ(r.entries->of<LogType::access>()[0].severityRaw, mark); break;
-        case LogType::stats: EXPECT_EQ(r.entries->of<LogType::stats>()[0].goClients, c.german ? 49 : 1); break;
-        case LogType::topCallStats: EXPECT_EQ(r.entries->of<LogType::topCallStats>()[0].operation, mark); break;
-        case LogType::scriptEvent: EXPECT_EQ(r.entries->of<LogType::scriptEvent>()[0].message, mark); break;
-        default: ADD_FAILURE() << "unexpected type";
+        case LogType::event:
+            EXPECT_EQ(r.entries->of<LogType::event>()[0].severityRaw, mark);
+            break;
+        case LogType::access:
+            EXPECT_EQ(r.entries->of<LogType::access>()[0].severityRaw, mark);
+            break;
+        case LogType::stats:
+            EXPECT_EQ(r.entries->of<LogType::stats>()[0].goClients, c.german ? 49 : 1);
+            break;
+        case LogType::topCallStats:
+            EXPECT_EQ(r.entries->of<LogType::topCallStats>()[0].operation, mark);
+            break;
+        case LogType::scriptEvent:
+            EXPECT_EQ(r.entries->of<LogType::scriptEvent>()[0].message, mark);
+            break;
+        default:
+            ADD_FAILURE() << "unexpected type";
         }
     }
 }
 
 TEST_F(LogFileTest, TypeWithoutGermanParserFallsBackToEnglish) {
     parsers_.german[index(LogType::event)] = nullptr;
-    const ParseResult r = result(parse(QStringLiteral("event.log"), "2024-03-05 14:07:09.123 +0100\tFehler\t1\n"));
+    const ParseResult r =
+        result(parse(QStringLiteral("event.log"), "2024-03-05 14:07:09.123 +0100\tFehler\t1\n"));
     ASSERT_EQ(r.entryCount, 1);
     EXPECT_EQ(r.entries->of<LogType::event>()[0].severityRaw, std::string_view("en"));
 }
@@ -275,7 +289,8 @@ TEST_F(LogFileTest, TypeWithoutParserYieldsAnEmptyResult) {
 }
 
 TEST_F(LogFileTest, ScheduleListsReportNoDiagnostics) {
-    const ParseResult r = result(parse(QStringLiteral("LoadSchedules.log"), "Loaded 2 schedules\nnext line\n"));
+    const ParseResult r =
+        result(parse(QStringLiteral("LoadSchedules.log"), "Loaded 2 schedules\nnext line\n"));
     EXPECT_EQ(r.type, LogType::loadSchedules);
     EXPECT_EQ(r.entryCount, 2);
     EXPECT_TRUE(r.diagnosticEntries.empty());
@@ -367,8 +382,8 @@ TEST(GermanDecisionTest, ScheduleWordInTheThirdField) {
 
 TEST(GermanDecisionTest, OtherTypesAreNeverGerman) {
     const Lines lines("ts\tFehler\tZeitplan \"A\"\nZeitstempel");
-    for (LogType t : {LogType::clientStats, LogType::scriptError, LogType::fmdapi, LogType::fmodata, LogType::fac,
-                      LogType::fmscwpc, LogType::loadSchedules, LogType::wpe}) {
+    for (LogType t : {LogType::clientStats, LogType::scriptError, LogType::fmdapi, LogType::fmodata,
+                      LogType::fac, LogType::fmscwpc, LogType::loadSchedules, LogType::wpe}) {
         EXPECT_FALSE(isGermanLog(t, lines.lines)) << rawValue(t);
     }
 }

@@ -1,11 +1,11 @@
 // Log types and the enumerations entries carry: keywords, names and the exact,
 // case-sensitive reading of keywords.
 
-#include "model/LogEnums.h"
 #include "model/LogType.h"
 
-#include <gtest/gtest.h>
+#include "model/LogEnums.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace quorvane;
@@ -51,7 +51,9 @@ const LogTypeCase kLogTypes[] = {
      "Web Publishing Engine request logs (XML/JSON)"},
 };
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -81,8 +83,8 @@ TEST(LogTypeTest, AllCasesRunFromTopCallStatsToWpe) {
 
 TEST(LogTypeTest, KeywordsMatchExactly) {
     const std::string rejected[] = {
-        "TopCallStats", "clientStats", " event", "event ", "EVENT", "", "events", "wpe\n", std::string("fac\0", 4),
-        "Event Log",
+        "TopCallStats", "clientStats",           " event",    "event ", "EVENT", "", "events",
+        "wpe\n",        std::string("fac\0", 4), "Event Log",
     };
     for (const std::string& raw : rejected) {
         SCOPED_TRACE(raw);
@@ -120,10 +122,11 @@ TEST(LogEnumsTest, SeverityKeywords) {
 
 TEST(LogEnumsTest, EventCategoryKeywordsInOrder) {
     const char* raw[] = {
-        "Process Crash",    "Client Disconnect", "Schedule Started", "Schedule Completed", "Schedule Error",
-        "Schedule Aborted", "Schedule Timeout",  "Schedule Running", "Schedule Queued",    "Schedule Skipped",
-        "Schedule Config",  "Database Opened",   "Database Closed",  "Database Error",     "Server Started",
-        "Server Stopped",   "Server Error",      "Authentication",   "Backup",             "Network",
+        "Process Crash",   "Client Disconnect", "Schedule Started", "Schedule Completed",
+        "Schedule Error",  "Schedule Aborted",  "Schedule Timeout", "Schedule Running",
+        "Schedule Queued", "Schedule Skipped",  "Schedule Config",  "Database Opened",
+        "Database Closed", "Database Error",    "Server Started",   "Server Stopped",
+        "Server Error",    "Authentication",    "Backup",           "Network",
         "Other",
     };
     const auto all = allEventCategories();
@@ -144,9 +147,9 @@ TEST(LogEnumsTest, AccessActionKeywordsInOrder) {
     const struct {
         AccessAction value;
         const char* raw;
-    } cases[] = {{AccessAction::connect, "Connect"},         {AccessAction::disconnect, "Disconnect"},
-                 {AccessAction::openDatabase, "Open DB"},    {AccessAction::closeDatabase, "Close DB"},
-                 {AccessAction::denied, "Denied"},           {AccessAction::other, "Other"}};
+    } cases[] = {{AccessAction::connect, "Connect"},      {AccessAction::disconnect, "Disconnect"},
+                 {AccessAction::openDatabase, "Open DB"}, {AccessAction::closeDatabase, "Close DB"},
+                 {AccessAction::denied, "Denied"},        {AccessAction::other, "Other"}};
     const auto all = allAccessActions();
     ASSERT_EQ(std::size(cases), all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {

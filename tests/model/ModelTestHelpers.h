@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QTime>
-
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -27,7 +26,9 @@ inline EpochMs utcMs(int year, int month, int day, int hour = 0, int minute = 0,
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC).toMSecsSinceEpoch();
 }
 
-inline std::string_view view(const std::string& s) { return s; }
+inline std::string_view view(const std::string& s) {
+    return s;
+}
 
 // Sets the default locale for one test and puts the previous one back.
 class ScopedDefaultLocale {
@@ -41,7 +42,9 @@ private:
     QLocale previous_;
 };
 
-inline QLocale englishUS() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale englishUS() {
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 // ---------------------------------------------------------------------------
 // Fake parsers. A line "<timestamp>\t<rest>" becomes one entry; blank lines and
@@ -52,11 +55,21 @@ inline QLocale englishUS() { return QLocale(QLocale::English, QLocale::UnitedSta
 inline constexpr const char* kFakeParserName = "Fake";
 
 inline void markLanguage(auto&, bool) {}
-inline void markLanguage(EventLogEntry& e, bool german) { e.severityRaw = std::string_view(german ? "de" : "en"); }
-inline void markLanguage(AccessLogEntry& e, bool german) { e.severityRaw = std::string_view(german ? "de" : "en"); }
-inline void markLanguage(StatsEntry& e, bool german) { e.goClients = german ? 49 : 1; }
-inline void markLanguage(TopCallStatsEntry& e, bool german) { e.operation = std::string_view(german ? "de" : "en"); }
-inline void markLanguage(ScriptEventEntry& e, bool german) { e.message = std::string_view(german ? "de" : "en"); }
+inline void markLanguage(EventLogEntry& e, bool german) {
+    e.severityRaw = std::string_view(german ? "de" : "en");
+}
+inline void markLanguage(AccessLogEntry& e, bool german) {
+    e.severityRaw = std::string_view(german ? "de" : "en");
+}
+inline void markLanguage(StatsEntry& e, bool german) {
+    e.goClients = german ? 49 : 1;
+}
+inline void markLanguage(TopCallStatsEntry& e, bool german) {
+    e.operation = std::string_view(german ? "de" : "en");
+}
+inline void markLanguage(ScriptEventEntry& e, bool german) {
+    e.message = std::string_view(german ? "de" : "en");
+}
 
 // The event fake keeps the rest of the line in an assembled (arena) text, so
 // tests can see that such texts outlive the parse.
@@ -72,11 +85,12 @@ template <typename E, bool German = false> ParsedRows fakeParse(const LogLines& 
         if (line.empty() || line.front() < '0' || line.front() > '9') continue;
         const std::size_t tab = line.find('\t');
         const std::string_view stamp = line.substr(0, tab);
-        const std::string_view rest = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+        const std::string_view rest =
+            tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
         const auto ms = parseLogTimestamp(stamp);
         if (!ms) {
-            diagnostics.push_back(
-                makeDiagnostic(kFakeParserName, QStringLiteral("Timestamp not parseable: ") + qs(stamp), line));
+            diagnostics.push_back(makeDiagnostic(
+                kFakeParserName, QStringLiteral("Timestamp not parseable: ") + qs(stamp), line));
             continue;
         }
         E e;
@@ -154,7 +168,8 @@ inline LogParserTable fakeParserTable() {
     LogParserTable table;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((table.english[I] = &fakeParse<EntryOf_t<static_cast<LogType>(I)>>), ...);
-    }(std::make_index_sequence<kLogTypeCount>{});
+    }
+    (std::make_index_sequence<kLogTypeCount>{});
     table.english[index(LogType::loadSchedules)] = &fakeLoadSchedules;
     table.english[index(LogType::fac)] = &gatedParse<FacEntry>;
     table.german[index(LogType::event)] = &fakeParse<EventLogEntry, true>;

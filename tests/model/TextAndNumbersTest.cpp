@@ -3,9 +3,8 @@
 #include "model/Numeric.h"
 #include "model/TextUtil.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,20 +31,62 @@ TEST(TrimTest, EachSetTrimsWhatItNames) {
         {"blanks", " \t a \t ", "a", "a", "a"},
         {"line breaks", "\r\n a\n", "a", "\r\n a\n", "\r\n a\n"},
         {"vertical tab and form feed", "\v\fa\f\v", "a", "\v\fa\f\v", "\v\fa\f\v"},
-        {"no-break space", "\xC2\xA0" "a\xC2\xA0", "a", "a", "\xC2\xA0" "a\xC2\xA0"},
-        {"next line", "\xC2\x85" "a\xC2\x85", "a", "\xC2\x85" "a\xC2\x85", "\xC2\x85" "a\xC2\x85"},
-        {"line separator", "\xE2\x80\xA8" "a\xE2\x80\xA9", "a", "\xE2\x80\xA8" "a\xE2\x80\xA9",
-         "\xE2\x80\xA8" "a\xE2\x80\xA9"},
-        {"ideographic and thin spaces", "\xE3\x80\x80\xE2\x80\x89" "a\xE2\x80\xAF\xE2\x81\x9F", "a", "a",
-         "\xE3\x80\x80\xE2\x80\x89" "a\xE2\x80\xAF\xE2\x81\x9F"},
-        {"ogham space mark", "\xE1\x9A\x80" "a", "a", "a", "\xE1\x9A\x80" "a"},
+        {"no-break space",
+         "\xC2\xA0"
+         "a\xC2\xA0",
+         "a", "a",
+         "\xC2\xA0"
+         "a\xC2\xA0"},
+        {"next line",
+         "\xC2\x85"
+         "a\xC2\x85",
+         "a",
+         "\xC2\x85"
+         "a\xC2\x85",
+         "\xC2\x85"
+         "a\xC2\x85"},
+        {"line separator",
+         "\xE2\x80\xA8"
+         "a\xE2\x80\xA9",
+         "a",
+         "\xE2\x80\xA8"
+         "a\xE2\x80\xA9",
+         "\xE2\x80\xA8"
+         "a\xE2\x80\xA9"},
+        {"ideographic and thin spaces",
+         "\xE3\x80\x80\xE2\x80\x89"
+         "a\xE2\x80\xAF\xE2\x81\x9F",
+         "a", "a",
+         "\xE3\x80\x80\xE2\x80\x89"
+         "a\xE2\x80\xAF\xE2\x81\x9F"},
+        {"ogham space mark",
+         "\xE1\x9A\x80"
+         "a",
+         "a", "a",
+         "\xE1\x9A\x80"
+         "a"},
         // A zero-width space is a format character, not white space.
-        {"zero-width space", "\xE2\x80\x8B" "a", "\xE2\x80\x8B" "a", "\xE2\x80\x8B" "a", "\xE2\x80\x8B" "a"},
+        {"zero-width space",
+         "\xE2\x80\x8B"
+         "a",
+         "\xE2\x80\x8B"
+         "a",
+         "\xE2\x80\x8B"
+         "a",
+         "\xE2\x80\x8B"
+         "a"},
         {"white space only", " \xC2\xA0\n", "", "\n", "\xC2\xA0\n"},
         {"inner space kept", " a \xC2\xA0 b ", "a \xC2\xA0 b", "a \xC2\xA0 b", "a \xC2\xA0 b"},
         // Characters that end in a space-like byte are not cut in half.
-        {"multi-byte letters", "\xC3\xA0" "a\xC3\xA0", "\xC3\xA0" "a\xC3\xA0", "\xC3\xA0" "a\xC3\xA0",
-         "\xC3\xA0" "a\xC3\xA0"},
+        {"multi-byte letters",
+         "\xC3\xA0"
+         "a\xC3\xA0",
+         "\xC3\xA0"
+         "a\xC3\xA0",
+         "\xC3\xA0"
+         "a\xC3\xA0",
+         "\xC3\xA0"
+         "a\xC3\xA0"},
         {"broken bytes", "\xC2", "\xC2", "\xC2", "\xC2"},
         {"broken tail", "a\xE2\x80", "a\xE2\x80", "a\xE2\x80", "a\xE2\x80"},
     };
@@ -119,9 +160,9 @@ TEST(NumericTest, DoublesInTheCLocale) {
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {"0", 0.0},         {"1.5", 1.5},       {"+1.5", 1.5},        {"-2.25", -2.25},
-        {"1e3", 1000.0},    {"12.", 12.0},      {"1,5", std::nullopt}, {"", std::nullopt},
-        {"+", std::nullopt}, {"+-1", std::nullopt}, {"++1", std::nullopt}, {" 1", std::nullopt},
+        {"0", 0.0},           {"1.5", 1.5},          {"+1.5", 1.5},          {"-2.25", -2.25},
+        {"1e3", 1000.0},      {"12.", 12.0},         {"1,5", std::nullopt},  {"", std::nullopt},
+        {"+", std::nullopt},  {"+-1", std::nullopt}, {"++1", std::nullopt},  {" 1", std::nullopt},
         {"1 ", std::nullopt}, {"abc", std::nullopt}, {"1.5x", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -141,8 +182,8 @@ TEST(NumericTest, CheckedAndSaturatingConversions) {
         {0.0, 0, 0},
         {1.9, 1, 1},
         {-1.9, -1, -1},
-        {9223372036854775808.0, std::nullopt, kMax}, // 2^63
-        {-9223372036854775808.0, kMin, kMin},        // -2^63 is representable
+        {9223372036854775808.0, std::nullopt, kMax},                       // 2^63
+        {-9223372036854775808.0, kMin, kMin},                              // -2^63 is representable
         {9223372036854774784.0, 9223372036854774784, 9223372036854774784}, // the largest double below 2^63
         {1e300, std::nullopt, kMax},
         {-1e300, std::nullopt, kMin},

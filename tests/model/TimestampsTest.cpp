@@ -1,12 +1,11 @@
 // Reading log timestamps, the line helpers every parser shares, cleaning a
 // file's bytes and the display formatters.
 
-#include "ModelTestHelpers.h"
-
 #include "model/Timestamps.h"
 
-#include <gtest/gtest.h>
+#include "ModelTestHelpers.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,9 @@ struct TimestampCase {
     std::optional<EpochMs> expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TimestampCase& c) { return os << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& os, const TimestampCase& c) {
+    return os << '"' << c.text << '"';
+}
 
 class ParseLogTimestampTest : public ::testing::TestWithParam<TimestampCase> {};
 
@@ -32,40 +33,39 @@ TEST_P(ParseLogTimestampTest, Reads) {
     EXPECT_EQ(parseLogTimestamp(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FastPath, ParseLogTimestampTest,
-    ::testing::Values(
-        // The FileMaker shape: read in its offset, fraction dropped.
-        TimestampCase{"2024-03-05 14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
-        TimestampCase{"2024-03-05 14:07:09.999 +0000", utcMs(2024, 3, 5, 14, 7, 9)},
-        TimestampCase{"2024-03-05 14:07:09.123456 +0530", utcMs(2024, 3, 5, 8, 37, 9)},
-        TimestampCase{"2024-03-05 14:07:09 +0100", utcMs(2024, 3, 5, 13, 7, 9)},
-        TimestampCase{"2024-03-05 14:07:09.123-0800", utcMs(2024, 3, 5, 22, 7, 9)},
-        TimestampCase{"2024-03-05 14:07:09.123    -0800", utcMs(2024, 3, 5, 22, 7, 9)},
-        // Separators are not examined and anything after the offset is ignored.
-        TimestampCase{"2024/03/05 14.07.09.5 +0000 followed by words", utcMs(2024, 3, 5, 14, 7, 9)},
-        TimestampCase{"2024-03-05T14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
-        TimestampCase{"2024-03-05T14:07:09.123+0100", utcMs(2024, 3, 5, 13, 7, 9)},
-        // Blanks around the text are trimmed first.
-        TimestampCase{"  2024-03-05 14:07:09.123 -0800\t", utcMs(2024, 3, 5, 22, 7, 9)},
-        // Fraction digits running to the end: no offset, read as UTC.
-        TimestampCase{"2024-03-05 14:07:09.12345", utcMs(2024, 3, 5, 14, 7, 9)},
-        TimestampCase{"1969-12-31 23:59:59.000 +0000", -1000},
-        TimestampCase{"1970-01-01 00:00:00.000 +0000", 0},
-        TimestampCase{"0001-01-01 00:00:00.000 +0000", utcMs(1, 1, 1)},
-        TimestampCase{"2024-02-29 23:59:59.000 -0100", utcMs(2024, 3, 1, 0, 59, 59)},
-        // Impossible fields roll over instead of failing.
-        TimestampCase{"2024-13-05 10:00:00.000 +0000", utcMs(2025, 1, 5, 10)},
-        TimestampCase{"2024-02-30 10:00:00.000 +0000", utcMs(2024, 3, 1, 10)}));
+INSTANTIATE_TEST_SUITE_P(FastPath, ParseLogTimestampTest,
+                         ::testing::Values(
+                             // The FileMaker shape: read in its offset, fraction dropped.
+                             TimestampCase{"2024-03-05 14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.999 +0000", utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123456 +0530", utcMs(2024, 3, 5, 8, 37, 9)},
+                             TimestampCase{"2024-03-05 14:07:09 +0100", utcMs(2024, 3, 5, 13, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123-0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123    -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             // Separators are not examined and anything after the offset is ignored.
+                             TimestampCase{"2024/03/05 14.07.09.5 +0000 followed by words",
+                                           utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"2024-03-05T14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05T14:07:09.123+0100", utcMs(2024, 3, 5, 13, 7, 9)},
+                             // Blanks around the text are trimmed first.
+                             TimestampCase{"  2024-03-05 14:07:09.123 -0800\t", utcMs(2024, 3, 5, 22, 7, 9)},
+                             // Fraction digits running to the end: no offset, read as UTC.
+                             TimestampCase{"2024-03-05 14:07:09.12345", utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"1969-12-31 23:59:59.000 +0000", -1000},
+                             TimestampCase{"1970-01-01 00:00:00.000 +0000", 0},
+                             TimestampCase{"0001-01-01 00:00:00.000 +0000", utcMs(1, 1, 1)},
+                             TimestampCase{"2024-02-29 23:59:59.000 -0100", utcMs(2024, 3, 1, 0, 59, 59)},
+                             // Impossible fields roll over instead of failing.
+                             TimestampCase{"2024-13-05 10:00:00.000 +0000", utcMs(2025, 1, 5, 10)},
+                             TimestampCase{"2024-02-30 10:00:00.000 +0000", utcMs(2024, 3, 1, 10)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseLogTimestampTest,
     ::testing::Values(
         // 23 bytes, no zone: neither the fast path nor the ISO reader.
         TimestampCase{"2024-03-05 14:07:09.123", std::nullopt},
-        TimestampCase{"2024-03-05 14:07:09", std::nullopt},
-        TimestampCase{"", std::nullopt}, TimestampCase{"   \t ", std::nullopt},
-        TimestampCase{"not a timestamp at all!!", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09", std::nullopt}, TimestampCase{"", std::nullopt},
+        TimestampCase{"   \t ", std::nullopt}, TimestampCase{"not a timestamp at all!!", std::nullopt},
         // A colon in the offset fails the fast path; without a fraction the ISO reader refuses it too.
         TimestampCase{"2024-03-05 14:07:09 +01:00", std::nullopt},
         TimestampCase{"2024-03-05 14:07:09.123 -08", std::nullopt},
@@ -82,32 +82,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Iso, ParseLogTimestampTest,
-    ::testing::Values(
-        TimestampCase{"2024-03-05T14:07:09.123Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
-        TimestampCase{"2024-03-05T14:07:09.1Z", utcMs(2024, 3, 5, 14, 7, 9, 100)},
-        TimestampCase{"2024-03-05T14:07:09.12Z", utcMs(2024, 3, 5, 14, 7, 9, 120)},
-        TimestampCase{"2024-03-05T14:07:09.123456789Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
-        TimestampCase{"2025-10-14T13:01:31.232452-08:00", utcMs(2025, 10, 14, 21, 1, 31, 232)},
-        TimestampCase{"2024-03-05T14:07:09.123+05:30", utcMs(2024, 3, 5, 8, 37, 9, 123)},
-        TimestampCase{"2024-03-05T00:00:00.5-00:00", utcMs(2024, 3, 5, 0, 0, 0, 500)},
-        TimestampCase{"2024-02-29T10:00:00.000Z", utcMs(2024, 2, 29, 10)},
-        TimestampCase{" 2024-03-05T14:07:09.123Z\t", utcMs(2024, 3, 5, 14, 7, 9, 123)},
-        // A fraction and a zone are both required.
-        TimestampCase{"2024-03-05T14:07:09Z", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09+01:00", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.123", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.Z", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.1234567890Z", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.123z", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.123Z trailing", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.123+01:00x", std::nullopt},
-        // The ISO reader checks its fields.
-        TimestampCase{"2024-13-05T14:07:09.123Z", std::nullopt},
-        TimestampCase{"2023-02-29T10:00:00.000Z", std::nullopt},
-        TimestampCase{"2024-03-05T24:00:00.000Z", std::nullopt},
-        TimestampCase{"2024-03-05T14:60:09.123Z", std::nullopt},
-        TimestampCase{"2024-03-05T14:07:09.123+24:00", std::nullopt},
-        TimestampCase{"2024/03/05T14:07:09.123Z", std::nullopt}));
+    ::testing::Values(TimestampCase{"2024-03-05T14:07:09.123Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      TimestampCase{"2024-03-05T14:07:09.1Z", utcMs(2024, 3, 5, 14, 7, 9, 100)},
+                      TimestampCase{"2024-03-05T14:07:09.12Z", utcMs(2024, 3, 5, 14, 7, 9, 120)},
+                      TimestampCase{"2024-03-05T14:07:09.123456789Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      TimestampCase{"2025-10-14T13:01:31.232452-08:00", utcMs(2025, 10, 14, 21, 1, 31, 232)},
+                      TimestampCase{"2024-03-05T14:07:09.123+05:30", utcMs(2024, 3, 5, 8, 37, 9, 123)},
+                      TimestampCase{"2024-03-05T00:00:00.5-00:00", utcMs(2024, 3, 5, 0, 0, 0, 500)},
+                      TimestampCase{"2024-02-29T10:00:00.000Z", utcMs(2024, 2, 29, 10)},
+                      TimestampCase{" 2024-03-05T14:07:09.123Z\t", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      // A fraction and a zone are both required.
+                      TimestampCase{"2024-03-05T14:07:09Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09+01:00", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.1234567890Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123Z trailing", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123+01:00x", std::nullopt},
+                      // The ISO reader checks its fields.
+                      TimestampCase{"2024-13-05T14:07:09.123Z", std::nullopt},
+                      TimestampCase{"2023-02-29T10:00:00.000Z", std::nullopt},
+                      TimestampCase{"2024-03-05T24:00:00.000Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:60:09.123Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123+24:00", std::nullopt},
+                      TimestampCase{"2024/03/05T14:07:09.123Z", std::nullopt}));
 
 TEST(EpochFromCivilTest, AgreesWithQtOverFourCenturies) {
     // Every 7th day from 1900 to 2300 at a varying time of day.
@@ -173,8 +172,8 @@ TEST(SplitLogLinesTest, SplitsAtLineFeedsAndDropsOneCarriageReturn) {
         {"\n\n", {"", ""}},
         {"\r\n", {""}},
         {"\r", {""}},
-        {"a\rb\n", {"a\rb"}},       // a lone carriage return stays in the line
-        {"a\r\r\n", {"a\r"}},       // only one is dropped
+        {"a\rb\n", {"a\rb"}}, // a lone carriage return stays in the line
+        {"a\r\r\n", {"a\r"}}, // only one is dropped
         {"\ra\n", {"\ra"}},
         {"x\n\r\n", {"x", ""}},
         {"Grüße\nna\xEF\xBF\xBD", {"Grüße", "na\xEF\xBF\xBD"}},
@@ -197,7 +196,8 @@ TEST(SplitLogLinesTest, SplitsAtLineFeedsAndDropsOneCarriageReturn) {
 
 TEST(SplitLogLinesTest, ManyLines) {
     std::string text;
-    for (int i = 0; i < 10000; ++i) text += std::to_string(i) + "\r\n";
+    for (int i = 0; i < 10000; ++i)
+        text += std::to_string(i) + "\r\n";
     const LogLines lines = splitLogLines(text);
     ASSERT_EQ(lines.size(), 10000u);
     EXPECT_EQ(lines.front(), "0");
@@ -215,7 +215,10 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
     } cases[] = {
         {"plain ASCII", "2024-01-01 x\n", "2024-01-01 x\n"},
         {"valid UTF-8", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80"},
-        {"leading mark", "\xEF\xBB\xBF" "2024", "2024"},
+        {"leading mark",
+         "\xEF\xBB\xBF"
+         "2024",
+         "2024"},
         {"only the first mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
         {"mark later in the text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
         {"mark alone", "\xEF\xBB\xBF", ""},
@@ -225,8 +228,14 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
         // The mark is looked for before NULs go, so a NUL in front of it keeps it.
         {"NUL before mark", std::string("\0\xEF\xBB\xBFx", 5), "\xEF\xBB\xBFx"},
         {"only NULs", std::string(4, '\0'), ""},
-        {"stray byte", "a\xFF" "b", "a" + fffd + "b"},
-        {"Latin-1 text", "Gr\xFC\xDF" "e", "Gr" + fffd + fffd + "e"},
+        {"stray byte",
+         "a\xFF"
+         "b",
+         "a" + fffd + "b"},
+        {"Latin-1 text",
+         "Gr\xFC\xDF"
+         "e",
+         "Gr" + fffd + fffd + "e"},
         {"truncated at the end", "a\xE2\x82", "a" + fffd},
         {"truncated before ASCII", "\xE2\x82x", fffd + "x"},
         {"lone continuation", "\x80\x80", fffd + fffd},
@@ -249,7 +258,8 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
 TEST(TimestampRangeTest, EarliestAndLatest) {
     auto list = [](std::vector<EpochMs> stamps) {
         std::vector<StatsEntry> rows;
-        for (EpochMs ms : stamps) rows.push_back(test::entryAt<StatsEntry>(ms));
+        for (EpochMs ms : stamps)
+            rows.push_back(test::entryAt<StatsEntry>(ms));
         return LogEntryList(EntryVector(std::move(rows)), {});
     };
     EXPECT_EQ(timestampRange(list({})), std::nullopt);
