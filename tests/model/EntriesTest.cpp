@@ -110,7 +110,7 @@ TEST(TextArenaTest, CopiesAndJoinsIntoStableStorage) {
     TextArena arena;
     const Text first = arena.copy("first");
     std::vector<Text> many;
-    // Far more than one block, including a piece larger than a block.
+    // Far more than one block, including one text larger than a block.
     const std::string big(200 * 1024, 'x');
     for (int i = 0; i < 5000; ++i)
         many.push_back(arena.copy("some line of text"));
