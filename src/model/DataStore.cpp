@@ -158,10 +158,11 @@ void DataStore::fileFinished(quint64 generation, const QString& filename, ParseO
         const auto& result = std::get<ParseResult>(outcome);
         setProgress(static_cast<double>(finished) / static_cast<double>(total));
         ingest(result);
+        // One substitution pass: a file name may itself contain "%1"-like text
+        // (URL escapes such as %2B), which chained arg() calls would replace.
         setStatus(tr("Parsed %1 \u2014 %2 entries (%3 of %4)")
-                      .arg(result.filename, formatDecimal(result.entryCount))
-                      .arg(finished)
-                      .arg(total));
+                      .arg(result.filename, formatDecimal(result.entryCount), QString::number(finished),
+                           QString::number(total)));
     }
     if (batchFinished_ == batchSize_) finishBatch();
 }

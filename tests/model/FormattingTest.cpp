@@ -1,0 +1,121 @@
+// Figures as every view shows them, and the two statistics behind thresholds.
+
+#include "model/Formatting.h"
+
+#include "ModelTestHelpers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+struct FigureCase {
+    std::int64_t value;
+    const char* text;
+};
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(FormattingTest, Durations) {
+    const FigureCase cases[] = {
+        {0, "0 µs"},
+        {999, "999 µs"},
+        {-5, "-5 µs"},
+        {-2'000'000, "-2000000 µs"},
+        {1'000, "1.0 ms"},
+        {1'550, "1.6 ms"},
+        {999'999, "1000.0 ms"},
+        {1'000'000, "1.00 s"},
+        {12'345'678, "12.35 s"},
+        {59'999'999, "60.00 s"},
+        {60'000'000, "1.0 min"},
+        {90'000'000, "1.5 min"},
+        {std::numeric_limits<std::int64_t>::max(), "153722867280.9 min"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(formatDuration(c.value), u(c.text));
+    }
+}
+
+TEST(FormattingTest, Bytes) {
+    const FigureCase cases[] = {
+        {0, "0 B"},
+        {512, "512 B"},
+        {1'023, "1023 B"},
+        {-1, "-1 B"},
+        {1'024, "1.0 KB"},
+        {1'536, "1.5 KB"},
+        {1'048'575, "1024.0 KB"},
+        {1'048'576, "1.0 MB"},
+        {1'073'741'823, "1024.0 MB"},
+        {1'073'741'824, "1.00 GB"},
+        {5'000'000'000, "4.66 GB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(formatBytes(c.value), u(c.text));
+    }
+}
+
+TEST(FormattingTest, Counts) {
+    const FigureCase cases[] = {
+        {0, "0"},           {999, "999"},        {-1'000, "-1000"},   {1'000, "1.0K"},
+        {1'249, "1.2K"},    {9'999, "10.0K"},    {10'000, "10K"},     {12'345, "12K"},
+        {999'999, "1000K"}, {1'000'000, "1.0M"}, {2'560'000, "2.6M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(formatCount(c.value), u(c.text));
+    }
+}
+
+TEST(FormattingTest, FiguresIgnoreTheLocalesDecimalComma) {
+    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatDuration(1'500), u("1.5 ms"));
+    EXPECT_EQ(formatBytes(1'536), u("1.5 KB"));
+    EXPECT_EQ(formatCount(1'500), u("1.5K"));
+}
+
+TEST(FormattingTest, DecimalCountsUseTheLocalesGrouping) {
+    {
+        test::ScopedDefaultLocale english(test::englishUS());
+        EXPECT_EQ(formatDecimal(12'345), u("12,345"));
+        EXPECT_EQ(formatDecimal(999), u("999"));
+        EXPECT_EQ(formatDecimal(-1'234'567), u("-1,234,567"));
+    }
+    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatDecimal(12'345), u("12.345"));
+}
+
+TEST(StatisticsTest, Median) {
+    const struct {
+        std::vector<double> values;
+        double median;
+    } cases[] = {
+        {{3, 1, 2}, 2}, {{4, 1, 3, 2}, 2.5}, {{}, 0}, {{7}, 7}, {{-1, -5}, -3}, {{1, 1, 1, 100}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.values));
+        EXPECT_DOUBLE_EQ(median(c.values), c.median);
+    }
+    // The input is left as it was.
+    const std::vector<double> values{3, 1, 2};
+    median(values);
+    EXPECT_EQ(values, (std::vector<double>{3, 1, 2}));
+}
+
+TEST(StatisticsTest, PopulationStandardDeviation) {
+    EXPECT_DOUBLE_EQ(standardDeviation(std::vector<double>{2, 4, 4, 4, 5, 5, 7, 9}), 2.0);
+    EXPECT_DOUBLE_EQ(standardDeviation(std::vector<double>{5}), 0.0);
+    EXPECT_DOUBLE_EQ(standardDeviation(std::vector<double>{1, 3}), 1.0); // not sqrt(2): divisor n
+    EXPECT_TRUE(std::isnan(standardDeviation(std::vector<double>{})));
+}

@@ -1,0 +1,289 @@
+// Reading log timestamps, the line helpers every parser shares, cleaning a
+// file's bytes and the display formatters.
+
+#include "model/Timestamps.h"
+
+#include "ModelTestHelpers.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+using quorvane::test::utcMs;
+
+// --- parseLogTimestamp ---
+
+namespace {
+
+struct TimestampCase {
+    const char* text;
+    std::optional<EpochMs> expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const TimestampCase& c) {
+    return os << '"' << c.text << '"';
+}
+
+class ParseLogTimestampTest : public ::testing::TestWithParam<TimestampCase> {};
+
+} // namespace
+
+TEST_P(ParseLogTimestampTest, Reads) {
+    EXPECT_EQ(parseLogTimestamp(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FastPath, ParseLogTimestampTest,
+                         ::testing::Values(
+                             // The FileMaker shape: read in its offset, fraction dropped.
+                             TimestampCase{"2024-03-05 14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.999 +0000", utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123456 +0530", utcMs(2024, 3, 5, 8, 37, 9)},
+                             TimestampCase{"2024-03-05 14:07:09 +0100", utcMs(2024, 3, 5, 13, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123-0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05 14:07:09.123    -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             // Separators are not examined and anything after the offset is ignored.
+                             TimestampCase{"2024/03/05 14.07.09.5 +0000 followed by words",
+                                           utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"2024-03-05T14:07:09.123 -0800", utcMs(2024, 3, 5, 22, 7, 9)},
+                             TimestampCase{"2024-03-05T14:07:09.123+0100", utcMs(2024, 3, 5, 13, 7, 9)},
+                             // Blanks around the text are trimmed first.
+                             TimestampCase{"  2024-03-05 14:07:09.123 -0800\t", utcMs(2024, 3, 5, 22, 7, 9)},
+                             // Fraction digits running to the end: no offset, read as UTC.
+                             TimestampCase{"2024-03-05 14:07:09.12345", utcMs(2024, 3, 5, 14, 7, 9)},
+                             TimestampCase{"1969-12-31 23:59:59.000 +0000", -1000},
+                             TimestampCase{"1970-01-01 00:00:00.000 +0000", 0},
+                             TimestampCase{"0001-01-01 00:00:00.000 +0000", utcMs(1, 1, 1)},
+                             TimestampCase{"2024-02-29 23:59:59.000 -0100", utcMs(2024, 3, 1, 0, 59, 59)},
+                             // Impossible fields roll over instead of failing.
+                             TimestampCase{"2024-13-05 10:00:00.000 +0000", utcMs(2025, 1, 5, 10)},
+                             TimestampCase{"2024-02-30 10:00:00.000 +0000", utcMs(2024, 3, 1, 10)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, ParseLogTimestampTest,
+    ::testing::Values(
+        // 23 bytes, no zone: neither the fast path nor the ISO reader.
+        TimestampCase{"2024-03-05 14:07:09.123", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09", std::nullopt}, TimestampCase{"", std::nullopt},
+        TimestampCase{"   \t ", std::nullopt}, TimestampCase{"not a timestamp at all!!", std::nullopt},
+        // A colon in the offset fails the fast path; without a fraction the ISO reader refuses it too.
+        TimestampCase{"2024-03-05 14:07:09 +01:00", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09.123 -08", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09.123 -08x0", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09.123 X0800", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:0x.123 -0800", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09.123Z", std::nullopt},
+        // Trailing blanks are trimmed before the length test.
+        TimestampCase{"2024-03-05 14:07:09.1     ", std::nullopt},
+        TimestampCase{"2024-03-05 14:07:09       x", std::nullopt},
+        // Line breaks are not trimmed.
+        TimestampCase{"\n2024-03-05 14:07:09.123 -0800", std::nullopt},
+        TimestampCase{"２０２４-03-05 14:07:09.123 -0800", std::nullopt}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Iso, ParseLogTimestampTest,
+    ::testing::Values(TimestampCase{"2024-03-05T14:07:09.123Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      TimestampCase{"2024-03-05T14:07:09.1Z", utcMs(2024, 3, 5, 14, 7, 9, 100)},
+                      TimestampCase{"2024-03-05T14:07:09.12Z", utcMs(2024, 3, 5, 14, 7, 9, 120)},
+                      TimestampCase{"2024-03-05T14:07:09.123456789Z", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      TimestampCase{"2025-10-14T13:01:31.232452-08:00", utcMs(2025, 10, 14, 21, 1, 31, 232)},
+                      TimestampCase{"2024-03-05T14:07:09.123+05:30", utcMs(2024, 3, 5, 8, 37, 9, 123)},
+                      TimestampCase{"2024-03-05T00:00:00.5-00:00", utcMs(2024, 3, 5, 0, 0, 0, 500)},
+                      TimestampCase{"2024-02-29T10:00:00.000Z", utcMs(2024, 2, 29, 10)},
+                      TimestampCase{" 2024-03-05T14:07:09.123Z\t", utcMs(2024, 3, 5, 14, 7, 9, 123)},
+                      // A fraction and a zone are both required.
+                      TimestampCase{"2024-03-05T14:07:09Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09+01:00", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.1234567890Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123Z trailing", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123+01:00x", std::nullopt},
+                      // The ISO reader checks its fields.
+                      TimestampCase{"2024-13-05T14:07:09.123Z", std::nullopt},
+                      TimestampCase{"2023-02-29T10:00:00.000Z", std::nullopt},
+                      TimestampCase{"2024-03-05T24:00:00.000Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:60:09.123Z", std::nullopt},
+                      TimestampCase{"2024-03-05T14:07:09.123+24:00", std::nullopt},
+                      TimestampCase{"2024/03/05T14:07:09.123Z", std::nullopt}));
+
+TEST(EpochFromCivilTest, AgreesWithQtOverFourCenturies) {
+    // Every 7th day from 1900 to 2300 at a varying time of day.
+    const QDate start(1900, 1, 1);
+    for (int step = 0; step < 146097 / 7 + 100; ++step) {
+        const QDate d = start.addDays(step * 7);
+        const int h = step % 24, m = (step * 7) % 60, s = (step * 13) % 60, ms = (step * 37) % 1000;
+        ASSERT_EQ(epochMsFromCivil(d.year(), d.month(), d.day(), h, m, s, ms),
+                  utcMs(d.year(), d.month(), d.day(), h, m, s, ms))
+            << d.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST(EpochFromCivilTest, RollsOverOutOfRangeFields) {
+    EXPECT_EQ(epochMsFromCivil(2024, 13, 1, 0, 0, 0), utcMs(2025, 1, 1));
+    EXPECT_EQ(epochMsFromCivil(2024, 0, 1, 0, 0, 0), utcMs(2023, 12, 1));
+    EXPECT_EQ(epochMsFromCivil(2024, -11, 1, 0, 0, 0), utcMs(2023, 1, 1));
+    EXPECT_EQ(epochMsFromCivil(2024, 25, 1, 0, 0, 0), utcMs(2026, 1, 1));
+    EXPECT_EQ(epochMsFromCivil(2024, 3, 0, 0, 0, 0), utcMs(2024, 2, 29));
+    EXPECT_EQ(epochMsFromCivil(2024, 1, 32, 25, 0, 0), utcMs(2024, 2, 2, 1));
+    EXPECT_EQ(epochMsFromCivil(2024, 1, 1, 0, 0, 99), utcMs(2024, 1, 1, 0, 1, 39));
+}
+
+// --- lineStartsWithTimestamp ---
+
+TEST(LineStartsWithTimestampTest, ChecksTheFirstNineteenCharacters) {
+    const struct {
+        const char* line;
+        bool expected;
+    } cases[] = {
+        {"2024-03-05 14:07:09", true},
+        {"2024-03-05 14:07:09.123 -0800\tInformation\t30\tserver\tmessage", true},
+        {"2024-03-05 14:07:09garbage", true},
+        {"2024-03-05T14:07:09", false}, // a T instead of the space
+        {"2024-03-05 14:07:0", false},  // 18 characters
+        {"", false},
+        {"2024/03/05 14:07:09", false},
+        {"2024-03-05 14.07.09", false},
+        {" 2024-03-05 14:07:09", false},
+        {"2024-03-05 14:07:x9", false},
+        {"abcd-ef-gh ij:kl:mn", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(lineStartsWithTimestamp(c.line), c.expected);
+    }
+}
+
+// --- splitLogLines ---
+
+TEST(SplitLogLinesTest, SplitsAtLineFeedsAndDropsOneCarriageReturn) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Lines expected;
+    } cases[] = {
+        {"a\r\nb\n\nc\r", {"a", "b", "", "c"}},
+        {"\n", {""}},
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"\n\n", {"", ""}},
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"a\rb\n", {"a\rb"}}, // a lone carriage return stays in the line
+        {"a\r\r\n", {"a\r"}}, // only one is dropped
+        {"\ra\n", {"\ra"}},
+        {"x\n\r\n", {"x", ""}},
+        {"Grüße\nna\xEF\xBF\xBD", {"Grüße", "na\xEF\xBF\xBD"}},
+        {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        const LogLines lines = splitLogLines(c.text);
+        ASSERT_EQ(lines.size(), c.expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], c.expected[i]) << "line " << i;
+            // Lines are views into the text, not copies.
+            if (!lines[i].empty()) {
+                EXPECT_GE(lines[i].data(), c.text.data());
+                EXPECT_LE(lines[i].data() + lines[i].size(), c.text.data() + c.text.size());
+            }
+        }
+    }
+}
+
+TEST(SplitLogLinesTest, ManyLines) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += std::to_string(i) + "\r\n";
+    const LogLines lines = splitLogLines(text);
+    ASSERT_EQ(lines.size(), 10000u);
+    EXPECT_EQ(lines.front(), "0");
+    EXPECT_EQ(lines.back(), "9999");
+}
+
+// --- cleanLogText ---
+
+TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"plain ASCII", "2024-01-01 x\n", "2024-01-01 x\n"},
+        {"valid UTF-8", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"leading mark",
+         "\xEF\xBB\xBF"
+         "2024",
+         "2024"},
+        {"only the first mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
+        {"mark later in the text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        {"mark alone", "\xEF\xBB\xBF", ""},
+        {"NULs anywhere", std::string("\0a\0b\0", 5), "ab"},
+        {"wide characters", std::string("e\0v\0e\0n\0t\0\n\0", 12), "event\n"},
+        {"mark then NULs", std::string("\xEF\xBB\xBF\0x", 5), "x"},
+        // The mark is looked for before NULs go, so a NUL in front of it keeps it.
+        {"NUL before mark", std::string("\0\xEF\xBB\xBFx", 5), "\xEF\xBB\xBFx"},
+        {"only NULs", std::string(4, '\0'), ""},
+        {"stray byte",
+         "a\xFF"
+         "b",
+         "a" + fffd + "b"},
+        {"Latin-1 text",
+         "Gr\xFC\xDF"
+         "e",
+         "Gr" + fffd + fffd + "e"},
+        {"truncated at the end", "a\xE2\x82", "a" + fffd},
+        {"truncated before ASCII", "\xE2\x82x", fffd + "x"},
+        {"lone continuation", "\x80\x80", fffd + fffd},
+        {"overlong", "\xC0\xAF", fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"broken then NUL", std::string("\xC3\0x", 3), fffd + "x"},
+        {"mark then broken", "\xEF\xBB\xBF\xFF", fffd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        cleanLogText(bytes);
+        EXPECT_EQ(bytes, c.expected);
+    }
+}
+
+// --- timestampRange ---
+
+TEST(TimestampRangeTest, EarliestAndLatest) {
+    auto list = [](std::vector<EpochMs> stamps) {
+        std::vector<StatsEntry> rows;
+        for (EpochMs ms : stamps)
+            rows.push_back(test::entryAt<StatsEntry>(ms));
+        return LogEntryList(EntryVector(std::move(rows)), {});
+    };
+    EXPECT_EQ(timestampRange(list({})), std::nullopt);
+    EXPECT_EQ(timestampRange(list({42})), (std::pair<EpochMs, EpochMs>{42, 42}));
+    EXPECT_EQ(timestampRange(list({5, -3, 9, 9, 0})), (std::pair<EpochMs, EpochMs>{-3, 9}));
+    EXPECT_EQ(timestampRange(*LogEntryList::empty(LogType::wpe)), std::nullopt);
+}
+
+// --- display formatters ---
+
+TEST(DisplayFormatTest, DayLabel) {
+    test::ScopedDefaultLocale english(test::englishUS());
+    // Built in local time, which is what the label shows.
+    const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
+    EXPECT_EQ(formatDay(ms), QStringLiteral("Mar 5, 2024"));
+    const EpochMs later = QDateTime(QDate(2024, 12, 31), QTime(23, 59)).toMSecsSinceEpoch();
+    EXPECT_EQ(formatDay(later), QStringLiteral("Dec 31, 2024"));
+}
+
+TEST(DisplayFormatTest, DateTimeShowsDateAndTimeToTheSecond) {
+    test::ScopedDefaultLocale english(test::englishUS());
+    const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch();
+    const QString text = formatDateTime(ms);
+    EXPECT_TRUE(text.contains(QStringLiteral("2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2:07:09"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PM"))) << text.toStdString();
+}
