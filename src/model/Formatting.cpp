@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -10,28 +11,40 @@
 
 namespace quorvane {
 
+namespace {
+
+// printf-style "%.Nf" with a point, whatever the process locale; rounds the
+// exact binary value as printf does (1.25 gives "1.2").
+QString fixed(double value, int decimals, const char* suffix) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(buf, r.ptr - buf) + QString::fromUtf8(suffix);
+}
+
+} // namespace
+
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);
-    if (us <= 999) return QString::asprintf("%.0f \u00B5s", d);
-    if (us <= 999'999) return QString::asprintf("%.1f ms", d / 1'000.0);
-    if (us > 59'999'999) return QString::asprintf("%.1f min", d / 60'000'000.0);
-    return QString::asprintf("%.2f s", d / 1'000'000.0);
+    if (us <= 999) return fixed(d, 0, " \u00B5s");
+    if (us <= 999'999) return fixed(d / 1'000.0, 1, " ms");
+    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, " min");
+    return fixed(d / 1'000'000.0, 2, " s");
 }
 
 QString formatBytes(std::int64_t n) {
     const double d = static_cast<double>(n);
     if (n <= 1'023) return QString::number(n) + QStringLiteral(" B");
-    if (n < 1'048'576) return QString::asprintf("%.1f KB", d / 1'024.0);
-    if (n < 1'073'741'824) return QString::asprintf("%.1f MB", d / 1'048'576.0);
-    return QString::asprintf("%.2f GB", d / 1'073'741'824.0);
+    if (n < 1'048'576) return fixed(d / 1'024.0, 1, " KB");
+    if (n < 1'073'741'824) return fixed(d / 1'048'576.0, 1, " MB");
+    return fixed(d / 1'073'741'824.0, 2, " GB");
 }
 
 QString formatCount(std::int64_t n) {
     const double d = static_cast<double>(n);
     if (n <= 999) return QString::number(n);
-    if (n <= 9'999) return QString::asprintf("%.1fK", d / 1'000.0);
-    if (n <= 999'999) return QString::asprintf("%.0fK", d / 1'000.0);
-    return QString::asprintf("%.1fM", d / 1'000'000.0);
+    if (n <= 9'999) return fixed(d / 1'000.0, 1, "K");
+    if (n <= 999'999) return fixed(d / 1'000.0, 0, "K");
+    return fixed(d / 1'000'000.0, 1, "M");
 }
 
 QString formatDecimal(std::int64_t count) { return QLocale().toString(static_cast<qlonglong>(count)); }

@@ -250,19 +250,22 @@ std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& en
 }
 
 QString formatDateTime(EpochMs ms) {
-    static const QString datePattern = [] {
-        QString p = QLocale().dateFormat(QLocale::ShortFormat);
-        if (!p.contains(QStringLiteral("yyyy"))) p.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-        return p;
-    }();
-    static const QString timePattern = [] {
-        QString p = QLocale().timeFormat(QLocale::LongFormat);
-        p.remove(QLatin1Char('t'));
-        return p.trimmed();
-    }();
-    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
     const QLocale locale;
-    return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') + locale.toString(dt.time(), timePattern);
+    // A medium date: "Mar 5, 2024" in English, the numeric short date with a
+    // four-digit year elsewhere ("05.03.2024"); the time to the second.
+    QString datePattern;
+    if (locale.language() == QLocale::English) {
+        datePattern = QStringLiteral("MMM d, yyyy");
+    } else {
+        datePattern = locale.dateFormat(QLocale::ShortFormat);
+        if (!datePattern.contains(QStringLiteral("yyyy")))
+            datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    QString timePattern = locale.timeFormat(QLocale::LongFormat);
+    timePattern.remove(QLatin1Char('t'));
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
+    return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') +
+           locale.toString(dt.time(), timePattern.trimmed());
 }
 
 QString formatDay(EpochMs ms) {

@@ -32,6 +32,7 @@ TEST(FormattingTest, Durations) {
         {-2'000'000, "-2000000 µs"},
         {1'000, "1.0 ms"},
         {1'550, "1.6 ms"},
+        {1'250, "1.2 ms"}, // an exact half rounds as printf does
         {999'999, "1000.0 ms"},
         {1'000'000, "1.00 s"},
         {12'345'678, "12.35 s"},

@@ -283,7 +283,6 @@ TEST(DisplayFormatTest, DateTimeShowsDateAndTimeToTheSecond) {
     test::ScopedDefaultLocale english(test::englishUS());
     const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch();
     const QString text = formatDateTime(ms);
-    EXPECT_TRUE(text.contains(QStringLiteral("2024"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2:07:09"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Mar 5, 2024 2:07:09"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("PM"))) << text.toStdString();
 }
