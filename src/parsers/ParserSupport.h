@@ -53,4 +53,52 @@ inline QString timestampNotParseableReason(std::string_view text) {
            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The layout shared by the statistics and request logs: one record per line,
+// tab-separated, an optional column-name line as the very first line only, a
+// minimum number of columns and the timestamp in column 0.
+struct TabRecordFormat {
+    const char* parserName;
+    std::size_t minFields;
+    std::string_view (*trimTimestamp)(std::string_view) = trimWhitespace;
+    bool germanHeader = false; // a first line naming "Zeitstempel" is the header too
+};
+
+// Reads every line of such a log. For each readable line it appends an entry
+// with its timestamp set and calls fill(entry, fields); a line with too few
+// columns or an unreadable timestamp is reported and skipped. Blank lines and
+// the header are skipped silently.
+template <typename E, typename Fill>
+ParserOutput<E> readTabRecords(const LogLines& lines, const TabRecordFormat& format, Fill&& fill) {
+    ParserOutput<E> out;
+    reserveLarge(out.entries, lines.size());
+    TabFields fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (i == 0 && (line.find("Timestamp") != std::string_view::npos ||
+                       (format.germanHeader && line.find("Zeitstempel") != std::string_view::npos)))
+            continue;
+        const std::string_view trimmed = trimWhitespaceAndNewlines(line);
+        if (trimmed.empty()) continue;
+
+        fields.split(trimmed);
+        if (fields.size() < format.minFields) {
+            out.diagnostics.push_back(
+                makeDiagnostic(format.parserName, tooFewFieldsReason(fields.size(), format.minFields), line));
+            continue;
+        }
+        const std::string_view timestampText = format.trimTimestamp(fields[0]);
+        const auto timestamp = parseLogTimestamp(timestampText);
+        if (!timestamp) {
+            out.diagnostics.push_back(
+                makeDiagnostic(format.parserName, timestampNotParseableReason(timestampText), line));
+            continue;
+        }
+        E& entry = out.entries.emplace_back();
+        entry.timestamp = *timestamp;
+        entry.timestampRaw = timestampText;
+        fill(entry, fields);
+    }
+    return out;
+}
+
 } // namespace quorvane

@@ -33,33 +33,10 @@ inline constexpr std::size_t kRequestLogMinFields = 7;
 // a record. Lines that cannot be read are reported under `parserName`.
 template <typename E, typename MakeEntry>
 ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, MakeEntry&& makeEntry) {
-    ParserOutput<E> out;
-    reserveLarge(out.entries, lines.size());
-    TabFields fields;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view raw = lines[index];
-        // Only the first line can be the header; a later "Timestamp" line is
-        // data that fails the timestamp test.
-        if (index == 0 && raw.find("Timestamp") != std::string_view::npos) continue;
-        const std::string_view line = trimWhitespaceAndNewlines(raw);
-        if (line.empty()) continue;
-
-        fields.split(line);
-        if (fields.size() < kRequestLogMinFields) {
-            out.diagnostics.push_back(
-                makeDiagnostic(parserName, tooFewFieldsReason(fields.size(), kRequestLogMinFields), raw));
-            continue;
-        }
-        const std::string_view stamp = trimWhitespace(fields[0]);
-        const std::optional<EpochMs> time = parseLogTimestamp(stamp);
-        if (!time) {
-            out.diagnostics.push_back(makeDiagnostic(parserName, timestampNotParseableReason(stamp), raw));
-            continue;
-        }
-
+    return readTabRecords<E>(lines, {parserName, kRequestLogMinFields}, [&](E& entry, const TabFields& fields) {
         const RequestLogRow row{
-            .timestamp = *time,
-            .timestampRaw = stamp,
+            .timestamp = entry.timestamp,
+            .timestampRaw = entry.timestampRaw.view(),
             .errorCode = intOrZero(fields[1]),
             .level = fields[2],
             .ipAddress = fields[3],
@@ -68,9 +45,8 @@ ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, Ma
             .endpoint = fields[6],
             .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
         };
-        out.entries.push_back(makeEntry(row));
-    }
-    return out;
+        entry = makeEntry(row);
+    });
 }
 
 } // namespace quorvane

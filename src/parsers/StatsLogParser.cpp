@@ -15,56 +15,26 @@ template <bool German> ParserOutput<StatsEntry> parseStats(const LogLines& lines
         return German ? statsFloatOrZeroGerman(field) : statsFloatOrZero(field);
     };
 
-    ParserOutput<StatsEntry> out;
-    reserveLarge(out.entries, lines.size());
-    TabFields fields;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        // Only the very first line can be the column-name line.
-        if (i == 0 && (line.find("Timestamp") != std::string_view::npos ||
-                       (German && line.find("Zeitstempel") != std::string_view::npos)))
-            continue;
-
-        const std::string_view trimmed = trimWhitespaceAndNewlines(line);
-        if (trimmed.empty()) continue;
-
-        fields.split(trimmed);
-        if (fields.size() < kColumnCount) {
-            out.diagnostics.push_back(
-                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
-            continue;
-        }
-
-        const std::string_view timestampText = trimWhitespace(fields[0]);
-        const auto timestamp = parseLogTimestamp(timestampText);
-        if (!timestamp) {
-            out.diagnostics.push_back(
-                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
-            continue;
-        }
-
-        StatsEntry& e = out.entries.emplace_back();
-        e.timestamp = *timestamp;
-        e.timestampRaw = timestampText;
-        e.networkKBSecIn = real(fields[1]);
-        e.networkKBSecOut = real(fields[2]);
-        e.diskKBSecRead = real(fields[3]);
-        e.diskKBSecWritten = real(fields[4]);
-        e.cacheHitPercent = real(fields[5]);
-        e.cacheUnsavedPercent = real(fields[6]);
-        e.proClients = intOrZero(fields[7]);
-        e.openDatabases = intOrZero(fields[8]);
-        e.odbcClients = intOrZero(fields[9]);
-        e.webDirectClients = intOrZero(fields[10]);
-        e.customWebClients = intOrZero(fields[11]);
-        e.remoteCallsSec = real(fields[12]);
-        e.remoteCallsInProgress = intOrZero(fields[13]);
-        e.elapsedTimePerCall = real(fields[14]);
-        e.waitTimePerCall = real(fields[15]);
-        e.ioTimePerCall = real(fields[16]);
-        e.goClients = intOrZero(fields[17]);
-    }
-    return out;
+    return readTabRecords<StatsEntry>(
+        lines, {kParserName, kColumnCount, trimWhitespace, German}, [&](StatsEntry& e, const TabFields& fields) {
+            e.networkKBSecIn = real(fields[1]);
+            e.networkKBSecOut = real(fields[2]);
+            e.diskKBSecRead = real(fields[3]);
+            e.diskKBSecWritten = real(fields[4]);
+            e.cacheHitPercent = real(fields[5]);
+            e.cacheUnsavedPercent = real(fields[6]);
+            e.proClients = intOrZero(fields[7]);
+            e.openDatabases = intOrZero(fields[8]);
+            e.odbcClients = intOrZero(fields[9]);
+            e.webDirectClients = intOrZero(fields[10]);
+            e.customWebClients = intOrZero(fields[11]);
+            e.remoteCallsSec = real(fields[12]);
+            e.remoteCallsInProgress = intOrZero(fields[13]);
+            e.elapsedTimePerCall = real(fields[14]);
+            e.waitTimePerCall = real(fields[15]);
+            e.ioTimePerCall = real(fields[16]);
+            e.goClients = intOrZero(fields[17]);
+        });
 }
 
 } // namespace

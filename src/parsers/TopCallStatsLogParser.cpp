@@ -63,54 +63,25 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
         return German ? statsFloatOrZeroGerman(field) : statsFloatOrZero(field);
     };
 
-    ParserOutput<TopCallStatsEntry> out;
-    reserveLarge(out.entries, lines.size());
-    TabFields fields;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        // Only the very first line can be the column-name line.
-        if (i == 0 && (line.find("Timestamp") != std::string_view::npos ||
-                       (German && line.find("Zeitstempel") != std::string_view::npos)))
-            continue;
-
-        const std::string_view trimmed = trimWhitespaceAndNewlines(line);
-        if (trimmed.empty()) continue;
-
-        fields.split(trimmed);
-        if (fields.size() < kColumnCount) {
-            out.diagnostics.push_back(
-                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), kColumnCount), line));
-            continue;
-        }
-
-        const std::string_view timestampText = trimWhitespace(fields[0]);
-        const auto timestamp = parseLogTimestamp(timestampText);
-        if (!timestamp) {
-            out.diagnostics.push_back(
-                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
-            continue;
-        }
-
-        const TargetParts target = extractTableId(fields[5]);
-        TopCallStatsEntry& e = out.entries.emplace_back();
-        e.timestamp = *timestamp;
-        e.timestampRaw = timestampText;
-        e.startTime = real(fields[1]);
-        e.endTime = real(fields[2]);
-        e.totalElapsed = intOrZero(fields[3]);
-        e.operation = fields[4];
-        e.target = fields[5];
-        e.networkBytesIn = intOrZero(fields[6]);
-        e.networkBytesOut = intOrZero(fields[7]);
-        e.elapsedTime = intOrZero(fields[8]);
-        e.waitTime = intOrZero(fields[9]);
-        e.ioTime = intOrZero(fields[10]);
-        e.clientName = fields.restFrom(kClientNameColumn);
-        e.database = target.database;
-        e.tableName = target.tableName;
-        e.tableId = target.tableId;
-    }
-    return out;
+    return readTabRecords<TopCallStatsEntry>(
+        lines, {kParserName, kColumnCount, trimWhitespace, German},
+        [&](TopCallStatsEntry& e, const TabFields& fields) {
+            const TargetParts target = extractTableId(fields[5]);
+            e.startTime = real(fields[1]);
+            e.endTime = real(fields[2]);
+            e.totalElapsed = intOrZero(fields[3]);
+            e.operation = fields[4];
+            e.target = fields[5];
+            e.networkBytesIn = intOrZero(fields[6]);
+            e.networkBytesOut = intOrZero(fields[7]);
+            e.elapsedTime = intOrZero(fields[8]);
+            e.waitTime = intOrZero(fields[9]);
+            e.ioTime = intOrZero(fields[10]);
+            e.clientName = fields.restFrom(kClientNameColumn);
+            e.database = target.database;
+            e.tableName = target.tableName;
+            e.tableId = target.tableId;
+        });
 }
 
 } // namespace

@@ -16,6 +16,8 @@ class FakeConnection : public ServerConnection {
 public:
     int disconnects = 0;
     void startDisconnect() override { ++disconnects; }
+    void cancelPendingTrust() override {}
+    void trustPendingHostAndRetry() override {}
 };
 
 class DataStoreFixture : public ::testing::Test {
