@@ -14,16 +14,17 @@ namespace quorvane {
 //  - API keys of the custom model connections: service "com.halvadore.secrets",
 //    one item per key name ("ai-connection." + the connection's UUID);
 //  - Admin API credentials of a FileMaker Server: service
-//    "com.halvadore.admin-api", one item per server address holding the user
-//    name and the password.
+//    "com.halvadore.admin-api", one item per server address (the item's key)
+//    whose value holds the user name and the password as one small JSON object.
 // Nothing is ever stored anywhere else: there is no fallback to a plain file,
 // and no secret is logged.
 //
-// Every operation exists twice. The asynchronous form starts the work and calls
-// `done` on the GUI thread when it ends, unless `context` has been destroyed by
-// then. The blocking form waits for the same work in a local event loop (paint
-// and timer events keep running, user input waits), for callers that need the
-// answer before they go on.
+// Every operation exists twice; use both from the GUI thread. The asynchronous
+// form starts the work and calls `done` when it ends, on `context`'s thread,
+// unless `context` has been destroyed by then. The blocking form waits for the
+// same work in a local event loop (paint and timer events keep running, user
+// input waits), for callers that need the answer before they go on. Operations
+// run one after another in the order they were started.
 //
 // A save replaces the stored value in place: the old secret stays until the new
 // one is stored, so a failed save loses nothing.
