@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ai/AIConnection.h"
+#include "analysis/DetectionThresholds.h"
+
+#include <QLatin1StringView>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace quorvane {
+
+// A view's prompt key -> the question the user wrote for it.
+using CustomPrompts = QMap<QString, QString>;
+// "provider|model" -> context window in tokens chosen by the user.
+using ModelContextOverrides = QMap<QString, qint64>;
+
+// The user's persistent settings, one object per process, read and written on
+// the GUI thread only. Construction reads every setting and writes nothing;
+// every assignment writes its setting at once (JSON settings as UTF-8 JSON
+// bytes). Observers hear of an assignment only when the value changes.
+//
+// A stored value that cannot be decoded is reported once on standard output and
+// replaced by the default in memory, but stays in the settings file until the
+// user actually changes that setting: assigning the default back does not wipe
+// it, so a value written by a newer build or repaired by hand is not lost.
+class SettingsState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(
+        quorvane::DetectionThresholds thresholds READ thresholds WRITE setThresholds NOTIFY thresholdsChanged)
+    Q_PROPERTY(quorvane::CustomPrompts customPrompts READ customPrompts WRITE setCustomPrompts NOTIFY
+                   customPromptsChanged)
+    Q_PROPERTY(bool diagnosticUnknownsEnabled READ diagnosticUnknownsEnabled WRITE
+                   setDiagnosticUnknownsEnabled NOTIFY diagnosticUnknownsEnabledChanged)
+    Q_PROPERTY(quorvane::AIConnectionList aiConnections READ aiConnections WRITE setAIConnections NOTIFY
+                   aiConnectionsChanged)
+    Q_PROPERTY(quorvane::ModelContextOverrides aiModelContextOverrides READ aiModelContextOverrides WRITE
+                   setAIModelContextOverrides NOTIFY aiModelContextOverridesChanged)
+
+public:
+    // The only keys this object reads or writes.
+    static constexpr QLatin1StringView kThresholdsKey{"settings.thresholds"};
+    static constexpr QLatin1StringView kCustomPromptsKey{"settings.customPrompts"};
+    static constexpr QLatin1StringView kDiagnosticUnknownsEnabledKey{"settings.diagnosticUnknownsEnabled"};
+    static constexpr QLatin1StringView kAIConnectionsKey{"settings.aiConnections"};
+    static constexpr QLatin1StringView kAIModelContextOverridesKey{"settings.aiModelContextOverrides"};
+
+    // Over the application's own settings (organisation and application name).
+    explicit SettingsState(QObject* parent = nullptr);
+    // Over the given store, which it keeps (tests pass an INI file of their own).
+    explicit SettingsState(std::unique_ptr<QSettings> store, QObject* parent = nullptr);
+    ~SettingsState() override;
+
+    const DetectionThresholds& thresholds() const { return thresholds_; }
+    const CustomPrompts& customPrompts() const { return customPrompts_; }
+    bool diagnosticUnknownsEnabled() const { return diagnosticUnknownsEnabled_; }
+    const AIConnectionList& aiConnections() const { return aiConnections_; }
+    const ModelContextOverrides& aiModelContextOverrides() const { return aiModelContextOverrides_; }
+
+    void setThresholds(const DetectionThresholds& value);
+    void setCustomPrompts(const CustomPrompts& value);
+    void setDiagnosticUnknownsEnabled(bool value);
+    void setAIConnections(const AIConnectionList& value);
+    void setAIModelContextOverrides(const ModelContextOverrides& value);
+
+signals:
+    void thresholdsChanged();
+    void customPromptsChanged();
+    void diagnosticUnknownsEnabledChanged();
+    void aiConnectionsChanged();
+    void aiModelContextOverridesChanged();
+
+private:
+    // One flag per setting: a value is stored under its key that this build
+    // could not use, and nothing has replaced it yet.
+    enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, SettingCount };
+
+    void load();
+    // Writes the setting unless the assignment changed nothing and the stored
+    // value is one this build could not read.
+    bool mayWrite(Setting setting, bool changed) const;
+    void writeJson(Setting setting, QLatin1StringView key, const QByteArray& json);
+
+    void persistThresholds();
+    void persistCustomPrompts();
+    void persistAIConnections();
+    void persistAIModelContextOverrides();
+
+    std::unique_ptr<QSettings> store_;
+    DetectionThresholds thresholds_;
+    CustomPrompts customPrompts_;
+    bool diagnosticUnknownsEnabled_ = true;
+    AIConnectionList aiConnections_;
+    ModelContextOverrides aiModelContextOverrides_;
+    bool unreadStoredValue_[SettingCount] = {};
+};
+
+} // namespace quorvane
