@@ -1,21 +1,116 @@
 #include "app/MainWindow.h"
 
+#include "app/AppState.h"
+#include "app/DetailRouter.h"
+#include "app/SSLTrustPrompt.h"
+#include "app/ScreenRegistry.h"
 #include "model/DataStore.h"
 
-#include <QLabel>
+#include <QSplitter>
+#include <QStackedWidget>
 
 namespace quorvane {
 
-MainWindow::MainWindow(DataStore& store, QWidget* parent)
+namespace {
+constexpr int kPanelMinWidth = 220;
+constexpr int kPanelIdealWidth = 300;
+constexpr int kPanelMaxWidth = 420;
+} // namespace
+
+MainWindow::MainWindow(DataStore& store, SettingsState& settings, Application& application,
+                       const ShellParts& parts, const ScreenRegistry& screens, QWidget* parent)
     : QMainWindow(parent)
-    , store_(store) {
+    , appState_(new AppState(store, this))
+    , context_(std::make_unique<WindowContext>(WindowContext{*appState_, settings, application}))
+    , parts_(parts)
+    , screens_(screens) {
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quorvane"));
     setMinimumSize(1000, 600);
     resize(1200, 800);
-    auto* label = new QLabel(tr("Drop FileMaker Server log files here"), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    store_.addContentWindow(this);
+
+    stack_ = new QStackedWidget(this);
+    setCentralWidget(stack_);
+
+    split_ = new QSplitter(Qt::Horizontal, stack_);
+    split_->setObjectName(QStringLiteral("mainSplit"));
+    split_->setChildrenCollapsible(false);
+    if (parts_.sidebar) {
+        QWidget* sidebar = parts_.sidebar(*context_, split_);
+        sidebar->setMinimumWidth(200);
+        split_->addWidget(sidebar);
+    }
+    router_ = new DetailRouter(*context_, screens_, split_);
+    if (parts_.dateFilter) router_->setDateFilter(parts_.dateFilter(*context_, router_));
+    split_->addWidget(router_);
+    panel_ = parts_.analysisPanel ? parts_.analysisPanel(*context_, split_)
+                                  : makeUnavailableScreen(tr("AI Analysis"), split_);
+    panel_->setMinimumWidth(kPanelMinWidth);
+    panel_->setMaximumWidth(kPanelMaxWidth);
+    split_->addWidget(panel_);
+    split_->setStretchFactor(split_->indexOf(router_), 1);
+    panel_->hide();
+    stack_->addWidget(split_);
+
+    appState_->setHostWindow(this);
+    store.addContentWindow(this);
+
+    connect(appState_, &AppState::activeViewChanged, this, &MainWindow::showContent);
+    connect(&appState_->aiAssistant(), &AIAssistantState::showChatPanelChanged, this,
+            &MainWindow::showAnalysisPanel);
+    if (ServerConnection* connection = store.serverConnection())
+        connect(connection, &ServerConnection::trustPromptChanged, this, &MainWindow::showTrustPrompt);
+    showContent();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::showContent() {
+    const bool importing = appState_->activeView().kind == ActiveView::Kind::fileImport;
+    if (importing) {
+        // A newly shown import screen starts in its initial state.
+        if (importScreen_) {
+            stack_->removeWidget(importScreen_);
+            importScreen_->deleteLater();
+        }
+        importScreen_ = parts_.importScreen ? parts_.importScreen(*context_, stack_)
+                                            : makeUnavailableScreen(screenTitle(appState_->activeView()), stack_);
+        stack_->addWidget(importScreen_);
+        stack_->setCurrentWidget(importScreen_);
+    } else {
+        stack_->setCurrentWidget(split_);
+        if (importScreen_) {
+            stack_->removeWidget(importScreen_);
+            importScreen_->deleteLater();
+            importScreen_ = nullptr;
+        }
+    }
+}
+
+void MainWindow::showAnalysisPanel(bool show) {
+    if (panel_->isVisible() == show) return;
+    panel_->setVisible(show);
+    if (show) {
+        QList<int> sizes = split_->sizes();
+        const int panelIndex = split_->indexOf(panel_);
+        const int routerIndex = split_->indexOf(router_);
+        sizes[routerIndex] = std::max(0, sizes[routerIndex] - kPanelIdealWidth);
+        sizes[panelIndex] = kPanelIdealWidth;
+        split_->setSizes(sizes);
+    }
+}
+
+void MainWindow::showTrustPrompt() {
+    ServerConnection* connection = appState_->data().serverConnection();
+    if (!connection) return;
+    if (!connection->showSSLTrustPrompt()) {
+        if (trustPrompt_) trustPrompt_->withdraw();
+        return;
+    }
+    if (trustPrompt_) trustPrompt_->withdraw();
+    trustPrompt_ = new SSLTrustPrompt(*connection, this);
+    trustPrompt_->setAttribute(Qt::WA_DeleteOnClose);
+    trustPrompt_->open();
 }
 
 } // namespace quorvane

@@ -1,19 +1,63 @@
 #pragma once
 
+// One content window: its AppState over the shared store, and its content —
+// the import screen, or the split view of sidebar, detail area and (on
+// request) the assistant's analysis panel — plus the certificate-trust prompt.
+
+#include "app/WindowContext.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QSplitter;
+class QStackedWidget;
 
 namespace quorvane {
 
-class DataStore;
+class AppState;
+class DetailRouter;
+class SSLTrustPrompt;
+class ScreenRegistry;
 
-// One content window over the shared data store.
+// Builders of the window's fixed parts, so that the shell can be assembled
+// with or without them (tests build windows with simple stand-ins).
+struct ShellParts {
+    using Builder = std::function<QWidget*(WindowContext& context, QWidget* parent)>;
+    Builder sidebar;
+    Builder importScreen;
+    Builder analysisPanel;
+    Builder dateFilter;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(DataStore& store, QWidget* parent = nullptr);
+    MainWindow(DataStore& store, SettingsState& settings, Application& application, const ShellParts& parts,
+               const ScreenRegistry& screens, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AppState& appState() const { return *appState_; }
+    DetailRouter* detailRouter() const { return router_; }
+    QWidget* importScreen() const { return importScreen_; }
 
 private:
-    DataStore& store_;
+    void showContent();
+    void showTrustPrompt();
+    void showAnalysisPanel(bool show);
+
+    AppState* appState_;
+    std::unique_ptr<WindowContext> context_;
+    const ShellParts& parts_;
+    const ScreenRegistry& screens_;
+    QStackedWidget* stack_ = nullptr;
+    QWidget* importScreen_ = nullptr;
+    QSplitter* split_ = nullptr;
+    DetailRouter* router_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QPointer<SSLTrustPrompt> trustPrompt_;
 };
 
 } // namespace quorvane

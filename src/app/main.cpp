@@ -1,16 +1,13 @@
-#include "app/MainWindow.h"
-#include "model/DataStore.h"
-#include "parsers/LogParsers.h"
+#include "app/Application.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Halvadore"));
 
-    quorvane::DataStore store(quorvane::builtinLogParsers());
-    quorvane::MainWindow window(store);
-    window.show();
+    auto app = quorvane::Application::create();
+    app->newWindow();
     return QApplication::exec();
 }

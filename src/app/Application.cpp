@@ -1,0 +1,142 @@
+#include "app/Application.h"
+
+#include "app/AppState.h"
+#include "app/SettingsState.h"
+#include "model/DataStore.h"
+#include "parsers/LogParsers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
+                         QObject* parent)
+    : QObject(parent)
+    , store_(std::move(store))
+    , settings_(std::move(settings))
+    , screens_(ScreenRegistry::builtin()) {
+    settingsTabs_ = {
+        {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
+        {tr("AI Connections"), QStringLiteral("network"), {}},
+        {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
+    };
+    // Every window mirrors the one switch into the shared capture.
+    connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
+            &Application::syncDiagnosticCapture);
+    store_->diagnostics().setEnabled(settings_->diagnosticUnknownsEnabled());
+}
+
+Application::~Application() {
+    for (const auto& window : windows_)
+        if (window) delete window.data();
+    delete settingsWindow_.data();
+    delete helpWindow_.data();
+}
+
+std::unique_ptr<Application> Application::create() {
+    return std::make_unique<Application>(std::make_unique<DataStore>(builtinLogParsers()),
+                                         std::make_unique<SettingsState>());
+}
+
+QList<MainWindow*> Application::windows() const {
+    QList<MainWindow*> out;
+    for (const auto& window : windows_)
+        if (window) out.append(window.data());
+    return out;
+}
+
+void Application::syncDiagnosticCapture() {
+    const bool enabled = settings_->diagnosticUnknownsEnabled();
+    store_->diagnostics().setEnabled(enabled);
+    if (!enabled) store_->diagnostics().clear();
+}
+
+MainWindow* Application::newWindow() {
+    auto* window = new MainWindow(*store_, *settings_, *this, shellParts_, screens_);
+    windows_.removeIf([](const QPointer<MainWindow>& w) { return w.isNull(); });
+    windows_.append(window);
+    installMenus(*window);
+    window->show();
+    return window;
+}
+
+void Application::installMenus(MainWindow& window) {
+    QMenu* file = window.menuBar()->addMenu(tr("&File"));
+    QAction* newWindowAction = file->addAction(tr("New Window"), this, [this] { newWindow(); });
+    newWindowAction->setShortcut(QKeySequence::New);
+    QAction* choose = file->addAction(tr("Choose Files..."), this, [this, w = &window] { chooseFiles(*w); });
+    choose->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    // One action per window: the shortcut acts on this window's state only,
+    // and one key press is one print request.
+    QAction* print = file->addAction(tr("Print\u2026"), &window, [w = &window] { w->appState().requestPrint(); });
+    print->setObjectName(QStringLiteral("printAction"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    file->addSeparator();
+    QAction* settingsAction = file->addAction(tr("Settings\u2026"), this, &Application::showSettings);
+    settingsAction->setShortcut(QKeySequence::Preferences);
+    settingsAction->setMenuRole(QAction::PreferencesRole);
+    QAction* quitAction = file->addAction(tr("Quit"), this, &Application::quit);
+    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setMenuRole(QAction::QuitRole);
+
+    QMenu* help = window.menuBar()->addMenu(tr("&Help"));
+    QAction* helpAction = help->addAction(tr("Quorvane Help"), this, &Application::showHelp);
+    helpAction->setShortcut(QKeySequence::HelpContents);
+}
+
+void Application::chooseFiles(MainWindow& window) {
+    const QStringList paths = QFileDialog::getOpenFileNames(&window, tr("Choose Log Files"), QString(),
+                                                            tr("Log files (*.log *.txt)"));
+    if (paths.isEmpty()) return;
+    window.appState().loadFiles(paths);
+}
+
+void Application::showSettings() {
+    if (!settingsWindow_) {
+        auto* dialog = new QDialog();
+        dialog->setObjectName(QStringLiteral("settingsWindow"));
+        dialog->setWindowTitle(tr("Settings"));
+        dialog->setFixedSize(640, 600);
+        auto* layout = new QVBoxLayout(dialog);
+        auto* tabs = new QTabWidget(dialog);
+        for (const auto& tab : settingsTabs_) {
+            QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
+            tabs->addTab(page, tab.label);
+        }
+        layout->addWidget(tabs);
+        settingsWindow_ = dialog;
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+void Application::showHelp() {
+    if (!helpWindow_) {
+        QWidget* window = helpContent_ ? helpContent_(nullptr) : makeUnavailableScreen(tr("User Guide"), nullptr);
+        window->setObjectName(QStringLiteral("helpWindow"));
+        window->setWindowTitle(tr("User Guide"));
+        window->resize(700, 600);
+        helpWindow_ = window;
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void Application::quit() {
+    for (MainWindow* window : windows()) window->close();
+    if (settingsWindow_) settingsWindow_->close();
+    if (helpWindow_) helpWindow_->close();
+    QApplication::quit();
+}
+
+} // namespace quorvane

@@ -1,0 +1,69 @@
+#include "app/ExplainButton.h"
+
+#include "app/AppState.h"
+
+#include <charconv>
+
+namespace quorvane {
+
+std::int64_t promptBudget(std::int64_t contextLength) { return contextLength > 999 ? contextLength / 2 : 500; }
+
+QString tokenCountText(std::int64_t tokens) {
+    if (tokens < 1000) return QString::number(tokens);
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / 1000.0,
+                                 std::chars_format::fixed, 1);
+    return QString::fromLatin1(buf, r.ptr - buf) + QLatin1Char('K');
+}
+
+ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
+    : QPushButton(tr("Explain These Findings"), parent)
+    , appState_(appState)
+    , estimator_(std::move(estimator))
+    , analyzer_(std::move(analyzer)) {
+    setObjectName(QStringLiteral("explainButton"));
+    connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
+    AIAssistantState& ai = appState_.aiAssistant();
+    for (auto signal : {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
+        connect(&ai, signal, this, &ExplainButton::refresh);
+    connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
+    for (auto signal : {&AppState::activeViewChanged, &AppState::dateStartChanged, &AppState::dateEndChanged,
+                        &AppState::troubleshooterContextChanged})
+        connect(&appState_, signal, this, &ExplainButton::refresh);
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ExplainButton::refresh);
+    refresh();
+}
+
+void ExplainButton::refresh() {
+    const AIAssistantState& ai = appState_.aiAssistant();
+    estimate_.reset();
+    if (ai.status().kind == AIConnectionStatus::Kind::available && estimator_) estimate_ = estimator_(appState_);
+    setVisible(estimate_.has_value());
+    if (!estimate_) return;
+    budget_ = promptBudget(ai.selectedModelContextLength());
+    const bool fits = *estimate_ <= budget_;
+    const bool highlighted = fits || ai.showChatPanel();
+    setStyleSheet(highlighted ? QStringLiteral("QPushButton { color: #8e44ad; }") : QString());
+    setToolTip(fits ? tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_))
+                    : tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
+                          .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+}
+
+void ExplainButton::onClicked() {
+    AIAssistantState& ai = appState_.aiAssistant();
+    if (ai.showChatPanel()) {
+        ai.setShowChatPanel(false);
+        return;
+    }
+    if (!estimate_) return;
+    if (*estimate_ <= budget_) {
+        ai.setShowChatPanel(true);
+        ai.setContextOverflow(std::nullopt);
+        if (analyzer_) analyzer_(appState_);
+    } else {
+        ai.setShowChatPanel(true);
+        ai.setContextOverflow(ContextOverflow{*estimate_, budget_});
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+// "Explain These Findings": asks the window's assistant to explain the visible
+// screen, after checking that the screen's data fits the model's prompt budget.
+// Hidden while no model is available or the screen has nothing to explain.
+
+#include <QPushButton>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace quorvane {
+
+class AppState;
+
+// Half the model's context window, 500 tokens for windows of 999 or less.
+std::int64_t promptBudget(std::int64_t contextLength);
+// "999", "1.0K", "2.6K".
+QString tokenCountText(std::int64_t tokens);
+
+class ExplainButton : public QPushButton {
+    Q_OBJECT
+public:
+    // The estimated prompt size of the active screen, or none.
+    using Estimator = std::function<std::optional<std::int64_t>(AppState&)>;
+    // Starts the assistant's analysis of the active screen.
+    using Analyzer = std::function<void(AppState&)>;
+
+    ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent = nullptr);
+
+    // Re-reads the assistant and the estimate (called whenever either may change).
+    void refresh();
+
+private:
+    void onClicked();
+
+    AppState& appState_;
+    Estimator estimator_;
+    Analyzer analyzer_;
+    std::optional<std::int64_t> estimate_;
+    std::int64_t budget_ = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,26 @@
+#pragma once
+
+// Asks whether to trust a server whose certificate the system does not trust.
+// Closing it any other way than "Trust & Connect" cancels the connection.
+
+#include <QDialog>
+
+namespace quorvane {
+
+class ServerConnection;
+
+class SSLTrustPrompt : public QDialog {
+    Q_OBJECT
+public:
+    SSLTrustPrompt(ServerConnection& connection, QWidget* parent = nullptr);
+
+    void done(int result) override;
+    // Closes the prompt without answering (the connection withdrew the question).
+    void withdraw();
+
+private:
+    ServerConnection& connection_;
+    bool trusted_ = false;
+};
+
+} // namespace quorvane

@@ -1,0 +1,52 @@
+#include "app/ScreenRegistry.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+QWidget* ScreenRegistry::create(const ActiveView& requested, WindowContext& context, QWidget* parent) const {
+    const ActiveView view = requested.kind == ActiveView::Kind::fileImport
+                                ? ActiveView::of(ActiveView::Kind::overview)
+                                : requested;
+    if (auto it = factories_.constFind(view); it != factories_.cend()) return (*it)(context, parent);
+    return makeUnavailableScreen(screenTitle(view), parent);
+}
+
+QWidget* makeUnavailableScreen(const QString& title, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("unavailableScreen"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    auto* heading = new QLabel(title, page);
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    auto* note = new QLabel(QObject::tr("This screen is not available in this build of Quorvane."), page);
+    note->setAlignment(Qt::AlignCenter);
+    note->setEnabled(false);
+    layout->addWidget(heading);
+    layout->addWidget(note);
+    layout->addStretch();
+    return page;
+}
+
+QString screenTitle(const ActiveView& view) {
+    switch (view.kind) {
+    case ActiveView::Kind::logView: return displayName(view.logType);
+    case ActiveView::Kind::fileImport: return QObject::tr("Import Logs");
+    case ActiveView::Kind::overview: return QObject::tr("Overview");
+    case ActiveView::Kind::troubleshooter: return QObject::tr("Troubleshooter");
+    case ActiveView::Kind::logCorrelation: return QObject::tr("Log Correlation");
+    case ActiveView::Kind::ganttChart: return QObject::tr("Server Activity Timeline");
+    case ActiveView::Kind::aiAssistant: return QObject::tr("AI Assistant");
+    case ActiveView::Kind::server: return QObject::tr("FileMaker Server");
+    case ActiveView::Kind::ddrImport: return QObject::tr("DDR Import");
+    case ActiveView::Kind::diagnostics: return QObject::tr("Parser Unknowns");
+    }
+    return {};
+}
+
+} // namespace quorvane

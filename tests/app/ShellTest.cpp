@@ -1,0 +1,200 @@
+// The detail router, the explain button and the certificate-trust prompt.
+
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "app/SettingsState.h"
+#include "app/DetailRouter.h"
+#include "app/ExplainButton.h"
+#include "app/SSLTrustPrompt.h"
+#include "app/ScreenRegistry.h"
+#include "model/DataStore.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+class FakeConnection : public ServerConnection {
+public:
+    int cancels = 0;
+    int trusts = 0;
+    void startDisconnect() override {}
+    void cancelPendingTrust() override { ++cancels; }
+    void trustPendingHostAndRetry() override { ++trusts; }
+    void ask(std::optional<QString> host, QString fingerprint = {}) {
+        setTrustPrompt(true, std::move(host), std::move(fingerprint));
+    }
+};
+
+struct RouterFixture : ::testing::Test {
+    RouterFixture() {
+        screens.add(ActiveView::log(LogType::event), [](WindowContext&, QWidget* parent) {
+            auto* w = new QLabel(QStringLiteral("event"), parent);
+            w->setObjectName(QStringLiteral("eventScreen"));
+            return w;
+        });
+    }
+    QTemporaryDir dir;
+    Application app{std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
+    AppState state{app.data()};
+    ScreenRegistry screens;
+    WindowContext context{state, app.settings(), app};
+};
+
+} // namespace
+
+TEST_F(RouterFixture, EachChangeCreatesTheScreenAfresh) {
+    DetailRouter router(context, screens);
+    EXPECT_EQ(router.currentScreen()->objectName(), QStringLiteral("unavailableScreen")); // import → overview
+    state.setActiveView(ActiveView::log(LogType::event));
+    QWidget* first = router.currentScreen();
+    EXPECT_EQ(first->objectName(), QStringLiteral("eventScreen"));
+    state.setActiveView(ActiveView::log(LogType::access)); // not in this registry
+    EXPECT_EQ(router.currentScreen()->objectName(), QStringLiteral("unavailableScreen"));
+    state.setActiveView(ActiveView::log(LogType::event));
+    EXPECT_EQ(router.currentScreen()->objectName(), QStringLiteral("eventScreen"));
+    EXPECT_NE(router.currentScreen(), first);
+}
+
+TEST_F(RouterFixture, LeavingAScreenClosesTheAnalysisPanelAndItsTranscript) {
+    DetailRouter router(context, screens);
+    AIAssistantState& ai = state.aiAssistant();
+
+    // Panel closed: the transcript survives a change of screen.
+    ai.appendMessage(ChatMessage::make(ChatRole::user, QStringLiteral("why?")));
+    state.setActiveView(ActiveView::log(LogType::event));
+    EXPECT_EQ(ai.messages().size(), 1u);
+
+    // Panel open with an answer streaming: stopped, emptied, closed.
+    ai.setShowChatPanel(true);
+    ai.setGenerating(true);
+    ai.setStreamingContent(QStringLiteral("partial"));
+    QSignalSpy stop(&ai, &AIAssistantState::generationStopRequested);
+    state.setActiveView(ActiveView::log(LogType::access));
+    EXPECT_EQ(stop.count(), 1);
+    EXPECT_FALSE(ai.isGenerating());
+    EXPECT_TRUE(ai.messages().empty());
+    EXPECT_FALSE(ai.showChatPanel());
+
+    // The same value again is no change.
+    ai.setShowChatPanel(true);
+    state.setActiveView(ActiveView::log(LogType::access));
+    EXPECT_TRUE(ai.showChatPanel());
+}
+
+TEST(ExplainButtonTest, BudgetAndCountTexts) {
+    const struct {
+        std::int64_t context, budget;
+    } budgets[] = {{4096, 2048}, {1001, 500}, {1000, 500}, {999, 500}, {0, 500}, {131072, 65536}};
+    for (const auto& c : budgets) EXPECT_EQ(promptBudget(c.context), c.budget) << c.context;
+    const struct {
+        std::int64_t tokens;
+        const char* text;
+    } counts[] = {{0, "0"}, {999, "999"}, {1000, "1.0K"}, {2560, "2.6K"}, {12345, "12.3K"}};
+    for (const auto& c : counts) EXPECT_EQ(tokenCountText(c.tokens), QString::fromLatin1(c.text));
+}
+
+TEST(ExplainButtonTest, HiddenUnlessAModelIsAvailableAndTheScreenHasAnEstimate) {
+    DataStore store;
+    AppState state(store);
+    std::optional<std::int64_t> estimate = 100;
+    ExplainButton button(state, [&](AppState&) { return estimate; }, {});
+    EXPECT_TRUE(button.isHidden()); // status starts unavailable
+    state.aiAssistant().setStatus({AIConnectionStatus::Kind::connecting, {}});
+    EXPECT_TRUE(button.isHidden());
+    state.aiAssistant().setStatus({AIConnectionStatus::Kind::available, {}});
+    EXPECT_FALSE(button.isHidden());
+    estimate.reset();
+    button.refresh();
+    EXPECT_TRUE(button.isHidden());
+}
+
+TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
+    DataStore store;
+    AppState state(store);
+    AIAssistantState& ai = state.aiAssistant();
+    ai.setStatus({AIConnectionStatus::Kind::available, {}});
+    ai.setSelectedModelContextLength(4096);
+    std::int64_t estimate = 2048;
+    int analyses = 0;
+    ExplainButton button(state, [&](AppState&) { return std::optional(estimate); }, [&](AppState&) { ++analyses; });
+
+    // Fits (equal to the budget): opens the panel and asks.
+    EXPECT_TRUE(button.toolTip().contains(QStringLiteral("~2.0K tokens")));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(ai.showChatPanel());
+    EXPECT_EQ(analyses, 1);
+    EXPECT_FALSE(ai.contextOverflow());
+    // Second click only closes.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(ai.showChatPanel());
+    EXPECT_EQ(analyses, 1);
+
+    // One token over: opens the panel with the notice and sends nothing.
+    estimate = 2049;
+    button.refresh();
+    EXPECT_TRUE(button.toolTip().contains(QStringLiteral("prompt budget 2.0K")));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(ai.showChatPanel());
+    EXPECT_EQ(analyses, 1);
+    ASSERT_TRUE(ai.contextOverflow());
+    EXPECT_EQ(ai.contextOverflow()->estimatedTokens, 2049);
+    EXPECT_EQ(ai.contextOverflow()->tokenBudget, 2048);
+
+    // A larger model later: the overflow is cleared and the analysis starts.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ai.setSelectedModelContextLength(8192);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(analyses, 2);
+    EXPECT_FALSE(ai.contextOverflow());
+}
+
+TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
+    FakeConnection connection;
+    connection.ask(QStringLiteral("fms.example"), QStringLiteral("AB:CD"));
+    {
+        SSLTrustPrompt prompt(connection);
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))->text().contains(
+            QStringLiteral("\"fms.example\"")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text().contains(
+            QStringLiteral("AB:CD")));
+        prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
+    }
+    EXPECT_EQ(connection.trusts, 1);
+    EXPECT_EQ(connection.cancels, 0);
+    {
+        SSLTrustPrompt prompt(connection);
+        prompt.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    }
+    EXPECT_EQ(connection.cancels, 1);
+    {
+        SSLTrustPrompt prompt(connection);
+        prompt.show();
+        QTest::keyClick(&prompt, Qt::Key_Escape); // dismissed by the system
+    }
+    EXPECT_EQ(connection.cancels, 2);
+    {
+        SSLTrustPrompt prompt(connection);
+        prompt.withdraw(); // the connection itself closed the question
+    }
+    EXPECT_EQ(connection.cancels, 2);
+    EXPECT_EQ(connection.trusts, 1);
+}
+
+TEST(SSLTrustPromptTest, WithoutAHostOnlyTheTitleAndButtonsShow) {
+    FakeConnection connection;
+    connection.ask(std::nullopt);
+    SSLTrustPrompt prompt(connection);
+    EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustMessage")), nullptr);
+    EXPECT_NE(prompt.findChild<QPushButton*>(QStringLiteral("trustButton")), nullptr);
+}
