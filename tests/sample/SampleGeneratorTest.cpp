@@ -56,9 +56,10 @@ TEST(SampleGenerator, DefaultBaseGivesThirteenNamedResultsInTypeOrder) {
     const std::vector<ParseResult> results = generate(kDefaultSampleBaseCount, 1);
     ASSERT_EQ(results.size(), kLogTypeCount);
     const std::array<const char*, kLogTypeCount> names = {
-        "Sample-Top Call Stats.log", "Sample-Event Log.log",     "Sample-Access Log.log",  "Sample-Client Stats.log",
-        "Sample-Server Stats.log",   "Sample-Script Events.log", "Sample-Script Errors.log", "Sample-Data API.log",
-        "Sample-OData.log",          "Sample-Admin Console.log", "Sample-Web Publishing.log", "Sample-Load Schedules.log",
+        "Sample-Top Call Stats.log", "Sample-Event Log.log",      "Sample-Access Log.log",
+        "Sample-Client Stats.log",   "Sample-Server Stats.log",   "Sample-Script Events.log",
+        "Sample-Script Errors.log",  "Sample-Data API.log",       "Sample-OData.log",
+        "Sample-Admin Console.log",  "Sample-Web Publishing.log", "Sample-Load Schedules.log",
         "Sample-WPE Log.log",
     };
     for (std::size_t i = 0; i < kLogTypeCount; ++i) {
@@ -146,13 +147,15 @@ TEST(SampleGenerator, TypesWithoutEntriesAreLeftOut) {
 TEST(SampleGenerator, EntryCountsScaleByTypeWithAFloorOfOne) {
     SeededRandom seeded(5);
     SampleRandom& r = seeded.random;
-    const std::array<std::int64_t, kLogTypeCount> at500 = {1000, 1250, 300, 50, 2500, 1500, 400, 600, 25, 300, -1, -1, 100};
+    // In LogType order; -1 for the two types whose count does not follow the base.
+    const std::array<std::int64_t, kLogTypeCount> at500 = {1000, 1250, 300, 50, 2500, 1500, 400,
+                                                           600,  25,   300, -1, -1,   100};
+    const std::array<std::int64_t, kLogTypeCount> at1 = {2, 2, 1, 1, 5, 3, 1, 1, 1, 1, -1, -1, 1};
     for (const LogType type : kAllLogTypes) {
-        if (at500[index(type)] >= 0) {
-            EXPECT_EQ(sampleEntryCount(type, 500, r), at500[index(type)]);
-            EXPECT_EQ(sampleEntryCount(type, 1, r), type == LogType::event ? 2 : type == LogType::stats ? 5 : type == LogType::scriptEvent ? 3 : type == LogType::topCallStats ? 2 : 1);
-            EXPECT_EQ(sampleEntryCount(type, 0, r), 1);
-        }
+        if (at500[index(type)] < 0) continue;
+        EXPECT_EQ(sampleEntryCount(type, 500, r), at500[index(type)]);
+        EXPECT_EQ(sampleEntryCount(type, 1, r), at1[index(type)]);
+        EXPECT_EQ(sampleEntryCount(type, 0, r), 1);
     }
     EXPECT_EQ(sampleEntryCount(LogType::fmodata, 19, r), 1);
     EXPECT_EQ(sampleEntryCount(LogType::fmodata, 100000, r), 5000);
@@ -283,7 +286,8 @@ TEST(SampleGenerator, OneSessionTiesTheLogsTogether) {
                   [](const ClientStatsEntry& e) { return e.clientName.view(); }));
     usersIn(views(resultOf(results, LogType::topCallStats).entries->of<LogType::topCallStats>(),
                   [](const TopCallStatsEntry& e) { return e.clientName.view(); }));
-    const auto inAllThree = std::count_if(logsPerUser.begin(), logsPerUser.end(), [](const auto& p) { return p.second == 3; });
+    const auto inAllThree =
+        std::count_if(logsPerUser.begin(), logsPerUser.end(), [](const auto& p) { return p.second == 3; });
     EXPECT_GE(inAllThree, 10);
 
     // Accounts: the Data API and WPE requests come from the session's clients.
@@ -419,8 +423,9 @@ TEST(SampleGenerator, ApplicationEntryPointUsesTheBuiltInParsers) {
     std::size_t withParser = 0;
     for (const LogType type : kAllLogTypes) withParser += builtinLogParsers().english[index(type)] != nullptr;
     EXPECT_EQ(results.size(), withParser);
-    EXPECT_TRUE(std::is_sorted(results.begin(), results.end(),
-                               [](const ParseResult& x, const ParseResult& y) { return index(x.type) < index(y.type); }));
+    EXPECT_TRUE(std::is_sorted(results.begin(), results.end(), [](const ParseResult& x, const ParseResult& y) {
+        return index(x.type) < index(y.type);
+    }));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const ParseResult& r : results) {
         if (r.type == LogType::loadSchedules) continue; // stamped with the time of parsing

@@ -155,7 +155,8 @@ TEST(SampleTimestamps, ActivityWeightedDatesCrowdIntoOfficeHours) {
     const double start = at(2026, 3, 2, 0, 0, 0, 0, "Europe/Berlin"), end = start + 14 * 86400.0;
     const SampleZone zone(QTimeZone("Europe/Berlin"), start, end);
     const auto dates = activityWeightedTimestamps(2000, start, end, zone, seeded.random);
-    const auto busy = std::count_if(dates.begin(), dates.end(), [&](double t) { return activityWeight(t, zone) == 1.0; });
+    const auto busy =
+        std::count_if(dates.begin(), dates.end(), [&](double t) { return activityWeight(t, zone) == 1.0; });
     // Office hours hold 80 of the 168 hours' weight of 50.2 per week; expect about 80 %.
     EXPECT_GT(busy, 1400);
 }

@@ -109,6 +109,10 @@ struct ScheduleRun {
     std::vector<std::vector<std::string_view>> lines; // fields of each line
 };
 
+auto withId(std::string_view id) {
+    return [id](const std::vector<std::string_view>& fields) { return fields[2] == id; };
+}
+
 std::map<std::string, std::vector<ScheduleRun>> runsBySchedule(const SampleLines& lines) {
     std::map<std::string, std::vector<ScheduleRun>> runs;
     for (const std::string& line : lines) {
@@ -164,7 +168,8 @@ TEST(EventSampleWriters, EachRunTellsItsStoryAndItsNextRun) {
             ASSERT_GE(run.lines.size(), 3u);
             EXPECT_EQ(run.lines[0][4], "Schedule \"" + name + "\" running.");
             EXPECT_EQ(run.lines[1][2], "689");
-            EXPECT_EQ(run.lines[1][4], "Schedule \"" + name + "\" has started FileMaker script \"" + def.scriptName + "\".");
+            EXPECT_EQ(run.lines[1][4],
+                      "Schedule \"" + name + "\" has started FileMaker script \"" + def.scriptName + "\".");
             EXPECT_EQ(run.lines[1][0], run.lines[0][0]);
             for (const auto& f : run.lines) EXPECT_EQ(f[3], s.serverName);
 
@@ -191,13 +196,13 @@ TEST(EventSampleWriters, EachRunTellsItsStoryAndItsNextRun) {
                 EXPECT_GE(instantMs(ending[0]), at);
             }
             if (ids.contains("644")) {
-                const auto it = std::find_if(run.lines.begin(), run.lines.end(), [](const auto& f) { return f[2] == "644"; });
+                const auto it = std::find_if(run.lines.begin(), run.lines.end(), withId("644"));
                 EXPECT_EQ((*it)[4], "Schedule \"" + name + "\" completed; last scripting error (" +
                                         std::to_string(def.errorCode) + ").");
             }
 
             // The next-run line comes with the end and names start + cadence.
-            const auto next = std::find_if(run.lines.begin(), run.lines.end(), [](const auto& f) { return f[2] == "126"; });
+            const auto next = std::find_if(run.lines.begin(), run.lines.end(), withId("126"));
             const std::int64_t nextMs = run.start + static_cast<std::int64_t>(def.cadenceSeconds) * 1000;
             const bool nextInRange = static_cast<double>(nextMs) / 1000.0 < s.endDate;
             ASSERT_EQ(next != run.lines.end(), nextInRange);
