@@ -4,6 +4,7 @@
 #include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "sample/SampleGenerator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +41,9 @@ Application::~Application() {
 }
 
 std::unique_ptr<Application> Application::create() {
-    return std::make_unique<Application>(std::make_unique<DataStore>(builtinLogParsers()),
-                                         std::make_unique<SettingsState>());
+    auto store = std::make_unique<DataStore>(builtinLogParsers());
+    store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
+    return std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
 }
 
 QList<MainWindow*> Application::windows() const {

@@ -54,83 +54,8 @@ inline std::vector<std::string_view> tabFields(std::string_view line) {
 
 inline std::string text(const QString& s) { return s.toStdString(); }
 
-// ---- Stand-ins for parsers the table may still lack -------------------------
-// The Event and Access parsers accept a line of five tab fields: a readable
-// timestamp, one of the three severity words, a numeric event ID, the server
-// and the message (for Access a message that starts with the quoted client).
-// These stand-ins check exactly that, strictly, and report anything else.
-
-template <typename Entry>
-ParserOutput<Entry> readServerLog(const LogLines& lines, const char* parserName, bool clientMessage) {
-    ParserOutput<Entry> out;
-    TabFields fields;
-    for (const std::string_view raw : lines) {
-        const std::string_view line = trimWhitespaceAndNewlines(raw);
-        if (line.empty()) continue;
-        const auto report = [&](const QString& reason) {
-            out.diagnostics.push_back(makeDiagnostic(parserName, reason, raw));
-        };
-        if (!lineStartsWithTimestamp(line)) {
-            report(QStringLiteral("Line doesn't start with a timestamp"));
-            continue;
-        }
-        fields.split(line);
-        if (fields.size() < 5) {
-            report(tooFewFieldsReason(fields.size(), 5));
-            continue;
-        }
-        const auto time = parseLogTimestamp(fields[0]);
-        if (!time) {
-            report(timestampNotParseableReason(fields[0]));
-            continue;
-        }
-        const std::string_view severity = fields[1];
-        if (severity != "Information" && severity != "Warning" && severity != "Error")
-            report(QStringLiteral("Unknown severity: ") + QString::fromUtf8(severity.data(), severity.size()));
-        const auto eventId = parseInt64Strict(fields[2]);
-        if (!eventId) report(QStringLiteral("Event ID not numeric"));
-        const std::string_view description = fields.restFrom(4);
-        Entry entry;
-        entry.timestamp = *time;
-        entry.timestampRaw = trimSpacesTabs(fields[0]);
-        entry.severityRaw = severity;
-        entry.eventId = eventId.value_or(0);
-        entry.server = fields[3];
-        entry.description = description;
-        if constexpr (std::is_same_v<Entry, AccessLogEntry>) {
-            if (clientMessage) {
-                constexpr std::string_view marker = "Client \"";
-                const std::size_t close = description.find('"', marker.size());
-                if (!description.starts_with(marker) || close == std::string_view::npos) {
-                    report(QStringLiteral("No quoted client"));
-                    continue;
-                }
-                entry.clientName = description.substr(marker.size(), close - marker.size());
-            }
-        }
-        out.entries.push_back(entry);
-    }
-    return out;
-}
-
-inline ParserOutput<EventLogEntry> standInEventParser(const LogLines& lines, TextArena&) {
-    return readServerLog<EventLogEntry>(lines, "EventLog", false);
-}
-inline ParserOutput<AccessLogEntry> standInAccessParser(const LogLines& lines, TextArena&) {
-    return readServerLog<AccessLogEntry>(lines, "AccessLog", true);
-}
-
-// The built-in parsers, with the stand-ins for any English parser missing.
-inline const LogParserTable& sampleTestParsers() {
-    static const LogParserTable table = [] {
-        LogParserTable t = builtinLogParsers();
-        if (!t.english[index(LogType::event)]) t.english[index(LogType::event)] = &eraseParser<standInEventParser>;
-        if (!t.english[index(LogType::access)])
-            t.english[index(LogType::access)] = &eraseParser<standInAccessParser>;
-        return t;
-    }();
-    return table;
-}
+// The parsers the application uses.
+inline const LogParserTable& sampleTestParsers() { return builtinLogParsers(); }
 
 // Parses lines as a file of the type would be, keeping the diagnostics.
 inline ParseResult parseKeepingDiagnostics(LogType type, const SampleLines& lines) {
