@@ -432,7 +432,9 @@ TEST(SampleGenerator, ApplicationEntryPointUsesTheBuiltInParsers) {
         const auto range = timestampRange(*r.entries);
         ASSERT_TRUE(range);
         EXPECT_GE(range->first, now - 15 * 86'400'000LL) << test::text(r.filename);
-        EXPECT_LE(range->second, now + 1000) << test::text(r.filename);
+        // A schedule run that starts before now ends up to its longest
+        // duration (eight hours, "URL Checker") later.
+        EXPECT_LE(range->second, now + 8 * 3'600'000LL + 1000) << test::text(r.filename);
     }
     EXPECT_EQ(kSampleBaseCounts.front(), 100);
     EXPECT_EQ(kSampleBaseCounts.back(), 100000);
