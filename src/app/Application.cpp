@@ -43,7 +43,9 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
-    return std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
+    auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
+    installBuiltinParts(*app);
+    return app;
 }
 
 QList<MainWindow*> Application::windows() const {

@@ -70,4 +70,7 @@ private:
     QPointer<QWidget> helpWindow_;
 };
 
+// Installs this build's window parts, screens and settings tabs.
+void installBuiltinParts(Application& app);
+
 } // namespace quorvane

@@ -1,4 +1,6 @@
-// The screens of the detail area that this build has, one line each.
+// The parts of this build's windows: the window's fixed parts, the screens of
+// the detail area and the settings tabs, one line each.
+#include "app/Application.h"
 #include "app/ScreenRegistry.h"
 
 namespace quorvane {
@@ -9,6 +11,10 @@ const ScreenRegistry& ScreenRegistry::builtin() {
         return r;
     }();
     return registry;
+}
+
+void installBuiltinParts(Application& app) {
+    (void)app;
 }
 
 } // namespace quorvane
