@@ -21,6 +21,12 @@ void AIAssistantState::setStatus(const AIConnectionStatus& status) {
     emit statusChanged();
 }
 
+void AIAssistantState::setSelectedModelName(std::optional<QString> name) {
+    if (selectedModelName_ == name) return;
+    selectedModelName_ = std::move(name);
+    emit selectedModelNameChanged();
+}
+
 void AIAssistantState::setSelectedModelContextLength(std::int64_t tokens) {
     if (selectedModelContextLength_ == tokens) return;
     selectedModelContextLength_ = tokens;

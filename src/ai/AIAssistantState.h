@@ -39,6 +39,10 @@ public:
     const AIConnectionStatus& status() const { return status_; }
     void setStatus(const AIConnectionStatus& status);
 
+    // The identifier of the chosen model; none while no model is chosen.
+    const std::optional<QString>& selectedModelName() const { return selectedModelName_; }
+    void setSelectedModelName(std::optional<QString> name);
+
     std::int64_t selectedModelContextLength() const { return selectedModelContextLength_; }
     void setSelectedModelContextLength(std::int64_t tokens);
 
@@ -64,6 +68,7 @@ public:
 
 signals:
     void statusChanged();
+    void selectedModelNameChanged();
     void selectedModelContextLengthChanged();
     void showChatPanelChanged(bool show);
     void isGeneratingChanged(bool generating);
@@ -75,6 +80,7 @@ signals:
 
 private:
     AIConnectionStatus status_;
+    std::optional<QString> selectedModelName_;
     std::int64_t selectedModelContextLength_ = kDefaultContextLength;
     bool showChatPanel_ = false;
     bool isGenerating_ = false;

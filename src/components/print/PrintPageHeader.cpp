@@ -1,0 +1,107 @@
+#include "components/print/PrintPageHeader.h"
+
+#include "components/print/PrintText.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kTitleLineSpacing = 8; // between the items of the title line
+const QColor kGrey(128, 128, 128);
+const QColor kDivider(190, 190, 190);
+
+QString tr(const char* text) { return QCoreApplication::translate("PrintPageHeader", text); }
+
+std::unique_ptr<PrintTextLayout> oneLine(const QString& text, const QFont& font, QColor color,
+                                         double maxWidth = -1) {
+    PrintTextLayout::Options options;
+    options.width = maxWidth;
+    options.maxLines = 1;
+    options.color = color;
+    return std::make_unique<PrintTextLayout>(text, font, options);
+}
+
+} // namespace
+
+QString formatPrintDate(const QDateTime& date, const QLocale& locale) {
+    // The locale's long date without the weekday and with the abbreviated
+    // month, then its short time (which has no seconds).
+    static const QRegularExpression weekday(QStringLiteral("[,\\s]*dddd[,\\s]*"));
+    QString dateFormat = locale.dateFormat(QLocale::LongFormat);
+    dateFormat.replace(weekday, QStringLiteral(" "));
+    dateFormat.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    const QString format = dateFormat.trimmed() + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat);
+    return locale.toString(date, format);
+}
+
+QString continuedTitle(const QString& title) {
+    const QString suffix = tr(" (cont.)");
+    return title.endsWith(suffix) ? title : title + suffix;
+}
+
+PrintPageHeaderView::PrintPageHeaderView(PrintPageHeader header)
+    : header_(std::move(header)) {}
+
+PrintPageHeaderView::~PrintPageHeaderView() = default;
+
+double PrintPageHeaderView::layout(double width) {
+    width_ = width;
+    product_ = oneLine(tr("Quorvane"), printFont(10, QFont::DemiBold), Qt::black);
+    dash_ = oneLine(tr("\u2014"), printFont(10), kGrey);
+    date_ = oneLine(formatPrintDate(header_.printDate), printFont(9), kGrey);
+    // The title gives way (ends in "…") before it would run into the date.
+    const double titleRoom = std::max(width - product_->naturalWidth() - dash_->naturalWidth() -
+                                          date_->naturalWidth() - 3 * kTitleLineSpacing,
+                                      40.0);
+    title_ = oneLine(header_.title, printFont(14, QFont::Bold), Qt::black, titleRoom);
+
+    baseline_ = 0;
+    double descent = 0;
+    for (const auto* item : {product_.get(), dash_.get(), title_.get(), date_.get()}) {
+        baseline_ = std::max(baseline_, item->ascent());
+        descent = std::max(descent, item->lineSpacing() - item->ascent());
+    }
+    titleLineHeight_ = baseline_ + descent;
+
+    double height = titleLineHeight_ + kItemSpacing;
+    subtitle_.reset();
+    if (header_.subtitle) {
+        PrintTextLayout::Options options;
+        options.width = width;
+        options.color = kGrey;
+        subtitle_ = std::make_unique<PrintTextLayout>(*header_.subtitle, printFont(9), options);
+        height += subtitle_->height() + kItemSpacing;
+    }
+    return height + 1 + kBottomSpace; // the divider, then the space below
+}
+
+void PrintPageHeaderView::paint(QPainter& painter, double top) const {
+    const auto atBaseline = [&](const PrintTextLayout& item, double x) {
+        item.draw(painter, QPointF(x, top + baseline_ - item.ascent()));
+    };
+    double x = 0;
+    atBaseline(*product_, x);
+    x += product_->naturalWidth() + kTitleLineSpacing;
+    atBaseline(*dash_, x);
+    x += dash_->naturalWidth() + kTitleLineSpacing;
+    atBaseline(*title_, x);
+    atBaseline(*date_, width_ - date_->naturalWidth());
+
+    double y = top + titleLineHeight_ + kItemSpacing;
+    if (subtitle_) {
+        subtitle_->draw(painter, QPointF(0, y));
+        y += subtitle_->height() + kItemSpacing;
+    }
+    painter.save();
+    painter.setPen(QPen(kDivider, 0.5));
+    painter.drawLine(QPointF(0, y + 0.5), QPointF(width_, y + 0.5));
+    painter.restore();
+}
+
+} // namespace quorvane

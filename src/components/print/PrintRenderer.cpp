@@ -1,0 +1,178 @@
+#include "components/print/PrintRenderer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <deque>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kPointsPerInch = 72;
+
+QString tr(const char* text) { return QCoreApplication::translate("PrintRenderer", text); }
+
+QPageLayout letterLayout(bool landscape) {
+    return QPageLayout(QPageSize(QPageSize::Letter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+// Lays out one page's sheets. Every sheet holds at least one block (or only
+// the header), so the loop always moves on.
+void layoutPage(const PrintPage& page, const SheetGeometry& geometry, std::vector<PrintSheet>& sheets) {
+    double width = geometry.content.width();
+    for (const auto& block : page.blocks()) width = std::max(width, block->naturalWidth());
+    const double scale = std::min(geometry.content.width() / width, 1.0);
+    const double available = geometry.content.height() / scale;
+
+    std::deque<PrintBlockPtr> pending(page.blocks().begin(), page.blocks().end());
+    bool first = true;
+    do {
+        PrintSheet sheet;
+        sheet.width = width;
+        sheet.scale = scale;
+        double y = 0;
+        if (page.header()) {
+            PrintPageHeader header = *page.header();
+            if (!first) header.title = continuedTitle(header.title);
+            sheet.header = std::make_shared<PrintPageHeaderView>(std::move(header));
+            y = sheet.header->layout(width);
+        }
+        while (!pending.empty()) {
+            const PrintBlockPtr block = pending.front();
+            const double top = (sheet.header || !sheet.blocks.empty()) ? y + page.spacing() : y;
+            const double height = block->layout(width);
+            if (top + height <= available) {
+                sheet.blocks.push_back({block, top});
+                y = top + height;
+                pending.pop_front();
+                continue;
+            }
+            if (PrintBlock::Split split = block->split(available - top); split.head && split.tail) {
+                y = top + split.head->layout(width);
+                sheet.blocks.push_back({split.head, top});
+                pending.front() = split.tail;
+                break;
+            }
+            if (!sheet.blocks.empty()) break;
+            // Too tall for a sheet of its own and not cuttable (a figure): it
+            // goes on this sheet, which is then shrunk to fit below.
+            sheet.blocks.push_back({block, top});
+            y = top + height;
+            pending.pop_front();
+            break;
+        }
+        sheet.height = y;
+        if (sheet.height * sheet.scale > geometry.content.height())
+            sheet.scale = geometry.content.height() / sheet.height;
+        sheets.push_back(std::move(sheet));
+        first = false;
+    } while (!pending.empty());
+}
+
+} // namespace
+
+SheetGeometry SheetGeometry::letter(bool landscape) {
+    const QSizeF sheet = landscape ? QSizeF(792, 612) : QSizeF(612, 792);
+    return {sheet, sheet - QSizeF(2 * kMargin, 2 * kMargin)};
+}
+
+std::vector<PrintSheet> layoutSheets(const std::vector<PrintPage>& pages, bool landscape) {
+    const SheetGeometry geometry = SheetGeometry::letter(landscape);
+    std::vector<PrintSheet> sheets;
+    for (const PrintPage& page : pages) layoutPage(page, geometry, sheets);
+    return sheets;
+}
+
+bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<PrintSheet>& sheets,
+                 bool landscape) {
+    const SheetGeometry geometry = SheetGeometry::letter(landscape);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !device.newPage()) return false;
+        const PrintSheet& sheet = sheets[i];
+        // Paper colours, not the screen's: white sheet, black ink.
+        painter.fillRect(QRectF(QPointF(0, 0), geometry.sheet), Qt::white);
+        painter.save();
+        painter.setPen(Qt::black);
+        painter.translate(SheetGeometry::kMargin, SheetGeometry::kMargin);
+        painter.scale(sheet.scale, sheet.scale);
+        if (sheet.header) sheet.header->paint(painter, 0);
+        for (const auto& placed : sheet.blocks) {
+            // Pages may share blocks, laid out since at another page's width.
+            placed.block->layout(sheet.width);
+            placed.block->paint(painter, QPointF(0, placed.top));
+        }
+        painter.restore();
+    }
+    return true;
+}
+
+std::optional<QByteArray> renderPagesToPDF(const std::vector<PrintPage>& pages, bool landscape,
+                                           const QString& title) {
+    if (pages.empty()) return std::nullopt;
+    const std::vector<PrintSheet> sheets = layoutSheets(pages, landscape);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPointsPerInch);
+        if (!writer.setPageLayout(letterLayout(landscape))) return std::nullopt;
+        writer.setCreator(QStringLiteral("Quorvane"));
+        if (!title.isEmpty()) writer.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&writer)) return std::nullopt;
+        const bool painted = paintSheets(painter, writer, sheets, landscape);
+        if (!painter.end() || !painted) return std::nullopt;
+    }
+    if (buffer.data().isEmpty()) return std::nullopt;
+    return buffer.data();
+}
+
+PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landscape, const QString& filePath,
+                               const QString& title) {
+    const std::optional<QByteArray> pdf = renderPagesToPDF(pages, landscape, title);
+    if (!pdf) return {false, tr("There is nothing to print.")};
+    // QSaveFile writes a temporary file and renames it over the target on commit.
+    QSaveFile file(filePath);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, tr("%1 could not be created: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+    if (file.write(*pdf) != pdf->size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {false, tr("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
+    }
+    if (!file.commit())
+        return {false, tr("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+    return {true, {}};
+}
+
+void configurePrinter(QPrinter& printer, bool landscape) {
+    printer.setFullPage(true);
+    printer.setResolution(kPointsPerInch);
+    printer.setPageLayout(letterLayout(landscape));
+}
+
+bool printPagesOn(QPrinter& printer, const std::vector<PrintPage>& pages, bool landscape) {
+    if (pages.empty()) return false;
+    // The dialog may have changed the paper or the resolution; the pages are
+    // laid out for Letter in points.
+    configurePrinter(printer, landscape);
+    const std::vector<PrintSheet> sheets = layoutSheets(pages, landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const bool painted = paintSheets(painter, printer, sheets, landscape);
+    return painter.end() && painted;
+}
+
+} // namespace quorvane

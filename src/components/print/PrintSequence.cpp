@@ -1,0 +1,81 @@
+#include "components/print/PrintSequence.h"
+
+#include "components/print/AIAnalysisPrintPages.h"
+#include "components/print/PrintRenderer.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace quorvane {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("PrintSequence", text); }
+
+// One printer for the whole process, so the printer, the paper tray and the
+// orientation chosen last time are offered again. Never deleted: it must
+// outlive every window and has nothing to flush at exit.
+QPrinter& sharedPrinter() {
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape, const QString& path,
+                     const QString& jobTitle) {
+    const PdfWriteResult result = writePagesToPDF(pages, landscape, path, jobTitle);
+    if (result.ok) return PrintOutcome::saved;
+    QMessageBox::warning(parent, tr("Save as PDF"), tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
+    return PrintOutcome::failed;
+}
+
+} // namespace
+
+QString printJobTitle(const QString& viewName) { return tr("Quorvane \u2014 ") + viewName; }
+
+PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
+                                  const QString& jobTitle) {
+    if (pages.empty()) {
+        QApplication::beep();
+        return PrintOutcome::failed;
+    }
+    QPrinter& printer = sharedPrinter();
+    configurePrinter(printer, landscape);
+    printer.setDocName(jobTitle);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(jobTitle);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::cancelled;
+
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return savePDF(parent, pages, landscape, printer.outputFileName(), jobTitle);
+    if (!printPagesOn(printer, pages, landscape)) {
+        QApplication::beep();
+        return PrintOutcome::failed;
+    }
+    return PrintOutcome::printed;
+}
+
+PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
+                                      const QString& jobTitle, const QString& suggestedFileName) {
+    if (pages.empty()) {
+        QApplication::beep();
+        return PrintOutcome::failed;
+    }
+    QString path = QFileDialog::getSaveFileName(parent, tr("Save as PDF"), suggestedFileName,
+                                                tr("PDF Documents (*.pdf)"));
+    if (path.isEmpty()) return PrintOutcome::cancelled;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    return savePDF(parent, pages, landscape, path, jobTitle);
+}
+
+PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages, const AIAssistantState* aiAssistant,
+                            bool landscape, const QString& viewName) {
+    std::vector<PrintPage> aiPages = makeAIAnalysisPrintPages(aiAssistant, landscape);
+    ownPages.insert(ownPages.end(), std::make_move_iterator(aiPages.begin()), std::make_move_iterator(aiPages.end()));
+    return printPagesWithDialog(parent, ownPages, landscape, printJobTitle(viewName));
+}
+
+} // namespace quorvane

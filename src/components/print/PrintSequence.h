@@ -1,0 +1,42 @@
+#pragma once
+
+// What a print request does: the dialogs around the print pipeline. A view
+// builds its own pages, the window's AI analysis pages go after them, and the
+// whole goes to the print dialog under "Quorvane — <view name>". Nothing to
+// print, or a printer that refuses the job, sounds the system beep; a PDF
+// that cannot be saved is reported, never passed off as saved.
+// GUI thread only; the dialogs are modal.
+
+#include "components/print/PrintPage.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace quorvane {
+
+class AIAssistantState;
+
+enum class PrintOutcome { printed, saved, cancelled, failed };
+
+// "Quorvane — " and the view's name.
+QString printJobTitle(const QString& viewName);
+
+// Shows the print dialog and prints the pages; when the user prints to a PDF
+// file there, the file is written as writePagesToPDF does. The printer choice
+// and the orientation stay for the next print.
+PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
+                                  const QString& jobTitle);
+
+// Asks for a file name (".pdf" is added when missing) and saves the pages there.
+PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
+                                      const QString& jobTitle, const QString& suggestedFileName);
+
+// The print road of an analysis view: `ownPages`, then the AI analysis pages
+// of the window's assistant in the same orientation, to the print dialog.
+PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages, const AIAssistantState* aiAssistant,
+                            bool landscape, const QString& viewName);
+
+} // namespace quorvane

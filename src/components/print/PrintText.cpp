@@ -1,0 +1,156 @@
+#include "components/print/PrintText.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QTextLayout* newLayout(const QString& text, const QFont& font, double wrapWidth, Qt::Alignment alignment) {
+    auto* layout = new QTextLayout(text, font, printMetricsDevice());
+    QTextOption option(alignment);
+    // Design metrics: fractional advances, so glyph positions do not depend on
+    // hinting at the reference device's small pixel sizes.
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(wrapWidth >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout->setTextOption(option);
+    return layout;
+}
+
+double singleLineWidth(const QString& text, const QFont& font) {
+    const std::unique_ptr<QTextLayout> layout(newLayout(text, font, -1, Qt::AlignLeft));
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    double width = 0;
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        width = line.naturalTextWidth();
+    }
+    layout->endLayout();
+    return width;
+}
+
+} // namespace
+
+QPaintDevice* printMetricsDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        // 72 dpi: QImage reports qRound(dots per metre × 0.0254).
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+
+QFont printFont(double pointSize, QFont::Weight weight, bool monospace) {
+    QFont font = QFontDatabase::systemFont(monospace ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    font.setItalic(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double printLineSpacing(const QFont& font) { return QFontMetricsF(font, printMetricsDevice()).lineSpacing(); }
+
+QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis) {
+    if (!forceEllipsis && singleLineWidth(text, font) <= width) return text;
+    // Longest prefix, cut at a grapheme boundary, that fits together with "…".
+    std::vector<int> cuts{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0) cuts.push_back(finder.position());
+    std::size_t low = 0, high = cuts.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (singleLineWidth(text.left(cuts[mid]) + kEllipsis, font) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return text.left(cuts[low]).trimmed() + kEllipsis;
+}
+
+PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font)
+    : PrintTextLayout(text, font, Options{}) {}
+
+PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const Options& options)
+    : font_(font)
+    , options_(options) {
+    const QFontMetricsF metrics(font, printMetricsDevice());
+    lineSpacing_ = metrics.lineSpacing();
+    ascent_ = metrics.ascent();
+
+    // Hard breaks first, then wrapping inside each hard line.
+    int start = 0;
+    while (true) {
+        const int end = text.indexOf(QLatin1Char('\n'), start);
+        const int length = (end < 0 ? text.size() : end) - start;
+        QString hardLine = text.mid(start, length);
+        if (hardLine.endsWith(QLatin1Char('\r'))) hardLine.chop(1);
+        if (options.width < 0 || hardLine.isEmpty()) {
+            addLine(hardLine, start);
+        } else {
+            std::unique_ptr<QTextLayout> wrapper(newLayout(hardLine, font, options.width, options.alignment));
+            wrapper->beginLayout();
+            for (QTextLine line = wrapper->createLine(); line.isValid(); line = wrapper->createLine()) {
+                line.setLineWidth(options.width);
+                addLine(hardLine.mid(line.textStart(), line.textLength()), start + line.textStart());
+            }
+            wrapper->endLayout();
+        }
+        if (end < 0) break;
+        start = end + 1;
+    }
+
+    if (options.maxLines > 0 && lineCount() > options.maxLines) {
+        // The last line shown carries the rest of its hard line, cut with "…".
+        const int cutStart = lineStart(options.maxLines - 1);
+        int cutEnd = text.indexOf(QLatin1Char('\n'), cutStart);
+        if (cutEnd < 0) cutEnd = text.size();
+        lines_.resize(static_cast<std::size_t>(options.maxLines - 1));
+        const double width = options.width >= 0 ? options.width : 1e7;
+        addLine(elideForPrint(text.mid(cutStart, cutEnd - cutStart).trimmed(), font, width, true), cutStart);
+    }
+}
+
+void PrintTextLayout::addLine(const QString& text, int start) {
+    // Trailing blanks at a wrap point take no room.
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    auto layout = std::shared_ptr<QTextLayout>(newLayout(shown, font_, options_.width, options_.alignment));
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(options_.width >= 0 ? options_.width : 1e7);
+        line.setPosition(QPointF(0, 0));
+        naturalWidth_ = std::max(naturalWidth_, line.naturalTextWidth());
+    }
+    layout->endLayout();
+    lines_.push_back(Line{std::move(layout), start});
+}
+
+void PrintTextLayout::draw(QPainter& painter, QPointF topLeft) const {
+    painter.save();
+    painter.setPen(options_.color);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QTextLayout& layout = *lines_[i].layout;
+        if (layout.lineCount() == 0) continue;
+        const QTextLine line = layout.lineAt(0);
+        // The baseline sits one font ascent below the line's top, whatever the
+        // glyphs of this particular line reach.
+        const QPointF origin = topLeft + QPointF(0, static_cast<double>(i) * lineSpacing_ + ascent_ - line.ascent());
+        line.draw(&painter, origin);
+    }
+    painter.restore();
+}
+
+} // namespace quorvane

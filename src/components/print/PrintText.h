@@ -1,0 +1,74 @@
+#pragma once
+
+// Text for printed pages. Everything is measured and drawn in points: the
+// layouts are made on a 72-dpi reference device, and the PDF writer and the
+// printer are set to 72 dpi, so a measured page is exactly the drawn page.
+// GUI thread only.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+namespace quorvane {
+
+// The 72-dpi device that printed text is laid out on.
+QPaintDevice* printMetricsDevice();
+
+// The system face at `pointSize`, or the fixed-pitch face for figures.
+QFont printFont(double pointSize, QFont::Weight weight = QFont::Normal, bool monospace = false);
+
+// Height of one line of `font` on the page.
+double printLineSpacing(const QFont& font);
+
+// One paragraph of printed text, wrapped at a width and drawn in one colour.
+class PrintTextLayout {
+public:
+    struct Options {
+        double width = -1;       // wrap width; below 0 the text stays on one line
+        int maxLines = 0;        // 0 = no limit; otherwise the last line ends in "…" when cut
+        Qt::Alignment alignment = Qt::AlignLeft;
+        QColor color = Qt::black;
+    };
+
+    PrintTextLayout(const QString& text, const QFont& font, const Options& options);
+    PrintTextLayout(const QString& text, const QFont& font);
+
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    double height() const { return lineCount() * lineSpacing_; }
+    double lineSpacing() const { return lineSpacing_; }
+    double ascent() const { return ascent_; }
+    // Width of the widest line as set (not the wrap width).
+    double naturalWidth() const { return naturalWidth_; }
+    // Text position at which line `i` begins in the original text.
+    int lineStart(int i) const { return lines_[static_cast<std::size_t>(i)].start; }
+
+    void draw(QPainter& painter, QPointF topLeft) const;
+
+private:
+    struct Line {
+        std::shared_ptr<QTextLayout> layout; // one visual line
+        int start = 0;
+    };
+    void addLine(const QString& text, int start);
+
+    QFont font_;
+    Options options_;
+    double lineSpacing_ = 0;
+    double ascent_ = 0;
+    double naturalWidth_ = 0;
+    std::vector<Line> lines_;
+};
+
+// `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
+// it fits (the text goes on beyond what is shown).
+QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis);
+
+} // namespace quorvane

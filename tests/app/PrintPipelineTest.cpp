@@ -1,0 +1,583 @@
+// The print pipeline: paging helpers, the printed table's column widths, the
+// AI analysis pages, and real PDF documents checked with poppler (page count
+// and size with pdfinfo, text with pdftotext): headers, rows, continued
+// tables and answers, orientation, the printer path and failed writes.
+
+#include "ai/AIAssistantState.h"
+#include "components/print/AIAnalysisPrintPages.h"
+#include "components/print/Chunked.h"
+#include "components/print/PrintRenderer.h"
+#include "components/print/PrintSequence.h"
+#include "components/print/PrintText.h"
+#include "components/print/PrintableTable.h"
+#include "model/EntryView.h"
+#include "model/LogEntries.h"
+
+#include "QtTestPrinters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace quorvane;
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfInfo {
+    int pages = 0;
+    QString pageSize; // "612 x 792 pts (letter)"
+};
+
+PdfInfo pdfInfo(const QString& path) {
+    const QString out = runTool(QStringLiteral("pdfinfo"), {path});
+    PdfInfo info;
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    if (const auto match = pages.match(out); match.hasMatch()) info.pages = match.captured(1).toInt();
+    if (const auto match = size.match(out); match.hasMatch()) info.pageSize = match.captured(1).trimmed();
+    return info;
+}
+
+// The text of each page, as pdftotext lays it out.
+QStringList pdfPageTexts(const QString& path) {
+    QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+QDateTime fixedDate() { return QDateTime(QDate(2025, 3, 5), QTime(14, 7, 42)); }
+
+PrintPageHeader header(const QString& title, std::optional<QString> subtitle = std::nullopt) {
+    return {title, std::move(subtitle), fixedDate()};
+}
+
+struct AccessRow {
+    QString client;
+    int count;
+};
+
+// A column as the data table defines it; the printed table takes it as it is.
+struct TableColumn {
+    QString label;
+    std::function<QString(const AccessRow&)> accessor;
+    bool numericSort = false;
+    std::optional<double> width;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+std::vector<TableColumn> accessColumns() {
+    return {{QStringLiteral("Client"), [](const AccessRow& r) { return r.client; }, false, 200.0, Qt::AlignLeft},
+            {QStringLiteral("Connections"), [](const AccessRow& r) { return QString::number(r.count); }, true, 80.0,
+             Qt::AlignRight}};
+}
+
+std::vector<AccessRow> accessRows(int count) {
+    std::vector<AccessRow> rows;
+    for (int i = 1; i <= count; ++i) rows.push_back({QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0')), i * 7});
+    return rows;
+}
+
+class PrintPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        previousLocale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(previousLocale_); }
+
+    QString writePdf(const std::vector<PrintPage>& pages, bool landscape, const QString& name = QStringLiteral("out.pdf")) {
+        const QString path = dir_.filePath(name);
+        const PdfWriteResult result = writePagesToPDF(pages, landscape, path, QStringLiteral("Test"));
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    QLocale previousLocale_;
+};
+
+// --- chunked ---
+
+TEST(Chunked, CutsIntoConsecutiveChunks) {
+    struct Case {
+        int count;
+        std::int64_t size;
+        std::vector<std::size_t> sizes;
+    };
+    const Case cases[] = {
+        {61, 30, {30, 30, 1}}, {60, 30, {30, 30}}, {0, 30, {}}, {5, 0, {}}, {5, -5, {}},
+        {3, 5, {3}},           {1, 1, {1}},        {4, 1, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> items(static_cast<std::size_t>(c.count));
+        std::iota(items.begin(), items.end(), 0);
+        const auto chunks = chunked(items, c.size);
+        std::vector<std::size_t> sizes;
+        std::vector<int> joined;
+        for (const auto& chunk : chunks) {
+            sizes.push_back(chunk.size());
+            joined.insert(joined.end(), chunk.begin(), chunk.end());
+        }
+        EXPECT_EQ(sizes, c.sizes) << c.count << " by " << c.size;
+        if (!c.sizes.empty()) {
+            EXPECT_EQ(joined, items) << "order kept";
+        }
+    }
+}
+
+// The views page their filtered entries directly.
+static_assert(std::is_same_v<decltype(chunked(std::declval<const EntryView<AccessLogEntry>&>(), 30)),
+                             std::vector<std::vector<AccessLogEntry>>>);
+
+// --- printed table ---
+
+TEST(PrintableColumnWidths, FitTheTargetInProportion) {
+    struct Case {
+        std::vector<std::optional<double>> widths;
+        double target;
+        std::vector<double> expected;
+        double rowWidth;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {{100.0, 200.0, none}, 720, {159.545, 319.091, 223.364}, 720},
+        {{80.0, 80.0}, 540, {264, 264}, 540},
+        {std::vector<std::optional<double>>(10, none), 100, std::vector<double>(10, 12), 180},
+        {{400.0, 20.0}, 200, {179.048, 12}, 203.048},
+        {{0.0}, 540, {0}, 6},
+        {{}, 540, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto widths = printableColumnWidths(c.widths, c.target);
+        ASSERT_EQ(widths.size(), c.expected.size());
+        for (std::size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], c.expected[i], 0.001) << i;
+        std::vector<PrintTableColumn> columns;
+        for (const auto& width : c.widths) columns.push_back({QStringLiteral("C"), false, width, Qt::AlignLeft});
+        EXPECT_NEAR(PrintableTable(columns, {}, c.target).rowWidth(), c.rowWidth, 0.001);
+    }
+}
+
+TEST(PrintableTable, TakesDataTableColumnsAndRows) {
+    const PrintableTable table(accessColumns(), accessRows(2), 540);
+    ASSERT_EQ(table.columns().size(), 2u);
+    EXPECT_EQ(table.columns()[1].label, QStringLiteral("Connections"));
+    EXPECT_TRUE(table.columns()[1].numeric);
+    EXPECT_EQ(table.columns()[1].alignment, Qt::AlignRight);
+    ASSERT_EQ(table.cells().size(), 2u);
+    EXPECT_EQ(table.cells()[1], (QStringList{QStringLiteral("client-002"), QStringLiteral("14")}));
+}
+
+TEST(PrintableTable, StopsCellsAtTwoLinesButWrapsLabels) {
+    const QString longLabel = QStringLiteral("A header label long enough to need several lines in a narrow column");
+    PrintableTable table({{longLabel, false, 60.0, Qt::AlignLeft}},
+                         {{QStringLiteral("one\ntwo\nthree")}, {QStringLiteral("single")}}, 66);
+    const double height = table.layout(66);
+    PrintTextLayout label(longLabel, printFont(8, QFont::DemiBold), {60, 0, Qt::AlignLeft, Qt::black});
+    EXPECT_GT(label.lineCount(), 2);
+    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree"), printFont(7.5), {60, 2, Qt::AlignLeft, Qt::black});
+    EXPECT_EQ(cell.lineCount(), 2);
+    const double line = printLineSpacing(printFont(7.5));
+    // Header (wrapped) + divider + a two-line row + divider + a one-line row + divider.
+    EXPECT_NEAR(height, label.height() + 6 + 1 + (2 * line + 4) + 1 + (line + 4) + 1, 0.01);
+}
+
+// --- page header ---
+
+TEST(PrintPageHeader, DateInTheLocaleWithoutSeconds) {
+    struct Case {
+        QLocale locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Mar 5, 2025 2:07\u202fPM"},
+        {QLocale(QLocale::German, QLocale::Germany), "5. M\u00e4rz 2025 14:07"},
+    };
+    for (const Case& c : cases) {
+        QString text = formatPrintDate(fixedDate(), c.locale);
+        // Some locale data writes a narrow no-break space before AM/PM, some a space.
+        text.replace(QLatin1Char(' '), QChar(0x202f));
+        QString expected = QString::fromUtf8(c.expected);
+        expected.replace(QLatin1Char(' '), QChar(0x202f));
+        EXPECT_EQ(text, expected) << c.locale.name().toStdString();
+    }
+}
+
+TEST(PrintPageHeader, ContinuedTitleIsNotRepeated) {
+    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules")), QStringLiteral("Load Schedules (cont.)"));
+    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules (cont.)")), QStringLiteral("Load Schedules (cont.)"));
+}
+
+TEST(PrintPageHeader, EmptySubtitleKeepsItsLine) {
+    PrintPageHeaderView absent(header(QStringLiteral("T")));
+    PrintPageHeaderView empty(header(QStringLiteral("T"), QString()));
+    EXPECT_NEAR(empty.layout(540) - absent.layout(540),
+                printLineSpacing(printFont(9)) + PrintPageHeaderView::kItemSpacing, 0.01);
+}
+
+// --- AI analysis pages ---
+
+ChatMessage message(ChatRole role, const QString& content, bool automatic = false) {
+    return ChatMessage::make(role, content, automatic);
+}
+
+TEST(AIAnalysisPrintLines, FromTheTranscript) {
+    const std::vector<ChatMessage> messages = {
+        message(ChatRole::system, QStringLiteral("You are helpful.")),
+        message(ChatRole::user, QStringLiteral("A long generated question\nabout the view"), true),
+        message(ChatRole::assistant, QStringLiteral("**Findings**\n\n- one\n- two")),
+        message(ChatRole::user, QStringLiteral("Why?\nReally\nwhy")),
+        message(ChatRole::assistant, QStringLiteral("Because.")),
+    };
+    EXPECT_EQ(aiAnalysisPrintLines(messages, false, QString()),
+              (QStringList{QStringLiteral("\u3010 Automated analysis of the current view \u3011"), QString(),
+                           QStringLiteral("**Findings**"), QString(), QStringLiteral("- one"),
+                           QStringLiteral("- two"), QString(), QStringLiteral("Q: Why?\nReally\nwhy"), QString(),
+                           QStringLiteral("Because."), QString()}));
+    // The answer still arriving follows, without an empty line after it.
+    EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, true, QStringLiteral("Part one\npart two")),
+              (QStringList{QStringLiteral("Q: Why?\nReally\nwhy"), QString(), QStringLiteral("Part one"),
+                           QStringLiteral("part two")}));
+    EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, false, QStringLiteral("stale")).size(), 2);
+}
+
+TEST(AIAnalysisPrintLines, WeightByVisibleCharacters) {
+    struct Case {
+        QString line;
+        bool landscape;
+        int weight;
+    };
+    const QString accented = QStringLiteral("e\u0301"); // one character on screen, two code units
+    const Case cases[] = {
+        {QString(), false, 1},
+        {QString(92, QLatin1Char('x')), false, 1},
+        {QString(93, QLatin1Char('x')), false, 2},
+        {QString(120, QLatin1Char('x')), true, 1},
+        {QString(121, QLatin1Char('x')), true, 2},
+        {QString(5000, QLatin1Char('x')), false, 55},
+        {accented.repeated(92), false, 1},
+        {QStringLiteral("\U0001F469\u200D\U0001F4BB").repeated(92), false, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(aiPrintLineWeight(c.line, c.landscape), c.weight) << c.line.size();
+}
+
+TEST(AIAnalysisPrintLines, PackedGreedilyByWeight) {
+    const auto sizes = [](const std::vector<QStringList>& pages) {
+        std::vector<qsizetype> result;
+        for (const auto& page : pages) result.push_back(page.size());
+        return result;
+    };
+    QStringList empty48;
+    for (int i = 0; i < 48; ++i) empty48.append(QString());
+    EXPECT_EQ(sizes(packAIPrintLines(empty48, false)), (std::vector<qsizetype>{48}));
+    EXPECT_EQ(sizes(packAIPrintLines(empty48 + QStringList{QString()}, false)), (std::vector<qsizetype>{48, 1}));
+    EXPECT_EQ(sizes(packAIPrintLines(empty48, true)), (std::vector<qsizetype>{34, 14}));
+    // A line heavier than a page stands alone; the next line starts a new page.
+    const QStringList heavy{QStringLiteral("before"), QString(5000, QLatin1Char('x')), QStringLiteral("after")};
+    EXPECT_EQ(sizes(packAIPrintLines(heavy, false)), (std::vector<qsizetype>{1, 1, 1}));
+    EXPECT_TRUE(packAIPrintLines({}, false).empty());
+}
+
+TEST(AIAnalysisPrintPages, OnlyWhileThePanelShowsAnAnalysis) {
+    AIAssistantState ai;
+    EXPECT_TRUE(makeAIAnalysisPrintPages(nullptr, false).empty());
+    ai.setMessages({message(ChatRole::user, QStringLiteral("Hi")), message(ChatRole::assistant, QStringLiteral("Hello"))});
+    EXPECT_TRUE(makeAIAnalysisPrintPages(&ai, false).empty()) << "panel closed";
+    ai.setShowChatPanel(true);
+    EXPECT_EQ(makeAIAnalysisPrintPages(&ai, false).size(), 1u);
+    ai.setMessages({message(ChatRole::system, QStringLiteral("System prompt"))});
+    ai.setGenerating(true);
+    ai.setStreamingContent(QStringLiteral("arriving"));
+    EXPECT_TRUE(makeAIAnalysisPrintPages(&ai, false).empty()) << "system messages only";
+}
+
+TEST(AIAnalysisPrintPages, TitlesAndModelSubtitle) {
+    AIAssistantState ai;
+    ai.setShowChatPanel(true);
+    QStringList answer;
+    for (int i = 0; i < 60; ++i) answer.append(QStringLiteral("line %1").arg(i));
+    ai.setMessages({message(ChatRole::user, QStringLiteral("Q"), true),
+                    message(ChatRole::assistant, answer.join(QLatin1Char('\n')))});
+    auto pages = makeAIAnalysisPrintPages(&ai, false, fixedDate());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].header()->title, QStringLiteral("AI Analysis"));
+    EXPECT_EQ(pages[1].header()->title, QStringLiteral("AI Analysis (cont.)"));
+    EXPECT_EQ(pages[0].header()->subtitle, std::optional<QString>(QString())) << "no model: empty, not absent";
+    EXPECT_EQ(pages[0].header()->printDate, fixedDate());
+    EXPECT_EQ(pages[0].spacing(), 6);
+
+    ai.setSelectedModelName(QStringLiteral("llama3.1:8b"));
+    pages = makeAIAnalysisPrintPages(&ai, false, fixedDate());
+    EXPECT_EQ(pages[0].header()->subtitle, std::optional<QString>(QStringLiteral("Model: llama3.1:8b")));
+}
+
+// --- layout on sheets ---
+
+TEST(PrintSheets, WidePagesShrinkToTheWidthOnly) {
+    struct Case {
+        double width;
+        bool landscape;
+        double scale;
+    };
+    const Case cases[] = {{1080, false, 0.5}, {400, false, 1}, {0, false, 1}, {1440, true, 0.5}};
+    for (const Case& c : cases) {
+        PrintPage page(header(QStringLiteral("Wide")));
+        page.addPainted(100, nullptr, c.width);
+        const auto sheets = layoutSheets({page}, c.landscape);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_DOUBLE_EQ(sheets[0].scale, c.scale) << c.width;
+    }
+}
+
+TEST(PrintSheets, AFigureTallerThanASheetIsShrunkNotCut) {
+    PrintPage page(header(QStringLiteral("Tall")));
+    page.addPainted(1000, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_NEAR(sheets[0].height * sheets[0].scale, 720, 0.001);
+}
+
+TEST(PrintSheets, FiguresThatDoNotFitMoveToTheNextSheet) {
+    PrintPage page(header(QStringLiteral("Charts")));
+    page.addPainted(400, nullptr).addPainted(400, nullptr).addPainted(100, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].blocks.size(), 1u);
+    EXPECT_EQ(sheets[1].blocks.size(), 2u);
+    EXPECT_EQ(sheets[1].header->header().title, QStringLiteral("Charts (cont.)"));
+}
+
+// --- PDF documents ---
+
+TEST_F(PrintPipelineTest, NoPagesGiveNoDocument) {
+    EXPECT_FALSE(renderPagesToPDF({}, false));
+    const PdfWriteResult result = writePagesToPDF({}, false, dir_.filePath(QStringLiteral("none.pdf")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.pdf"))));
+}
+
+TEST_F(PrintPipelineTest, TablePagesOnLetterInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        const auto chunks = chunked(accessRows(45), 30);
+        std::vector<PrintPage> pages;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            PrintPage page(header(i == 0 ? QStringLiteral("Access Log") : QStringLiteral("Access Log (cont.)"),
+                                  QStringLiteral("45 entries")));
+            page.add(PrintableTable(accessColumns(), chunks[i], 540));
+            pages.push_back(std::move(page));
+        }
+        const QString path = writePdf(pages, landscape);
+        const PdfInfo info = pdfInfo(path);
+        EXPECT_EQ(info.pages, 2);
+        EXPECT_TRUE(info.pageSize.startsWith(landscape ? QStringLiteral("792 x 612 pts")
+                                                       : QStringLiteral("612 x 792 pts")))
+            << info.pageSize.toStdString();
+
+        const QStringList texts = pdfPageTexts(path);
+        ASSERT_EQ(texts.size(), 2);
+        static const QRegularExpression firstHeader(QStringLiteral("Quorvane\\s+\u2014\\s+Access Log\\s+Mar 5, 2025 2:07\\s?PM"));
+        EXPECT_TRUE(firstHeader.match(texts[0]).hasMatch()) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("45 entries")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Access Log (cont.)")));
+        static const QRegularExpression row(QStringLiteral("client-030\\s+210"));
+        EXPECT_TRUE(row.match(texts[0]).hasMatch());
+        EXPECT_FALSE(texts[0].contains(QStringLiteral("client-031")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("client-045")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Connections"))) << "every page has its header row";
+    }
+}
+
+TEST_F(PrintPipelineTest, TableTooTallForASheetContinues) {
+    // 90 rows whose first cells wrap to two lines cannot fit one sheet.
+    std::vector<AccessRow> rows = accessRows(90);
+    for (auto& row : rows)
+        row.client += QStringLiteral(" on a workstation whose descriptive name is long enough to need a second line in "
+                                     "its column of the printed table");
+    PrintPage page(header(QStringLiteral("Access Log")));
+    page.add(PrintableTable(accessColumns(), rows, 540));
+    const QString path = writePdf({page}, false);
+    const QStringList texts = pdfPageTexts(path);
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(pdfInfo(path).pages, texts.size());
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (int i = 1; i <= 90; ++i) {
+        const QString client = QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(all.count(client), 1) << client.toStdString() << " printed once";
+    }
+    for (int i = 1; i < texts.size(); ++i) {
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Access Log (cont.)"))) << i;
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Connections"))) << i;
+    }
+}
+
+TEST_F(PrintPipelineTest, LongAnswerContinuesOnTheNextSheet) {
+    // Lines of 92 wide letters weigh one line each but wrap to two: packed by
+    // weight they overflow the page, so the renderer carries them over.
+    AIAssistantState ai;
+    ai.setShowChatPanel(true);
+    ai.setSelectedModelName(QStringLiteral("gpt-4o"));
+    QStringList answer;
+    for (int i = 1; i <= 60; ++i)
+        answer.append(QStringLiteral("L%1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(87, QLatin1Char('W')));
+    ai.setMessages({message(ChatRole::user, QStringLiteral("Explain"), true),
+                    message(ChatRole::assistant, answer.join(QLatin1Char('\n')))});
+    const auto pages = makeAIAnalysisPrintPages(&ai, false, fixedDate());
+    ASSERT_EQ(pages.size(), 2u);
+
+    const QString path = writePdf(pages, false);
+    const QStringList texts = pdfPageTexts(path);
+    EXPECT_GT(texts.size(), 2) << "continued beyond the packed pages";
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (int i = 1; i <= 60; ++i) {
+        const QString marker = QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(all.count(marker), 1) << marker.toStdString();
+    }
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Model: gpt-4o")));
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Automated analysis of the current view")));
+    for (int i = 1; i < texts.size(); ++i) EXPECT_TRUE(texts[i].contains(QStringLiteral("AI Analysis (cont.)"))) << i;
+}
+
+TEST_F(PrintPipelineTest, AVeryLongAnswerLineIsNotCut) {
+    // One 9,000-character line is heavier than any page; it wraps over more
+    // than a sheet and continues instead of running off the bottom.
+    QStringList words;
+    for (int i = 0; i < 1500; ++i) words.append(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0')));
+    AIAssistantState ai;
+    ai.setShowChatPanel(true);
+    ai.setMessages({message(ChatRole::assistant, words.join(QLatin1Char(' '))),
+                    message(ChatRole::assistant, QStringLiteral("Closing remark"))});
+    const QString path = writePdf(makeAIAnalysisPrintPages(&ai, false, fixedDate()), false);
+    const QString all = pdfPageTexts(path).join(QLatin1Char('\n'));
+    for (const QString& word : {QStringLiteral("w0000"), QStringLiteral("w0750"), QStringLiteral("w1499"),
+                                QStringLiteral("Closing remark")})
+        EXPECT_TRUE(all.contains(word)) << word.toStdString();
+    EXPECT_GE(pdfInfo(path).pages, 3);
+}
+
+TEST_F(PrintPipelineTest, CellsStopAtTwoLinesWithAnEllipsis) {
+    PrintPage page(header(QStringLiteral("Cells")));
+    page.add(PrintableTable({{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft}},
+                            {{QStringLiteral("one\ntwo\nthree")}}, 540));
+    const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("one")));
+    EXPECT_TRUE(text.contains(QStringLiteral("two\u2026")));
+    EXPECT_FALSE(text.contains(QStringLiteral("three")));
+}
+
+TEST_F(PrintPipelineTest, PrinterPathGivesTheSameSheets) {
+    PrintPage page(header(QStringLiteral("Server Activity"), QStringLiteral("Mar 5")));
+    page.add(PrintableTable(accessColumns(), accessRows(3), 720));
+    const QString path = dir_.filePath(QStringLiteral("printer.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(printPagesOn(printer, {page, page}, true));
+    const PdfInfo info = pdfInfo(path);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_TRUE(info.pageSize.startsWith(QStringLiteral("792 x 612 pts"))) << info.pageSize.toStdString();
+    EXPECT_TRUE(pdfPageTexts(path).value(1).contains(QStringLiteral("client-003")));
+}
+
+TEST_F(PrintPipelineTest, BlackOnWhiteWhateverTheTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    PrintPage page(header(QStringLiteral("Theme")));
+    page.addText(QStringLiteral("Ink on paper"));
+    const QString path = writePdf({page}, false);
+    QApplication::setPalette(saved);
+
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         QStringLiteral("-singlefile"), path, dir_.filePath(QStringLiteral("page"))});
+    const QImage image(dir_.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(510, 660)); // 8.5 × 11 in at 60 dpi
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() - 5), QColor(Qt::white));
+    int dark_pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark_pixels += qGray(image.pixel(x, y)) < 64;
+    EXPECT_GT(dark_pixels, 50) << "black text";
+}
+
+// --- writing files ---
+
+TEST_F(PrintPipelineTest, FailedWritesAreReported) {
+    PrintPage page(header(QStringLiteral("Nowhere")));
+    QFile plain(dir_.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QDir(dir_.path()).mkdir(QStringLiteral("taken.pdf"));
+    const QString targets[] = {
+        dir_.filePath(QStringLiteral("missing/out.pdf")),   // no such directory
+        dir_.filePath(QStringLiteral("plain.txt/out.pdf")), // parent is a file
+        dir_.filePath(QStringLiteral("taken.pdf")),         // a directory stands there: the rename fails
+        QStringLiteral("/proc/quorvane-print.pdf"),         // unwritable even for the superuser
+    };
+    for (const QString& target : targets) {
+        const PdfWriteResult result = writePagesToPDF({page}, false, target);
+        EXPECT_FALSE(result.ok) << target.toStdString();
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("taken.pdf"))).isDir());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("plain.txt")})
+        << "no temporary file left behind";
+}
+
+TEST_F(PrintPipelineTest, UnwritableDirectoryIsReported) {
+    const QString locked = dir_.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile probe(locked + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "permissions do not stop this user (superuser)";
+    }
+    const PdfWriteResult result =
+        writePagesToPDF({PrintPage(header(QStringLiteral("Locked")))}, false, locked + QStringLiteral("/out.pdf"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/out.pdf")));
+}
+
+TEST_F(PrintPipelineTest, SuccessfulWriteReplacesTheOldFile) {
+    const QString path = dir_.filePath(QStringLiteral("report.pdf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    const PdfWriteResult result = writePagesToPDF({PrintPage(header(QStringLiteral("New")))}, false, path);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("report.pdf")});
+}
+
+TEST(PrintSequence, JobTitleNamesTheView) {
+    EXPECT_EQ(printJobTitle(QStringLiteral("Access Log")), QStringLiteral("Quorvane \u2014 Access Log"));
+}
+
+} // namespace
