@@ -1,7 +1,9 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/ScreenRegistry.h"
+#include "app/SidebarView.h"
 
 namespace quorvane {
 
@@ -14,7 +16,7 @@ const ScreenRegistry& ScreenRegistry::builtin() {
 }
 
 void installBuiltinParts(Application& app) {
-    (void)app;
+    app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
 }
 
 } // namespace quorvane
