@@ -2,6 +2,7 @@
 // the detail area and the settings tabs, one line each.
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
 
@@ -10,6 +11,8 @@ namespace quorvane {
 const ScreenRegistry& ScreenRegistry::builtin() {
     static const ScreenRegistry registry = [] {
         ScreenRegistry r;
+        r.add(ActiveView::of(ActiveView::Kind::overview),
+              [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
         return r;
     }();
     return registry;
