@@ -60,6 +60,9 @@ LogTypeCard::LogTypeCard(AppState& appState, LogType logType, QWidget* parent)
     setAccessibleName(displayName(logType));
     setAccessibleDescription(typeDescription(logType));
     setToolTip(tr("Files: %1").arg(appState.data().filenames(logType)));
+    const LogEntryListPtr list = appState.data().entries(logType);
+    countText_ = formatDecimal(list ? static_cast<std::int64_t>(list->size()) : 0);
+    timeRangeText_ = quorvane::timeRangeText(list.get());
     hoverAnimation_->setDuration(150);
     hoverAnimation_->setEasingCurve(QEasingCurve::InOutQuad);
     connect(hoverAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -68,15 +71,6 @@ LogTypeCard::LogTypeCard(AppState& appState, LogType logType, QWidget* parent)
     });
     connect(this, &QAbstractButton::clicked, this,
             [this] { appState_.setActiveView(ActiveView::log(logType_)); });
-}
-
-QString LogTypeCard::countText() const {
-    const LogEntryListPtr list = appState_.data().entries(logType_);
-    return formatDecimal(list ? static_cast<std::int64_t>(list->size()) : 0);
-}
-
-QString LogTypeCard::timeRangeText() const {
-    return quorvane::timeRangeText(appState_.data().entries(logType_).get());
 }
 
 int LogTypeCard::contentHeight() const {
@@ -160,7 +154,7 @@ void LogTypeCard::paintEvent(QPaintEvent*) {
         .paint(&p, QRect(line1.left(), line1.center().y() - iconSize / 2, iconSize, iconSize));
     QFont countFont = title3;
     countFont.setWeight(QFont::DemiBold);
-    const QString count = countText();
+    const QString& count = countText_;
     const int countWidth = QFontMetrics(countFont).horizontalAdvance(count);
     p.setFont(countFont);
     p.setPen(tint);
@@ -194,7 +188,7 @@ void LogTypeCard::paintEvent(QPaintEvent*) {
         .paint(&p, QRect(line3.left(), line3.center().y() - calendarSize / 2, calendarSize, calendarSize));
     p.setFont(caption);
     p.setPen(secondary);
-    p.drawText(line3.adjusted(calendarSize + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, timeRangeText());
+    p.drawText(line3.adjusted(calendarSize + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, timeRangeText_);
 }
 
 } // namespace quorvane

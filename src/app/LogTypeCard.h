@@ -22,9 +22,10 @@ public:
 
     LogType logType() const { return logType_; }
     bool isHovered() const { return isHovered_; }
-    // The grouped entry count and the time range as shown.
-    QString countText() const;
-    QString timeRangeText() const;
+    // The grouped entry count and the time range as shown, worked out when
+    // the card is made (the overview makes new cards when the data changes).
+    const QString& countText() const { return countText_; }
+    const QString& timeRangeText() const { return timeRangeText_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,6 +41,8 @@ private:
 
     AppState& appState_;
     LogType logType_;
+    QString countText_;
+    QString timeRangeText_;
     bool isHovered_ = false;
     double hoverProgress_ = 0; // 0 at rest, 1 fully hovered
     QVariantAnimation* hoverAnimation_;

@@ -125,11 +125,22 @@ public:
         return palette.color(QPalette::WindowText);
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        renderSymbol(*painter, rect, resource_, colorFor(mode));
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        // On screen a cached pixmap saves parsing the SVG on every repaint;
+        // PDF and print devices get the vector drawing.
+        const QPaintDevice* device = painter->device();
+        const int type = device ? device->devType() : QInternal::UnknownDevice;
+        if (type != QInternal::Widget && type != QInternal::Pixmap && type != QInternal::Image) {
+            renderSymbol(*painter, rect, resource_, colorFor(mode));
+            return;
+        }
+        const qreal dpr = device->devicePixelRatioF();
+        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const QColor color = colorFor(mode);
         const QString key = QStringLiteral("qv-symbol:%1:%2:%3x%4")
                                 .arg(resource_)
@@ -142,7 +153,7 @@ public:
         pm.fill(Qt::transparent);
         {
             QPainter p(&pm);
-            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+            renderSymbol(p, QRect(QPoint(0, 0), size), resource_, color);
         }
         QPixmapCache::insert(key, pm);
         return pm;
