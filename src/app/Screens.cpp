@@ -1,20 +1,25 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AppState.h"
 #include "app/Application.h"
+#include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
+#include "app/SidebarView.h"
 
 namespace quorvane {
 
 const ScreenRegistry& ScreenRegistry::builtin() {
     static const ScreenRegistry registry = [] {
         ScreenRegistry r;
+        r.add(ActiveView::of(ActiveView::Kind::overview),
+              [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
         return r;
     }();
     return registry;
 }
 
 void installBuiltinParts(Application& app) {
-    (void)app;
+    app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
 }
 
 } // namespace quorvane

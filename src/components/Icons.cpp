@@ -1,0 +1,203 @@
+#include "components/Icons.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <array>
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+struct SymbolMapping {
+    const char* symbol;
+    const char* file; // under :/icons/, without ".svg"
+};
+
+// The one table from symbol names to bundled files. Where the set has no exact
+// counterpart the nearest drawing is used (noted beside it).
+constexpr std::array kSymbols = {
+    // Log types
+    SymbolMapping{"chart.bar", "chart-bar"},
+    SymbolMapping{"exclamationmark.triangle", "alert-triangle"},
+    SymbolMapping{"person.2", "users"},
+    SymbolMapping{"person.crop.rectangle", "user-square"},
+    SymbolMapping{"gauge.with.needle", "gauge"},
+    SymbolMapping{"scroll", "script"},
+    SymbolMapping{"ladybug", "bug"},
+    SymbolMapping{"network", "network"},
+    SymbolMapping{"externaldrive.connected.to.line.below", "cloud-data-connection"}, // box on a bus line
+    SymbolMapping{"gearshape.2", "settings-cog"}, // gear with a second gear
+    SymbolMapping{"globe", "world"},
+    SymbolMapping{"calendar.badge.clock", "calendar-time"},
+    SymbolMapping{"globe.badge.chevron.backward", "world-code"}, // globe with angle brackets
+    // Navigation and tools
+    SymbolMapping{"square.grid.2x2", "layout-grid"},
+    SymbolMapping{"stethoscope", "stethoscope"},
+    SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
+    SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
+    SymbolMapping{"cylinder.split.1x2", "database"},
+    SymbolMapping{"brain.head.profile", "brain"},
+    SymbolMapping{"server.rack", "server"},
+    SymbolMapping{"plus.circle", "circle-plus"},
+    SymbolMapping{"xmark.circle", "circle-x"},
+    SymbolMapping{"chevron.right", "chevron-right"},
+    SymbolMapping{"calendar", "calendar"},
+    // Settings, dialogs and actions
+    SymbolMapping{"text.bubble", "message"},
+    SymbolMapping{"lock.trianglebadge.exclamationmark", "lock-exclamation"},
+    SymbolMapping{"doc.text", "file-text"},
+    SymbolMapping{"arrow.down.doc", "file-download"},
+    SymbolMapping{"wand.and.stars", "wand"},
+    SymbolMapping{"checkmark.circle", "circle-check"},
+    SymbolMapping{"gearshape", "settings"},
+    SymbolMapping{"questionmark.circle", "help-circle"},
+};
+
+const QHash<QString, QString>& symbolTable() {
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> t;
+        for (const SymbolMapping& m : kSymbols)
+            t.insert(QString::fromLatin1(m.symbol),
+                     QStringLiteral(":/icons/") + QString::fromLatin1(m.file) + QStringLiteral(".svg"));
+        return t;
+    }();
+    return table;
+}
+
+// The SVG text of a resource, read once.
+QByteArray svgSource(const QString& resource) {
+    static QHash<QString, QByteArray> cache;
+    if (auto it = cache.constFind(resource); it != cache.cend()) return *it;
+    QFile file(resource);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    cache.insert(resource, bytes);
+    return bytes;
+}
+
+// Draws the resource's SVG in `color` into `rect`, keeping its square shape.
+void renderSymbol(QPainter& painter, const QRectF& rect, const QString& resource, const QColor& color) {
+    QByteArray svg = svgSource(resource);
+    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) return;
+    const qreal side = std::min(rect.width(), rect.height());
+    const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * color.alphaF());
+    renderer.render(&painter, square);
+    painter.restore();
+}
+
+class SymbolIconEngine : public QIconEngine {
+public:
+    SymbolIconEngine(QString resource, std::optional<QColor> color)
+        : resource_(std::move(resource))
+        , color_(color) {}
+
+    QColor colorFor(QIcon::Mode mode) const {
+        const QPalette palette = QGuiApplication::palette();
+        if (color_) {
+            if (mode == QIcon::Disabled) {
+                QColor faded = *color_;
+                faded.setAlphaF(faded.alphaF() * 0.4f);
+                return faded;
+            }
+            return *color_;
+        }
+        switch (mode) {
+        case QIcon::Disabled:
+            return palette.color(QPalette::Disabled, QPalette::WindowText);
+        case QIcon::Selected:
+            return palette.color(QPalette::HighlightedText);
+        case QIcon::Normal:
+        case QIcon::Active:
+            break;
+        }
+        return palette.color(QPalette::WindowText);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        // On screen a cached pixmap saves parsing the SVG on every repaint;
+        // PDF and print devices get the vector drawing.
+        const QPaintDevice* device = painter->device();
+        const int type = device ? device->devType() : QInternal::UnknownDevice;
+        if (type != QInternal::Widget && type != QInternal::Pixmap && type != QInternal::Image) {
+            renderSymbol(*painter, rect, resource_, colorFor(mode));
+            return;
+        }
+        const qreal dpr = device->devicePixelRatioF();
+        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QColor color = colorFor(mode);
+        const QString key = QStringLiteral("qv-symbol:%1:%2:%3x%4")
+                                .arg(resource_)
+                                .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                                .arg(size.width())
+                                .arg(size.height());
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm)) return pm;
+        pm = QPixmap(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            renderSymbol(p, QRect(QPoint(0, 0), size), resource_, color);
+        }
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QIconEngine* clone() const override { return new SymbolIconEngine(resource_, color_); }
+    QString key() const override { return QStringLiteral("QuorvaneSymbol"); }
+    QString iconName() override { return resource_; }
+
+private:
+    QString resource_;
+    std::optional<QColor> color_;
+};
+
+QIcon makeIcon(const QString& symbolName, std::optional<QColor> color) {
+    const QString resource = symbolIconResource(symbolName);
+    if (resource.isEmpty()) return {};
+    return QIcon(new SymbolIconEngine(resource, color));
+}
+
+} // namespace
+
+QString symbolIconResource(const QString& symbolName) {
+    return symbolTable().value(symbolName);
+}
+
+QStringList mappedSymbolNames() {
+    QStringList names;
+    for (const SymbolMapping& m : kSymbols)
+        names.append(QString::fromLatin1(m.symbol));
+    return names;
+}
+
+QIcon symbolIcon(const QString& symbolName) {
+    return makeIcon(symbolName, std::nullopt);
+}
+
+QIcon symbolIcon(const QString& symbolName, const QColor& color) {
+    return makeIcon(symbolName, color);
+}
+
+} // namespace quorvane

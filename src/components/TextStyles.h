@@ -1,0 +1,30 @@
+#pragma once
+
+// The text styles of the interface (title, headline, caption, …) as fonts
+// scaled from the application's body font, so that they keep their
+// proportions whatever the desktop's font size.
+
+#include <QFont>
+
+namespace quorvane {
+
+enum class TextStyle {
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    body,
+    callout,
+    subheadline,
+    footnote,
+    caption,
+    caption2
+};
+
+// The style's font derived from `base` (the body font).
+QFont textStyleFont(TextStyle style, const QFont& base);
+// The same from the application's default font.
+QFont textStyleFont(TextStyle style);
+
+} // namespace quorvane
