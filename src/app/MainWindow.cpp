@@ -37,7 +37,6 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, Application& a
     split_->setChildrenCollapsible(false);
     if (parts_.sidebar) {
         QWidget* sidebar = parts_.sidebar(*context_, split_);
-        sidebar->setMinimumWidth(200);
         split_->addWidget(sidebar);
     }
     router_ = new DetailRouter(*context_, screens_, split_);
