@@ -264,7 +264,9 @@ QWidget* DiagnosticsView::buildEmptyState() {
         st::calloutFont(font()), st::tertiaryText(pal), page);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignHCenter);
-    hint->setMaximumWidth(360);
+    // A layout item with an alignment is given its plain size hint (one line),
+    // so the wrapped size is fixed up front.
+    hint->setFixedSize(360, hint->heightForWidth(360));
     column->addWidget(hint, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return page;

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -373,6 +374,28 @@ TEST_F(DiagnosticsScreenTest, EmailFailuresAreShownAndNeverPassedOver) {
         EXPECT_TRUE(view->message().startsWith(QString::fromUtf8(c.messageStart))) << c.label;
         EXPECT_FALSE(view->findChild<QLabel*>(QStringLiteral("reportMessage"))->isHidden()) << c.label;
     }
+}
+
+TEST_F(DiagnosticsScreenTest, SampleLineOpensForSelectionAndCopiesAlone) {
+    auto view = makeView();
+    view->resize(900, 600);
+    view->show();
+    capture().record(QStringLiteral("WPE"), QStringLiteral("a long sample line"), QStringLiteral("r"));
+    QListView* rows = list(*view);
+    const QModelIndex first = rows->model()->index(0, 0);
+    rows->setCurrentIndex(first);
+    rows->edit(first);
+    auto* editor = rows->findChild<QPlainTextEdit*>(QStringLiteral("sampleLineEditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("a long sample line"));
+    EXPECT_EQ(rows->model()->data(first).toString(), QStringLiteral("a long sample line")); // nothing written back
+
+    rows->actions().first()->trigger(); // "Copy Line" (Ctrl+C on the list)
+    EXPECT_EQ(desktop.copied, strings({"a long sample line"}));
+    desktop.clipboardWorks = false;
+    rows->actions().first()->trigger();
+    EXPECT_TRUE(view->messageIsFailure());
 }
 
 TEST_F(DiagnosticsScreenTest, SystemClipboardHoldsTheCopiedText) {
