@@ -21,6 +21,7 @@ class SettingsState;
 class Application : public QObject {
     Q_OBJECT
 public:
+    enum class SettingsTabId { aiPrompts, aiConnections, diagnostics };
     // Builders of the settings window's tabs, in tab order.
     struct SettingsTab {
         QString label;
@@ -41,6 +42,7 @@ public:
     ShellParts& shellParts() { return shellParts_; }
     ScreenRegistry& screens() { return screens_; }
     std::vector<SettingsTab>& settingsTabs() { return settingsTabs_; }
+    SettingsTab& settingsTab(SettingsTabId id) { return settingsTabs_[static_cast<std::size_t>(id)]; }
     std::function<QWidget*(QWidget* parent)>& helpContent() { return helpContent_; }
 
     // Opens a new content window (1200 × 800, at least 1000 × 600).

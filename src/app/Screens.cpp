@@ -2,6 +2,8 @@
 // the detail area and the settings tabs, one line each.
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/DiagnosticsSettingsView.h"
+#include "app/DiagnosticsView.h"
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
@@ -13,6 +15,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
         ScreenRegistry r;
         r.add(ActiveView::of(ActiveView::Kind::overview),
               [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::diagnostics),
+              [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
         return r;
     }();
     return registry;
@@ -20,6 +24,9 @@ const ScreenRegistry& ScreenRegistry::builtin() {
 
 void installBuiltinParts(Application& app) {
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
+    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings, QWidget* parent) {
+        return new DiagnosticsSettingsView(settings, parent);
+    };
 }
 
 } // namespace quorvane
