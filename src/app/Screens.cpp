@@ -2,6 +2,7 @@
 // the detail area and the settings tabs, one line each.
 #include "app/Application.h"
 #include "app/ScreenRegistry.h"
+#include "components/DateRangeFilter.h"
 
 namespace quorvane {
 
@@ -14,7 +15,9 @@ const ScreenRegistry& ScreenRegistry::builtin() {
 }
 
 void installBuiltinParts(Application& app) {
-    (void)app;
+    app.shellParts().dateFilter = [](WindowContext& context, QWidget* parent) -> QWidget* {
+        return new DateRangeFilter(context.appState, parent);
+    };
 }
 
 } // namespace quorvane
