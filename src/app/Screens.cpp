@@ -7,6 +7,7 @@
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
+#include "components/DateRangeFilter.h"
 
 namespace quorvane {
 
@@ -24,6 +25,9 @@ const ScreenRegistry& ScreenRegistry::builtin() {
 
 void installBuiltinParts(Application& app) {
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
+    app.shellParts().dateFilter = [](WindowContext& c, QWidget* parent) -> QWidget* {
+        return new DateRangeFilter(c.appState, parent);
+    };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings, QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
