@@ -8,10 +8,7 @@
 #include "app/ParserChip.h"
 #include "model/DataStore.h"
 
-#if __has_include("components/Icons.h")
 #include "components/Icons.h"
-#define QUORVANE_HAS_SYMBOL_ICONS 1
-#endif
 
 #include <QAction>
 #include <QClipboard>
@@ -64,39 +61,8 @@ QLabel* styledLabel(const QString& text, const QFont& font, const QColor& color,
     return label;
 }
 
-// A seal with a check mark, for builds without the bundled symbol set.
-QPixmap paintedSealIcon(int size, const QColor& color, qreal dpr) {
-    QPixmap pm(QSize(size, size) * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, size / 16.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    const QPointF c(size / 2.0, size / 2.0);
-    QPainterPath seal;
-    constexpr int kPoints = 24;
-    for (int i = 0; i <= kPoints; ++i) {
-        const qreal a = i * 2 * std::numbers::pi / kPoints;
-        const qreal r = (i % 2 ? 0.40 : 0.45) * size;
-        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        i == 0 ? seal.moveTo(pt) : seal.lineTo(pt);
-    }
-    p.drawPath(seal);
-    QPainterPath check;
-    check.moveTo(c + QPointF(-0.17 * size, 0.0));
-    check.lineTo(c + QPointF(-0.05 * size, 0.12 * size));
-    check.lineTo(c + QPointF(0.18 * size, -0.13 * size));
-    p.drawPath(check);
-    return pm;
-}
-
 QPixmap emptyStateIcon(const QColor& color, qreal dpr) {
-#ifdef QUORVANE_HAS_SYMBOL_ICONS
-    const QIcon icon = symbolIcon(QStringLiteral("checkmark.seal"));
-    if (!icon.isNull()) return st::tintedPixmap(icon, kEmptyIconSize, color, dpr);
-#endif
-    return paintedSealIcon(kEmptyIconSize, color, dpr);
+    return st::tintedPixmap(symbolIcon(QStringLiteral("checkmark.seal")), kEmptyIconSize, color, dpr);
 }
 
 } // namespace

@@ -10,10 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#if __has_include("components/Icons.h")
 #include "components/Icons.h"
-#define QUORVANE_HAVE_SYMBOL_ICONS 1
-#endif
 
 namespace quorvane {
 
@@ -42,7 +39,7 @@ QFont captionFont(QFont font, QFont::Weight weight = QFont::Normal) {
 }
 
 // A monochrome pixmap of `icon` in `colour`.
-[[maybe_unused]] QPixmap tinted(const QIcon& icon, int size, qreal dpr, const QColor& colour) {
+QPixmap tinted(const QIcon& icon, int size, qreal dpr, const QColor& colour) {
     QPixmap pixmap = icon.pixmap(QSize(size, size), dpr);
     QPainter p(&pixmap);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -50,34 +47,8 @@ QFont captionFont(QFont font, QFont::Weight weight = QFont::Normal) {
     return pixmap;
 }
 
-// A filled circle with three lines that get shorter downwards: the filter
-// symbol, drawn here when no bundled icon is available.
-QPixmap paintedFilterSymbol(int size, qreal dpr, const QColor& colour) {
-    QPixmap pixmap(QSize(size, size) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
-    QPen pen(Qt::white, size / 10.0, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    const double c = size / 2.0;
-    const double halfWidths[] = {size * 0.28, size * 0.19, size * 0.10};
-    for (int i = 0; i < 3; ++i) {
-        const double y = c + (i - 1) * size * 0.2;
-        p.drawLine(QPointF(c - halfWidths[i], y), QPointF(c + halfWidths[i], y));
-    }
-    return pixmap;
-}
-
 QPixmap filterSymbol(int size, qreal dpr, const QColor& colour) {
-#ifdef QUORVANE_HAVE_SYMBOL_ICONS
-    const QIcon icon = symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle.fill"));
-    if (!icon.isNull()) return tinted(icon, size, dpr, colour);
-#endif
-    return paintedFilterSymbol(size, dpr, colour);
+    return tinted(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle.fill")), size, dpr, colour);
 }
 
 // One filter's text on a light blue capsule.

@@ -57,6 +57,8 @@ constexpr std::array kSymbols = {
     SymbolMapping{"arrow.down.doc", "file-download"},
     SymbolMapping{"wand.and.stars", "wand"},
     SymbolMapping{"checkmark.circle", "circle-check"},
+    SymbolMapping{"checkmark.seal", "rosette-discount-check"},
+    SymbolMapping{"line.3.horizontal.decrease.circle.fill", "filter"},
     SymbolMapping{"gearshape", "settings"},
     SymbolMapping{"questionmark.circle", "help-circle"},
 };
