@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-// The icon table arrives with the sidebar; until then the label goes without its globe.
+// The bundled symbols when this build has their table; otherwise a theme icon
+// for the globe and a painted tick.
 #if __has_include("components/Icons.h")
 #include "components/Icons.h"
 #define QUORVANE_HAS_SYMBOL_ICONS 1
