@@ -160,7 +160,36 @@ std::optional<bool> storedFlag(const QVariant& stored) {
     }
 }
 
+// The stored language preference: absent or a list of texts (the INI format
+// reads a one-element list back as a text). Anything else is unusable.
+std::optional<QStringList> storedLanguages(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        return QStringList{};
+    case QMetaType::QStringList:
+        return stored.toStringList();
+    case QMetaType::QString: {
+        const QString text = stored.toString();
+        return text.isEmpty() ? QStringList{} : QStringList{text};
+    }
+    case QMetaType::QVariantList: {
+        QStringList codes;
+        for (const QVariant& element : stored.toList()) {
+            if (element.typeId() != QMetaType::QString) return std::nullopt;
+            codes.append(element.toString());
+        }
+        return codes;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+QStringList SettingsState::readAppleLanguages(const QSettings& store) {
+    return storedLanguages(store.value(kAppleLanguagesKey)).value_or(QStringList{});
+}
 
 SettingsState::SettingsState(QObject* parent)
     : SettingsState(std::make_unique<QSettings>(), parent) {}
@@ -205,6 +234,10 @@ void SettingsState::load() {
             QLatin1StringView("[Settings] Failed to decode aiModelContextOverrides, starting empty: "),
             decodeModelContextOverrides, unreadStoredValue_[Overrides])
             .value_or(ModelContextOverrides{});
+
+    const std::optional<QStringList> languages = storedLanguages(store_->value(kAppleLanguagesKey));
+    appleLanguages_ = languages.value_or(QStringList{});
+    unreadStoredValue_[Languages] = !languages.has_value();
 }
 
 bool SettingsState::mayWrite(Setting setting, bool changed) const {
@@ -255,6 +288,21 @@ void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& valu
     if (changed) aiModelContextOverrides_ = value;
     if (mayWrite(Overrides, changed)) persistAIModelContextOverrides();
     if (changed) emit aiModelContextOverridesChanged();
+}
+
+void SettingsState::setAppleLanguages(const QStringList& value) {
+    const bool changed = value != appleLanguages_;
+    if (changed) appleLanguages_ = value;
+    if (mayWrite(Languages, changed)) {
+        if (value.isEmpty())
+            store_->remove(kAppleLanguagesKey);
+        else
+            store_->setValue(kAppleLanguagesKey, value);
+        // The next process, possibly started right away, reads it from the file.
+        store_->sync();
+        unreadStoredValue_[Languages] = false;
+    }
+    if (changed) emit appleLanguagesChanged();
 }
 
 void SettingsState::persistThresholds() {

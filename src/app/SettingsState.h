@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ class SettingsState : public QObject {
                    aiConnectionsChanged)
     Q_PROPERTY(quorvane::ModelContextOverrides aiModelContextOverrides READ aiModelContextOverrides WRITE
                    setAIModelContextOverrides NOTIFY aiModelContextOverridesChanged)
+    Q_PROPERTY(
+        QStringList appleLanguages READ appleLanguages WRITE setAppleLanguages NOTIFY appleLanguagesChanged)
 
 public:
     // The only keys this object reads or writes.
@@ -48,6 +51,14 @@ public:
     static constexpr QLatin1StringView kDiagnosticUnknownsEnabledKey{"settings.diagnosticUnknownsEnabled"};
     static constexpr QLatin1StringView kAIConnectionsKey{"settings.aiConnections"};
     static constexpr QLatin1StringView kAIModelContextOverridesKey{"settings.aiModelContextOverrides"};
+    // The application's own interface-language preference: a list of language
+    // codes, read once at start-up to choose the translation.
+    static constexpr QLatin1StringView kAppleLanguagesKey{"AppleLanguages"};
+
+    // The language codes stored under kAppleLanguagesKey; empty when nothing
+    // usable is stored (absent, not texts, or an empty list). The INI format
+    // cannot tell a one-element list from a text, so a text counts as a list.
+    static QStringList readAppleLanguages(const QSettings& store);
 
     // Over the application's own settings (organisation and application name).
     explicit SettingsState(QObject* parent = nullptr);
@@ -60,12 +71,16 @@ public:
     bool diagnosticUnknownsEnabled() const { return diagnosticUnknownsEnabled_; }
     const AIConnectionList& aiConnections() const { return aiConnections_; }
     const ModelContextOverrides& aiModelContextOverrides() const { return aiModelContextOverrides_; }
+    // Empty: no preference of the application's own, the system's languages apply.
+    const QStringList& appleLanguages() const { return appleLanguages_; }
 
     void setThresholds(const DetectionThresholds& value);
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
     void setAIModelContextOverrides(const ModelContextOverrides& value);
+    // An empty list removes the key; any other list is written as it is.
+    void setAppleLanguages(const QStringList& value);
 
 signals:
     void thresholdsChanged();
@@ -73,11 +88,12 @@ signals:
     void diagnosticUnknownsEnabledChanged();
     void aiConnectionsChanged();
     void aiModelContextOverridesChanged();
+    void appleLanguagesChanged();
 
 private:
     // One flag per setting: a value is stored under its key that this build
     // could not use, and nothing has replaced it yet.
-    enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, SettingCount };
+    enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, Languages, SettingCount };
 
     void load();
     // Writes the setting unless the assignment changed nothing and the stored
@@ -96,6 +112,7 @@ private:
     bool diagnosticUnknownsEnabled_ = true;
     AIConnectionList aiConnections_;
     ModelContextOverrides aiModelContextOverrides_;
+    QStringList appleLanguages_;
     bool unreadStoredValue_[SettingCount] = {};
 };
 
