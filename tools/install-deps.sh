@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
-  fonts-dejavu-core locales
+  fonts-dejavu-core fonts-ipafont-gothic locales
 )
 
 missing=()

@@ -13,41 +13,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-// The bundled symbols when this build has their table; otherwise a theme icon
-// for the globe and a painted tick.
-#if __has_include("components/Icons.h")
 #include "components/Icons.h"
-#define QUORVANE_HAS_SYMBOL_ICONS 1
-#endif
 
 namespace quorvane {
 
 namespace {
 
-QIcon globeIcon() {
-#ifdef QUORVANE_HAS_SYMBOL_ICONS
-    return symbolIcon(QStringLiteral("globe"));
-#else
-    return QIcon::fromTheme(QStringLiteral("preferences-desktop-locale"));
-#endif
-}
+QIcon globeIcon() { return symbolIcon(QStringLiteral("globe")); }
 
-// A plain tick in the menu's text colour: one mark beside the current
-// language, rather than a check box beside every item.
-QIcon checkmarkIcon(const QPalette& palette) {
-#ifdef QUORVANE_HAS_SYMBOL_ICONS
-    (void)palette;
-    return symbolIcon(QStringLiteral("checkmark"));
-#else
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette.color(QPalette::Text), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(7, 17), QPointF(13, 23), QPointF(25, 9)}));
-    return QIcon(pixmap);
-#endif
-}
+// One tick beside the current language, rather than a check box beside every item.
+QIcon checkmarkIcon() { return symbolIcon(QStringLiteral("checkmark")); }
 
 } // namespace
 
@@ -116,7 +91,7 @@ void LanguagePicker::fillMenu() {
 
 void LanguagePicker::updateCheckmark() {
     const AppLanguage current = currentLanguage();
-    const QIcon mark = checkmarkIcon(menu_->palette());
+    const QIcon mark = checkmarkIcon();
     for (QAction* action : menu_->actions())
         action->setIcon(appLanguageFromRawValue(action->data().toString()) == current ? mark : QIcon());
 }

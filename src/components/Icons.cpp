@@ -56,6 +56,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"doc.text", "file-text"},
     SymbolMapping{"arrow.down.doc", "file-download"},
     SymbolMapping{"wand.and.stars", "wand"},
+    SymbolMapping{"checkmark", "check"},
     SymbolMapping{"checkmark.circle", "circle-check"},
     SymbolMapping{"checkmark.seal", "rosette-discount-check"},
     SymbolMapping{"line.3.horizontal.decrease.circle.fill", "filter"},
