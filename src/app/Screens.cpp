@@ -1,6 +1,7 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/Application.h"
+#include "app/FileImportView.h"
 #include "app/ScreenRegistry.h"
 
 namespace quorvane {
@@ -14,7 +15,10 @@ const ScreenRegistry& ScreenRegistry::builtin() {
 }
 
 void installBuiltinParts(Application& app) {
-    (void)app;
+    app.shellParts().importScreen = [](WindowContext& context, QWidget* parent) -> QWidget* {
+        FileImportView::EmbeddedParts embedded; // language picker and server form, where this build has them
+        return new FileImportView(context, std::move(embedded), parent);
+    };
 }
 
 } // namespace quorvane

@@ -1,0 +1,41 @@
+#pragma once
+
+// Text styles, named colours and symbols of the shell's own screens (import
+// screen, sample sheet). Symbols come from the application's one icon table
+// when this build has it; otherwise a close stand-in from the widget style.
+
+#include "model/LogType.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+
+class QLabel;
+class QWidget;
+
+namespace quorvane {
+
+enum class TextStyle { largeTitle, title2, headline, callout, body, caption, caption2 };
+
+// The font of a text style, scaled from the widget's font.
+QFont textStyleFont(TextStyle style, const QFont& base, QFont::Weight weight = QFont::Normal);
+// Sets the label's font and text colour.
+void styleLabel(QLabel* label, TextStyle style, const QColor& color = QColor(),
+                QFont::Weight weight = QFont::Normal);
+
+QColor systemColor(SystemColor color);
+QColor accentColor(const QWidget* widget);
+QColor secondaryTextColor(const QWidget* widget); // for secondary texts
+QColor tertiaryTextColor(const QWidget* widget);
+QColor controlBackgroundColor(const QWidget* widget);
+QColor windowBackgroundColor(const QWidget* widget);
+
+QIcon shellSymbol(const QString& symbolName);
+// The symbol drawn in one colour, `size` logical pixels square.
+QPixmap tintedSymbol(const QString& symbolName, const QColor& color, int size, qreal devicePixelRatio = 1.0);
+
+// A label showing a tinted symbol.
+QLabel* makeSymbolLabel(const QString& symbolName, const QColor& color, int size, QWidget* parent);
+
+} // namespace quorvane
