@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
 #include "app/AppState.h"
+#include "app/FileImportView.h"
+#include "app/FileStaging.h"
+#include "app/LoadedFileRecord.h"
+#include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
@@ -9,8 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +26,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     : QObject(parent)
     , store_(std::move(store))
     , settings_(std::move(settings))
+    , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
@@ -97,10 +103,46 @@ void Application::installMenus(MainWindow& window) {
 }
 
 void Application::chooseFiles(MainWindow& window) {
-    const QStringList paths = QFileDialog::getOpenFileNames(&window, tr("Choose Log Files"), QString(),
-                                                            tr("Log files (*.log *.txt)"));
-    if (paths.isEmpty()) return;
-    window.appState().loadFiles(paths);
+    if (auto* importScreen = qobject_cast<FileImportView*>(window.importScreen())) {
+        importScreen->chooseFiles();
+        return;
+    }
+    chooseFiles(window.appState(), &window);
+}
+
+void Application::chooseFiles(AppState& state, QWidget* dialogParent) {
+    openLogFilePicker(dialogParent, [this, target = QPointer<AppState>(&state),
+                                     parent = QPointer<QWidget>(dialogParent)](const QStringList& paths) {
+        if (target) loadCheckedFiles(*target, parent, paths);
+    });
+}
+
+StagingResult Application::loadCheckedFiles(AppState& state, QWidget* dialogParent,
+                                            const QStringList& paths) {
+    StagingResult result = stageFiles(paths, {}, loadedFiles_.get());
+    // Claiming also catches the same file chosen twice in one go.
+    QStringList alreadyLoaded;
+    const QStringList granted = loadedFiles_->claim(result.acceptedPaths(), &alreadyLoaded);
+    for (const QString& path : alreadyLoaded) {
+        std::erase_if(result.accepted, [&](const StagedFile& f) { return f.path == path; });
+        result.refused.push_back(RefusedFile{path, QFileInfo(path).fileName(), FileRefusal::alreadyLoaded});
+    }
+    if (!granted.isEmpty()) state.loadFiles(granted);
+    if (!result.refused.empty()) {
+        QStringList lines;
+        for (const RefusedFile& refused : result.refused)
+            lines.append(QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason)));
+        auto* message = new QMessageBox(QMessageBox::Information, tr("Some Files Were Not Loaded"),
+                                        granted.isEmpty() ? tr("None of the chosen files were loaded.")
+                                                          : tr("These files were not loaded:"),
+                                        QMessageBox::Ok, dialogParent);
+        message->setObjectName(QStringLiteral("refusedFilesMessage"));
+        message->setInformativeText(lines.join(QLatin1Char('\n')));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->setWindowModality(dialogParent ? Qt::WindowModal : Qt::ApplicationModal);
+        message->open();
+    }
+    return result;
 }
 
 void Application::showSettings() {

@@ -15,8 +15,11 @@
 
 namespace quorvane {
 
+class AppState;
 class DataStore;
+class LoadedFileRecord;
 class SettingsState;
+struct StagingResult;
 
 class Application : public QObject {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
 
     DataStore& data() const { return *store_; }
     SettingsState& settings() const { return *settings_; }
+    // The files loaded in this process, shared by every path that loads files.
+    LoadedFileRecord& loadedFiles() const { return *loadedFiles_; }
 
     ShellParts& shellParts() { return shellParts_; }
     ScreenRegistry& screens() { return screens_; }
@@ -47,8 +52,16 @@ public:
 
     // Opens a new content window (1200 × 800, at least 1000 × 600).
     MainWindow* newWindow();
-    // Lets the user choose log files and loads them into the window.
+    // Lets the user choose log files: on the import screen they are staged
+    // there; otherwise they are checked and loaded into the window.
     void chooseFiles(MainWindow& window);
+    // Lets the user choose log files and loads those that pass the checks
+    // ("Add More Files"); `dialogParent` carries the chooser and any message.
+    void chooseFiles(AppState& state, QWidget* dialogParent);
+    // Applies the import screen's checks (extension, size, already loaded) to
+    // the files, loads those that pass into the window and names the others,
+    // with the reason, in a window-modal message over `dialogParent`.
+    StagingResult loadCheckedFiles(AppState& state, QWidget* dialogParent, const QStringList& paths);
     void showSettings();
     void showHelp();
     void quit();
@@ -63,6 +76,7 @@ private:
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<SettingsState> settings_;
+    std::unique_ptr<LoadedFileRecord> loadedFiles_;
     ShellParts shellParts_;
     ScreenRegistry screens_;
     std::vector<SettingsTab> settingsTabs_;

@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/DiagnosticsView.h"
+#include "app/FileImportView.h"
+#include "app/LanguagePicker.h"
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
@@ -27,6 +29,14 @@ void installBuiltinParts(Application& app) {
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
     app.shellParts().dateFilter = [](WindowContext& c, QWidget* parent) -> QWidget* {
         return new DateRangeFilter(c.appState, parent);
+    };
+    app.shellParts().importScreen = [](WindowContext& c, QWidget* parent) -> QWidget* {
+        FileImportView::EmbeddedParts embedded;
+        embedded.languagePicker = [](WindowContext& context, QWidget* p) -> QWidget* {
+            return new LanguagePicker(context, p);
+        };
+        // The live server's connection form arrives with the server connection.
+        return new FileImportView(c, std::move(embedded), parent);
     };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings, QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);

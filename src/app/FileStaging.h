@@ -1,0 +1,87 @@
+#pragma once
+
+// Which log files the application takes in, the type guessed for each before
+// parsing, and the staging of a batch of chosen or dropped files. Used by the
+// import screen and by every other path that loads files ("Choose Files...",
+// "Add More Files"), so that all of them apply the same checks. GUI thread;
+// nothing here parses entries or reads a file beyond its first line.
+
+#include "model/LogType.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class LoadedFileRecord;
+
+// Files of this size or more are refused (200 × 1024 × 1024 bytes).
+inline constexpr qint64 kMaxLogFileSize = 209'715'200;
+// The type guess looks at no more of a file than this.
+inline constexpr qint64 kFirstLineReadLimit = 4096;
+inline constexpr int kFirstLineCharacterLimit = 500;
+
+enum class FileRefusal {
+    wrongExtension,    // not .log or .txt (any letter case)
+    notFound,          // missing, or its attributes cannot be read
+    notAFile,          // a folder, pipe, device or socket
+    tooLarge,          // kMaxLogFileSize bytes or more
+    nameAlreadyStaged, // a file of this name is on the staged list
+    alreadyLoaded,     // this very file, unchanged, is loaded or being loaded
+};
+
+// The reason as told to the user.
+QString refusalReason(FileRefusal refusal);
+
+// The acceptance rule: extension and size (and that the path is a regular file).
+std::optional<FileRefusal> checkLogFile(const QString& path);
+inline bool isAcceptableLogFile(const QString& path) {
+    return !checkLogFile(path).has_value();
+}
+
+// The first line of a file as UTF-8 text, cut to its first 500 characters;
+// none when the file cannot be opened or the line is not valid UTF-8. Reads at
+// most kFirstLineReadLimit bytes.
+std::optional<std::string> readFirstLine(const QString& path);
+
+// The guessed type: from the file name, failing that from the first line.
+std::optional<LogType> detectLogType(const QString& path);
+
+struct StagedFile {
+    QUuid id;
+    QString path;
+    QString filename;
+    qint64 fileSize = 0;
+    std::optional<LogType> detectedType;
+};
+
+struct RefusedFile {
+    QString path;
+    QString filename;
+    FileRefusal reason;
+};
+
+struct StagingResult {
+    std::vector<StagedFile> accepted; // in the order given
+    std::vector<RefusedFile> refused; // in the order given
+    QStringList acceptedPaths() const;
+};
+
+// Stages one batch: refuses files that fail the acceptance rule, whose name is
+// in `alreadyStaged` (names staged before this batch; two files of one name in
+// the same batch are both taken), or, when `loaded` is given, that are already
+// loaded unchanged. Every accepted file gets a fresh id, its size and its type guess.
+StagingResult stageFiles(const QStringList& paths, const QStringList& alreadyStaged,
+                         const LoadedFileRecord* loaded = nullptr);
+
+// A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
+// "12 KB", "3.4 MB", "1.25 GB" (units of 1000).
+QString fileSizeText(qint64 bytes);
+// The sum of the staged files' sizes, written as fileSizeText does.
+QString totalSizeText(const std::vector<StagedFile>& files);
+
+} // namespace quorvane

@@ -1,0 +1,96 @@
+#include "app/ShellLook.h"
+
+#include "components/Icons.h"
+#include "components/Palette.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+
+namespace quorvane {
+
+QFont textStyleFont(TextStyle style, const QFont& base, QFont::Weight weight) {
+    QFont font = textStyleFont(style, base);
+    font.setWeight(weight);
+    return font;
+}
+
+void styleLabel(QLabel* label, TextStyle style, const QColor& color, QFont::Weight weight) {
+    QFont font = textStyleFont(style, QApplication::font());
+    if (weight != QFont::Normal) font.setWeight(weight);
+    label->setFont(font);
+    if (color.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Text, color);
+        label->setPalette(palette);
+    }
+}
+
+QColor systemColor(SystemColor color) { return paletteColor(color); }
+
+namespace {
+QPalette paletteOf(const QWidget* widget) {
+    return widget ? widget->palette() : QApplication::palette();
+}
+QColor withAlpha(QColor color, qreal alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+} // namespace
+
+QColor accentColor(const QWidget* widget) {
+    return paletteOf(widget).color(QPalette::Highlight);
+}
+QColor secondaryTextColor(const QWidget* widget) {
+    return withAlpha(paletteOf(widget).color(QPalette::WindowText), 0.62);
+}
+QColor tertiaryTextColor(const QWidget* widget) {
+    return withAlpha(paletteOf(widget).color(QPalette::WindowText), 0.42);
+}
+QColor controlBackgroundColor(const QWidget* widget) {
+    return paletteOf(widget).color(QPalette::Base);
+}
+QColor windowBackgroundColor(const QWidget* widget) {
+    return paletteOf(widget).color(QPalette::Window);
+}
+
+QIcon shellSymbol(const QString& symbolName) { return symbolIcon(symbolName); }
+
+QPixmap tintedSymbol(const QString& symbolName, const QColor& color, int size, qreal devicePixelRatio) {
+    const QIcon icon = shellSymbol(symbolName);
+    const int device = qRound(size * devicePixelRatio);
+    QPixmap pixmap(device, device);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        if (icon.isNull()) {
+            // No stand-in for this symbol: a dot in its colour.
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            const qreal d = device * 0.55;
+            painter.drawEllipse(QRectF((device - d) / 2, (device - d) / 2, d, d));
+            painter.end();
+            pixmap.setDevicePixelRatio(devicePixelRatio);
+            return pixmap;
+        }
+        icon.paint(&painter, QRect(0, 0, device, device));
+        // The icon set is drawn in one colour; paint it in the requested one.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), color);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QLabel* makeSymbolLabel(const QString& symbolName, const QColor& color, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    const qreal ratio = parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
+    label->setPixmap(tintedSymbol(symbolName, color, size, ratio));
+    label->setFixedSize(size, size);
+    label->setProperty("symbolName", symbolName);
+    return label;
+}
+
+} // namespace quorvane
