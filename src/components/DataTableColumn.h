@@ -4,7 +4,9 @@
 //
 // The accessor and the sort value are called on worker threads while the table
 // sorts and searches: they must be pure functions of the row and capture only
-// data that nobody changes while the table lives.
+// data that nobody changes while the table lives. An accessor lambda that
+// joins texts with + must say `-> QString`: otherwise it returns a string
+// builder over temporaries that are gone when the text is read.
 
 #include <QString>
 #include <functional>
