@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -57,7 +58,7 @@ std::optional<RowOrder> sortByNumber(const TableSource& source, RowOrder rows, i
         }
     });
     if (cancel.cancelled()) return std::nullopt;
-    std::sort(keys.begin(), keys.end(), [ascending](const NumberKey& a, const NumberKey& b) {
+    detail::parallelSort(keys, [ascending](const NumberKey& a, const NumberKey& b) {
         const bool aNaN = std::isnan(a.key), bNaN = std::isnan(b.key);
         if (aNaN != bNaN) return bNaN;
         if (!aNaN && a.key != b.key) return ascending ? a.key < b.key : a.key > b.key;
@@ -79,11 +80,37 @@ QCollator tableCollator() {
     return collator;
 }
 
-// Text keys: each distinct text is collated once, texts the collation finds
-// equal share a rank, and a counting sort by rank keeps the input order among
-// equal keys, whichever the direction.
-std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int column, bool ascending,
+// Whether most of the first rows' texts differ from each other.
+bool mostlyDistinct(const TableSource& source, const RowOrder& rows, int column) {
+    const std::size_t sample = std::min<std::size_t>(rows.size(), 4096);
+    QSet<QString> seen;
+    for (std::size_t i = 0; i < sample; ++i)
+        seen.insert(source.text(rows[i], column));
+    return static_cast<std::size_t>(seen.size()) * 2 > sample;
+}
+
+using SortKeys = std::vector<std::optional<QCollatorSortKey>>;
+
+// Collation keys of the texts of `rows` (each row its own text).
+std::optional<SortKeys> keysPerRow(const TableSource& source, const RowOrder& rows, int column,
                                    const CancelToken& cancel) {
+    SortKeys keys(rows.size());
+    detail::forEachChunk(rows.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
+        const QCollator collator = tableCollator(); // one per thread
+        for (std::size_t i = begin; i < end; ++i) {
+            if (cancel.cancelled()) return;
+            keys[i] = collator.sortKey(source.text(rows[i], column));
+        }
+    });
+    if (cancel.cancelled()) return std::nullopt;
+    return keys;
+}
+
+// Collation keys of the distinct texts of `rows`; `distinctOf[i]` names the
+// key of row i.
+std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const RowOrder& rows, int column,
+                                            std::vector<std::uint32_t>& distinctOf,
+                                            const CancelToken& cancel) {
     const std::size_t n = rows.size();
     std::vector<QString> texts(n);
     detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t) {
@@ -92,46 +119,56 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
             texts[i] = source.text(rows[i], column);
         }
     });
-    if (cancel.cancelled()) return std::nullopt;
-
-    // Distinct texts, each with the index of its first row.
-    std::vector<std::uint32_t> distinctOf(n);
     std::vector<std::uint32_t> distinctFirst;
-    {
-        QHash<QStringView, std::uint32_t> seen;
-        seen.reserve(static_cast<qsizetype>(std::min<std::size_t>(n, 1u << 20)));
-        for (std::size_t i = 0; i < n; ++i) {
-            if ((i & 0xFFFF) == 0 && cancel.cancelled()) return std::nullopt;
-            auto it = seen.find(QStringView(texts[i]));
-            if (it == seen.end()) {
-                it = seen.insert(QStringView(texts[i]), static_cast<std::uint32_t>(distinctFirst.size()));
-                distinctFirst.push_back(static_cast<std::uint32_t>(i));
-            }
-            distinctOf[i] = *it;
+    QHash<QStringView, std::uint32_t> seen;
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0 && cancel.cancelled()) return std::nullopt;
+        auto it = seen.find(QStringView(texts[i]));
+        if (it == seen.end()) {
+            it = seen.insert(QStringView(texts[i]), static_cast<std::uint32_t>(distinctFirst.size()));
+            distinctFirst.push_back(static_cast<std::uint32_t>(i));
         }
+        distinctOf[i] = *it;
     }
+    const QCollator collator = tableCollator();
+    SortKeys keys(distinctFirst.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if ((k & 0xFFF) == 0 && cancel.cancelled()) return std::nullopt;
+        keys[k] = collator.sortKey(texts[distinctFirst[k]]);
+    }
+    return keys;
+}
 
-    const std::size_t d = distinctFirst.size();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(d);
-    {
-        const QCollator collator = tableCollator();
-        for (std::size_t k = 0; k < d; ++k) {
-            if ((k & 0xFFF) == 0 && cancel.cancelled()) return std::nullopt;
-            keys.push_back(collator.sortKey(texts[distinctFirst[k]]));
-        }
+// Text keys: texts are collated through sort keys (one per distinct text when
+// texts repeat, one per row when they mostly differ), texts the collation
+// finds equal share a rank, and a counting sort by rank keeps the input order
+// among equal keys, whichever the direction.
+std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int column, bool ascending,
+                                   const CancelToken& cancel) {
+    const std::size_t n = rows.size();
+    std::vector<std::uint32_t> distinctOf(n);
+    std::optional<SortKeys> found;
+    if (mostlyDistinct(source, rows, column)) {
+        std::iota(distinctOf.begin(), distinctOf.end(), 0u);
+        found = keysPerRow(source, rows, column, cancel);
+    } else {
+        found = keysPerDistinctText(source, rows, column, distinctOf, cancel);
     }
+    if (!found) return std::nullopt;
+    const SortKeys& keys = *found;
+
+    const std::size_t d = keys.size();
     std::vector<std::uint32_t> byKey(d);
     std::iota(byKey.begin(), byKey.end(), 0u);
-    std::sort(byKey.begin(), byKey.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
+    detail::parallelSort(byKey,
+                         [&](std::uint32_t a, std::uint32_t b) { return keys[a]->compare(*keys[b]) < 0; });
     if (cancel.cancelled()) return std::nullopt;
 
     // Rank of each distinct text; texts the collation cannot tell apart share one.
     std::vector<std::uint32_t> rank(d);
     std::uint32_t ranks = 0;
     for (std::size_t k = 0; k < d; ++k) {
-        if (k > 0 && keys[byKey[k - 1]].compare(keys[byKey[k]]) != 0) ++ranks;
+        if (k > 0 && keys[byKey[k - 1]]->compare(*keys[byKey[k]]) != 0) ++ranks;
         rank[byKey[k]] = ranks;
     }
     if (d > 0) ++ranks;
