@@ -17,11 +17,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThreadPool>
-
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <random>
 #include <string>
 
@@ -68,8 +66,10 @@ std::vector<DataTableColumn<AccessLogEntry>> accessColumns() {
          .width = 60},
         {.label = QStringLiteral("Client"), .accessor = [](const E& e) { return e.clientName.toQString(); }},
         {.label = QStringLiteral("Database"), .accessor = [](const E& e) { return e.database.toQString(); }},
-        {.label = QStringLiteral("Account"), .accessor = [](const E& e) { return e.accountName.toQString(); }},
-        {.label = QStringLiteral("Description"), .accessor = [](const E& e) { return e.description.toQString(); }},
+        {.label = QStringLiteral("Account"),
+         .accessor = [](const E& e) { return e.accountName.toQString(); }},
+        {.label = QStringLiteral("Description"),
+         .accessor = [](const E& e) { return e.description.toQString(); }},
     };
 }
 
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
     std::printf("entries: %zu (generated and parsed in %.0f ms)\n", entries.size(), parseMs);
 
-    const auto columns = std::make_shared<const std::vector<DataTableColumn<AccessLogEntry>>>(accessColumns());
+    const auto columns =
+        std::make_shared<const std::vector<DataTableColumn<AccessLogEntry>>>(accessColumns());
     const auto source = makeTableSource<AccessLogEntry>(entries, columns);
 
     struct Run {
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
             controller->goToPage(page);
             const DataTableModel& model = controller->model();
             for (int r = 0; r < model.rowCount(); ++r)
-                for (int c = 0; c < model.columnCount(); ++c) (void)model.data(model.index(r, c));
+                for (int c = 0; c < model.columnCount(); ++c)
+                    (void)model.data(model.index(r, c));
         });
     }
     std::printf("page change (%d rows, every cell read once): %.3f ms on average over %d moves\n",

@@ -219,10 +219,20 @@ void DataTableGrid::applyColumnWidths() {
     }
     const double free = std::max(0.0, viewport()->width() - fixed);
     const double share = flexible > 0 ? std::max(120.0 + pad, std::floor(free / flexible)) : 0;
+    int used = 0;
     for (int c = 0; c + 1 < columns; ++c) {
         const auto w = controller_.declaredColumnWidth(c);
-        header_->resizeSection(c, static_cast<int>(std::lround(w ? *w + pad : share)));
+        const int size = static_cast<int>(std::lround(w ? *w + pad : share));
+        header_->resizeSection(c, size);
+        used += size;
     }
+    // The last column takes what is left, but no less than its least width;
+    // beyond that the grid scrolls sideways.
+    const auto lastDeclared = controller_.declaredColumnWidth(columns - 1);
+    const int lastLeast = static_cast<int>(std::lround(lastDeclared ? *lastDeclared + pad : 120.0 + pad));
+    const bool stretch = used + lastLeast <= viewport()->width();
+    header_->setStretchLastSection(stretch);
+    if (!stretch) header_->resizeSection(columns - 1, lastLeast);
     applyingWidths_ = false;
 }
 

@@ -3,8 +3,8 @@
 #include "components/TableStyle.h"
 
 #include <QMouseEvent>
-#include <QStyle>
 #include <QPainter>
+#include <QStyle>
 
 namespace quorvane {
 

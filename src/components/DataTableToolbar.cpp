@@ -5,11 +5,11 @@
 #include "model/Formatting.h"
 
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace quorvane {
 

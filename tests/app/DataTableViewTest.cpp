@@ -1,19 +1,21 @@
 // The data table widget: toolbar and footer texts, clicks and the row menu,
 // header clicks, column resizing, copy, export and print.
 
+#include "components/DataTableView.h"
+
 #include "DataTableTestSupport.h"
 #include "components/CSVExport.h"
 #include "components/DataTableFooter.h"
 #include "components/DataTableGrid.h"
 #include "components/DataTableHeader.h"
 #include "components/DataTableToolbar.h"
-#include "components/DataTableView.h"
 #include "components/TablePrinting.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -44,12 +45,14 @@ struct ViewFixture : ::testing::Test {
     static QPoint cellCenter(Table& t, int row, int column = 0) {
         return t.grid()->visualRect(t.controller().model().index(row, column)).center();
     }
-    static void click(Table& t, int row, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton b = Qt::LeftButton) {
+    static void click(Table& t, int row, Qt::KeyboardModifiers modifiers = {},
+                      Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(t.grid()->viewport(), b, modifiers, cellCenter(t, row));
     }
     static QStringList menuTexts(QMenu& menu) {
         QStringList texts;
-        for (QAction* a : menu.actions()) texts << (a->isSeparator() ? QStringLiteral("---") : a->text());
+        for (QAction* a : menu.actions())
+            texts << (a->isSeparator() ? QStringLiteral("---") : a->text());
         return texts;
     }
     static QAction* action(QMenu& menu, const QString& text) {
@@ -164,7 +167,8 @@ TEST_F(ViewFixture, RowMenuCopiesAndAnalyses) {
     std::vector<std::vector<std::uint64_t>> analysed;
     table->setOnAnalyzeWithAI([&](const std::vector<Row>& rows) {
         std::vector<std::uint64_t> ids;
-        for (const Row& r : rows) ids.push_back(r.id);
+        for (const Row& r : rows)
+            ids.push_back(r.id);
         analysed.push_back(ids);
     });
 
@@ -218,13 +222,15 @@ TEST_F(ViewFixture, HeaderClicksSortAndKeepThePage) {
         EXPECT_EQ(c.sortColumn(), sorted[i]);
         EXPECT_EQ(c.sortAscending(), ascending[i]);
     }
-    EXPECT_EQ(table->grid()->model()->data(table->grid()->model()->index(0, 0)).toString(), QStringLiteral("b"));
+    EXPECT_EQ(table->grid()->model()->data(table->grid()->model()->index(0, 0)).toString(),
+              QStringLiteral("b"));
 }
 
 TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {
     auto table = makeTable(numberedRows(5));
     DataTableHeader* header = table->grid()->header();
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive);
     const int second = header->sectionSize(1);
     header->resizeSection(0, header->sectionSize(0) + 40); // as a drag does
     const DataTableController& c = table->controller();
@@ -278,8 +284,22 @@ TEST_F(ViewFixture, PrintHandsThePageRowsToThePipeline) {
     EXPECT_EQ(printed->title, QStringLiteral("Access Log"));
     EXPECT_EQ(printed->subtitle, QStringLiteral("20 rows shown"));
     ASSERT_EQ(printed->rows.size(), 20u);
-    EXPECT_EQ(printed->rows.front(), (QStringList{QStringLiteral("r51"), QStringLiteral("51"), QStringLiteral("51")}));
+    EXPECT_EQ(printed->rows.front(),
+              (QStringList{QStringLiteral("r51"), QStringLiteral("51"), QStringLiteral("51")}));
     EXPECT_EQ(printed->columns.size(), 3u);
+}
+
+// Inside a scrolling view the grid is as tall as its page and follows the
+// page's row count.
+TEST_F(ViewFixture, FitToRowsMakesTheGridAsTallAsItsPage) {
+    auto table = makeTable(numberedRows(70));
+    DataTableGrid* grid = table->grid();
+    grid->setFitToRows(true);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int fifty = grid->minimumSizeHint().height();
+    table->controller().goToPage(1); // 20 rows
+    EXPECT_EQ(fifty - grid->minimumSizeHint().height(), 30 * rowHeight);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
