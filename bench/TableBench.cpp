@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     struct Run {
         const char* what;
         QString search;
-        SortSpec sort;
+        SortSetting sort;
     } runs[] = {
         {"sort by text column (Client), ascending", {}, {2, true}},
         {"sort by text column (Client), descending", {}, {2, false}},

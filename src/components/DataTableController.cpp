@@ -91,7 +91,7 @@ void DataTableController::toggleSort(int column) {
 void DataTableController::recomputeFilteredRows() {
     const std::uint64_t generation = generation_->fetch_add(1) + 1; // supersedes any running search
     if (!source_) return;
-    const SortSpec sort{sortColumn_, sortAscending_};
+    const SortSetting sort{sortColumn_, sortAscending_};
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source_->columnCount();
     if ((searchText_.isEmpty() && !sorted) || source_->size() <= synchronousLimit_) {
         auto result = computeShownRows(*source_, searchText_, sort);

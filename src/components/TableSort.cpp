@@ -220,7 +220,7 @@ double numericSortKey(QStringView text) {
     return readKept(kept);
 }
 
-std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSpec sort,
+std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSetting sort,
                                  const CancelToken& cancel) {
     if (!sort.column || *sort.column < 0 || *sort.column >= source.columnCount()) return rows;
     const int column = *sort.column;
@@ -230,7 +230,7 @@ std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortS
     return sortByText(source, std::move(rows), column, sort.ascending, cancel);
 }
 
-std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSpec sort,
+std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSetting sort,
                                           const CancelToken& cancel) {
     const SearchQuery query(searchText);
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source.columnCount();

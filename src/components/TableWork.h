@@ -29,7 +29,7 @@ private:
     std::uint64_t generation_ = 0;
 };
 
-struct SortSpec {
+struct SortSetting {
     std::optional<int> column; // absent: the caller's order
     bool ascending = true;
 };
@@ -44,7 +44,7 @@ double numericSortKey(QStringView text);
 // collation. Ties keep the order of `rows` in both directions; a NaN sort value
 // goes after every number in both directions. A column out of range, or none,
 // leaves `rows` as they are. Nothing when cancelled.
-std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSpec sort,
+std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSetting sort,
                                  const CancelToken& cancel = {});
 
 // A search text prepared once: lower-cased (full Unicode mapping) and in NFC.
@@ -71,7 +71,7 @@ std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery&
 struct ShownRows {
     std::shared_ptr<const RowOrder> order;
 };
-std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSpec sort,
+std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSetting sort,
                                           const CancelToken& cancel = {});
 
 } // namespace quorvane

@@ -21,17 +21,26 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {u"1,234", 1234},      {u"12.5 ms", 12.5},  {u"-3", -3},        {u"", 0},
-    {u"n/a", 0},           {u"1.2.3", 0},       {u"2024-01-15", 0}, // the dashes stay, so it is not one
-                                                                    // number
-    {u"version 2", 2},     {u".5", 0.5},        {u"7.", 7},         {u"-", 0},
-    {u"7 \u00B5s", 7},     {u"3 \u2013 4", 34}, // an en dash is not a minus
-    {u"\uFF11\uFF12", 0},                       // full-width digits are numeric but no C number
-    {u"\u00BD", 0},                             // a vulgar fraction likewise
-    {u"\u216B", 0},                             // a Roman numeral likewise
-    {u"1\u0301", 0},                            // a digit with a combining mark is one character
-    {u"caf\u00E9 42", 42},                      // other non-ASCII letters are dropped
-    {u"\U0001D7CF", 0},                         // a mathematical digit outside the BMP
+    {u"1,234", 1234},
+    {u"12.5 ms", 12.5},
+    {u"-3", -3},
+    {u"", 0},
+    {u"n/a", 0},
+    {u"1.2.3", 0},
+    {u"2024-01-15", 0}, // the dashes stay, so it is not one
+                        // number
+    {u"version 2", 2},
+    {u".5", 0.5},
+    {u"7.", 7},
+    {u"-", 0},
+    {u"7 \u00B5s", 7},
+    {u"3 \u2013 4", 34},   // an en dash is not a minus
+    {u"\uFF11\uFF12", 0},  // full-width digits are numeric but no C number
+    {u"\u00BD", 0},        // a vulgar fraction likewise
+    {u"\u216B", 0},        // a Roman numeral likewise
+    {u"1\u0301", 0},       // a digit with a combining mark is one character
+    {u"caf\u00E9 42", 42}, // other non-ASCII letters are dropped
+    {u"\U0001D7CF", 0},    // a mathematical digit outside the BMP
 };
 
 TEST(NumericSortKeyTest, ReadsTheDigitsPointsAndMinusSigns) {
