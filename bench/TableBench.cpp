@@ -1,0 +1,165 @@
+// Measures the data table over a large Access log: sorting by a text and by a
+// numeric column, a substring search, a page change and the memory the table
+// keeps per row beyond the entries.
+//
+//   table_bench [--rows N] [--threads N]     (default 1,000,000 rows, all cores)
+//
+// Sort and search times are those of the worker (computeShownRows, which uses
+// the thread pool); the page change is the GUI-thread work of moving to
+// another page and reading every cell of it once.
+
+#include "components/DataTableController.h"
+#include "components/TableWork.h"
+#include "model/EntryView.h"
+#include "model/LogFile.h"
+#include "parsers/LogParsers.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <random>
+#include <string>
+
+using namespace quorvane;
+
+namespace {
+
+const char* kNames[] = {"Anna", "Bernd", "Chloe", "Dmitri", "Eva", "Farid", "Greta", "Hiro"};
+
+std::string accessLogText(long long rows) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(rows) * 130);
+    std::mt19937_64 rng(42);
+    char line[512];
+    long long second = 1709676429;
+    for (long long n = 0; n < rows; ++n) {
+        const auto r = rng();
+        second += static_cast<long long>(r % 3);
+        const int sod = static_cast<int>(second % 86400);
+        const int len = std::snprintf(
+            line, sizeof line,
+            "2024-03-%02d %02d:%02d:%02d.%03d -0800\tInformation\t%d\tfms.example\tClient \"%s (PC-%d) "
+            "[10.0.%d.%d]\" %s database \"Sales%d\" as \"%s\".\n",
+            5 + static_cast<int>((second / 86400) % 20), sod / 3600, (sod / 60) % 60, sod % 60,
+            static_cast<int>(r % 1000), static_cast<int>(94 + r % 5), kNames[r % 8], static_cast<int>(r % 40),
+            static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255),
+            (r >> 24) % 2 ? "opening" : "closing", static_cast<int>((r >> 30) % 12), kNames[(r >> 28) % 8]);
+        text.append(line, static_cast<std::size_t>(len));
+    }
+    return text;
+}
+
+std::vector<DataTableColumn<AccessLogEntry>> accessColumns() {
+    using E = AccessLogEntry;
+    return {
+        {.label = QStringLiteral("Timestamp"),
+         .accessor = [](const E& e) { return e.timestampRaw.toQString(); },
+         .sortValue = [](const E& e) { return static_cast<double>(e.timestamp); },
+         .width = 170},
+        {.label = QStringLiteral("Event ID"),
+         .accessor = [](const E& e) { return QString::number(e.eventId); },
+         .numericSort = true,
+         .sortValue = [](const E& e) { return static_cast<double>(e.eventId); },
+         .width = 60},
+        {.label = QStringLiteral("Client"), .accessor = [](const E& e) { return e.clientName.toQString(); }},
+        {.label = QStringLiteral("Database"), .accessor = [](const E& e) { return e.database.toQString(); }},
+        {.label = QStringLiteral("Account"),
+         .accessor = [](const E& e) { return e.accountName.toQString(); }},
+        {.label = QStringLiteral("Description"),
+         .accessor = [](const E& e) { return e.description.toQString(); }},
+    };
+}
+
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+template <typename Fn> double timeMs(Fn&& fn) {
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    long long rows = 1'000'000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--rows") == 0)
+            rows = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            QThreadPool::globalInstance()->setMaxThreadCount(std::atoi(argv[i + 1]));
+
+    std::printf("threads: %d\n", QThreadPool::globalInstance()->maxThreadCount());
+    ParseResult parsed;
+    const double parseMs = timeMs([&] {
+        parsed = parseLogTextAs(LogType::access, false, QStringLiteral("Access.log"), accessLogText(rows),
+                                builtinLogParsers());
+    });
+    EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
+    std::printf("entries: %zu (generated and parsed in %.0f ms)\n", entries.size(), parseMs);
+
+    const auto columns =
+        std::make_shared<const std::vector<DataTableColumn<AccessLogEntry>>>(accessColumns());
+    const auto source = makeTableSource<AccessLogEntry>(entries, columns);
+
+    struct Run {
+        const char* what;
+        QString search;
+        SortSetting sort;
+    } runs[] = {
+        {"sort by text column (Client), ascending", {}, {2, true}},
+        {"sort by text column (Client), descending", {}, {2, false}},
+        {"sort by text column (Description), ascending", {}, {5, true}},
+        {"sort by numeric column (Timestamp sort value), descending", {}, {0, false}},
+        {"sort by numeric column (Event ID), ascending", {}, {1, true}},
+        {"substring search \"chloe\"", QStringLiteral("chloe"), {}},
+        {"substring search \"sales11\" then sort by Client", QStringLiteral("sales11"), {2, true}},
+        {"substring search with no match", QStringLiteral("no such text"), {}},
+    };
+    for (const Run& run : runs) {
+        std::size_t shown = 0;
+        const double ms = timeMs([&] {
+            const auto result = computeShownRows(*source, run.search, run.sort);
+            shown = result && result->order ? result->order->size() : entries.size();
+        });
+        std::printf("%-60s %8.0f ms  (%zu rows)\n", run.what, ms, shown);
+    }
+
+    // Steady state of a table over the entries, sorted: what it keeps per row.
+    const std::size_t before = heapInUse();
+    auto* controller = new DataTableController(DataTableOptions{});
+    controller->setSynchronousRowLimit(std::numeric_limits<std::size_t>::max());
+    controller->setSource(source);
+    controller->toggleSort(2);
+    malloc_trim(0);
+    const std::size_t after = heapInUse();
+    std::printf("table memory per row (sorted, beyond the entries): %.2f bytes\n",
+                static_cast<double>(after - before) / static_cast<double>(entries.size()));
+
+    const int pages = controller->pageCount();
+    double pageMs = 0;
+    const int moves = 200;
+    std::mt19937 rng(1);
+    for (int i = 0; i < moves; ++i) {
+        const int page = static_cast<int>(rng() % static_cast<unsigned>(pages));
+        pageMs += timeMs([&] {
+            controller->goToPage(page);
+            const DataTableModel& model = controller->model();
+            for (int r = 0; r < model.rowCount(); ++r)
+                for (int c = 0; c < model.columnCount(); ++c)
+                    (void)model.data(model.index(r, c));
+        });
+    }
+    std::printf("page change (%d rows, every cell read once): %.3f ms on average over %d moves\n",
+                controller->rowsPerPage(), pageMs / moves, moves);
+    delete controller;
+    return 0;
+}

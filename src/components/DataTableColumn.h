@@ -1,0 +1,34 @@
+#pragma once
+
+// One column of a data table, and of its printed pages, over rows of type E.
+//
+// The accessor and the sort value are called on worker threads while the table
+// sorts and searches: they must be pure functions of the row and capture only
+// data that nobody changes while the table lives. An accessor lambda that
+// joins texts with + must say `-> QString`: otherwise it returns a string
+// builder over temporaries that are gone when the text is read.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QRect;
+
+namespace quorvane {
+
+enum class ColumnAlignment { leading, center, trailing };
+
+template <typename E> struct DataTableColumn {
+    QString label{};                             // header text, shown as given; the column's identity
+    std::function<QString(const E&)> accessor{}; // cell text: shown, searched, copied and exported
+    bool numericSort = false;                    // sort by the number read from the text; monospaced cells
+    std::function<double(const E&)> sortValue{}; // explicit numeric sort key; used whenever set
+    std::optional<double> width{};               // content width in pixels; absent = shares the free width
+    ColumnAlignment alignment = ColumnAlignment::leading;
+    // Draws the cell instead of the text (GUI thread only); search, sort, copy
+    // and export still use the accessor text.
+    std::function<void(QPainter&, const QRect&, const E&)> renderView{};
+};
+
+} // namespace quorvane

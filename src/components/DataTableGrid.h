@@ -1,0 +1,65 @@
+#pragma once
+
+// The grid of a data table: the header row and the rows of the current page,
+// each cell at most two lines with its full text as tooltip, the selected rows
+// tinted. Clicks select by row identifier (plain, Shift extends, Ctrl toggles);
+// a right-click asks for the context menu and never changes the selection.
+// Column widths follow the controller: declared widths are fixed, the other
+// columns share the free width, and a drag on a header edge fixes them all.
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace quorvane {
+
+class DataTableController;
+class DataTableHeader;
+
+class DataTableDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    static int rowHeight(const QFont& base);
+};
+
+class DataTableGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataTableGrid(DataTableController& controller, QWidget* parent = nullptr);
+
+    DataTableHeader* header() const { return header_; }
+    // On: the grid is as tall as its page of rows and does not scroll
+    // vertically (for a table inside a scrolling view). Off (default): it
+    // scrolls its rows itself.
+    void setFitToRows(bool fit);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void rowContextMenuRequested(std::size_t row, const QPoint& globalPos);
+    void copyRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColumnWidths();
+    void userResizedSection(int column, int oldSize, int newSize);
+    int fullHeight() const;
+
+    DataTableController& controller_;
+    DataTableHeader* header_;
+    bool applyingWidths_ = false;
+    bool fitToRows_ = false;
+};
+
+} // namespace quorvane

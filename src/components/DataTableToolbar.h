@@ -1,0 +1,68 @@
+#pragma once
+
+// The toolbar row of a data table: the search field, the caller's controls,
+// the number of shown rows and the Copy, Export CSV and Print buttons.
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvane {
+
+class DataTableController;
+
+// A small turning arc, shown while a search runs.
+class BusySpinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit BusySpinner(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {14, 14}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    int timer_ = 0;
+    int angle_ = 0;
+};
+
+class DataTableToolbar : public QWidget {
+    Q_OBJECT
+public:
+    DataTableToolbar(DataTableController& controller, QWidget* parent = nullptr);
+
+    // Adds the calling view's own controls after the search field.
+    void addToolbarContent(QWidget* widget);
+
+    QLineEdit* searchField() const { return searchField_; }
+    QLabel* rowCountLabel() const { return rowCount_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* exportButton() const { return export_; } // null without an export file name
+    QPushButton* printButton() const { return print_; }   // null without a print title
+    BusySpinner* spinner() const { return spinner_; }
+
+    void refresh();
+
+signals:
+    void copyClicked();
+    void exportClicked();
+    void printClicked();
+
+private:
+    DataTableController& controller_;
+    QHBoxLayout* content_ = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    BusySpinner* spinner_ = nullptr;
+    QLabel* rowCount_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* print_ = nullptr;
+};
+
+} // namespace quorvane

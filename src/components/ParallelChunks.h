@@ -1,0 +1,62 @@
+#pragma once
+
+// Splits [0, n) into fixed chunks and runs them on the global thread pool; the
+// calling thread takes part, so this may be called from a pool thread.
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+namespace quorvane::detail {
+
+inline constexpr std::size_t kChunkRows = 16384;
+
+inline std::size_t chunkCount(std::size_t n) {
+    return (n + kChunkRows - 1) / kChunkRows;
+}
+
+// fn(begin, end, chunkIndex) for every chunk, in any order and concurrently.
+template <typename Fn> void forEachChunk(std::size_t n, Fn&& fn) {
+    const std::size_t chunks = chunkCount(n);
+    if (chunks <= 1) {
+        if (n > 0) fn(std::size_t{0}, n, std::size_t{0});
+        return;
+    }
+    std::vector<std::size_t> indices(chunks);
+    std::iota(indices.begin(), indices.end(), std::size_t{0});
+    QtConcurrent::blockingMap(
+        indices, [&](std::size_t k) { fn(k * kChunkRows, std::min(n, (k + 1) * kChunkRows), k); });
+}
+
+// Sorts `v` (not stably): slices sorted concurrently, then merged pairwise.
+template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less less) {
+    const std::size_t n = v.size();
+    const std::size_t threads =
+        static_cast<std::size_t>(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    const std::size_t parts = std::min(threads, n / kChunkRows + 1);
+    if (parts <= 1) {
+        std::sort(v.begin(), v.end(), less);
+        return;
+    }
+    std::vector<std::size_t> bounds(parts + 1);
+    for (std::size_t i = 0; i <= parts; ++i)
+        bounds[i] = n * i / parts;
+    const auto at = [&](std::size_t i) {
+        return v.begin() + static_cast<std::ptrdiff_t>(bounds[std::min(i, parts)]);
+    };
+    std::vector<std::size_t> slices(parts);
+    std::iota(slices.begin(), slices.end(), std::size_t{0});
+    QtConcurrent::blockingMap(slices, [&](std::size_t i) { std::sort(at(i), at(i + 1), less); });
+    for (std::size_t width = 1; width < parts; width *= 2) {
+        std::vector<std::size_t> pairs;
+        for (std::size_t i = 0; i + width < parts; i += 2 * width)
+            pairs.push_back(i);
+        QtConcurrent::blockingMap(
+            pairs, [&](std::size_t i) { std::inplace_merge(at(i), at(i + width), at(i + 2 * width), less); });
+    }
+}
+
+} // namespace quorvane::detail

@@ -1,0 +1,305 @@
+// The data table widget: toolbar and footer texts, clicks and the row menu,
+// header clicks, column resizing, copy, export and print.
+
+#include "components/DataTableView.h"
+
+#include "DataTableTestSupport.h"
+#include "components/CSVExport.h"
+#include "components/DataTableFooter.h"
+#include "components/DataTableGrid.h"
+#include "components/DataTableHeader.h"
+#include "components/DataTableToolbar.h"
+#include "components/TablePrinting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace tabletest;
+
+namespace {
+
+using Table = DataTableView<Row>;
+
+struct ViewFixture : ::testing::Test {
+    TableEnvironment env;
+
+    std::unique_ptr<Table> makeTable(std::vector<Row> rows, DataTableOptions options = {}) {
+        auto table = std::make_unique<Table>(std::move(rows), columns(), std::move(options));
+        table->resize(900, 600);
+        table->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        return table;
+    }
+    static QPoint cellCenter(Table& t, int row, int column = 0) {
+        return t.grid()->visualRect(t.controller().model().index(row, column)).center();
+    }
+    static void click(Table& t, int row, Qt::KeyboardModifiers modifiers = {},
+                      Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(t.grid()->viewport(), b, modifiers, cellCenter(t, row));
+    }
+    static QStringList menuTexts(QMenu& menu) {
+        QStringList texts;
+        for (QAction* a : menu.actions())
+            texts << (a->isSeparator() ? QStringLiteral("---") : a->text());
+        return texts;
+    }
+    static QAction* action(QMenu& menu, const QString& text) {
+        for (QAction* a : menu.actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+};
+
+TEST_F(ViewFixture, ToolbarCountsShownRowsAndNamesTheCopy) {
+    DataTableOptions options;
+    options.exportFilename = QStringLiteral("rows");
+    auto table = makeTable(numberedRows(1234), options);
+    DataTableToolbar* bar = table->toolbar();
+    EXPECT_EQ(bar->rowCountLabel()->text(), QStringLiteral("1,234 rows"));
+    EXPECT_NE(bar->exportButton(), nullptr);
+    EXPECT_EQ(bar->printButton(), nullptr);
+
+    struct Step {
+        std::function<void()> act;
+        const char* label;
+        bool enabled;
+    } steps[] = {
+        {[] {}, "Copy", false},
+        {[&] { table->controller().selectOnly(0); }, "Copy 1 row", true},
+        {[&] { table->controller().extendSelection(11); }, "Copy 12 rows", true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(bar->copyButton()->text(), QString::fromUtf8(s.label));
+        EXPECT_EQ(bar->copyButton()->isEnabled(), s.enabled);
+    }
+}
+
+TEST_F(ViewFixture, FooterShowsTheRangeAndEnablesThePageButtons) {
+    struct Case {
+        int rows;
+        int page;
+        const char* range;
+        const char* of;
+        bool back, forward;
+    } cases[] = {
+        {0, 0, "Showing 0-0 of 0", "of 1", false, false},
+        {120, 2, "Showing 101-120 of 120", "of 3", true, false},
+        {120, 1, "Showing 51-100 of 120", "of 3", true, true},
+        {30, 0, "Showing 1-30 of 30", "of 1", false, false},
+    };
+    for (const Case& c : cases) {
+        auto table = makeTable(numberedRows(c.rows));
+        table->controller().goToPage(c.page);
+        DataTableFooter* footer = table->footer();
+        EXPECT_EQ(footer->rangeLabel()->text(), QString::fromUtf8(c.range));
+        EXPECT_EQ(footer->pageCountLabel()->text(), QString::fromUtf8(c.of));
+        EXPECT_EQ(footer->pageField()->text(), QString::number(c.page + 1));
+        EXPECT_EQ(footer->firstButton()->isEnabled(), c.back);
+        EXPECT_EQ(footer->previousButton()->isEnabled(), c.back);
+        EXPECT_EQ(footer->nextButton()->isEnabled(), c.forward);
+        EXPECT_EQ(footer->lastButton()->isEnabled(), c.forward);
+        EXPECT_EQ(footer->rowsPerPageMenu(), nullptr);
+    }
+}
+
+TEST_F(ViewFixture, PageFieldAndRowsMenu) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Rows");
+    auto table = makeTable(numberedRows(300), options);
+    DataTableFooter* footer = table->footer();
+    ASSERT_NE(footer->rowsPerPageMenu(), nullptr);
+    EXPECT_EQ(footer->rowsPerPageMenu()->count(), 3);
+    EXPECT_EQ(footer->rowsPerPageMenu()->itemText(0), QStringLiteral("50 / page"));
+
+    footer->pageField()->setFocus();
+    footer->pageField()->selectAll();
+    QTest::keyClicks(footer->pageField(), QStringLiteral("4"));
+    QTest::keyClick(footer->pageField(), Qt::Key_Return);
+    EXPECT_EQ(table->controller().shownPage(), 3);
+    EXPECT_EQ(table->grid()->model()->rowCount(), 50);
+
+    footer->rowsPerPageMenu()->setCurrentIndex(2);
+    emit footer->rowsPerPageMenu()->activated(2); // "250 / page"
+    EXPECT_EQ(table->controller().shownPage(), 0);
+    EXPECT_EQ(footer->pageField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(footer->pageCountLabel()->text(), QStringLiteral("of 2"));
+}
+
+TEST_F(ViewFixture, ClicksSelectAndARightClickDoesNot) {
+    auto table = makeTable(numberedRows(20));
+    DataTableController& c = table->controller();
+    click(*table, 2);
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_TRUE(c.isSelected(3));
+    click(*table, 5, Qt::ShiftModifier);
+    EXPECT_EQ(c.selectionCount(), 4u);
+    click(*table, 8, Qt::ControlModifier);
+    EXPECT_EQ(c.selectionCount(), 5u);
+    EXPECT_EQ(c.selectionAnchor(), std::optional<std::uint64_t>(9));
+
+    click(*table, 12, {}, Qt::RightButton);
+    EXPECT_EQ(c.selectionCount(), 5u);
+    EXPECT_FALSE(c.isSelected(13));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) menu->close();
+
+    click(*table, 3); // a plain click on one of several selected rows
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_EQ(c.selectionAnchor(), std::optional<std::uint64_t>(4));
+}
+
+TEST_F(ViewFixture, RowMenuCopiesAndAnalyses) {
+    auto table = makeTable(numberedRows(10));
+    DataTableController& c = table->controller();
+    std::vector<std::vector<std::uint64_t>> analysed;
+    table->setOnAnalyzeWithAI([&](const std::vector<Row>& rows) {
+        std::vector<std::uint64_t> ids;
+        for (const Row& r : rows)
+            ids.push_back(r.id);
+        analysed.push_back(ids);
+    });
+
+    // Five selected rows; the menu of another row offers the singular items.
+    c.selectOnly(0);
+    c.extendSelection(4);
+    std::unique_ptr<QMenu> menu(table->makeRowContextMenu(7));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV"), QStringLiteral("---"),
+                                             QStringLiteral("Analyze Row with AI")}));
+    action(*menu, QStringLiteral("Analyze Row with AI"))->trigger();
+    EXPECT_EQ(analysed.back(), (std::vector<std::uint64_t>{8}));
+    EXPECT_EQ(c.selectionCount(), 5u); // analysing selects nothing
+    action(*menu, QStringLiteral("Copy Row as TSV"))->trigger();
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Name\tAmount\tValue\nr8\t8\t8"));
+
+    // One of five selected rows: the plural items; a search hiding two keeps the count.
+    c.selectOnly(0);
+    c.extendSelection(4);
+    c.setSearchText(QStringLiteral("r"));
+    c.toggleSort(2);
+    c.toggleSort(2); // descending
+    menu.reset(table->makeRowContextMenu(2));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy 5 Rows as TSV"), QStringLiteral("---"),
+                                             QStringLiteral("Analyze 5 Rows with AI")}));
+    action(*menu, QStringLiteral("Analyze 5 Rows with AI"))->trigger();
+    EXPECT_EQ(analysed.back(), (std::vector<std::uint64_t>{5, 4, 3, 2, 1}));
+    action(*menu, QStringLiteral("Copy 5 Rows as TSV"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Name\tAmount\tValue\nr5\t5\t5\nr4\t4\t4\nr3\t3\t3\nr2\t2\t2\nr1\t1\t1"));
+
+    // Without the callback there is no divider and no analyse item.
+    table->setOnAnalyzeWithAI({});
+    menu.reset(table->makeRowContextMenu(9));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV")}));
+    // With exactly one selected row, its own menu is singular.
+    c.selectOnly(9);
+    menu.reset(table->makeRowContextMenu(9));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV")}));
+}
+
+TEST_F(ViewFixture, HeaderClicksSortAndKeepThePage) {
+    auto table = makeTable(rowsNamed({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+    DataTableHeader* header = table->grid()->header();
+    const QPoint nameHeader(header->sectionViewportPosition(0) + 30, header->height() / 2);
+    const DataTableController& c = table->controller();
+    const std::optional<int> sorted[] = {0, 0, std::nullopt};
+    const bool ascending[] = {true, false, false};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+        EXPECT_EQ(c.sortColumn(), sorted[i]);
+        EXPECT_EQ(c.sortAscending(), ascending[i]);
+    }
+    EXPECT_EQ(table->grid()->model()->data(table->grid()->model()->index(0, 0)).toString(),
+              QStringLiteral("b"));
+}
+
+TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {
+    auto table = makeTable(numberedRows(5));
+    DataTableHeader* header = table->grid()->header();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive);
+    const int second = header->sectionSize(1);
+    header->resizeSection(0, header->sectionSize(0) + 40); // as a drag does
+    const DataTableController& c = table->controller();
+    ASSERT_TRUE(c.declaredColumnWidth(0));
+    EXPECT_EQ(*c.declaredColumnWidth(0) + 16, header->sectionSize(0));
+    EXPECT_EQ(c.declaredColumnWidth(1), std::optional<double>(second - 16));
+    EXPECT_FALSE(c.declaredColumnWidth(2)); // the last column stretches
+    header->resizeSection(1, 10);
+    EXPECT_EQ(header->sectionSize(1), 76);
+    EXPECT_EQ(c.declaredColumnWidth(1), std::optional<double>(60));
+    table->resize(1400, 600); // a wider window leaves the fixed columns alone
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(1), 76);
+}
+
+TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {
+    DataTableOptions options;
+    options.exportFilename = QStringLiteral("events");
+    auto rows = rowsNamed({QStringLiteral("b"), QStringLiteral("=a"), QStringLiteral("c")});
+    auto table = makeTable(rows, options);
+    table->controller().toggleSort(0);
+    const QString path = env.dir.filePath(QStringLiteral("events.csv"));
+    QString proposed;
+    setCsvPathChooser([&](QWidget*, const QString& name) {
+        proposed = name;
+        return path;
+    });
+    table->toolbar()->exportButton()->click();
+    setCsvPathChooser({});
+    EXPECT_EQ(proposed, QStringLiteral("events.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Name,Amount,Value\n'=a,'=a,'=a\nb,b,b\nc,c,c"));
+}
+
+TEST_F(ViewFixture, PrintHandsThePageRowsToThePipeline) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    TableRowsPerPage::shared().setValue(50);
+    auto table = makeTable(numberedRows(70), options);
+    table->controller().goToPage(1);
+    std::optional<TablePrintJob> printed;
+    setTablePrintHandler([&](const TablePrintJob& job) {
+        printed = job;
+        return true;
+    });
+    table->toolbar()->printButton()->click();
+    setTablePrintHandler({});
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->title, QStringLiteral("Access Log"));
+    EXPECT_EQ(printed->subtitle, QStringLiteral("20 rows shown"));
+    ASSERT_EQ(printed->rows.size(), 20u);
+    EXPECT_EQ(printed->rows.front(),
+              (QStringList{QStringLiteral("r51"), QStringLiteral("51"), QStringLiteral("51")}));
+    EXPECT_EQ(printed->columns.size(), 3u);
+}
+
+// Inside a scrolling view the grid is as tall as its page and follows the
+// page's row count.
+TEST_F(ViewFixture, FitToRowsMakesTheGridAsTallAsItsPage) {
+    auto table = makeTable(numberedRows(70));
+    DataTableGrid* grid = table->grid();
+    grid->setFitToRows(true);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int fifty = grid->minimumSizeHint().height();
+    table->controller().goToPage(1); // 20 rows
+    EXPECT_EQ(fifty - grid->minimumSizeHint().height(), 30 * rowHeight);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
