@@ -62,7 +62,7 @@ QColor AlertBox::colorOf(AlertSeverity severity, bool dark) {
 AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity severity,
                    std::optional<QStringList> details, QWidget* parent)
     : QWidget(parent), severity_(severity) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(8);

@@ -5,6 +5,7 @@
 #include "components/charts/ChartPaint.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLayout>
@@ -183,7 +184,7 @@ void StatCard::paintEvent(QPaintEvent*) {
                    elided(*subValue_, caption2, content.width()));
     }
 
-    if (hasFocus()) {
+    if (keyboardFocus_ && hasFocus()) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(card.adjusted(-1, -1, 1, 1), kRadius + 1, kRadius + 1);
@@ -230,6 +231,19 @@ void StatCard::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void StatCard::focusInEvent(QFocusEvent* event) {
+    // The ring marks keyboard navigation only, not a click or window activation.
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void StatCard::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void StatCard::changeEvent(QEvent* event) {

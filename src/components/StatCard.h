@@ -74,6 +74,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHovered(bool hovered);
@@ -89,6 +91,7 @@ private:
     std::function<void()> action_;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool keyboardFocus_ = false;
     double hoverProgress_ = 0; // 0 = away, 1 = hovered
     QVariantAnimation* animation_ = nullptr;
 };

@@ -161,7 +161,7 @@ std::optional<ChartHit> BarChart::hitTest(const QRectF& rect, QPointF position, 
         const BarChartDataPoint& p = g.points[i];
         ChartHit hit;
         hit.index = static_cast<int>(i);
-        hit.highlight = g.bars[i];
+        hit.highlight.addRect(g.bars[i]);
         hit.tooltip.title = p.label;
         const QString value =
             orientation == BarOrientation::horizontal && xValueFormatter ? xValueFormatter(p.value) : plainValueText(p.value);

@@ -6,6 +6,7 @@
 
 #include "components/charts/ChartPaint.h"
 
+#include <QPainterPath>
 #include <QRectF>
 
 #include <memory>
@@ -20,7 +21,7 @@ namespace quorvane {
 struct ChartHit {
     int index = -1;     // the item within the chart's displayed items
     int subIndex = -1;  // a segment within a stacked bar, a series within a time chart
-    QRectF highlight;   // area to outline, or empty
+    QPainterPath highlight; // area to light up, or empty
     std::optional<double> guideX; // x of a vertical hover guide (time charts)
     QRectF plotArea;              // what the guide spans
     TooltipContent tooltip;

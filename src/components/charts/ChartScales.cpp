@@ -62,9 +62,11 @@ double niceStep(double rough, bool integerSteps) {
     if (!(rough > 0) || !std::isfinite(rough)) return 1;
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     const double fraction = rough / magnitude;
+    // The nice fraction nearest the rough one (on a log scale), so a domain is
+    // split into about the asked number of steps, never far fewer.
     double nice = 10;
-    for (double candidate : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (fraction <= candidate + 1e-9) {
+    for (auto [limit, candidate] : {std::pair{1.42, 1.0}, {2.24, 2.0}, {3.54, 2.5}, {7.08, 5.0}})
+        if (fraction < limit) {
             nice = candidate;
             break;
         }

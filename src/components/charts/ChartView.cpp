@@ -158,7 +158,7 @@ void ChartView::paintOverlay(QPainter& painter, const ChartContext& context) {
     if (!hovered_->highlight.isEmpty()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(context.theme.dark ? QColor(255, 255, 255, 40) : QColor(255, 255, 255, 70));
-        painter.drawRect(hovered_->highlight);
+        painter.drawPath(hovered_->highlight);
     }
     if (hovered_->guideX) {
         painter.setPen(QPen(context.theme.secondaryText, 1, Qt::DashLine));

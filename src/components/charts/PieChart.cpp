@@ -2,9 +2,11 @@
 
 #include "components/charts/BarChart.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +59,24 @@ PieChart::Geometry PieChart::layout(const QRectF& rect) const {
     return g;
 }
 
+std::vector<QRectF> PieChart::labelBoxes(const Geometry& g, const QFont& font) const {
+    const QFontMetricsF metrics(font);
+    std::vector<QRectF> boxes(data.size());
+    std::vector<QRectF> drawn;
+    for (const PieSlice& s : g.slices) {
+        const PieChartDataPoint& p = data[static_cast<std::size_t>(s.index)];
+        if (!(p.value > 0) || s.spanAngle <= 0) continue;
+        const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, s.startAngle + s.spanAngle / 2);
+        const QSizeF size(metrics.horizontalAdvance(p.label) + 2, metrics.height());
+        const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
+        // Labels of thin neighbouring slices would print over each other.
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(box); })) continue;
+        drawn.push_back(box);
+        boxes[static_cast<std::size_t>(s.index)] = box;
+    }
+    return boxes;
+}
+
 double PieChart::preferredHeight(const ChartContext&) const { return 200; }
 
 void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
@@ -71,14 +91,16 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
     }
     QFont font = context.font(TextStyle::caption2);
     font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    for (const PieSlice& s : g.slices) {
-        const PieChartDataPoint& p = data[static_cast<std::size_t>(s.index)];
-        if (!(p.value > 0)) continue;
-        const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, s.startAngle + s.spanAngle / 2);
-        const QRectF box(at.x() - 100, at.y() - 20, 200, 40);
-        painter.drawText(box, Qt::AlignCenter, p.label);
+    // White text; a rim in the slice's colour keeps the part of a long label
+    // that spills past the ring readable on any background.
+    const QFontMetricsF metrics(font);
+    const std::vector<QRectF> boxes = labelBoxes(g, font);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].isNull()) continue;
+        QPainterPath text;
+        text.addText(boxes[i].left() + 1, boxes[i].top() + metrics.ascent(), font, data[i].label);
+        painter.strokePath(text, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(text, Qt::white);
     }
     painter.restore();
 }
@@ -95,7 +117,7 @@ std::optional<ChartHit> PieChart::hitTest(const QRectF& rect, QPointF position, 
         const PieChartDataPoint& p = data[static_cast<std::size_t>(s.index)];
         ChartHit hit;
         hit.index = s.index;
-        hit.highlight = slicePath(g, s).boundingRect();
+        hit.highlight = slicePath(g, s);
         hit.tooltip.title = p.label;
         hit.tooltip.lines.push_back(
             {plainValueText(p.value) + QStringLiteral(" (") + QString::asprintf("%.1f%%", s.share * 100) + QLatin1Char(')'),

@@ -32,6 +32,10 @@ public:
         std::vector<PieSlice> slices;
     };
     Geometry layout(const QRectF& rect) const;
+    // Where each point's label is printed (one per data entry): centred on its
+    // slice for a value above 0; null for no value, and for a label that would
+    // cover one printed before it.
+    std::vector<QRectF> labelBoxes(const Geometry& geometry, const QFont& font) const;
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;

@@ -58,7 +58,9 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
 
     const double legendH = legendHeight(legendItems(*this), rect.width(), context);
     g.legend = QRectF(rect.left(), rect.top(), rect.width(), legendH);
-    const double top = rect.top() + legendH + (legendH > 0 ? 6 : 2);
+    // Standing bars put a value label on the plot's top edge: leave it room.
+    const double top = rect.top() + legendH + (legendH > 0 ? 6 : 2) +
+                       (orientation == BarOrientation::vertical ? metrics.height() / 2 : 0);
 
     // Stack: positive values grow from 0 one way, negative ones the other way.
     std::vector<double> positive(static_cast<std::size_t>(labelCount), 0.0);
@@ -177,7 +179,7 @@ std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF pos
                 if (g.segments[i].contains(position)) hit.subIndex = static_cast<int>(i);
             }
         }
-        hit.highlight = whole;
+        if (!whole.isNull()) hit.highlight.addRect(whole);
         return hit;
     }
     return std::nullopt;

@@ -54,9 +54,8 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
     if (!axes.yTitle.isEmpty()) {
         l.yTitle = QRectF(rect.left(), top, rect.width(), labelH);
         top += labelH + 2;
-    } else {
-        top += labelH / 2;
     }
+    top += labelH / 2; // the top tick's label is centred on the plot's edge
     const double legendH = legendHeight(axes.legend, rect.width(), context);
     double bottom = rect.bottom() - labelH - 6;
     if (legendH > 0) {
@@ -263,7 +262,8 @@ void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, c
     const bool trailing = placement == RuleLabelPlacement::aboveTrailing || placement == RuleLabelPlacement::belowTrailing;
     const double x = trailing ? layout.plot.right() - size.width() : layout.plot.left();
     double top = above ? at - size.height() - 1 : at + 1;
-    top = std::clamp(top, layout.plot.top(), std::max(layout.plot.top(), layout.plot.bottom() - size.height()));
+    // A label may rise into the margin above the plot, never below its bottom.
+    top = std::clamp(top, layout.plot.top() - size.height(), std::max(layout.plot.top(), layout.plot.bottom() - size.height()));
     const QRectF box(QPointF(x, top), size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -63,4 +63,3 @@ void connectTimeline(TimeSeriesChartView& chart, TimelineRangeSelection& selecti
 
 } // namespace quorvane
 
-Q_DECLARE_METATYPE(quorvane::OptionalDateRange)
