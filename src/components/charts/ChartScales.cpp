@@ -73,8 +73,8 @@ double niceStep(double rough, bool integerSteps) {
     double step = nice * magnitude;
     if (integerSteps) {
         step = std::max(step, 1.0);
-        // 2.5 is not a whole step; 2 and 5 are.
-        if (step != std::floor(step)) step = std::ceil(step);
+        // 2.5 is not a whole step; 2 is the nice whole step below it.
+        if (step != std::floor(step)) step = std::floor(step);
     }
     return step;
 }
