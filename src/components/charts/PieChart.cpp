@@ -93,14 +93,18 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
     font.setWeight(QFont::DemiBold);
     // White text; a rim in the slice's colour keeps the part of a long label
     // that spills past the ring readable on any background.
+    painter.setFont(font);
     const QFontMetricsF metrics(font);
     const std::vector<QRectF> boxes = labelBoxes(g, font);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i].isNull()) continue;
-        QPainterPath text;
-        text.addText(boxes[i].left() + 1, boxes[i].top() + metrics.ascent(), font, data[i].label);
-        painter.strokePath(text, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(text, Qt::white);
+        const QPointF baseline(boxes[i].left() + 1, boxes[i].top() + metrics.ascent());
+        QPainterPath rim;
+        rim.addText(baseline, font, data[i].label);
+        painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // The text itself stays text, so PDF readers can find and copy it.
+        painter.setPen(Qt::white);
+        painter.drawText(baseline, data[i].label);
     }
     painter.restore();
 }
