@@ -14,12 +14,6 @@ namespace {
 // Seconds between the Unix epoch and 2001-01-01 00:00:00 UTC.
 constexpr std::int64_t kReferenceDateMs = 978307200000;
 
-bool sameText(const QString& a, const QString& b) {
-    // Points of one series usually share one string buffer; skip the compare then.
-    if (a.size() != b.size()) return false;
-    return a.constData() == b.constData() || a == b;
-}
-
 } // namespace
 
 QString shortestDecimal(double value) {
@@ -70,25 +64,34 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
     };
     std::vector<Group> groups;
     QHash<QString, std::size_t> groupIndex;
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QString& name = points[i].series;
-        if (groups.empty() || !sameText(groups[last].name, name)) {
-            auto it = groupIndex.constFind(name);
-            if (it == groupIndex.cend()) {
-                groups.push_back({name, {}});
-                it = groupIndex.insert(name, groups.size() - 1);
-            }
-            last = *it;
+    // Series are few and usually interleaved; their names share buffers, so a
+    // pointer check against each known series finds most points' group without
+    // hashing.
+    auto groupOf = [&](const QString& name) {
+        for (std::size_t g = 0; g < groups.size() && g < 8; ++g)
+            if (groups[g].name.size() == name.size() && groups[g].name.constData() == name.constData()) return g;
+        auto it = groupIndex.constFind(name);
+        if (it == groupIndex.cend()) {
+            groups.push_back({name, {}});
+            it = groupIndex.insert(name, groups.size() - 1);
         }
-        groups[last].members.push_back(static_cast<std::uint32_t>(i));
-    }
+        return *it;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i)
+        groups[groupOf(points[i].series)].members.push_back(static_cast<std::uint32_t>(i));
 
     auto dateOf = [&](std::uint32_t i) { return points[i].date; };
+    std::vector<std::pair<std::int64_t, std::uint32_t>> keyed;
     auto sortByDate = [&](std::vector<std::uint32_t>& indices) {
         auto earlier = [&](std::uint32_t x, std::uint32_t y) { return dateOf(x) < dateOf(y); };
-        if (!std::is_sorted(indices.begin(), indices.end(), earlier))
-            std::stable_sort(indices.begin(), indices.end(), earlier);
+        if (std::is_sorted(indices.begin(), indices.end(), earlier)) return;
+        // Sorting (date, input index) pairs is stable by construction and keeps
+        // the keys together in memory.
+        keyed.clear();
+        keyed.reserve(indices.size());
+        for (std::uint32_t i : indices) keyed.emplace_back(dateOf(i), i);
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t k = 0; k < keyed.size(); ++k) indices[k] = keyed[k].second;
     };
 
     std::sort(groups.begin(), groups.end(),

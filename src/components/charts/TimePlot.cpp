@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::int64_t kHalfHour = 30LL * 60 * 1000;
 
+// Up to this many points a line is drawn as one polyline with round joins.
+constexpr qsizetype kMaxJoinedPoints = 64;
+
 // QPen measures dashes in pen widths; callers give points.
 QVector<qreal> dashInPenWidths(const QVector<qreal>& dash, double width) {
     QVector<qreal> out = dash;
@@ -145,9 +148,25 @@ void paintLineMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
     painter.setBrush(Qt::NoBrush);
     QVector<QPointF> run;
     run.reserve(static_cast<qsizetype>(points.size()));
+    QVector<QLineF> segments;
     auto flush = [&] {
-        if (run.size() == 1) painter.drawPoint(run.front());
-        else if (run.size() > 1) painter.drawPolyline(run.constData(), static_cast<int>(run.size()));
+        if (run.size() == 1) {
+            painter.drawPoint(run.front());
+        } else if (run.size() <= kMaxJoinedPoints || !dash.isEmpty()) {
+            painter.drawPolyline(run.constData(), static_cast<int>(run.size()));
+        } else {
+            // Qt strokes a wide antialiased polyline as one self-overlapping
+            // outline, twenty times slower than separate segments; square caps
+            // close the joints between segments.
+            QPen segmentPen = pen;
+            segmentPen.setCapStyle(Qt::SquareCap);
+            painter.setPen(segmentPen);
+            segments.clear();
+            segments.reserve(run.size() - 1);
+            for (qsizetype i = 1; i < run.size(); ++i) segments.append(QLineF(run[i - 1], run[i]));
+            painter.drawLines(segments);
+            painter.setPen(pen);
+        }
         run.clear();
     };
     for (const PlotPoint& p : points) {
