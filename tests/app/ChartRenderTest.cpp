@@ -17,7 +17,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
+#include <QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -330,4 +332,24 @@ TEST(ChartHitTesting, ItemsUnderThePointer) {
     EXPECT_DOUBLE_EQ(*hit->guideX, tl.mapX(line->data[20].date));
     EXPECT_EQ(hit->tooltip.lines.size(), 2u); // both series at that date
     EXPECT_FALSE(line->hitTest(rect, QPointF(tl.plot.left() - 30, 5), context));
+}
+
+TEST_F(ExportFixture, ContextMenuAnywhereOnTheChartIsTheExportMenu) {
+    view.resize(500, view.height());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (QWidget* where : {view.canvas(), view.titleRow()}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), where->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(where, &event);
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+            return menu != nullptr;
+        }, 2000));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->actions().constFirst()->text(), u"Save as PNG…"_s);
+        menu->close();
+        QCoreApplication::processEvents();
+    }
 }

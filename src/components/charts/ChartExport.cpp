@@ -2,6 +2,7 @@
 
 #include "components/SymbolGlyphs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -260,6 +261,8 @@ bool ExportableModifier::eventFilter(QObject* watched, QEvent* event) {
             (e->position().toPoint() - pressPosition_).manhattanLength() >= QApplication::startDragDistance()) {
             pressedHandle_.clear();
             if (!startDrag(handle)) QApplication::beep();
+            // The release went to the drop target; a pressed button would stay down.
+            if (auto* button = qobject_cast<QAbstractButton*>(handle)) button->setDown(false);
             return true;
         }
         break;

@@ -2,7 +2,6 @@
 
 #include "components/SymbolGlyphs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,16 +74,14 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(titleRow_);
     layout->addWidget(canvas_);
 
-    exporter_ = new ExportableModifier(canvas_, {}, kDefaultExportSize, [this]() -> std::shared_ptr<const Chart> {
+    // The whole chart (title row and canvas) carries the export menu.
+    exporter_ = new ExportableModifier(this, {}, kDefaultExportSize, [this]() -> std::shared_ptr<const Chart> {
         return chart_ ? chart_->exportCopy(chart_) : nullptr;
     });
     exporter_->setFilenameProvider([this] { return exportName(); });
     exporter_->addDragHandle(titleRow_);
     exporter_->addDragHandle(titleLabel_);
     exporter_->addDragHandle(exportButton_);
-    connect(exporter_, &ExportableModifier::exported, this, [this] {
-        if (auto* b = exportButton_) b->setDown(false);
-    });
     connect(exportButton_, &QToolButton::clicked, this, [this] {
         QMenu* menu = exporter_->createMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
