@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,8 +27,7 @@ struct Timing {
     double best = 0;
 };
 
-template <typename F>
-Timing measure(int runs, F&& body) {
+template <typename F> Timing measure(int runs, F&& body) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
@@ -63,10 +61,12 @@ int main(int argc, char** argv) {
     // Three series of 1,000 points, as a view hands them over after downsampling.
     TimeSeriesChart chart;
     chart.yLabel = QStringLiteral("Events");
-    const QString names[] = {QStringLiteral("Information"), QStringLiteral("Warnings"), QStringLiteral("Errors")};
+    const QString names[] = {QStringLiteral("Information"), QStringLiteral("Warnings"),
+                             QStringLiteral("Errors")};
     for (int i = 0; i < 1000; ++i)
         for (int s = 0; s < 3; ++s)
-            chart.data.push_back({start + i * 60'000LL, names[s], std::max(0.0, 40 - s * 15 + 20 * std::sin(i / 50.0) + noise(rng))});
+            chart.data.push_back({start + i * 60'000LL, names[s],
+                                  std::max(0.0, 40 - s * 15 + 20 * std::sin(i / 50.0) + noise(rng))});
     chart.referenceLines = {{60, QStringLiteral("Threshold"), Qt::red}};
     chart.bandRange = DateRange{start + 200 * 60'000LL, start + 300 * 60'000LL};
 
@@ -89,9 +89,11 @@ int main(int argc, char** argv) {
     std::vector<TimeSeriesDataPoint> million;
     million.reserve(1'000'000);
     for (int i = 0; i < 1'000'000; ++i)
-        million.push_back({start + (i / 3) * 1000LL, names[i % 3], 50 + 30 * std::sin(i / 5000.0) + noise(rng)});
+        million.push_back(
+            {start + (i / 3) * 1000LL, names[i % 3], 50 + 30 * std::sin(i / 5000.0) + noise(rng)});
     std::size_t kept = 0;
-    const Timing sorted = measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    const Timing sorted =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
     char label[96];
     std::snprintf(label, sizeof label, "downsampleSeries, 1,000,000 points → %zu", kept);
     report(label, sorted, 50);
@@ -99,13 +101,16 @@ int main(int argc, char** argv) {
     // The same points in no particular order: every series needs its sort.
     // Views hand over date-ordered points, so this has no target.
     std::shuffle(million.begin(), million.end(), rng);
-    const Timing shuffled = measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    const Timing shuffled =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
     report("downsampleSeries, 1,000,000 shuffled points", shuffled);
 
     // One series of a million points.
-    for (auto& p : million) p.series = names[0];
+    for (auto& p : million)
+        p.series = names[0];
     std::sort(million.begin(), million.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
-    const Timing single = measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    const Timing single =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
     report("downsampleSeries, 1 series of 1,000,000 points", single, 50);
     return 0;
 }

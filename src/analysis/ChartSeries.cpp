@@ -1,7 +1,6 @@
 #include "analysis/ChartSeries.h"
 
 #include <QHash>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -29,7 +28,9 @@ QString TimeSeriesDataPoint::id() const {
     return series + QLatin1Char('-') + shortestDecimal(seconds) + QLatin1Char('-') + shortestDecimal(value);
 }
 
-QString BarChartDataPoint::id() const { return label + QLatin1Char('-') + shortestDecimal(value); }
+QString BarChartDataPoint::id() const {
+    return label + QLatin1Char('-') + shortestDecimal(value);
+}
 
 QString StackedBarSegment::id() const {
     return label + QLatin1Char('-') + category + QLatin1Char('-') + shortestDecimal(value);
@@ -69,7 +70,8 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
     // hashing.
     auto groupOf = [&](const QString& name) {
         for (std::size_t g = 0; g < groups.size() && g < 8; ++g)
-            if (groups[g].name.size() == name.size() && groups[g].name.constData() == name.constData()) return g;
+            if (groups[g].name.size() == name.size() && groups[g].name.constData() == name.constData())
+                return g;
         auto it = groupIndex.constFind(name);
         if (it == groupIndex.cend()) {
             groups.push_back({name, {}});
@@ -89,9 +91,11 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
         // the keys together in memory.
         keyed.clear();
         keyed.reserve(indices.size());
-        for (std::uint32_t i : indices) keyed.emplace_back(dateOf(i), i);
+        for (std::uint32_t i : indices)
+            keyed.emplace_back(dateOf(i), i);
         std::sort(keyed.begin(), keyed.end());
-        for (std::size_t k = 0; k < keyed.size(); ++k) indices[k] = keyed[k].second;
+        for (std::size_t k = 0; k < keyed.size(); ++k)
+            indices[k] = keyed[k].second;
     };
 
     std::sort(groups.begin(), groups.end(),
@@ -135,8 +139,8 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
                 std::int64_t current = 0;
                 for (std::uint32_t i : sorted) {
                     const double offset = static_cast<double>(points[i].date - start) / 1000.0;
-                    const std::int64_t bucket =
-                        std::min<std::int64_t>(static_cast<std::int64_t>(offset / bucketWidth), bucketCount - 1);
+                    const std::int64_t bucket = std::min<std::int64_t>(
+                        static_cast<std::int64_t>(offset / bucketWidth), bucketCount - 1);
                     if (bucket != current) {
                         current = bucket;
                         emitBucket();
@@ -161,7 +165,8 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
         // reorders a short series given out of order.
         sortByDate(kept);
         result.reserve(result.size() + kept.size());
-        for (std::uint32_t i : kept) result.push_back(points[i]);
+        for (std::uint32_t i : kept)
+            result.push_back(points[i]);
     }
     return result;
 }

@@ -7,7 +7,6 @@
 // Dates are milliseconds since the Unix epoch (UTC), like entry timestamps.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -21,7 +21,9 @@ constexpr double kRadius = 8;
 class SymbolView : public QWidget {
 public:
     SymbolView(QString name, QColor color, QWidget* parent)
-        : QWidget(parent), name_(std::move(name)), color_(std::move(color)) {}
+        : QWidget(parent)
+        , name_(std::move(name))
+        , color_(std::move(color)) {}
     void setColor(const QColor& color) {
         color_ = color;
         update();
@@ -43,25 +45,32 @@ private:
 
 QString AlertBox::symbolName(AlertSeverity severity) {
     switch (severity) {
-    case AlertSeverity::critical: return QStringLiteral("xmark.octagon.fill");
-    case AlertSeverity::warning: return QStringLiteral("exclamationmark.triangle.fill");
-    case AlertSeverity::info: break;
+    case AlertSeverity::critical:
+        return QStringLiteral("xmark.octagon.fill");
+    case AlertSeverity::warning:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    case AlertSeverity::info:
+        break;
     }
     return QStringLiteral("info.circle.fill");
 }
 
 QColor AlertBox::colorOf(AlertSeverity severity, bool dark) {
     switch (severity) {
-    case AlertSeverity::critical: return chartColor(SystemColor::red, dark);
-    case AlertSeverity::warning: return chartColor(SystemColor::orange, dark);
-    case AlertSeverity::info: break;
+    case AlertSeverity::critical:
+        return chartColor(SystemColor::red, dark);
+    case AlertSeverity::warning:
+        return chartColor(SystemColor::orange, dark);
+    case AlertSeverity::info:
+        break;
     }
     return chartColor(SystemColor::blue, dark);
 }
 
 AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity severity,
                    std::optional<QStringList> details, QWidget* parent)
-    : QWidget(parent), severity_(severity) {
+    : QWidget(parent)
+    , severity_(severity) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -98,12 +107,17 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
     applyFonts();
 }
 
-QString AlertBox::title() const { return title_->text(); }
-QString AlertBox::message() const { return message_->text(); }
+QString AlertBox::title() const {
+    return title_->text();
+}
+QString AlertBox::message() const {
+    return message_->text();
+}
 
 QStringList AlertBox::detailLines() const {
     QStringList lines;
-    for (const QLabel* l : details_) lines.append(l->text());
+    for (const QLabel* l : details_)
+        lines.append(l->text());
     return lines;
 }
 

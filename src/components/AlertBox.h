@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
-
 #include <optional>
 
 class QLabel;

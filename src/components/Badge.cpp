@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace quorvane {
@@ -19,7 +18,9 @@ constexpr double kPadX = 6;
 constexpr double kPadY = 2;
 constexpr double kSpacing = 3;
 
-QString trBadge(const char* text) { return QCoreApplication::translate("Badge", text); }
+QString trBadge(const char* text) {
+    return QCoreApplication::translate("Badge", text);
+}
 
 QFont badgeFont(const QFont& base, double bodySize) {
     QFont font = styledFont(base, bodySize, TextStyle::caption2);
@@ -29,16 +30,24 @@ QFont badgeFont(const QFont& base, double bodySize) {
 
 } // namespace
 
-Badge Badge::forAccessAction(AccessAction action) { return forAccessAction(action, applicationIsDark()); }
+Badge Badge::forAccessAction(AccessAction action) {
+    return forAccessAction(action, applicationIsDark());
+}
 
 Badge Badge::forAccessAction(AccessAction action, bool dark) {
     switch (action) {
-    case AccessAction::connect: return {trBadge("Connect"), chartColor(SystemColor::green, dark), {}};
-    case AccessAction::disconnect: return {trBadge("Disconnect"), chartGray(dark), {}};
-    case AccessAction::openDatabase: return {trBadge("Open DB"), chartColor(SystemColor::blue, dark), {}};
-    case AccessAction::closeDatabase: return {trBadge("Close DB"), chartColor(SystemColor::orange, dark), {}};
-    case AccessAction::denied: return {trBadge("Denied"), chartColor(SystemColor::red, dark), {}};
-    case AccessAction::other: break;
+    case AccessAction::connect:
+        return {trBadge("Connect"), chartColor(SystemColor::green, dark), {}};
+    case AccessAction::disconnect:
+        return {trBadge("Disconnect"), chartGray(dark), {}};
+    case AccessAction::openDatabase:
+        return {trBadge("Open DB"), chartColor(SystemColor::blue, dark), {}};
+    case AccessAction::closeDatabase:
+        return {trBadge("Close DB"), chartColor(SystemColor::orange, dark), {}};
+    case AccessAction::denied:
+        return {trBadge("Denied"), chartColor(SystemColor::red, dark), {}};
+    case AccessAction::other:
+        break;
     }
     return {trBadge("Other"), chartGray(dark), {}};
 }
@@ -52,10 +61,12 @@ Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawTex
     case Severity::information:
         return {trBadge("Info"), chartColor(SystemColor::blue, dark), QStringLiteral("info.circle")};
     case Severity::warning:
-        return {trBadge("Warning"), chartColor(SystemColor::orange, dark), QStringLiteral("exclamationmark.triangle")};
+        return {trBadge("Warning"), chartColor(SystemColor::orange, dark),
+                QStringLiteral("exclamationmark.triangle")};
     case Severity::error:
         return {trBadge("Error"), chartColor(SystemColor::red, dark), QStringLiteral("xmark.circle")};
-    case Severity::other: break;
+    case Severity::other:
+        break;
     }
     return {rawText ? *rawText : trBadge("Other"), chartGray(dark), QStringLiteral("questionmark.circle")};
 }
@@ -84,12 +95,14 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const QFont& base, double 
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, box.top(), box.right() - kPadX - x + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     text);
+    painter.drawText(QRectF(x, box.top(), box.right() - kPadX - x + 1, box.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
 
-BadgeLabel::BadgeLabel(Badge badge, QWidget* parent) : QWidget(parent), badge_(std::move(badge)) {
+BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
+    : QWidget(parent)
+    , badge_(std::move(badge)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(badge_.text);
 }
@@ -108,7 +121,8 @@ QSize BadgeLabel::sizeHint() const {
 void BadgeLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QSizeF s = badge_.size(font(), ChartContext::forWidget(this).bodySize);
-    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), font(), ChartContext::forWidget(this).bodySize);
+    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), font(),
+                 ChartContext::forWidget(this).bodySize);
 }
 
 } // namespace quorvane

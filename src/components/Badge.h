@@ -11,7 +11,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
-
 #include <optional>
 
 class QPainter;

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,12 +25,17 @@ constexpr double kRowSpacing = 6;
 constexpr double kHeaderSpacing = 6;
 constexpr double kRadius = 8;
 
-double bodySizeOf(const QWidget* w) { return ChartContext::forWidget(w).bodySize; }
+double bodySizeOf(const QWidget* w) {
+    return ChartContext::forWidget(w).bodySize;
+}
 
 } // namespace
 
 StatCard::StatCard(const QString& title, const QString& value, QWidget* parent)
-    : QWidget(parent), title_(title), value_(value), color_(chartColor(SystemColor::blue, applicationIsDark())) {
+    : QWidget(parent)
+    , title_(title)
+    , value_(value)
+    , color_(chartColor(SystemColor::blue, applicationIsDark())) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover, false);
     animation_ = new QVariantAnimation(this);
@@ -92,11 +96,17 @@ void StatCard::setAction(std::function<void()> action) {
     update();
 }
 
-double StatCard::currentScale() const { return 1.0 + (kHoverScale - 1.0) * hoverProgress_; }
+double StatCard::currentScale() const {
+    return 1.0 + (kHoverScale - 1.0) * hoverProgress_;
+}
 
-double StatCard::currentWashOpacity() const { return isClickable() ? kWashOpacity * (1.0 - hoverProgress_) : 0.0; }
+double StatCard::currentWashOpacity() const {
+    return isClickable() ? kWashOpacity * (1.0 - hoverProgress_) : 0.0;
+}
 
-QRectF StatCard::cardRect() const { return QRectF(rect()).adjusted(kHalo, kHalo, -kHalo, -kHalo); }
+QRectF StatCard::cardRect() const {
+    return QRectF(rect()).adjusted(kHalo, kHalo, -kHalo, -kHalo);
+}
 
 int StatCard::contentHeight() const {
     const double body = bodySizeOf(this);
@@ -109,9 +119,13 @@ int StatCard::contentHeight() const {
     return static_cast<int>(std::ceil(h + 2 * kPadding));
 }
 
-QSize StatCard::sizeHint() const { return {std::max(180, kMinimumCardWidth + 2 * kHalo), contentHeight() + 2 * kHalo}; }
+QSize StatCard::sizeHint() const {
+    return {std::max(180, kMinimumCardWidth + 2 * kHalo), contentHeight() + 2 * kHalo};
+}
 
-QSize StatCard::minimumSizeHint() const { return {kMinimumCardWidth + 2 * kHalo, contentHeight() + 2 * kHalo}; }
+QSize StatCard::minimumSizeHint() const {
+    return {kMinimumCardWidth + 2 * kHalo, contentHeight() + 2 * kHalo};
+}
 
 void StatCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -120,7 +134,8 @@ void StatCard::paintEvent(QPaintEvent*) {
 
     // Grow about the centre; never past the halo.
     const QRectF card = cardRect();
-    const double maxScale = std::min(QRectF(rect()).width() / card.width(), QRectF(rect()).height() / card.height());
+    const double maxScale =
+        std::min(QRectF(rect()).width() / card.width(), QRectF(rect()).height() / card.height());
     const double scale = std::min(currentScale(), maxScale);
     p.translate(card.center());
     p.scale(scale, scale);
@@ -131,8 +146,8 @@ void StatCard::paintEvent(QPaintEvent*) {
     // Shadow: black at 8 %, 2 pt soft, 1 pt down.
     for (int i = 2; i >= 1; --i) {
         QPainterPath shadow;
-        shadow.addRoundedRect(card.translated(0, 1).adjusted(-i * 0.6, -i * 0.6, i * 0.6, i * 0.6), kRadius + i * 0.6,
-                              kRadius + i * 0.6);
+        shadow.addRoundedRect(card.translated(0, 1).adjusted(-i * 0.6, -i * 0.6, i * 0.6, i * 0.6),
+                              kRadius + i * 0.6, kRadius + i * 0.6);
         p.fillPath(shadow, QColor(0, 0, 0, dark ? 40 : 10));
     }
     QPainterPath shape;
@@ -201,9 +216,13 @@ void StatCard::setHovered(bool hovered) {
     animation_->start();
 }
 
-void StatCard::enterEvent(QEnterEvent*) { setHovered(true); }
+void StatCard::enterEvent(QEnterEvent*) {
+    setHovered(true);
+}
 
-void StatCard::leaveEvent(QEvent*) { setHovered(false); }
+void StatCard::leaveEvent(QEvent*) {
+    setHovered(false);
+}
 
 void StatCard::mousePressEvent(QMouseEvent* event) {
     if (isClickable() && event->button() == Qt::LeftButton) {
@@ -226,7 +245,8 @@ void StatCard::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StatCard::keyPressEvent(QKeyEvent* event) {
-    if (isClickable() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (isClickable() &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }
@@ -270,11 +290,15 @@ namespace {
 // row as high as the row's tallest.
 class AdaptiveCardLayout : public QLayout {
 public:
-    AdaptiveCardLayout(int minimum, int spacing, QWidget* parent) : QLayout(parent), minimum_(minimum), gap_(spacing) {
+    AdaptiveCardLayout(int minimum, int spacing, QWidget* parent)
+        : QLayout(parent)
+        , minimum_(minimum)
+        , gap_(spacing) {
         setContentsMargins(0, 0, 0, 0);
     }
     ~AdaptiveCardLayout() override {
-        while (QLayoutItem* item = takeAt(0)) delete item;
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
     }
     void addItem(QLayoutItem* item) override { items_.append(item); }
     int count() const override { return static_cast<int>(items_.size()); }
@@ -283,7 +307,9 @@ public:
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
-    QSize sizeHint() const override { return {minimum_ * 3 + gap_ * 2, heightForWidth(minimum_ * 3 + gap_ * 2)}; }
+    QSize sizeHint() const override {
+        return {minimum_ * 3 + gap_ * 2, heightForWidth(minimum_ * 3 + gap_ * 2)};
+    }
     QSize minimumSize() const override { return {minimum_, heightForWidth(minimum_)}; }
     void setGeometry(const QRect& r) override {
         QLayout::setGeometry(r);
@@ -314,13 +340,16 @@ private:
 
 } // namespace
 
-StatCardGrid::StatCardGrid(QWidget* parent) : QWidget(parent) {
+StatCardGrid::StatCardGrid(QWidget* parent)
+    : QWidget(parent) {
     // 150 pt cards 12 pt apart; each card widget carries its halo on both sides.
     new AdaptiveCardLayout(150 + 2 * StatCard::kHalo, 12 - 2 * StatCard::kHalo, this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-void StatCardGrid::addCard(StatCard* card) { layout()->addWidget(card); }
+void StatCardGrid::addCard(StatCard* card) {
+    layout()->addWidget(card);
+}
 
 void StatCardGrid::clear() {
     while (QLayoutItem* item = layout()->takeAt(0)) {
@@ -336,6 +365,8 @@ QList<StatCard*> StatCardGrid::cards() const {
     return list;
 }
 
-int StatCardGrid::columnCount() const { return static_cast<const AdaptiveCardLayout*>(layout())->columns(width()); }
+int StatCardGrid::columnCount() const {
+    return static_cast<const AdaptiveCardLayout*>(layout())->columns(width());
+}
 
 } // namespace quorvane

@@ -12,7 +12,6 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -34,10 +33,10 @@ public:
     void setTitle(const QString& title);
     void setValue(const QString& value);
     void setSubValue(std::optional<QString> subValue); // an empty text still makes a third row
-    void setIcon(const QString& symbolName);             // none by default
-    void setColor(const QColor& color);                  // blue by default
-    void setActive(bool active);                         // off by default
-    void setAction(std::function<void()> action);        // none: the card takes no clicks
+    void setIcon(const QString& symbolName);           // none by default
+    void setColor(const QColor& color);                // blue by default
+    void setActive(bool active);                       // off by default
+    void setAction(std::function<void()> action);      // none: the card takes no clicks
 
     QString title() const { return title_; }
     QString value() const { return value_; }

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-
 #include <cmath>
 #include <numbers>
 
@@ -45,14 +44,19 @@ void paintMark(QPainter& p, const QRectF& r, QChar mark, const QColor& color) {
 }
 
 void paintFallback(QPainter& p, const QRectF& box, const QString& name, const QColor& color) {
-    const QRectF r = box.adjusted(box.width() * 0.06, box.height() * 0.06, -box.width() * 0.06, -box.height() * 0.06);
+    const QRectF r =
+        box.adjusted(box.width() * 0.06, box.height() * 0.06, -box.width() * 0.06, -box.height() * 0.06);
     const bool filled = name.endsWith(QLatin1String(".fill"));
     const QColor inner = filled ? QColor(Qt::white) : color;
     QChar mark = QLatin1Char(' ');
-    if (name.startsWith(QLatin1String("xmark"))) mark = QLatin1Char('x');
-    else if (name.startsWith(QLatin1String("exclamationmark"))) mark = QLatin1Char('!');
-    else if (name.startsWith(QLatin1String("info"))) mark = QLatin1Char('i');
-    else if (name.startsWith(QLatin1String("questionmark"))) mark = QLatin1Char('?');
+    if (name.startsWith(QLatin1String("xmark")))
+        mark = QLatin1Char('x');
+    else if (name.startsWith(QLatin1String("exclamationmark")))
+        mark = QLatin1Char('!');
+    else if (name.startsWith(QLatin1String("info")))
+        mark = QLatin1Char('i');
+    else if (name.startsWith(QLatin1String("questionmark")))
+        mark = QLatin1Char('?');
 
     QPainterPath outline;
     if (name.contains(QLatin1String("octagon"))) {
@@ -61,8 +65,10 @@ void paintFallback(QPainter& p, const QRectF& box, const QString& name, const QC
         for (int i = 0; i < 8; ++i) {
             const double a = (22.5 + 45.0 * i) * std::numbers::pi / 180.0;
             const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
-            if (i == 0) outline.moveTo(pt);
-            else outline.lineTo(pt);
+            if (i == 0)
+                outline.moveTo(pt);
+            else
+                outline.lineTo(pt);
         }
         outline.closeSubpath();
     } else if (name.contains(QLatin1String("triangle"))) {
@@ -106,7 +112,8 @@ void paintFallback(QPainter& p, const QRectF& box, const QString& name, const QC
     }
     p.drawPath(outline);
     if (mark != QLatin1Char(' ')) {
-        const QRectF markBox = name.contains(QLatin1String("triangle")) ? r.translated(0, r.height() * 0.1) : r;
+        const QRectF markBox =
+            name.contains(QLatin1String("triangle")) ? r.translated(0, r.height() * 0.1) : r;
         paintMark(p, markBox, mark, inner);
     }
 }

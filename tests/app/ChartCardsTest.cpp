@@ -2,19 +2,17 @@
 // views rely on (clickable, hovered, active), the badge tables, and heat-map
 // taps, selection and scrolling.
 
+#include "QtTestPrinters.h"
 #include "components/AlertBox.h"
 #include "components/Badge.h"
 #include "components/StatCard.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/HeatmapView.h"
 
-#include "QtTestPrinters.h"
-
 #include <QEnterEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -113,7 +111,8 @@ TEST(StatCard, ActiveBorderRowsAndMinimumWidth) {
 
 TEST(StatCardGrid, ColumnsAtLeast150Wide) {
     StatCardGrid grid;
-    for (int i = 0; i < 6; ++i) grid.addCard(new StatCard(QString::number(i), u"0"_s));
+    for (int i = 0; i < 6; ++i)
+        grid.addCard(new StatCard(QString::number(i), u"0"_s));
     struct Case {
         int width, columns;
     };
@@ -135,7 +134,8 @@ TEST(Badge, SeverityAndActionTables) {
     };
     const SeverityCase severities[] = {
         {Severity::information, u"INFO"_s, u"Info"_s, u"info.circle"_s, NamedColor::of(SystemColor::blue)},
-        {Severity::warning, std::nullopt, u"Warning"_s, u"exclamationmark.triangle"_s, NamedColor::of(SystemColor::orange)},
+        {Severity::warning, std::nullopt, u"Warning"_s, u"exclamationmark.triangle"_s,
+         NamedColor::of(SystemColor::orange)},
         {Severity::error, std::nullopt, u"Error"_s, u"xmark.circle"_s, NamedColor::of(SystemColor::red)},
         {Severity::other, u"Notice"_s, u"Notice"_s, u"questionmark.circle"_s, NamedColor::gray()}, // verbatim
         {Severity::other, std::nullopt, u"Other"_s, u"questionmark.circle"_s, NamedColor::gray()},

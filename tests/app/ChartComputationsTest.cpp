@@ -1,6 +1,7 @@
 // The charts' pure computations as tables: ticks on numbers and dates, scales,
 // axis labels, displayed bars, slices, stacking, heat-map cells and point ids.
 
+#include "QtTestPrinters.h"
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartData.h"
 #include "components/charts/ChartScales.h"
@@ -9,13 +10,9 @@
 #include "components/charts/StackedBarChart.h"
 #include "components/charts/TimeSeriesChart.h"
 
-#include "QtTestPrinters.h"
-
 #include <QDateTime>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace quorvane;
@@ -44,11 +41,11 @@ TEST(NiceTicks, CoverTheDomainInNiceSteps) {
         {3, 97, {.targetCount = 5}, 0, 100, 20},
         {-12, 30, {.targetCount = 4}, -20, 30, 10},
         {0.1, 0.7, {.targetCount = 3}, 0, 0.8, 0.2},
-        {5, 5, {.targetCount = 4}, 2, 8, 1},                     // zero width: widened around the value
+        {5, 5, {.targetCount = 4}, 2, 8, 1}, // zero width: widened around the value
         {5, 5, {.targetCount = 4, .includeZero = true}, 0, 5, 1},
-        {0, 0, {.targetCount = 5}, 0, 1, 0.2},                   // nothing: [0, 1]
-        {kNaN, kInf, {.targetCount = 5}, 0, 1, 0.2},             // non-finite bounds ignored
-        {0, 2, {.targetCount = 5, .integerSteps = true}, 0, 2, 1},  // labels truncate: no 0.5 steps
+        {0, 0, {.targetCount = 5}, 0, 1, 0.2},                     // nothing: [0, 1]
+        {kNaN, kInf, {.targetCount = 5}, 0, 1, 0.2},               // non-finite bounds ignored
+        {0, 2, {.targetCount = 5, .integerSteps = true}, 0, 2, 1}, // labels truncate: no 0.5 steps
         {0, 12, {.targetCount = 5, .integerSteps = true}, 0, 12, 2},
         {20, 80, {.targetCount = 3, .includeZero = true}, 0, 100, 25},
     };
@@ -112,9 +109,16 @@ TEST(DateTicks, AlignToTheClockAndLabelByStep) {
     };
     const Case cases[] = {
         // Hours across midnight: the midnight tick names the day.
-        {utc(2026, 3, 2, 19, 17), utc(2026, 3, 3, 3, 0), 5, {u"20:00"_s, u"22:00"_s, u"Mar 3"_s, u"02:00"_s}, utc(2026, 3, 2, 20)},
+        {utc(2026, 3, 2, 19, 17),
+         utc(2026, 3, 3, 3, 0),
+         5,
+         {u"20:00"_s, u"22:00"_s, u"Mar 3"_s, u"02:00"_s},
+         utc(2026, 3, 2, 20)},
         // Seconds.
-        {utc(2026, 3, 2, 10, 0, 1), utc(2026, 3, 2, 10, 0, 31), 3, {u"10:00:10"_s, u"10:00:20"_s, u"10:00:30"_s},
+        {utc(2026, 3, 2, 10, 0, 1),
+         utc(2026, 3, 2, 10, 0, 31),
+         3,
+         {u"10:00:10"_s, u"10:00:20"_s, u"10:00:30"_s},
          utc(2026, 3, 2, 10, 0, 10)},
         // Days start at the first midnight after the start.
         {utc(2026, 3, 2, 6), utc(2026, 3, 5, 12), 4, {u"Mar 3"_s, u"Mar 4"_s, u"Mar 5"_s}, utc(2026, 3, 3)},
@@ -124,7 +128,8 @@ TEST(DateTicks, AlignToTheClockAndLabelByStep) {
     for (const Case& c : cases) {
         const auto ticks = dateTicks(c.start, c.end, c.target, zone, english);
         std::vector<QString> labels;
-        for (const DateTick& t : ticks) labels.push_back(t.label);
+        for (const DateTick& t : ticks)
+            labels.push_back(t.label);
         EXPECT_EQ(labels, c.labels);
         ASSERT_FALSE(ticks.empty());
         EXPECT_EQ(ticks.front().ms, c.first);
@@ -164,9 +169,15 @@ TEST(AxisLabels, TruncateTowardZero) {
         QString compact, plain;
     };
     const Case cases[] = {
-        {0, u"0"_s, u"0"_s},           {999.9, u"999"_s, u"999"_s},       {1500, u"1.5K"_s, u"1500"_s},
-        {25000, u"25K"_s, u"25000"_s}, {2.5e6, u"2.5M"_s, u"2500000"_s},  {-2.7, u"-2"_s, u"-2"_s},
-        {kNaN, u""_s, u""_s},          {kInf, u""_s, u""_s},              {1e300, u""_s, u""_s},
+        {0, u"0"_s, u"0"_s},
+        {999.9, u"999"_s, u"999"_s},
+        {1500, u"1.5K"_s, u"1500"_s},
+        {25000, u"25K"_s, u"25000"_s},
+        {2.5e6, u"2.5M"_s, u"2500000"_s},
+        {-2.7, u"-2"_s, u"-2"_s},
+        {kNaN, u""_s, u""_s},
+        {kInf, u""_s, u""_s},
+        {1e300, u""_s, u""_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -179,10 +190,12 @@ TEST(AxisLabels, TruncateTowardZero) {
 }
 
 TEST(BarChartRules, DisplayedPointsAndLabels) {
-    const std::vector<BarChartDataPoint> data = {{u"a"_s, 3}, {u"b"_s, 9}, {u"c"_s, 3}, {u"d"_s, kNaN}, {u"e"_s, 5}};
+    const std::vector<BarChartDataPoint> data = {
+        {u"a"_s, 3}, {u"b"_s, 9}, {u"c"_s, 3}, {u"d"_s, kNaN}, {u"e"_s, 5}};
     auto labels = [](const std::vector<BarChartDataPoint>& points) {
         QString s;
-        for (const auto& p : points) s += p.label;
+        for (const auto& p : points)
+            s += p.label;
         return s;
     };
     struct Case {
@@ -196,7 +209,8 @@ TEST(BarChartRules, DisplayedPointsAndLabels) {
         {0, u""_s},
         {-4, u""_s}, // a negative limit counts as 0
     };
-    for (const Case& c : cases) EXPECT_EQ(labels(displayedBarPoints(data, c.limit)), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(labels(displayedBarPoints(data, c.limit)), c.expected);
 
     EXPECT_EQ(barChartHeight(BarOrientation::vertical, 12), 200);
     EXPECT_EQ(barChartHeight(BarOrientation::horizontal, 10), 320);
@@ -217,8 +231,11 @@ TEST(BarChartRules, DisplayedPointsAndLabels) {
 }
 
 TEST(StackedBarRules, HeightLabelsAndColours) {
-    const std::vector<StackedBarSegment> data = {
-        {u"x"_s, u"Wait"_s, 1}, {u"x"_s, u"I/O"_s, 2}, {u"y"_s, u"Wait"_s, 3}, {u"z"_s, u"Processing"_s, 4}, {u"y"_s, u"I/O"_s, 5}};
+    const std::vector<StackedBarSegment> data = {{u"x"_s, u"Wait"_s, 1},
+                                                 {u"x"_s, u"I/O"_s, 2},
+                                                 {u"y"_s, u"Wait"_s, 3},
+                                                 {u"z"_s, u"Processing"_s, 4},
+                                                 {u"y"_s, u"I/O"_s, 5}};
     EXPECT_EQ(stackedBarLabels(data), (std::vector<QString>{u"x"_s, u"y"_s, u"z"_s}));
     StackedBarChart chart;
     chart.data = data;
@@ -237,12 +254,14 @@ TEST(ColorMaps, KeepInsertionOrder) {
     ColorMap map{{u"Zulu"_s, Qt::red}, {u"Alpha"_s, Qt::green}, {u"Mike"_s, Qt::blue}};
     map.insert(u"Alpha"_s, Qt::yellow); // a repeated key keeps its place
     std::vector<QString> keys;
-    for (const auto& e : map.entries()) keys.push_back(e.first);
+    for (const auto& e : map.entries())
+        keys.push_back(e.first);
     EXPECT_EQ(keys, (std::vector<QString>{u"Zulu"_s, u"Alpha"_s, u"Mike"_s}));
     EXPECT_EQ(*map.find(u"Alpha"_s), QColor(Qt::yellow));
     EXPECT_EQ(map.find(u"Echo"_s), nullptr);
 
-    const OrderedCounts counts = {{u"WebDirect"_s, 5}, {u"FileMaker Pro"_s, 40}, {u"Server"_s, 0}, {u"ODBC"_s, 2}};
+    const OrderedCounts counts = {
+        {u"WebDirect"_s, 5}, {u"FileMaker Pro"_s, 40}, {u"Server"_s, 0}, {u"ODBC"_s, 2}};
     const auto slices = makePieChartData(counts, map);
     ASSERT_EQ(slices.size(), 4u);
     EXPECT_EQ(slices[0].label, u"WebDirect"_s);
@@ -253,8 +272,8 @@ TEST(ColorMaps, KeepInsertionOrder) {
 }
 
 TEST(PieRules, SlicesShareTheCircle) {
-    const std::vector<PieChartDataPoint> data = {{u"a"_s, 1, Qt::red}, {u"b"_s, 0, Qt::red}, {u"c"_s, 3, Qt::red},
-                                                 {u"d"_s, kNaN, Qt::red}};
+    const std::vector<PieChartDataPoint> data = {
+        {u"a"_s, 1, Qt::red}, {u"b"_s, 0, Qt::red}, {u"c"_s, 3, Qt::red}, {u"d"_s, kNaN, Qt::red}};
     const auto slices = pieSlices(data);
     ASSERT_EQ(slices.size(), 4u);
     EXPECT_DOUBLE_EQ(slices[0].startAngle, 0);
@@ -287,12 +306,12 @@ TEST(HeatmapRules, CellsByIntensity) {
         QString text;
     };
     const Case cases[] = {
-        {8, 8, 0.85, true, u"8"_s},      // the largest cell
-        {4, 8, 0.45, false, u"4"_s},     // half: 0.5 is not above 0.5
-        {4.2, 8, 0.47, true, u"4"_s},    // just above half: white; text truncated
-        {0, 8, 0.05, false, u""_s},      // zero: faint, no text
-        {0, 0, 0.05, false, u""_s},      // all zero
-        {-3, 8, 0.0, false, u""_s},      // below zero: no text
+        {8, 8, 0.85, true, u"8"_s},   // the largest cell
+        {4, 8, 0.45, false, u"4"_s},  // half: 0.5 is not above 0.5
+        {4.2, 8, 0.47, true, u"4"_s}, // just above half: white; text truncated
+        {0, 8, 0.05, false, u""_s},   // zero: faint, no text
+        {0, 0, 0.05, false, u""_s},   // all zero
+        {-3, 8, 0.0, false, u""_s},   // below zero: no text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -324,7 +343,7 @@ TEST(TimeSeriesRules, SeriesOrderColoursAndStacking) {
     EXPECT_EQ(axes.legend[2].label, u"Information"_s);
 
     const auto spans = stackedSpans(chart.data, chart.seriesNames());
-    EXPECT_EQ(spans[1].low, 5);  // Warnings at 1000 sit on Information
+    EXPECT_EQ(spans[1].low, 5); // Warnings at 1000 sit on Information
     EXPECT_EQ(spans[1].high, 7);
     EXPECT_EQ(spans[2].low, 7);
     EXPECT_EQ(spans[2].high, 8);

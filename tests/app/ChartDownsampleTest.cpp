@@ -1,13 +1,11 @@
 // downsampleSeries: budgets, buckets that keep their extremes in time order,
 // equal timestamps, gaps, not-a-number values and the final order.
 
+#include "QtTestPrinters.h"
 #include "analysis/ChartSeries.h"
 
-#include "QtTestPrinters.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace quorvane;
@@ -21,19 +19,22 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 template <typename F>
 std::vector<TimeSeriesDataPoint> series(const QString& name, int count, F valueOf, std::int64_t start = 0) {
     std::vector<TimeSeriesDataPoint> points;
-    for (int i = 0; i < count; ++i) points.push_back({start + i * 1000LL, name, static_cast<double>(valueOf(i))});
+    for (int i = 0; i < count; ++i)
+        points.push_back({start + i * 1000LL, name, static_cast<double>(valueOf(i))});
     return points;
 }
 
 std::vector<double> values(const std::vector<TimeSeriesDataPoint>& points) {
     std::vector<double> out;
-    for (const auto& p : points) out.push_back(p.value);
+    for (const auto& p : points)
+        out.push_back(p.value);
     return out;
 }
 
 std::vector<std::int64_t> dates(const std::vector<TimeSeriesDataPoint>& points) {
     std::vector<std::int64_t> out;
-    for (const auto& p : points) out.push_back(p.date / 1000);
+    for (const auto& p : points)
+        out.push_back(p.date / 1000);
     return out;
 }
 
@@ -46,14 +47,13 @@ TEST(DownsampleSeries, BudgetDecidesWhetherASeriesIsThinned) {
         std::size_t expected;
     };
     const Case cases[] = {
-        {1000, 1000, false, 1000}, // exactly the budget: unchanged
-        {1001, 1000, false, 1000}, // one more: 500 buckets × 2
-        {5000, 1000, false, 1000},
-        {5000, 1000, true, 1000},  // peaks: 1000 buckets × 1
-        {7, 4, false, 4},          // 2 buckets over 6 s: [0,3) [3,6]
-        {7, 3, false, 2},          // odd budget: 1 bucket
-        {7, 1, false, 2},          // budget under 2 counts as 2
-        {7, -5, true, 1},          // under 1 with peaks counts as 1
+        {1000, 1000, false, 1000},                           // exactly the budget: unchanged
+        {1001, 1000, false, 1000},                           // one more: 500 buckets × 2
+        {5000, 1000, false, 1000}, {5000, 1000, true, 1000}, // peaks: 1000 buckets × 1
+        {7, 4, false, 4},                                    // 2 buckets over 6 s: [0,3) [3,6]
+        {7, 3, false, 2},                                    // odd budget: 1 bucket
+        {7, 1, false, 2},                                    // budget under 2 counts as 2
+        {7, -5, true, 1},                                    // under 1 with peaks counts as 1
         {0, 1000, false, 0},
     };
     for (const Case& c : cases) {
@@ -111,7 +111,8 @@ TEST(DownsampleSeries, GapsStayGapsAndTheLastPointLandsInTheLastBucket) {
 
 TEST(DownsampleSeries, OneInstantGivesTheFirstPointInInputOrder) {
     std::vector<TimeSeriesDataPoint> in;
-    for (int i = 0; i < 10; ++i) in.push_back({42000, u"S"_s, static_cast<double>(10 - i)});
+    for (int i = 0; i < 10; ++i)
+        in.push_back({42000, u"S"_s, static_cast<double>(10 - i)});
     const auto out = downsampleSeries(in, 4, false);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].value, 10);
@@ -134,9 +135,10 @@ TEST(DownsampleSeries, ResultIsGroupedBySeriesThenDate) {
     };
     const auto out = downsampleSeries(in, 1000, false);
     std::vector<QString> names;
-    for (const auto& p : out) names.push_back(p.series);
-    EXPECT_EQ(names, (std::vector<QString>{u"Errors"_s, u"Errors"_s, u"Warnings"_s, u"Warnings"_s, u"Warnings"_s,
-                                           u"errors"_s}));
+    for (const auto& p : out)
+        names.push_back(p.series);
+    EXPECT_EQ(names, (std::vector<QString>{u"Errors"_s, u"Errors"_s, u"Warnings"_s, u"Warnings"_s,
+                                           u"Warnings"_s, u"errors"_s}));
     EXPECT_EQ(values(out), (std::vector<double>{2, 6, 4, 3, 1, 5}));
     EXPECT_TRUE(downsampleSeries({}, 1000, false).empty());
 
@@ -147,11 +149,13 @@ TEST(DownsampleSeries, ResultIsGroupedBySeriesThenDate) {
 
 TEST(DownsampleSeries, ThinsEachSeriesOnItsOwn) {
     auto in = series(u"Busy"_s, 3000, [](int i) { return i % 100; });
-    const auto quiet = series(u"Quiet"_s, 10, [](int i) { return i; }, 500);
+    const auto quiet = series(
+        u"Quiet"_s, 10, [](int i) { return i; }, 500);
     in.insert(in.begin() + 1500, quiet.begin(), quiet.end());
     const auto out = downsampleSeries(in, 1000, false);
     std::size_t busy = 0, calm = 0;
-    for (const auto& p : out) (p.series == u"Busy"_s ? busy : calm)++;
+    for (const auto& p : out)
+        (p.series == u"Busy"_s ? busy : calm)++;
     EXPECT_EQ(busy, 1000u);
     EXPECT_EQ(calm, 10u);
     // Every peak of the busy series survives.

@@ -4,14 +4,12 @@
 //
 // Waits only guard against hanging; no assertion depends on how long a step took.
 
+#include "QtTestPrinters.h"
 #include "components/charts/TimeSeriesChartView.h"
 #include "components/charts/TimelineRangeSelection.h"
 
-#include "QtTestPrinters.h"
-
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -164,22 +162,23 @@ namespace {
 
 struct ChartFixture : ::testing::Test {
     ChartFixture() {
-        TimeSeriesChart spec;
+        TimeSeriesChart definition;
         const std::int64_t start = 1'700'000'000'000;
-        for (int i = 0; i <= 60; ++i) spec.data.push_back({start + i * 60'000LL, u"Calls"_s, double(i % 7)});
-        spec.yLabel = u"Calls"_s;
-        spec.exportFilename = u"Client Stats Timeline"_s;
-        chart.setSpec(spec);
+        for (int i = 0; i <= 60; ++i)
+            definition.data.push_back({start + i * 60'000LL, u"Calls"_s, double(i % 7)});
+        definition.yLabel = u"Calls"_s;
+        definition.exportFilename = u"Client Stats Timeline"_s;
+        chart.setDefinition(definition);
         chart.resize(600, chart.height());
         chart.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
     }
     QPoint plotPoint(double fraction) const {
-        const TimePlotLayout l = chart.spec().layout(chart.chartRect(), chart.paintContext());
+        const TimePlotLayout l = chart.definition().layout(chart.chartRect(), chart.paintContext());
         return QPointF(l.plot.left() + l.plot.width() * fraction, l.plot.center().y()).toPoint();
     }
     std::optional<std::int64_t> dateAt(QPoint p) const {
-        return chart.spec().dateAt(chart.chartRect(), p.x(), chart.paintContext());
+        return chart.definition().dateAt(chart.chartRect(), p.x(), chart.paintContext());
     }
     TimeSeriesChartView chart;
 };
@@ -201,14 +200,14 @@ TEST_F(ChartFixture, DragAcrossThePlotWritesTheRangeAndNoneAtTheEnd) {
     EXPECT_EQ(dragged->lower, dateAt(to)); // dragging leftwards still gives lower ≤ upper
     EXPECT_EQ(dragged->upper, dateAt(from));
     EXPECT_EQ(selection.dragRange(), dragged);
-    EXPECT_EQ(chart.spec().visibleBand(), dragged); // the band follows the drag
+    EXPECT_EQ(chart.definition().visibleBand(), dragged); // the band follows the drag
 
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     EXPECT_FALSE(edits.last().at(0).value<OptionalDateRange>());
     EXPECT_FALSE(selection.dragRange());
     EXPECT_EQ(selection.committedRange(), dragged); // committed at once on release
-    EXPECT_EQ(chart.spec().bandRange, dragged);
-    EXPECT_FALSE(chart.spec().selection); // range selection on: no marked date
+    EXPECT_EQ(chart.definition().bandRange, dragged);
+    EXPECT_FALSE(chart.definition().selection); // range selection on: no marked date
 }
 
 TEST_F(ChartFixture, AClickWithRangeSelectionOnDoesNothing) {
@@ -236,14 +235,14 @@ TEST_F(ChartFixture, ClicksMarkADateAndTheSameDateClearsIt) {
 
 TEST_F(ChartFixture, SeveralChartsShareOneSelection) {
     TimeSeriesChartView other;
-    other.setSpec(chart.spec());
+    other.setDefinition(chart.definition());
     TimelineRangeSelection selection;
     connectTimeline(chart, selection);
     connectTimeline(other, selection);
     selection.setDragRange(kFirst);
-    EXPECT_EQ(other.spec().visibleBand(), kFirst);
+    EXPECT_EQ(other.definition().visibleBand(), kFirst);
     selection.setCommittedRange(kSecond);
     selection.setDragRange(std::nullopt);
-    EXPECT_EQ(other.spec().visibleBand(), kSecond);
-    EXPECT_EQ(chart.spec().visibleBand(), kSecond);
+    EXPECT_EQ(other.definition().visibleBand(), kSecond);
+    EXPECT_EQ(chart.definition().visibleBand(), kSecond);
 }

@@ -2,14 +2,14 @@
 // in the plot and none in the margins, labels that pdftotext can read; saving,
 // copying and dragging out; and hit-testing of painted items.
 
+#include "QtTestPrinters.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/charts/TimeSeriesChartView.h"
 
-#include "QtTestPrinters.h"
-
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -19,10 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QContextMenuEvent>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace quorvane;
@@ -46,8 +43,10 @@ std::shared_ptr<Chart> pieChart() {
 
 std::shared_ptr<Chart> stackedChart() {
     auto chart = std::make_shared<StackedBarChart>();
-    chart->data = {{u"anna"_s, u"Wait"_s, 300}, {u"anna"_s, u"I/O"_s, 900}, {u"jonas"_s, u"Processing"_s, 500}};
-    chart->colorMap = ColorMap{{u"Wait"_s, Qt::darkYellow}, {u"I/O"_s, Qt::cyan}, {u"Processing"_s, Qt::magenta}};
+    chart->data = {
+        {u"anna"_s, u"Wait"_s, 300}, {u"anna"_s, u"I/O"_s, 900}, {u"jonas"_s, u"Processing"_s, 500}};
+    chart->colorMap =
+        ColorMap{{u"Wait"_s, Qt::darkYellow}, {u"I/O"_s, Qt::cyan}, {u"Processing"_s, Qt::magenta}};
     return chart;
 }
 
@@ -73,16 +72,22 @@ struct Kind {
 std::vector<Kind> kinds() {
     return {
         {"bar-vertical", [] { return barChart(BarOrientation::vertical); }, {u"Nightly Export"_s, u"1500"_s}},
-        {"bar-horizontal", [] { return barChart(BarOrientation::horizontal); }, {u"Import Orders"_s, u"1.0K"_s}},
+        {"bar-horizontal",
+         [] { return barChart(BarOrientation::horizontal); },
+         {u"Import Orders"_s, u"1.0K"_s}},
         {"pie", [] { return pieChart(); }, {u"FileMaker Pro"_s, u"WebDirect"_s}},
         {"stacked", [] { return stackedChart(); }, {u"jonas"_s, u"Processing"_s, u"1000"_s}},
-        {"line", [] { return timeChart(TimeSeriesChart::ChartType::line); }, {u"Events"_s, u"Warnings"_s, u"Threshold"_s}},
+        {"line",
+         [] { return timeChart(TimeSeriesChart::ChartType::line); },
+         {u"Events"_s, u"Warnings"_s, u"Threshold"_s}},
         {"area", [] { return timeChart(TimeSeriesChart::ChartType::area); }, {u"Events"_s, u"Errors"_s}},
         {"stacked-area", [] { return timeChart(TimeSeriesChart::ChartType::stackedArea); }, {u"Events"_s}},
     };
 }
 
-bool isWhite(QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255; }
+bool isWhite(QRgb p) {
+    return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
+}
 
 // Non-white pixels within `rect` (in image pixels).
 int inkIn(const QImage& image, const QRect& rect) {
@@ -116,9 +121,9 @@ TEST(ChartRender, EveryKindExportsAsPngAtTheDocumentedSize) {
         const double h = chart->preferredHeight(ChartContext::forExport());
         const QRect chartArea = QRectF(30 * 2, (30 + (600 - h) / 2) * 2, 1200 * 2, h * 2).toRect();
         EXPECT_GT(inkIn(image, chartArea), 500);
-        EXPECT_EQ(inkIn(image, QRect(0, 0, 2520, chartArea.top() - 4)), 0);             // white above
-        EXPECT_EQ(inkIn(image, QRect(0, chartArea.bottom() + 4, 2520, 1320)), 0);      // and below
-        EXPECT_EQ(inkIn(image, QRect(0, 0, 58, 1320)), 0);                              // left margin
+        EXPECT_EQ(inkIn(image, QRect(0, 0, 2520, chartArea.top() - 4)), 0);       // white above
+        EXPECT_EQ(inkIn(image, QRect(0, chartArea.bottom() + 4, 2520, 1320)), 0); // and below
+        EXPECT_EQ(inkIn(image, QRect(0, 0, 58, 1320)), 0);                        // left margin
     }
 }
 
@@ -140,7 +145,8 @@ TEST(ChartRender, EveryKindExportsAsOnePagePdfWithReadableLabels) {
         EXPECT_TRUE(info.contains(u"Pages:           1"_s)) << info.toStdString();
         EXPECT_TRUE(info.contains(u"1260 x 660 pts"_s)) << info.toStdString();
         const QString text = run(pdftotext, {u"-layout"_s, path, u"-"_s});
-        for (const QString& expected : kind.texts) EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        for (const QString& expected : kind.texts)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
 }
 
@@ -164,9 +170,11 @@ TEST(ChartRender, TheExportNeverShowsTheMarkOrTheBand) {
     marked->bandRange = DateRange{plain->data[20].date, plain->data[40].date};
     marked->rangeSelection = DateRange{plain->data[4].date, plain->data[8].date};
     const auto copy = marked->exportCopy(marked);
-    EXPECT_EQ(renderChartImage(*copy, kDefaultExportSize, 1), renderChartImage(*plain, kDefaultExportSize, 1));
+    EXPECT_EQ(renderChartImage(*copy, kDefaultExportSize, 1),
+              renderChartImage(*plain, kDefaultExportSize, 1));
     // On screen the band and the mark are painted.
-    QImage screen(600, 200, QImage::Format_ARGB32_Premultiplied), bare(600, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage screen(600, 200, QImage::Format_ARGB32_Premultiplied),
+        bare(600, 200, QImage::Format_ARGB32_Premultiplied);
     for (auto [image, chart] : {std::pair{&screen, marked}, std::pair{&bare, plain}}) {
         image->fill(Qt::white);
         QPainter painter(image);
@@ -185,7 +193,8 @@ TEST(ChartExportNames, ExtensionAfterTheWholeNameAndNoFolders) {
         {u"Server Stats Disk I/O"_s, u"png"_s, u"Server Stats Disk I-O.png"_s},
         {u"a\\b"_s, u"png"_s, u"a-b.png"_s},
     };
-    for (const Case& c : cases) EXPECT_EQ(exportFileName(c.base, c.extension), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(exportFileName(c.base, c.extension), c.expected);
 }
 
 TEST(ChartExportNames, EnvironmentNameComesFromTheNearestAncestor) {
@@ -202,9 +211,9 @@ TEST(ChartExportNames, EnvironmentNameComesFromTheNearestAncestor) {
     // The time chart uses its own name, not the environment's.
     TimeSeriesChartView timeline(&section);
     EXPECT_EQ(timeline.exporter().filename(), u"Time Series"_s);
-    TimeSeriesChart spec;
-    spec.exportFilename = u"Event Log Timeline"_s;
-    timeline.setSpec(spec);
+    TimeSeriesChart definition;
+    definition.exportFilename = u"Event Log Timeline"_s;
+    timeline.setDefinition(definition);
     EXPECT_EQ(timeline.exporter().filename(), u"Event Log Timeline"_s);
 }
 
@@ -241,7 +250,8 @@ TEST_F(ExportFixture, SavesPngAndPdfWhereTheUserChose) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 
-    EXPECT_EQ(proposedNames, (std::vector<QString>{u"Server Stats Disk I-O.png"_s, u"Server Stats Disk I-O.pdf"_s}));
+    EXPECT_EQ(proposedNames,
+              (std::vector<QString>{u"Server Stats Disk I-O.png"_s, u"Server Stats Disk I-O.pdf"_s}));
 }
 
 TEST_F(ExportFixture, CancelWriteFailureAndRenderFailureAreTold) {
@@ -254,7 +264,8 @@ TEST_F(ExportFixture, CancelWriteFailureAndRenderFailureAreTold) {
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_FALSE(QFile::exists(answer));
 
-    ExportableModifier broken(&view, u"Broken"_s, kDefaultExportSize, [] { return std::shared_ptr<const Chart>(); });
+    ExportableModifier broken(&view, u"Broken"_s, kDefaultExportSize,
+                              [] { return std::shared_ptr<const Chart>(); });
     broken.chooseSavePath = [&](const QString&, ExportFormat) { return dir.filePath(u"broken.pdf"_s); };
     broken.reportOutcome = [&](const ExportOutcome& o) { outcomes.push_back(o); };
     EXPECT_EQ(broken.saveAs(ExportFormat::pdf).status, ExportOutcome::Status::renderFailed);
@@ -283,7 +294,8 @@ TEST_F(ExportFixture, MenuCopyAndDragOut) {
     EXPECT_TRUE(QFile::exists(data->urls().front().toLocalFile()));
 
     // A chart that cannot be rendered gives nothing to drag, and no drag starts.
-    ExportableModifier broken(&view, u"Broken"_s, kDefaultExportSize, [] { return std::shared_ptr<const Chart>(); });
+    ExportableModifier broken(&view, u"Broken"_s, kDefaultExportSize,
+                              [] { return std::shared_ptr<const Chart>(); });
     EXPECT_EQ(broken.createDragData(), nullptr);
     EXPECT_FALSE(broken.startDrag(&view));
 }
@@ -342,11 +354,13 @@ TEST_F(ExportFixture, ContextMenuAnywhereOnTheChartIsTheExportMenu) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), where->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(where, &event);
         QMenu* menu = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-            return menu != nullptr;
-        }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+                return menu != nullptr;
+            },
+            2000));
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->actions().constFirst()->text(), u"Save as PNG…"_s);
         menu->close();

@@ -24,7 +24,6 @@
 #include <QThread>
 #include <QTimeZone>
 #include <QVBoxLayout>
-
 #include <cmath>
 #include <cstdio>
 
@@ -98,8 +97,10 @@ struct Gallery {
                                      QLatin1Char('.') + QLatin1String(ext));
     }
     void save(const QImage& image, const QString& name) {
-        if (image.save(path(name))) ++written;
-        else std::fprintf(stderr, "could not write %s\n", qPrintable(path(name)));
+        if (image.save(path(name)))
+            ++written;
+        else
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path(name)));
     }
     // A panel like the screens' sections: control background, padding.
     QWidget* panel(QWidget* content, int width) {
@@ -118,8 +119,8 @@ struct Gallery {
     void screen(ChartView* view, const QString& name, std::optional<QPointF> hover = std::nullopt) {
         QWidget* frame = panel(view, 760);
         if (hover) {
-            QMouseEvent move(QEvent::MouseMove, *hover, view->canvas()->mapToGlobal(hover->toPoint()), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, *hover, view->canvas()->mapToGlobal(hover->toPoint()),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(view->canvas(), &move);
         }
         QImage image(frame->size() * 2, QImage::Format_ARGB32_Premultiplied);
@@ -153,33 +154,41 @@ void renderAll(Gallery& g) {
             grid->addCard(card);
             return card;
         };
-        add(QStringLiteral("Total Entries"), formatDecimal(48213), QStringLiteral("list.bullet"), SystemColor::blue);
-        auto* errors = add(QStringLiteral("Errors"), formatDecimal(312), QStringLiteral("xmark.circle"), SystemColor::red);
+        add(QStringLiteral("Total Entries"), formatDecimal(48213), QStringLiteral("list.bullet"),
+            SystemColor::blue);
+        auto* errors = add(QStringLiteral("Errors"), formatDecimal(312), QStringLiteral("xmark.circle"),
+                           SystemColor::red);
         errors->setAction([] {});
         errors->setActive(true);
-        auto* warnings = add(QStringLiteral("Warnings"), formatDecimal(1287), QStringLiteral("exclamationmark.triangle"),
-                             SystemColor::orange);
+        auto* warnings = add(QStringLiteral("Warnings"), formatDecimal(1287),
+                             QStringLiteral("exclamationmark.triangle"), SystemColor::orange);
         warnings->setAction([] {});
-        auto* avg = add(QStringLiteral("Avg Elapsed/Call"), formatDuration(48250), QStringLiteral("timer"), SystemColor::purple);
+        auto* avg = add(QStringLiteral("Avg Elapsed/Call"), formatDuration(48250), QStringLiteral("timer"),
+                        SystemColor::purple);
         avg->setSubValue(QStringLiteral("over 12,408 calls"));
-        add(QStringLiteral("Restarts"), QStringLiteral("2"), QStringLiteral("arrow.clockwise"), SystemColor::green);
+        add(QStringLiteral("Restarts"), QStringLiteral("2"), QStringLiteral("arrow.clockwise"),
+            SystemColor::green);
         add(QStringLiteral("A card with a rather long title that must be cut"), QStringLiteral("1.0M"),
             QStringLiteral("bolt"), SystemColor::cyan);
         column->addWidget(grid);
 
         auto* badges = new QHBoxLayout;
-        for (Severity s : kAllSeverities) badges->addWidget(new BadgeLabel(Badge::forSeverity(s, QStringLiteral("Notice"), d)));
-        for (AccessAction a : allAccessActions()) badges->addWidget(new BadgeLabel(Badge::forAccessAction(a, d)));
+        for (Severity s : kAllSeverities)
+            badges->addWidget(new BadgeLabel(Badge::forSeverity(s, QStringLiteral("Notice"), d)));
+        for (AccessAction a : allAccessActions())
+            badges->addWidget(new BadgeLabel(Badge::forAccessAction(a, d)));
         badges->addStretch(1);
         column->addLayout(badges);
 
         column->addWidget(new AlertBox(QStringLiteral("Process crash detected"),
                                        QStringLiteral("The Database Server stopped unexpectedly 2 times."),
                                        AlertBox::AlertSeverity::critical,
-                                       QStringList{QStringLiteral("Mar 6, 2026 at 13:12:04"), QStringLiteral("Mar 6, 2026 at 15:40:51")}));
-        column->addWidget(new AlertBox(QStringLiteral("3 clients look anomalous"),
-                                       QStringLiteral("Their elapsed time per call is more than three times the median."),
-                                       AlertBox::AlertSeverity::warning));
+                                       QStringList{QStringLiteral("Mar 6, 2026 at 13:12:04"),
+                                                   QStringLiteral("Mar 6, 2026 at 15:40:51")}));
+        column->addWidget(
+            new AlertBox(QStringLiteral("3 clients look anomalous"),
+                         QStringLiteral("Their elapsed time per call is more than three times the median."),
+                         AlertBox::AlertSeverity::warning));
         column->addWidget(new AlertBox(QStringLiteral("Primary Bottleneck: I/O"),
                                        QStringLiteral("Most time is spent reading and writing the disk."),
                                        AlertBox::AlertSeverity::info, QStringList{}));
@@ -200,21 +209,33 @@ void renderAll(Gallery& g) {
 
     // Bars.
     const std::vector<BarChartDataPoint> scripts = {
-        {QStringLiteral("Invoice::Post Batch"), 182},    {QStringLiteral("Sync Contacts"), 95},
-        {QStringLiteral("Nightly Export (Server)"), 1510}, {QStringLiteral("Reports::Monthly Close"), 64},
-        {QStringLiteral("Import Orders"), 312},           {QStringLiteral("Cleanup Temp Records"), 12},
-        {QStringLiteral("Send Reminders"), 48},           {QStringLiteral("Archive Logs"), 7},
-        {QStringLiteral("Rebuild Index"), 26},            {QStringLiteral("Update Prices"), 133},
-        {QStringLiteral("Geocode Addresses"), 2},         {QStringLiteral("Validate Payments"), 41},
+        {QStringLiteral("Invoice::Post Batch"), 182},
+        {QStringLiteral("Sync Contacts"), 95},
+        {QStringLiteral("Nightly Export (Server)"), 1510},
+        {QStringLiteral("Reports::Monthly Close"), 64},
+        {QStringLiteral("Import Orders"), 312},
+        {QStringLiteral("Cleanup Temp Records"), 12},
+        {QStringLiteral("Send Reminders"), 48},
+        {QStringLiteral("Archive Logs"), 7},
+        {QStringLiteral("Rebuild Index"), 26},
+        {QStringLiteral("Update Prices"), 133},
+        {QStringLiteral("Geocode Addresses"), 2},
+        {QStringLiteral("Validate Payments"), 41},
     };
-    g.screen(new BarChartView(scripts, BarOrientation::horizontal, chartColor(SystemColor::red, d), 10), QStringLiteral("bar-horizontal"));
-    g.screen(new BarChartView({{QStringLiteral("GET"), 8123}, {QStringLiteral("POST"), 2210}, {QStringLiteral("PATCH"), 940},
-                               {QStringLiteral("DELETE"), 85}, {QStringLiteral("PUT"), 12}},
+    g.screen(new BarChartView(scripts, BarOrientation::horizontal, chartColor(SystemColor::red, d), 10),
+             QStringLiteral("bar-horizontal"));
+    g.screen(new BarChartView({{QStringLiteral("GET"), 8123},
+                               {QStringLiteral("POST"), 2210},
+                               {QStringLiteral("PATCH"), 940},
+                               {QStringLiteral("DELETE"), 85},
+                               {QStringLiteral("PUT"), 12}},
                               BarOrientation::vertical, chartColor(SystemColor::blue, d)),
              QStringLiteral("bar-vertical"), QPointF(200, 100));
     const std::vector<BarChartDataPoint> consumers = {
-        {QStringLiteral("anna (FileMaker Pro 21.0.1)"), 5.4e9}, {QStringLiteral("WebDirect 10.0.3.12"), 2.1e9},
-        {QStringLiteral("fmserver_scripting"), 9.8e8},          {QStringLiteral("odbc_reporting"), 4.0e8},
+        {QStringLiteral("anna (FileMaker Pro 21.0.1)"), 5.4e9},
+        {QStringLiteral("WebDirect 10.0.3.12"), 2.1e9},
+        {QStringLiteral("fmserver_scripting"), 9.8e8},
+        {QStringLiteral("odbc_reporting"), 4.0e8},
         {QStringLiteral("jonas (FileMaker Go 21)"), 1.2e8},
     };
     g.screen(new BarChartView(consumers, BarOrientation::horizontal, chartColor(SystemColor::purple, d), 10,
@@ -226,35 +247,38 @@ void renderAll(Gallery& g) {
                                 {QStringLiteral("WebDirect"), chartColor(SystemColor::green, d)},
                                 {QStringLiteral("Data API"), chartColor(SystemColor::orange, d)},
                                 {QStringLiteral("ODBC"), chartColor(SystemColor::purple, d)}};
-    const OrderedCounts clientCounts = {{QStringLiteral("FileMaker Pro"), 412}, {QStringLiteral("WebDirect"), 96},
-                                        {QStringLiteral("Data API"), 57},       {QStringLiteral("ODBC"), 12},
-                                        {QStringLiteral("Server"), 5},          {QStringLiteral("FileMaker Go"), 0}};
+    const OrderedCounts clientCounts = {
+        {QStringLiteral("FileMaker Pro"), 412}, {QStringLiteral("WebDirect"), 96},
+        {QStringLiteral("Data API"), 57},       {QStringLiteral("ODBC"), 12},
+        {QStringLiteral("Server"), 5},          {QStringLiteral("FileMaker Go"), 0}};
     auto* pie = new PieChartView(makePieChartData(clientCounts, clientColors));
     setChartExportFilename(pie, QStringLiteral("Access Log Client Types"));
     g.screen(pie, QStringLiteral("pie"), QPointF(380, 40));
 
     // Stacked bars.
     std::vector<StackedBarSegment> segments;
-    const QStringList clients = {QStringLiteral("anna (FileMaker Pro)"), QStringLiteral("WebDirect 10.0.3.12"),
-                                 QStringLiteral("fmserver_scripting"), QStringLiteral("odbc_reporting"),
-                                 QStringLiteral("jonas (FileMaker Go)")};
+    const QStringList clients = {QStringLiteral("anna (FileMaker Pro)"),
+                                 QStringLiteral("WebDirect 10.0.3.12"), QStringLiteral("fmserver_scripting"),
+                                 QStringLiteral("odbc_reporting"), QStringLiteral("jonas (FileMaker Go)")};
     QRandomGenerator rng(5);
     for (const QString& c : clients) {
         segments.push_back({c, QStringLiteral("Wait"), static_cast<double>(rng.bounded(4000))});
         segments.push_back({c, QStringLiteral("I/O"), static_cast<double>(rng.bounded(9000))});
         segments.push_back({c, QStringLiteral("Processing"), static_cast<double>(rng.bounded(6000))});
     }
-    g.screen(new StackedBarChartView(segments, BarOrientation::horizontal,
-                                     ColorMap{{QStringLiteral("Wait"), chartColor(SystemColor::orange, d)},
-                                              {QStringLiteral("I/O"), chartColor(SystemColor::cyan, d)},
-                                              {QStringLiteral("Processing"), chartColor(SystemColor::purple, d)}},
-                                     [](double v) { return formatDuration(static_cast<std::int64_t>(v * 1000)); }),
-             QStringLiteral("stacked-horizontal"));
-    g.screen(new StackedBarChartView(segments, BarOrientation::vertical,
-                                     ColorMap{{QStringLiteral("Wait"), chartColor(SystemColor::orange, d)},
-                                              {QStringLiteral("I/O"), chartColor(SystemColor::cyan, d)},
-                                              {QStringLiteral("Processing"), chartColor(SystemColor::purple, d)}}),
-             QStringLiteral("stacked-vertical"));
+    g.screen(
+        new StackedBarChartView(segments, BarOrientation::horizontal,
+                                ColorMap{{QStringLiteral("Wait"), chartColor(SystemColor::orange, d)},
+                                         {QStringLiteral("I/O"), chartColor(SystemColor::cyan, d)},
+                                         {QStringLiteral("Processing"), chartColor(SystemColor::purple, d)}},
+                                [](double v) { return formatDuration(static_cast<std::int64_t>(v * 1000)); }),
+        QStringLiteral("stacked-horizontal"));
+    g.screen(
+        new StackedBarChartView(segments, BarOrientation::vertical,
+                                ColorMap{{QStringLiteral("Wait"), chartColor(SystemColor::orange, d)},
+                                         {QStringLiteral("I/O"), chartColor(SystemColor::cyan, d)},
+                                         {QStringLiteral("Processing"), chartColor(SystemColor::purple, d)}}),
+        QStringLiteral("stacked-vertical"));
 
     // Time series: the Event timeline with a committed band and a hover read-out.
     TimeSeriesChart events;
@@ -263,7 +287,8 @@ void renderAll(Gallery& g) {
     events.colorScale = ColorMap{{QStringLiteral("Information"), chartColor(SystemColor::blue, d)},
                                  {QStringLiteral("Warnings"), chartColor(SystemColor::orange, d)},
                                  {QStringLiteral("Errors"), chartColor(SystemColor::red, d)}};
-    events.bandRange = DateRange{week + 4 * 86400000LL + 12 * 3600000LL, week + 4 * 86400000LL + 18 * 3600000LL};
+    events.bandRange =
+        DateRange{week + 4 * 86400000LL + 12 * 3600000LL, week + 4 * 86400000LL + 18 * 3600000LL};
     events.useRangeSelection = true;
     events.exportFilename = QStringLiteral("Event Log Timeline");
     g.screen(new TimeSeriesChartView(events), QStringLiteral("timeseries-line"), QPointF(470, 90));
@@ -297,13 +322,15 @@ void renderAll(Gallery& g) {
     {
         std::vector<std::vector<double>> cells;
         QStringList rows, cols;
-        for (int c = 0; c < 24; ++c) cols << QString::number(c);
+        for (int c = 0; c < 24; ++c)
+            cols << QString::number(c);
         QRandomGenerator heat(9);
         for (int day = 0; day < 14; ++day) {
             rows << QDate(2026, 3, 2).addDays(day).toString(QStringLiteral("MMM d"));
             std::vector<double> row;
             for (int h = 0; h < 24; ++h) {
-                const double work = (h >= 8 && h <= 18 && day % 7 < 5) ? 400 + heat.bounded(600) : heat.bounded(40);
+                const double work =
+                    (h >= 8 && h <= 18 && day % 7 < 5) ? 400 + heat.bounded(600) : heat.bounded(40);
                 row.push_back(h == 2 ? 1800 : std::round(work)); // the nightly job
             }
             cells.push_back(row);

@@ -50,7 +50,8 @@ public:
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
-    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position, const ChartContext& context) const override;
+    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                    const ChartContext& context) const override;
 
     // The value-axis label of a tick under the rules of this chart.
     QString valueAxisLabel(double value) const;

@@ -1,7 +1,6 @@
 #include "components/charts/Chart.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -11,7 +10,8 @@ QRectF centredChartRect(const Chart& chart, const QRectF& frame, const ChartCont
     return {frame.left(), frame.top() + (frame.height() - height) / 2, frame.width(), height};
 }
 
-void paintChartCentred(QPainter& painter, const Chart& chart, const QRectF& frame, const ChartContext& context) {
+void paintChartCentred(QPainter& painter, const Chart& chart, const QRectF& frame,
+                       const ChartContext& context) {
     chart.paint(painter, centredChartRect(chart, frame, context), context);
 }
 

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
-
 #include <array>
 
 #if __has_include("components/Palette.h")
@@ -48,15 +47,21 @@ QColor chartColor(SystemColor color, bool dark) {
 #endif
 }
 
-QColor chartGray(bool dark) { return dark ? QColor(0x98, 0x98, 0x9D) : QColor(0x8E, 0x8E, 0x93); }
+QColor chartGray(bool dark) {
+    return dark ? QColor(0x98, 0x98, 0x9D) : QColor(0x8E, 0x8E, 0x93);
+}
 
 QColor chartColor(NamedColor color, bool dark) {
     return color.system ? chartColor(*color.system, dark) : chartGray(dark);
 }
 
-bool isDarkPalette(const QPalette& palette) { return palette.color(QPalette::Window).lightnessF() < 0.5; }
+bool isDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
 
-bool applicationIsDark() { return isDarkPalette(QGuiApplication::palette()); }
+bool applicationIsDark() {
+    return isDarkPalette(QGuiApplication::palette());
+}
 
 ChartTheme ChartTheme::light() {
     ChartTheme t;
@@ -93,8 +98,8 @@ ChartTheme ChartTheme::forWidget(const QWidget* widget) {
 
 QColor defaultSeriesColor(int index, bool dark) {
     static constexpr std::array<SystemColor, 10> order = {
-        SystemColor::blue,   SystemColor::green, SystemColor::orange, SystemColor::purple, SystemColor::red,
-        SystemColor::cyan,   SystemColor::yellow, SystemColor::indigo, SystemColor::pink,  SystemColor::brown,
+        SystemColor::blue, SystemColor::green,  SystemColor::orange, SystemColor::purple, SystemColor::red,
+        SystemColor::cyan, SystemColor::yellow, SystemColor::indigo, SystemColor::pink,   SystemColor::brown,
     };
     if (index < 0) index = 0;
     return chartColor(order[static_cast<std::size_t>(index) % order.size()], dark);

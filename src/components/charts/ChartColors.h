@@ -10,7 +10,6 @@
 #include "model/LogType.h"
 
 #include <QColor>
-
 #include <optional>
 
 class QPalette;

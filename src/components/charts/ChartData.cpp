@@ -7,7 +7,8 @@
 namespace quorvane {
 
 ColorMap::ColorMap(std::initializer_list<std::pair<QString, QColor>> entries) {
-    for (const auto& [key, color] : entries) insert(key, color);
+    for (const auto& [key, color] : entries)
+        insert(key, color);
 }
 
 void ColorMap::insert(const QString& key, const QColor& color) {

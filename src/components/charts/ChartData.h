@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
-
 #include <memory>
 
 namespace quorvane {
@@ -39,7 +38,9 @@ QString chartExportFilename(const QWidget* widget) {
     return ChartExportFilenameKey::defaultValue();
 }
 
-QSizeF exportPageSize(QSizeF size) { return {size.width() + 2 * kExportMargin, size.height() + 2 * kExportMargin}; }
+QSizeF exportPageSize(QSizeF size) {
+    return {size.width() + 2 * kExportMargin, size.height() + 2 * kExportMargin};
+}
 
 void paintExportPage(QPainter& painter, const Chart& chart, QSizeF size) {
     const QSizeF page = exportPageSize(size);
@@ -108,7 +109,8 @@ QString exportFileName(const QString& base, const QString& extension) {
 ExportOutcome exportChartToFile(const Chart& chart, QSizeF size, ExportFormat format, const QString& path) {
     ExportOutcome outcome;
     outcome.path = path;
-    const QByteArray bytes = format == ExportFormat::png ? renderChartPng(chart, size) : renderChartPdf(chart, size);
+    const QByteArray bytes =
+        format == ExportFormat::png ? renderChartPng(chart, size) : renderChartPdf(chart, size);
     if (bytes.isEmpty()) {
         outcome.status = ExportOutcome::Status::renderFailed;
         return outcome;
@@ -124,13 +126,21 @@ ExportOutcome exportChartToFile(const Chart& chart, QSizeF size, ExportFormat fo
 }
 
 ExportableModifier::ExportableModifier(QWidget* target, QString filename, QSizeF size, RenderView renderView)
-    : QObject(target), target_(target), filename_(std::move(filename)), size_(size), renderView_(std::move(renderView)) {
+    : QObject(target)
+    , target_(target)
+    , filename_(std::move(filename))
+    , size_(size)
+    , renderView_(std::move(renderView)) {
     if (target) target->installEventFilter(this);
 }
 
-QString ExportableModifier::filename() const { return filenameProvider_ ? filenameProvider_() : filename_; }
+QString ExportableModifier::filename() const {
+    return filenameProvider_ ? filenameProvider_() : filename_;
+}
 
-std::shared_ptr<const Chart> ExportableModifier::renderView() const { return renderView_ ? renderView_() : nullptr; }
+std::shared_ptr<const Chart> ExportableModifier::renderView() const {
+    return renderView_ ? renderView_() : nullptr;
+}
 
 void ExportableModifier::addDragHandle(QWidget* handle) {
     if (!handle) return;
@@ -159,19 +169,23 @@ ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
         path = chooseSavePath(proposed, format);
     } else {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString filter = format == ExportFormat::png ? tr("PNG Image (*.png)") : tr("PDF Document (*.pdf)");
+        const QString filter =
+            format == ExportFormat::png ? tr("PNG Image (*.png)") : tr("PDF Document (*.pdf)");
         QFileDialog dialog(target_, tr("Save Chart"), QDir(folder).filePath(proposed), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(extension);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().constFirst();
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
     }
     ExportOutcome outcome;
     if (path.isEmpty()) {
         outcome.status = ExportOutcome::Status::cancelled;
     } else {
         const auto chart = renderView();
-        if (!chart) outcome = {ExportOutcome::Status::renderFailed, path, {}};
-        else outcome = exportChartToFile(*chart, size_, format, path);
+        if (!chart)
+            outcome = {ExportOutcome::Status::renderFailed, path, {}};
+        else
+            outcome = exportChartToFile(*chart, size_, format, path);
     }
     if (reportOutcome) {
         reportOutcome(outcome);
@@ -199,7 +213,8 @@ namespace {
 // Dragged files live in one folder per process, removed when it ends.
 QTemporaryDir* dragFolder() {
     static std::unique_ptr<QTemporaryDir> folder = [] {
-        auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-drag-XXXXXX"));
+        auto dir =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-drag-XXXXXX"));
         return dir;
     }();
     return folder->isValid() ? folder.get() : nullptr;
@@ -258,7 +273,8 @@ bool ExportableModifier::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (pressedHandle_ == handle && (e->buttons() & Qt::LeftButton) &&
-            (e->position().toPoint() - pressPosition_).manhattanLength() >= QApplication::startDragDistance()) {
+            (e->position().toPoint() - pressPosition_).manhattanLength() >=
+                QApplication::startDragDistance()) {
             pressedHandle_.clear();
             if (!startDrag(handle)) QApplication::beep();
             // The release went to the drop target; a pressed button would stay down.

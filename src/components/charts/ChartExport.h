@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
-
 #include <functional>
 #include <memory>
 

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,15 +16,26 @@ QFont styledFont(const QFont& base, double bodySize, TextStyle style) {
     double size = bodySize;
     QFont::Weight weight = QFont::Normal;
     switch (style) {
-    case TextStyle::body: break;
+    case TextStyle::body:
+        break;
     case TextStyle::headline:
         weight = QFont::Bold;
         break;
-    case TextStyle::callout: size = bodySize * 12.0 / 13.0; break;
-    case TextStyle::subheadline: size = bodySize * 11.0 / 13.0; break;
-    case TextStyle::caption: size = bodySize * 10.0 / 13.0; break;
-    case TextStyle::caption2: size = bodySize * 9.5 / 13.0; break;
-    case TextStyle::title2: size = bodySize * 17.0 / 13.0; break;
+    case TextStyle::callout:
+        size = bodySize * 12.0 / 13.0;
+        break;
+    case TextStyle::subheadline:
+        size = bodySize * 11.0 / 13.0;
+        break;
+    case TextStyle::caption:
+        size = bodySize * 10.0 / 13.0;
+        break;
+    case TextStyle::caption2:
+        size = bodySize * 9.5 / 13.0;
+        break;
+    case TextStyle::title2:
+        size = bodySize * 17.0 / 13.0;
+        break;
     }
     QFont font = base;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
@@ -53,7 +63,8 @@ ChartContext ChartContext::forExport() {
 double widestLabel(const std::vector<AxisTick>& ticks, const QFont& font) {
     const QFontMetricsF metrics(font);
     double widest = 0;
-    for (const AxisTick& t : ticks) widest = std::max(widest, metrics.horizontalAdvance(t.label));
+    for (const AxisTick& t : ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(t.label));
     return widest;
 }
 
@@ -128,7 +139,8 @@ std::vector<QRectF> legendLayout(const std::vector<LegendItem>& items, double wi
     double x = 0, y = 0;
     const double h = metrics.height();
     for (const LegendItem& item : items) {
-        const double w = std::min(kSwatch + kSwatchGap + metrics.horizontalAdvance(item.label), std::max(width, 1.0));
+        const double w =
+            std::min(kSwatch + kSwatchGap + metrics.horizontalAdvance(item.label), std::max(width, 1.0));
         if (x > 0 && x + w > width) {
             x = 0;
             y += h + kRowGap;
@@ -162,7 +174,8 @@ void paintLegend(QPainter& painter, const QRectF& rect, const std::vector<Legend
         painter.setPen(context.theme.secondaryText);
         const QRectF textBox(box.left() + kSwatch + kSwatchGap, box.top(), box.width() - kSwatch - kSwatchGap,
                              box.height());
-        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, elided(items[i].label, font, textBox.width()));
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter,
+                         elided(items[i].label, font, textBox.width()));
     }
     painter.restore();
 }
@@ -188,7 +201,8 @@ QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
 
 } // namespace
 
-QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds, const ChartContext& context) {
+QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                   const ChartContext& context) {
     const QSizeF size = tooltipSize(content, context);
     // Prefer right of and above the pointer; flip when that leaves the bounds.
     double x = anchor.x() + 12;
@@ -218,8 +232,8 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
         const QFontMetricsF m(bold);
         painter.setFont(bold);
         painter.setPen(context.theme.text);
-        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         elided(content.title, bold, innerWidth));
+        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, elided(content.title, bold, innerWidth));
         y += m.height();
     }
     const QFontMetricsF m(font);
@@ -234,7 +248,8 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
         }
         painter.setPen(context.theme.text);
         const double w = box.right() - kTipPadding - x;
-        painter.drawText(QRectF(x, y, w, m.height()), Qt::AlignLeft | Qt::AlignVCenter, elided(line.label, font, w));
+        painter.drawText(QRectF(x, y, w, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         elided(line.label, font, w));
         y += m.height();
     }
     painter.restore();

@@ -13,7 +13,6 @@
 #include <QRectF>
 #include <QString>
 #include <QTimeZone>
-
 #include <vector>
 
 class QPainter;
@@ -28,8 +27,8 @@ QFont styledFont(const QFont& base, double bodySize, TextStyle style);
 
 struct ChartContext {
     ChartTheme theme = ChartTheme::light();
-    QFont baseFont;          // family and hinting; its size is ignored
-    double bodySize = 13;    // body text size in painter units
+    QFont baseFont;       // family and hinting; its size is ignored
+    double bodySize = 13; // body text size in painter units
     QTimeZone zone = QTimeZone::systemTimeZone();
     QLocale locale;
 
@@ -79,7 +78,8 @@ struct TooltipContent {
 };
 
 // The read-out box placed beside `anchor`, kept inside `bounds`.
-QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds, const ChartContext& context);
+QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                   const ChartContext& context);
 void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anchor, const QRectF& bounds,
                   const ChartContext& context);
 

@@ -4,7 +4,6 @@
 #include "model/Numeric.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,9 +39,13 @@ double BandScale::step() const {
     return (r1 - r0) / count;
 }
 
-double BandScale::bandwidth() const { return step() * (1 - padding); }
+double BandScale::bandwidth() const {
+    return step() * (1 - padding);
+}
 
-double BandScale::start(int index) const { return r0 + step() * index + step() * padding / 2; }
+double BandScale::start(int index) const {
+    return r0 + step() * index + step() * padding / 2;
+}
 
 std::optional<int> BandScale::indexAt(double position) const {
     if (count <= 0) return std::nullopt;
@@ -83,9 +86,12 @@ double niceStep(double rough, bool integerSteps) {
 
 NiceTicks niceTicks(double min, double max, const NiceTickOptions& options) {
     bool haveMin = std::isfinite(min), haveMax = std::isfinite(max);
-    if (!haveMin && !haveMax) min = max = 0;
-    else if (!haveMin) min = max;
-    else if (!haveMax) max = min;
+    if (!haveMin && !haveMax)
+        min = max = 0;
+    else if (!haveMin)
+        min = max;
+    else if (!haveMax)
+        max = min;
     if (min > max) std::swap(min, max);
     if (options.includeZero) {
         min = std::min(min, 0.0);

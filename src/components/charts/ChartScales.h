@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,7 +58,7 @@ struct NiceTicks {
 
 struct NiceTickOptions {
     int targetCount = 5;
-    bool includeZero = false; // stretch the domain to reach 0
+    bool includeZero = false;  // stretch the domain to reach 0
     bool integerSteps = false; // never step by less than 1 (labels that truncate to integers)
 };
 

@@ -15,7 +15,9 @@ namespace quorvane {
 
 class ChartCanvas : public QWidget {
 public:
-    explicit ChartCanvas(ChartView* owner) : QWidget(owner), owner_(owner) {
+    explicit ChartCanvas(ChartView* owner)
+        : QWidget(owner)
+        , owner_(owner) {
         setMouseTracking(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -43,7 +45,8 @@ namespace {
 constexpr int kTitleRowHeight = 22;
 } // namespace
 
-ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+ChartView::ChartView(QWidget* parent)
+    : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     titleRow_ = new QWidget(this);
@@ -75,9 +78,10 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(canvas_);
 
     // The whole chart (title row and canvas) carries the export menu.
-    exporter_ = new ExportableModifier(this, {}, kDefaultExportSize, [this]() -> std::shared_ptr<const Chart> {
-        return chart_ ? chart_->exportCopy(chart_) : nullptr;
-    });
+    exporter_ =
+        new ExportableModifier(this, {}, kDefaultExportSize, [this]() -> std::shared_ptr<const Chart> {
+            return chart_ ? chart_->exportCopy(chart_) : nullptr;
+        });
     exporter_->setFilenameProvider([this] { return exportName(); });
     exporter_->addDragHandle(titleRow_);
     exporter_->addDragHandle(titleLabel_);
@@ -92,7 +96,9 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 
 ChartView::~ChartView() = default;
 
-QWidget* ChartView::canvas() const { return canvas_; }
+QWidget* ChartView::canvas() const {
+    return canvas_;
+}
 
 void ChartView::setChart(std::shared_ptr<const Chart> chart) {
     chart_ = std::move(chart);
@@ -106,13 +112,21 @@ void ChartView::setTitle(const QString& title) {
     titleLabel_->setVisible(!title.isEmpty());
 }
 
-QString ChartView::title() const { return titleLabel_->text(); }
+QString ChartView::title() const {
+    return titleLabel_->text();
+}
 
-QRectF ChartView::chartRect() const { return QRectF(canvas_->rect()); }
+QRectF ChartView::chartRect() const {
+    return QRectF(canvas_->rect());
+}
 
-ChartContext ChartView::paintContext() const { return ChartContext::forWidget(canvas_); }
+ChartContext ChartView::paintContext() const {
+    return ChartContext::forWidget(canvas_);
+}
 
-QString ChartView::exportName() const { return chartExportFilename(this); }
+QString ChartView::exportName() const {
+    return chartExportFilename(this);
+}
 
 void ChartView::updateHeight() {
     const double h = chart_ ? chart_->preferredHeight(paintContext()) : 200;
@@ -120,7 +134,9 @@ void ChartView::updateHeight() {
     setFixedHeight(kTitleRowHeight + canvas_->height());
 }
 
-void ChartView::refresh() { canvas_->update(); }
+void ChartView::refresh() {
+    canvas_->update();
+}
 
 void ChartView::setHovered(std::optional<ChartHit> hit) {
     hovered_ = std::move(hit);
@@ -147,7 +163,9 @@ void ChartView::canvasReleased(QMouseEvent* event) {
     emit chartClicked(event->position(), hit);
 }
 
-void ChartView::canvasLeft() { setHovered(std::nullopt); }
+void ChartView::canvasLeft() {
+    setHovered(std::nullopt);
+}
 
 void ChartView::paintOverlay(QPainter& painter, const ChartContext& context) {
     if (!hovered_) return;

@@ -8,7 +8,6 @@
 #include "components/charts/ChartExport.h"
 
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 

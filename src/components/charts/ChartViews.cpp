@@ -4,90 +4,101 @@ namespace quorvane {
 
 namespace {
 
-template <typename Spec>
-std::shared_ptr<const Chart> share(const Spec& spec) {
-    return std::make_shared<Spec>(spec);
+template <typename Definition> std::shared_ptr<const Chart> share(const Definition& definition) {
+    return std::make_shared<Definition>(definition);
 }
 
 } // namespace
 
-BarChartView::BarChartView(QWidget* parent) : ChartView(parent) { rebuild(); }
+BarChartView::BarChartView(QWidget* parent)
+    : ChartView(parent) {
+    rebuild();
+}
 
 BarChartView::BarChartView(std::vector<BarChartDataPoint> data, Orientation orientation, QColor barColor,
                            std::optional<int> limit, ValueFormatter xValueFormatter, QWidget* parent)
     : ChartView(parent) {
-    spec_.data = std::move(data);
-    spec_.orientation = orientation;
-    spec_.barColor = barColor;
-    spec_.limit = limit;
-    spec_.xValueFormatter = std::move(xValueFormatter);
+    definition_.data = std::move(data);
+    definition_.orientation = orientation;
+    definition_.barColor = barColor;
+    definition_.limit = limit;
+    definition_.xValueFormatter = std::move(xValueFormatter);
     rebuild();
 }
 
-void BarChartView::setSpec(BarChart spec) {
-    spec_ = std::move(spec);
+void BarChartView::setDefinition(BarChart definition) {
+    definition_ = std::move(definition);
     rebuild();
 }
 
 void BarChartView::setData(std::vector<BarChartDataPoint> data) {
-    spec_.data = std::move(data);
+    definition_.data = std::move(data);
     rebuild();
 }
 
 void BarChartView::setOrientation(Orientation orientation) {
-    spec_.orientation = orientation;
+    definition_.orientation = orientation;
     rebuild();
 }
 
 void BarChartView::setBarColor(const QColor& color) {
-    spec_.barColor = color;
+    definition_.barColor = color;
     rebuild();
 }
 
 void BarChartView::setLimit(std::optional<int> limit) {
-    spec_.limit = limit;
+    definition_.limit = limit;
     rebuild();
 }
 
 void BarChartView::setXValueFormatter(ValueFormatter formatter) {
-    spec_.xValueFormatter = std::move(formatter);
+    definition_.xValueFormatter = std::move(formatter);
     rebuild();
 }
 
-void BarChartView::rebuild() { setChart(share(spec_)); }
+void BarChartView::rebuild() {
+    setChart(share(definition_));
+}
 
-PieChartView::PieChartView(QWidget* parent) : ChartView(parent) { setChart(share(spec_)); }
+PieChartView::PieChartView(QWidget* parent)
+    : ChartView(parent) {
+    setChart(share(definition_));
+}
 
-PieChartView::PieChartView(std::vector<PieChartDataPoint> data, QWidget* parent) : ChartView(parent) {
+PieChartView::PieChartView(std::vector<PieChartDataPoint> data, QWidget* parent)
+    : ChartView(parent) {
     setData(std::move(data));
 }
 
 void PieChartView::setData(std::vector<PieChartDataPoint> data) {
-    spec_.data = std::move(data);
-    setChart(share(spec_));
+    definition_.data = std::move(data);
+    setChart(share(definition_));
 }
 
-StackedBarChartView::StackedBarChartView(QWidget* parent) : ChartView(parent) { setChart(share(spec_)); }
+StackedBarChartView::StackedBarChartView(QWidget* parent)
+    : ChartView(parent) {
+    setChart(share(definition_));
+}
 
 StackedBarChartView::StackedBarChartView(std::vector<StackedBarSegment> data, BarOrientation orientation,
                                          ColorMap colorMap, ValueFormatter xValueFormatter, QWidget* parent)
     : ChartView(parent) {
-    StackedBarChart spec;
-    spec.data = std::move(data);
-    spec.orientation = orientation;
-    spec.colorMap = std::move(colorMap);
-    spec.xValueFormatter = std::move(xValueFormatter);
-    setSpec(std::move(spec));
+    StackedBarChart definition;
+    definition.data = std::move(data);
+    definition.orientation = orientation;
+    definition.colorMap = std::move(colorMap);
+    definition.xValueFormatter = std::move(xValueFormatter);
+    setDefinition(std::move(definition));
 }
 
-void StackedBarChartView::setSpec(StackedBarChart spec) {
-    spec_ = std::move(spec);
-    setChart(share(spec_));
+void StackedBarChartView::setDefinition(StackedBarChart definition) {
+    definition_ = std::move(definition);
+    setChart(share(definition_));
 }
 
 void StackedBarChartView::setData(std::vector<StackedBarSegment> data) {
-    spec_.data = std::move(data);
-    setChart(share(spec_));
+    definition_.data = std::move(data);
+    setChart(share(definition_));
 }
 
 } // namespace quorvane

@@ -22,8 +22,8 @@ public:
                  std::optional<int> limit = std::nullopt, ValueFormatter xValueFormatter = {},
                  QWidget* parent = nullptr);
 
-    const BarChart& spec() const { return spec_; }
-    void setSpec(BarChart spec);
+    const BarChart& definition() const { return definition_; }
+    void setDefinition(BarChart definition);
     void setData(std::vector<BarChartDataPoint> data);
     void setOrientation(Orientation orientation);
     void setBarColor(const QColor& color);
@@ -32,7 +32,7 @@ public:
 
 private:
     void rebuild();
-    BarChart spec_;
+    BarChart definition_;
 };
 
 class PieChartView : public ChartView {
@@ -41,11 +41,11 @@ public:
     explicit PieChartView(QWidget* parent = nullptr);
     explicit PieChartView(std::vector<PieChartDataPoint> data, QWidget* parent = nullptr);
 
-    const PieChart& spec() const { return spec_; }
+    const PieChart& definition() const { return definition_; }
     void setData(std::vector<PieChartDataPoint> data);
 
 private:
-    PieChart spec_;
+    PieChart definition_;
 };
 
 class StackedBarChartView : public ChartView {
@@ -55,12 +55,12 @@ public:
     StackedBarChartView(std::vector<StackedBarSegment> data, BarOrientation orientation, ColorMap colorMap,
                         ValueFormatter xValueFormatter = {}, QWidget* parent = nullptr);
 
-    const StackedBarChart& spec() const { return spec_; }
-    void setSpec(StackedBarChart spec);
+    const StackedBarChart& definition() const { return definition_; }
+    void setDefinition(StackedBarChart definition);
     void setData(std::vector<StackedBarSegment> data);
 
 private:
-    StackedBarChart spec_;
+    StackedBarChart definition_;
 };
 
 } // namespace quorvane

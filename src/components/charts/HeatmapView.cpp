@@ -12,7 +12,6 @@
 #include <QTextBoundaryFinder>
 #include <QToolTip>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +34,8 @@ namespace {
 int graphemeCount(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
-    while (finder.toNextBoundary() != -1) ++count;
+    while (finder.toNextBoundary() != -1)
+        ++count;
     return count;
 }
 
@@ -52,9 +52,13 @@ double heatmapIntensity(double value, double maxValue) {
     return value / maxValue;
 }
 
-double heatmapCellOpacity(double intensity) { return std::clamp(0.05 + 0.8 * intensity, 0.0, 1.0); }
+double heatmapCellOpacity(double intensity) {
+    return std::clamp(0.05 + 0.8 * intensity, 0.0, 1.0);
+}
 
-bool heatmapTextIsWhite(double intensity) { return intensity > 0.5; }
+bool heatmapTextIsWhite(double intensity) {
+    return intensity > 0.5;
+}
 
 QString heatmapCellText(double value) {
     if (!(value > 0)) return {};
@@ -65,18 +69,22 @@ QString heatmapCellText(double value) {
 // The column labels above the grid, aligned with the first row's cells.
 class HeatmapHeader : public QWidget {
 public:
-    explicit HeatmapHeader(HeatmapView* owner) : QWidget(owner), owner_(owner) {
+    explicit HeatmapHeader(HeatmapView* owner)
+        : QWidget(owner)
+        , owner_(owner) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     void updateHeight() {
-        const QFont font = styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        const QFont font =
+            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
         setFixedHeight(QFontMetrics(font).height() + 2);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QFont font = styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        const QFont font =
+            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::WindowText));
         const auto n = static_cast<int>(owner_->colLabels_.size());
@@ -98,7 +106,11 @@ private:
 // The rows of cells; painted only where exposed, so long grids stay cheap.
 class HeatmapGrid : public QWidget {
 public:
-    explicit HeatmapGrid(HeatmapView* owner) : QWidget(owner), owner_(owner) { setMouseTracking(true); }
+    explicit HeatmapGrid(HeatmapView* owner)
+        : QWidget(owner)
+        , owner_(owner) {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -118,7 +130,8 @@ protected:
             painter.setFont(labelFont);
             painter.setPen(primary);
             const QString label = r < owner_->rowLabels_.size() ? owner_->rowLabels_[r] : QString();
-            painter.drawText(QRectF(0, top, owner_->labelWidth_, kHeatmapCellHeight), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(QRectF(0, top, owner_->labelWidth_, kHeatmapCellHeight),
+                             Qt::AlignRight | Qt::AlignVCenter,
                              elided(label, labelFont, owner_->labelWidth_));
             const auto& row = owner_->data_[static_cast<std::size_t>(r)];
             for (int c = 0; c < static_cast<int>(row.size()); ++c) {
@@ -148,9 +161,12 @@ protected:
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             if (const auto cell = owner_->cellAt(help->pos())) {
-                const QString row = cell->row < owner_->rowLabels_.size() ? owner_->rowLabels_[cell->row] : QString();
-                const QString col = cell->col < owner_->colLabels_.size() ? owner_->colLabels_[cell->col] : QString();
-                const double v = owner_->data_[static_cast<std::size_t>(cell->row)][static_cast<std::size_t>(cell->col)];
+                const QString row =
+                    cell->row < owner_->rowLabels_.size() ? owner_->rowLabels_[cell->row] : QString();
+                const QString col =
+                    cell->col < owner_->colLabels_.size() ? owner_->colLabels_[cell->col] : QString();
+                const double v =
+                    owner_->data_[static_cast<std::size_t>(cell->row)][static_cast<std::size_t>(cell->col)];
                 const QString text = heatmapCellText(v);
                 QToolTip::showText(help->globalPos(),
                                    row + QStringLiteral(" · ") + col + QStringLiteral(": ") +
@@ -168,7 +184,8 @@ private:
     HeatmapView* owner_;
 };
 
-HeatmapView::HeatmapView(QWidget* parent) : QWidget(parent) {
+HeatmapView::HeatmapView(QWidget* parent)
+    : QWidget(parent) {
     const bool dark = applicationIsDark();
     colorHigh_ = chartColor(SystemColor::blue, dark);
     colorLow_ = withOpacity(colorHigh_, 0.1);
@@ -191,9 +208,12 @@ HeatmapView::HeatmapView(QWidget* parent) : QWidget(parent) {
     relayout();
 }
 
-QWidget* HeatmapView::grid() const { return grid_; }
+QWidget* HeatmapView::grid() const {
+    return grid_;
+}
 
-void HeatmapView::setData(std::vector<std::vector<double>> data, QStringList rowLabels, QStringList colLabels) {
+void HeatmapView::setData(std::vector<std::vector<double>> data, QStringList rowLabels,
+                          QStringList colLabels) {
     data_ = std::move(data);
     rowLabels_ = std::move(rowLabels);
     colLabels_ = std::move(colLabels);
@@ -213,7 +233,9 @@ void HeatmapView::setSelectedCell(std::optional<HeatmapCell> cell) {
     grid_->update();
 }
 
-void HeatmapView::setOnCellTap(std::function<void(int, int)> onCellTap) { onCellTap_ = std::move(onCellTap); }
+void HeatmapView::setOnCellTap(std::function<void(int, int)> onCellTap) {
+    onCellTap_ = std::move(onCellTap);
+}
 
 void HeatmapView::tap(const HeatmapCell& cell) {
     emit cellTapped(cell.row, cell.col);
@@ -222,11 +244,13 @@ void HeatmapView::tap(const HeatmapCell& cell) {
 
 void HeatmapView::relayout() {
     const auto rows = static_cast<int>(data_.size());
-    const int height = rows == 0 ? 0 : static_cast<int>(std::ceil(rows * kHeatmapCellHeight + (rows - 1) * kHeatmapSpacing));
+    const int height =
+        rows == 0 ? 0 : static_cast<int>(std::ceil(rows * kHeatmapCellHeight + (rows - 1) * kHeatmapSpacing));
     grid_->setMinimumHeight(height);
     grid_->setMaximumHeight(std::max(height, 0));
     scroll_->setFixedHeight(std::min(height, kHeatmapMaxScrollHeight));
-    scroll_->setVerticalScrollBarPolicy(height > kHeatmapMaxScrollHeight ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(height > kHeatmapMaxScrollHeight ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
     header_->update();
     grid_->update();
     updateGeometry();
@@ -238,8 +262,8 @@ QRectF HeatmapView::cellRect(int row, int col) const {
     if (col < 0 || col >= n) return {};
     const double left = labelWidth_ + kHeatmapSpacing;
     const double cell = (grid_->width() - left - (n - 1) * kHeatmapSpacing) / n;
-    return {left + col * (cell + kHeatmapSpacing), row * (kHeatmapCellHeight + kHeatmapSpacing), std::max(cell, 0.0),
-            kHeatmapCellHeight};
+    return {left + col * (cell + kHeatmapSpacing), row * (kHeatmapCellHeight + kHeatmapSpacing),
+            std::max(cell, 0.0), kHeatmapCellHeight};
 }
 
 std::optional<HeatmapCell> HeatmapView::cellAt(QPointF p) const {

@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <vector>

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -37,8 +36,10 @@ QPointF polar(QPointF centre, double radius, double degrees) {
 }
 
 QPainterPath slicePath(const PieChart::Geometry& g, const PieSlice& s) {
-    const QRectF outer(g.centre.x() - g.outerRadius, g.centre.y() - g.outerRadius, 2 * g.outerRadius, 2 * g.outerRadius);
-    const QRectF inner(g.centre.x() - g.innerRadius, g.centre.y() - g.innerRadius, 2 * g.innerRadius, 2 * g.innerRadius);
+    const QRectF outer(g.centre.x() - g.outerRadius, g.centre.y() - g.outerRadius, 2 * g.outerRadius,
+                       2 * g.outerRadius);
+    const QRectF inner(g.centre.x() - g.innerRadius, g.centre.y() - g.innerRadius, 2 * g.innerRadius,
+                       2 * g.innerRadius);
     QPainterPath path;
     // Qt measures angles counter-clockwise from three o'clock.
     path.arcMoveTo(outer, 90 - s.startAngle);
@@ -66,18 +67,22 @@ std::vector<QRectF> PieChart::labelBoxes(const Geometry& g, const QFont& font) c
     for (const PieSlice& s : g.slices) {
         const PieChartDataPoint& p = data[static_cast<std::size_t>(s.index)];
         if (!(p.value > 0) || s.spanAngle <= 0) continue;
-        const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, s.startAngle + s.spanAngle / 2);
+        const QPointF at =
+            polar(g.centre, (g.outerRadius + g.innerRadius) / 2, s.startAngle + s.spanAngle / 2);
         const QSizeF size(metrics.horizontalAdvance(p.label) + 2, metrics.height());
         const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
         // Labels of thin neighbouring slices would print over each other.
-        if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(box); })) continue;
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(box); }))
+            continue;
         drawn.push_back(box);
         boxes[static_cast<std::size_t>(s.index)] = box;
     }
     return boxes;
 }
 
-double PieChart::preferredHeight(const ChartContext&) const { return 200; }
+double PieChart::preferredHeight(const ChartContext&) const {
+    return 200;
+}
 
 void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const Geometry g = layout(rect);
@@ -123,9 +128,9 @@ std::optional<ChartHit> PieChart::hitTest(const QRectF& rect, QPointF position, 
         hit.index = s.index;
         hit.highlight = slicePath(g, s);
         hit.tooltip.title = p.label;
-        hit.tooltip.lines.push_back(
-            {plainValueText(p.value) + QStringLiteral(" (") + QString::asprintf("%.1f%%", s.share * 100) + QLatin1Char(')'),
-             p.color});
+        hit.tooltip.lines.push_back({plainValueText(p.value) + QStringLiteral(" (") +
+                                         QString::asprintf("%.1f%%", s.share * 100) + QLatin1Char(')'),
+                                     p.color});
         return hit;
     }
     return std::nullopt;

@@ -39,7 +39,8 @@ public:
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
-    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position, const ChartContext& context) const override;
+    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                    const ChartContext& context) const override;
 };
 
 } // namespace quorvane

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +39,8 @@ constexpr double kBandPadding = 0.3;
 
 std::vector<LegendItem> legendItems(const StackedBarChart& chart) {
     std::vector<LegendItem> items;
-    for (const auto& [key, color] : chart.colorMap.entries()) items.push_back({key, color});
+    for (const auto& [key, color] : chart.colorMap.entries())
+        items.push_back({key, color});
     return items;
 }
 
@@ -75,22 +75,29 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         base += v;
     }
     double lo = 0, hi = 0;
-    for (double v : positive) hi = std::max(hi, v);
-    for (double v : negative) lo = std::min(lo, v);
+    for (double v : positive)
+        hi = std::max(hi, v);
+    for (double v : negative)
+        lo = std::min(lo, v);
 
     if (orientation == BarOrientation::horizontal) {
         double widest = 0;
-        for (const auto& l : g.labels) widest = std::max(widest, metrics.horizontalAdvance(l));
+        for (const auto& l : g.labels)
+            widest = std::max(widest, metrics.horizontalAdvance(l));
         g.categoryLabelWidth = std::min(widest, rect.width() * 0.4);
         const double left = rect.left() + g.categoryLabelWidth + 8;
-        g.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));
+        g.plot = QRectF(QPointF(left, top),
+                        QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));
         const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const NiceTicks ticks = niceTicks(lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter});
+        const NiceTicks ticks =
+            niceTicks(lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter});
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
-        for (double v : ticks.values) g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
+        for (double v : ticks.values)
+            g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
         const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kBandPadding};
         for (int i = 0; i < labelCount; ++i) {
-            g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kBandPadding / 2, g.plot.width(), y.step());
+            g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kBandPadding / 2, g.plot.width(),
+                                 y.step());
             g.categoryTicks.push_back({y.center(i), g.labels[static_cast<std::size_t>(i)]});
         }
         for (std::size_t i = 0; i < data.size(); ++i) {
@@ -100,20 +107,26 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
             }
             const int l = labelIndex(data[i].label);
             const double a = x.map(extents[i].first), b = x.map(extents[i].second);
-            g.segments.emplace_back(QPointF(std::min(a, b), y.start(l)), QPointF(std::max(a, b), y.start(l) + y.bandwidth()));
+            g.segments.emplace_back(QPointF(std::min(a, b), y.start(l)),
+                                    QPointF(std::max(a, b), y.start(l) + y.bandwidth()));
         }
         return g;
     }
 
-    const NiceTicks ticks = niceTicks(lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter});
+    const NiceTicks ticks =
+        niceTicks(lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter});
     double axisWidth = 0;
-    for (double v : ticks.values) axisWidth = std::max(axisWidth, metrics.horizontalAdvance(valueAxisLabel(v)));
-    g.plot = QRectF(QPointF(rect.left() + axisWidth + 6, top), QPointF(rect.right() - 4, rect.bottom() - metrics.height() - 6));
+    for (double v : ticks.values)
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(valueAxisLabel(v)));
+    g.plot = QRectF(QPointF(rect.left() + axisWidth + 6, top),
+                    QPointF(rect.right() - 4, rect.bottom() - metrics.height() - 6));
     const LinearScale y{ticks.lower, ticks.upper, g.plot.bottom(), g.plot.top()};
-    for (double v : ticks.values) g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
+    for (double v : ticks.values)
+        g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
     const BandScale x{labelCount, g.plot.left(), g.plot.right(), kBandPadding};
     for (int i = 0; i < labelCount; ++i) {
-        g.bands.emplace_back(x.start(i) - x.step() * kBandPadding / 2, g.plot.top(), x.step(), g.plot.height());
+        g.bands.emplace_back(x.start(i) - x.step() * kBandPadding / 2, g.plot.top(), x.step(),
+                             g.plot.height());
         g.categoryTicks.push_back({x.center(i), g.labels[static_cast<std::size_t>(i)]});
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
@@ -123,7 +136,8 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         }
         const int l = labelIndex(data[i].label);
         const double a = y.map(extents[i].first), b = y.map(extents[i].second);
-        g.segments.emplace_back(QPointF(x.start(l), std::min(a, b)), QPointF(x.start(l) + x.bandwidth(), std::max(a, b)));
+        g.segments.emplace_back(QPointF(x.start(l), std::min(a, b)),
+                                QPointF(x.start(l) + x.bandwidth(), std::max(a, b)));
     }
     return g;
 }
@@ -140,7 +154,8 @@ void StackedBarChart::paint(QPainter& painter, const QRectF& rect, const ChartCo
         painter.setFont(labelFont);
         painter.setPen(context.theme.secondaryText);
         for (const AxisTick& t : g.categoryTicks) {
-            const QRectF box(rect.left(), t.position - metrics.height() / 2, g.categoryLabelWidth, metrics.height());
+            const QRectF box(rect.left(), t.position - metrics.height() / 2, g.categoryLabelWidth,
+                             metrics.height());
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
         }
     } else {
@@ -162,7 +177,8 @@ void StackedBarChart::paint(QPainter& painter, const QRectF& rect, const ChartCo
     painter.restore();
 }
 
-std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF position, const ChartContext& context) const {
+std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF position,
+                                                 const ChartContext& context) const {
     const Geometry g = layout(rect, context);
     for (std::size_t b = 0; b < g.bands.size(); ++b) {
         if (!g.bands[b].contains(position)) continue;
@@ -172,8 +188,10 @@ std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF pos
         QRectF whole;
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (data[i].label != g.labels[b]) continue;
-            const QString value = xValueFormatter ? xValueFormatter(data[i].value) : plainValueText(data[i].value);
-            hit.tooltip.lines.push_back({data[i].category + QStringLiteral(": ") + value, colorOf(data[i].category, context.theme.dark)});
+            const QString value =
+                xValueFormatter ? xValueFormatter(data[i].value) : plainValueText(data[i].value);
+            hit.tooltip.lines.push_back({data[i].category + QStringLiteral(": ") + value,
+                                         colorOf(data[i].category, context.theme.dark)});
             if (!g.segments[i].isNull()) {
                 whole = whole.isNull() ? g.segments[i] : whole.united(g.segments[i]);
                 if (g.segments[i].contains(position)) hit.subIndex = static_cast<int>(i);

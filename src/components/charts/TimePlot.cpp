@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +21,8 @@ constexpr qsizetype kMaxJoinedPoints = 64;
 QVector<qreal> dashInPenWidths(const QVector<qreal>& dash, double width) {
     QVector<qreal> out = dash;
     if (width > 0)
-        for (qreal& d : out) d /= width;
+        for (qreal& d : out)
+            d /= width;
     return out;
 }
 
@@ -30,15 +30,19 @@ QString defaultTickLabel(double value, double step) {
     if (std::isnan(value)) return {};
     if (std::abs(value) >= 100000) return compactCountLabel(value);
     int decimals = 0;
-    if (step > 0 && step < 1) decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 4);
-    if (step > 0 && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-9)
+    if (step > 0 && step < 1)
+        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 4);
+    if (step > 0 &&
+        std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-9)
         ++decimals; // 0.25-type steps
     return QString::number(value, 'f', decimals);
 }
 
 } // namespace
 
-double TimePlotLayout::mapY(double value) const { return log ? yLog.map(value) : y.map(value); }
+double TimePlotLayout::mapY(double value) const {
+    return log ? yLog.map(value) : y.map(value);
+}
 
 std::optional<std::int64_t> TimePlotLayout::dateAt(double xPosition) const {
     if (!hasXDomain || plot.width() <= 0) return std::nullopt;
@@ -76,9 +80,10 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
         y1 = axes.yMax > y0 ? axes.yMax : y0 * 10;
         yValues = logTicks(y0, y1);
     } else {
-        const int target = axes.yTickTarget > 0 ? axes.yTickTarget
-                                                : std::clamp(static_cast<int>((bottom - top) / 36), 2, 8);
-        const NiceTicks ticks = niceTicks(axes.yMin, axes.yMax, {.targetCount = target, .includeZero = !axes.yFixed});
+        const int target =
+            axes.yTickTarget > 0 ? axes.yTickTarget : std::clamp(static_cast<int>((bottom - top) / 36), 2, 8);
+        const NiceTicks ticks =
+            niceTicks(axes.yMin, axes.yMax, {.targetCount = target, .includeZero = !axes.yFixed});
         step = ticks.step;
         if (axes.yFixed && axes.yMax > axes.yMin) {
             for (double v : ticks.values)
@@ -103,7 +108,8 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
         l.yLog = LogScale{y0, y1, l.plot.bottom(), l.plot.top()};
     else
         l.y = LinearScale{y0, y1, l.plot.bottom(), l.plot.top()};
-    for (std::size_t i = 0; i < yValues.size(); ++i) l.yTicks.push_back({l.mapY(yValues[i]), yLabels[i]});
+    for (std::size_t i = 0; i < yValues.size(); ++i)
+        l.yTicks.push_back({l.mapY(yValues[i]), yLabels[i]});
 
     l.hasXDomain = axes.hasXDomain;
     if (axes.hasXDomain) {
@@ -130,7 +136,8 @@ void paintTimePlotAxes(QPainter& painter, const TimePlotLayout& layout, const Ti
         const QFont font = context.font(TextStyle::caption2);
         painter.setFont(font);
         painter.setPen(context.theme.secondaryText);
-        painter.drawText(layout.yTitle, Qt::AlignLeft | Qt::AlignVCenter, elided(axes.yTitle, font, layout.yTitle.width()));
+        painter.drawText(layout.yTitle, Qt::AlignLeft | Qt::AlignVCenter,
+                         elided(axes.yTitle, font, layout.yTitle.width()));
         painter.restore();
     }
     if (!axes.legend.empty()) paintLegend(painter, layout.legend, axes.legend, context);
@@ -163,7 +170,8 @@ void paintLineMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
             painter.setPen(segmentPen);
             segments.clear();
             segments.reserve(run.size() - 1);
-            for (qsizetype i = 1; i < run.size(); ++i) segments.append(QLineF(run[i - 1], run[i]));
+            for (qsizetype i = 1; i < run.size(); ++i)
+                segments.append(QLineF(run[i - 1], run[i]));
             painter.drawLines(segments);
             painter.setPen(pen);
         }
@@ -194,8 +202,10 @@ void paintAreaMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
         if (upper.size() > 1) {
             QPolygonF polygon;
             polygon.reserve(static_cast<qsizetype>(upper.size() * 2));
-            for (const QPointF& p : upper) polygon.append(p);
-            for (auto it = lower.rbegin(); it != lower.rend(); ++it) polygon.append(*it);
+            for (const QPointF& p : upper)
+                polygon.append(p);
+            for (auto it = lower.rbegin(); it != lower.rend(); ++it)
+                polygon.append(*it);
             painter.drawPolygon(polygon);
         }
         upper.clear();
@@ -254,12 +264,13 @@ void paintDateBand(QPainter& painter, const TimePlotLayout& layout, std::int64_t
     painter.restore();
 }
 
-void paintDataRect(QPainter& painter, const TimePlotLayout& layout, std::int64_t x0, std::int64_t x1, double y0,
-                   double y1, const QColor& fill) {
+void paintDataRect(QPainter& painter, const TimePlotLayout& layout, std::int64_t x0, std::int64_t x1,
+                   double y0, double y1, const QColor& fill) {
     if (!layout.hasXDomain) return;
-    const QRectF r = QRectF(QPointF(layout.mapX(x0), layout.mapY(y0)), QPointF(layout.mapX(x1), layout.mapY(y1)))
-                         .normalized()
-                         .intersected(layout.plot);
+    const QRectF r =
+        QRectF(QPointF(layout.mapX(x0), layout.mapY(y0)), QPointF(layout.mapX(x1), layout.mapY(y1)))
+            .normalized()
+            .intersected(layout.plot);
     if (r.isEmpty()) return;
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -269,20 +280,25 @@ void paintDataRect(QPainter& painter, const TimePlotLayout& layout, std::int64_t
 }
 
 void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, const QString& text,
-                    const QColor& color, RuleLabelPlacement placement, bool capsule, const ChartContext& context) {
+                    const QColor& color, RuleLabelPlacement placement, bool capsule,
+                    const ChartContext& context) {
     const double at = layout.mapY(y);
-    if (text.isEmpty() || !std::isfinite(at) || at < layout.plot.top() - 0.5 || at > layout.plot.bottom() + 0.5)
+    if (text.isEmpty() || !std::isfinite(at) || at < layout.plot.top() - 0.5 ||
+        at > layout.plot.bottom() + 0.5)
         return;
     const QFont font = context.font(TextStyle::caption2);
     const QFontMetricsF metrics(font);
     const double padX = capsule ? 4 : 0, padY = capsule ? 1 : 0;
     const QSizeF size(metrics.horizontalAdvance(text) + 2 * padX, metrics.height() + 2 * padY);
-    const bool above = placement == RuleLabelPlacement::aboveTrailing || placement == RuleLabelPlacement::aboveLeading;
-    const bool trailing = placement == RuleLabelPlacement::aboveTrailing || placement == RuleLabelPlacement::belowTrailing;
+    const bool above =
+        placement == RuleLabelPlacement::aboveTrailing || placement == RuleLabelPlacement::aboveLeading;
+    const bool trailing =
+        placement == RuleLabelPlacement::aboveTrailing || placement == RuleLabelPlacement::belowTrailing;
     const double x = trailing ? layout.plot.right() - size.width() : layout.plot.left();
     double top = above ? at - size.height() - 1 : at + 1;
     // A label may rise into the margin above the plot, never below its bottom.
-    top = std::clamp(top, layout.plot.top() - size.height(), std::max(layout.plot.top(), layout.plot.bottom() - size.height()));
+    top = std::clamp(top, layout.plot.top() - size.height(),
+                     std::max(layout.plot.top(), layout.plot.bottom() - size.height()));
     const QRectF box(QPointF(x, top), size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

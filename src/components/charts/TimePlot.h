@@ -10,7 +10,6 @@
 
 #include <QPointF>
 #include <QVector>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,7 +32,7 @@ struct TimePlotAxes {
     double yMax = 1;
     bool yFixed = false;
     bool yLog = false;
-    int yTickTarget = 0; // 0: after the plot's height
+    int yTickTarget = 0;                       // 0: after the plot's height
     std::function<QString(double)> yTickLabel; // empty: plain numbers
 
     QString yTitle; // above the value labels
@@ -89,13 +88,14 @@ void paintVerticalRule(QPainter& painter, const TimePlotLayout& layout, std::int
 void paintDateBand(QPainter& painter, const TimePlotLayout& layout, std::int64_t from, std::int64_t to,
                    const QColor& fill);
 // A rectangle in data units.
-void paintDataRect(QPainter& painter, const TimePlotLayout& layout, std::int64_t x0, std::int64_t x1, double y0,
-                   double y1, const QColor& fill);
+void paintDataRect(QPainter& painter, const TimePlotLayout& layout, std::int64_t x0, std::int64_t x1,
+                   double y0, double y1, const QColor& fill);
 
 // A rule's label: above or below the rule, at its leading or trailing end,
 // optionally on a capsule tinted with the colour at 10 %.
 enum class RuleLabelPlacement { aboveTrailing, aboveLeading, belowLeading, belowTrailing };
 void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, const QString& text,
-                    const QColor& color, RuleLabelPlacement placement, bool capsule, const ChartContext& context);
+                    const QColor& color, RuleLabelPlacement placement, bool capsule,
+                    const ChartContext& context);
 
 } // namespace quorvane

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -31,7 +30,8 @@ QColor TimeSeriesChart::seriesColor(const QString& series, bool dark) const {
     return defaultSeriesColor(static_cast<int>(it - names.begin()), dark);
 }
 
-std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data, const std::vector<QString>& seriesOrder) {
+std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data,
+                                   const std::vector<QString>& seriesOrder) {
     std::vector<PlotSpan> spans(data.size());
     std::unordered_map<std::int64_t, double> cumulative;
     cumulative.reserve(data.size());
@@ -55,9 +55,11 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
 
     // Legend: the colour scale's series in its order, then any others.
     if (colorScale)
-        for (const auto& [name, color] : colorScale->entries()) a.legend.push_back({name, color});
+        for (const auto& [name, color] : colorScale->entries())
+            a.legend.push_back({name, color});
     for (const QString& name : names)
-        if (!colorScale || !colorScale->contains(name)) a.legend.push_back({name, seriesColor(name, context.theme.dark)});
+        if (!colorScale || !colorScale->contains(name))
+            a.legend.push_back({name, seriesColor(name, context.theme.dark)});
 
     // x: the data, the marked date and the band all lie inside the domain.
     std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
@@ -65,7 +67,8 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
         lo = std::min(lo, t);
         hi = std::max(hi, t);
     };
-    for (const auto& p : data) widen(p.date);
+    for (const auto& p : data)
+        widen(p.date);
     if (selection) widen(*selection);
     if (const auto band = visibleBand()) {
         widen(band->lower);
@@ -91,16 +94,19 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
         yhi = std::max(yhi, v);
     };
     if (chartType == ChartType::line) {
-        for (const auto& p : data) widenY(p.value);
+        for (const auto& p : data)
+            widenY(p.value);
     } else {
         for (const PlotSpan& s : stackedSpans(data, names)) {
             widenY(s.high);
             widenY(s.low);
         }
         if (chartType == ChartType::area)
-            for (const auto& p : data) widenY(p.value);
+            for (const auto& p : data)
+                widenY(p.value);
     }
-    for (const auto& r : referenceLines) widenY(r.value);
+    for (const auto& r : referenceLines)
+        widenY(r.value);
     a.yMin = ylo;
     a.yMax = yhi;
     return a;
@@ -110,11 +116,14 @@ TimePlotLayout TimeSeriesChart::layout(const QRectF& rect, const ChartContext& c
     return layoutTimePlot(rect, axes(context), context);
 }
 
-std::optional<std::int64_t> TimeSeriesChart::dateAt(const QRectF& rect, double x, const ChartContext& context) const {
+std::optional<std::int64_t> TimeSeriesChart::dateAt(const QRectF& rect, double x,
+                                                    const ChartContext& context) const {
     return layout(rect, context).dateAt(x);
 }
 
-double TimeSeriesChart::preferredHeight(const ChartContext&) const { return 200; }
+double TimeSeriesChart::preferredHeight(const ChartContext&) const {
+    return 200;
+}
 
 void TimeSeriesChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const TimePlotAxes a = axes(context);
@@ -151,16 +160,20 @@ void TimeSeriesChart::paint(QPainter& painter, const QRectF& rect, const ChartCo
 
     for (const ReferenceLine& r : referenceLines) {
         paintHorizontalRule(painter, l, r.value, r.color, 1.5, {6, 3});
-        paintRuleLabel(painter, l, r.value, r.label, r.color, RuleLabelPlacement::aboveTrailing, true, context);
+        paintRuleLabel(painter, l, r.value, r.label, r.color, RuleLabelPlacement::aboveTrailing, true,
+                       context);
     }
     const QColor blue = chartColor(SystemColor::blue, context.theme.dark);
     if (selection) paintVerticalRule(painter, l, *selection, withOpacity(blue, 0.5), 2);
-    if (const auto band = visibleBand()) paintDateBand(painter, l, band->lower, band->upper, withOpacity(blue, 0.15));
+    if (const auto band = visibleBand())
+        paintDateBand(painter, l, band->lower, band->upper, withOpacity(blue, 0.15));
 }
 
-std::optional<ChartHit> TimeSeriesChart::hitTest(const QRectF& rect, QPointF position, const ChartContext& context) const {
+std::optional<ChartHit> TimeSeriesChart::hitTest(const QRectF& rect, QPointF position,
+                                                 const ChartContext& context) const {
     const TimePlotLayout l = layout(rect, context);
-    if (!l.hasXDomain || data.empty() || !l.plot.adjusted(-4, -4, 4, 4).contains(position)) return std::nullopt;
+    if (!l.hasXDomain || data.empty() || !l.plot.adjusted(-4, -4, 4, 4).contains(position))
+        return std::nullopt;
 
     // The data point nearest along x decides the date of the read-out.
     std::size_t nearest = 0;
@@ -195,8 +208,8 @@ std::optional<ChartHit> TimeSeriesChart::hitTest(const QRectF& rect, QPointF pos
         }
         if (!found) continue;
         if (found == &data[nearest]) hit.subIndex = static_cast<int>(s);
-        hit.tooltip.lines.push_back(
-            {names[s] + QStringLiteral(": ") + plainValueText(found->value), seriesColor(names[s], context.theme.dark)});
+        hit.tooltip.lines.push_back({names[s] + QStringLiteral(": ") + plainValueText(found->value),
+                                     seriesColor(names[s], context.theme.dark)});
     }
     return hit;
 }

@@ -22,12 +22,12 @@ public:
     QString yLabel;
     ChartType chartType = ChartType::line;
     std::vector<ReferenceLine> referenceLines;
-    std::optional<double> yMax;          // ≥ 0: the y axis runs from 0 to it; negative is ignored
-    std::optional<ColorMap> colorScale;  // series colours and legend order
+    std::optional<double> yMax;            // ≥ 0: the y axis runs from 0 to it; negative is ignored
+    std::optional<ColorMap> colorScale;    // series colours and legend order
     std::optional<std::int64_t> selection; // the marked date (ms)
-    OptionalDateRange rangeSelection;    // the range being dragged
-    OptionalDateRange bandRange;         // shown while no drag is in progress
-    bool useRangeSelection = false;      // drags select a range; clicks do nothing
+    OptionalDateRange rangeSelection;      // the range being dragged
+    OptionalDateRange bandRange;           // shown while no drag is in progress
+    bool useRangeSelection = false;        // drags select a range; clicks do nothing
     QString exportFilename = QStringLiteral("Time Series");
 
     // Series names in order of first appearance in `data`.
@@ -45,7 +45,8 @@ public:
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
-    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position, const ChartContext& context) const override;
+    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                    const ChartContext& context) const override;
     // Same data, axes and colours; no marked date, no band, no drag selection.
     std::shared_ptr<const Chart> exportCopy(const std::shared_ptr<const Chart>& self) const override;
 };
@@ -53,6 +54,7 @@ public:
 // The stacked edges of area marks: for each point of `data`, in list order,
 // the base (sum of the earlier series' values at the same date, in series
 // order) and base + value. Non-finite values stack as 0 but keep their NaN top.
-std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data, const std::vector<QString>& seriesOrder);
+std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data,
+                                   const std::vector<QString>& seriesOrder);
 
 } // namespace quorvane

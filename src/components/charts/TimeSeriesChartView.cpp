@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-
 #include <cmath>
 
 namespace quorvane {
@@ -12,42 +11,46 @@ namespace {
 constexpr double kDragThreshold = 3;
 } // namespace
 
-TimeSeriesChartView::TimeSeriesChartView(QWidget* parent) : ChartView(parent) { rebuild(); }
-
-TimeSeriesChartView::TimeSeriesChartView(TimeSeriesChart spec, QWidget* parent) : ChartView(parent) {
-    setSpec(std::move(spec));
+TimeSeriesChartView::TimeSeriesChartView(QWidget* parent)
+    : ChartView(parent) {
+    rebuild();
 }
 
-void TimeSeriesChartView::setSpec(TimeSeriesChart spec) {
-    spec_ = std::move(spec);
+TimeSeriesChartView::TimeSeriesChartView(TimeSeriesChart definition, QWidget* parent)
+    : ChartView(parent) {
+    setDefinition(std::move(definition));
+}
+
+void TimeSeriesChartView::setDefinition(TimeSeriesChart definition) {
+    definition_ = std::move(definition);
     rebuild();
 }
 
 void TimeSeriesChartView::setData(std::vector<TimeSeriesDataPoint> data) {
-    spec_.data = std::move(data);
+    definition_.data = std::move(data);
     rebuild();
 }
 
 void TimeSeriesChartView::setSelection(std::optional<std::int64_t> date) {
-    if (spec_.selection == date) return;
-    spec_.selection = date;
+    if (definition_.selection == date) return;
+    definition_.selection = date;
     rebuild();
 }
 
 void TimeSeriesChartView::setRangeSelection(OptionalDateRange range) {
-    if (spec_.rangeSelection == range) return;
-    spec_.rangeSelection = range;
+    if (definition_.rangeSelection == range) return;
+    definition_.rangeSelection = range;
     rebuild();
 }
 
 void TimeSeriesChartView::setBandRange(OptionalDateRange range) {
-    if (spec_.bandRange == range) return;
-    spec_.bandRange = range;
+    if (definition_.bandRange == range) return;
+    definition_.bandRange = range;
     rebuild();
 }
 
 void TimeSeriesChartView::setUseRangeSelection(bool on) {
-    spec_.useRangeSelection = on;
+    definition_.useRangeSelection = on;
     canvas()->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
     rebuild();
 }
@@ -55,7 +58,7 @@ void TimeSeriesChartView::setUseRangeSelection(bool on) {
 void TimeSeriesChartView::rebuild() {
     // Keep the hover read-out: only the band or mark changed, not the layout.
     const auto hovered = hoveredItem();
-    setChart(std::make_shared<TimeSeriesChart>(spec_));
+    setChart(std::make_shared<TimeSeriesChart>(definition_));
     if (hovered && !isDragging()) setHovered(hovered);
 }
 
@@ -65,7 +68,8 @@ void TimeSeriesChartView::canvasPressed(QMouseEvent* event) {
     moved_ = false;
     pressAt_ = event->position();
     dragAnchor_.reset();
-    if (spec_.useRangeSelection) dragAnchor_ = spec_.layout(chartRect(), paintContext()).dateAt(pressAt_.x());
+    if (definition_.useRangeSelection)
+        dragAnchor_ = definition_.layout(chartRect(), paintContext()).dateAt(pressAt_.x());
 }
 
 void TimeSeriesChartView::canvasMoved(QMouseEvent* event) {
@@ -76,12 +80,12 @@ void TimeSeriesChartView::canvasMoved(QMouseEvent* event) {
     if (!moved_ && std::abs(event->position().x() - pressAt_.x()) < kDragThreshold) return;
     moved_ = true;
     setHovered(std::nullopt);
-    const TimePlotLayout layout = spec_.layout(chartRect(), paintContext());
+    const TimePlotLayout layout = definition_.layout(chartRect(), paintContext());
     const double x = std::clamp(event->position().x(), layout.plot.left(), layout.plot.right());
     const auto at = layout.dateAt(x);
     if (!at) return;
     const DateRange range{std::min(*dragAnchor_, *at), std::max(*dragAnchor_, *at)};
-    if (spec_.rangeSelection == range) return;
+    if (definition_.rangeSelection == range) return;
     setRangeSelection(range);
     emit rangeSelectionEdited(range);
 }
@@ -100,10 +104,10 @@ void TimeSeriesChartView::canvasReleased(QMouseEvent* event) {
         }
         return;
     }
-    if (spec_.useRangeSelection || wasDrag) return;
-    const auto date = spec_.layout(chartRect(), paintContext()).dateAt(event->position().x());
+    if (definition_.useRangeSelection || wasDrag) return;
+    const auto date = definition_.layout(chartRect(), paintContext()).dateAt(event->position().x());
     if (!date) return;
-    const std::optional<std::int64_t> next = spec_.selection == date ? std::nullopt : date;
+    const std::optional<std::int64_t> next = definition_.selection == date ? std::nullopt : date;
     setSelection(next);
     emit selectionEdited(next);
 }

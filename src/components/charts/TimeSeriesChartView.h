@@ -16,15 +16,15 @@ class TimeSeriesChartView : public ChartView {
     Q_OBJECT
 public:
     explicit TimeSeriesChartView(QWidget* parent = nullptr);
-    explicit TimeSeriesChartView(TimeSeriesChart spec, QWidget* parent = nullptr);
+    explicit TimeSeriesChartView(TimeSeriesChart definition, QWidget* parent = nullptr);
 
-    const TimeSeriesChart& spec() const { return spec_; }
-    void setSpec(TimeSeriesChart spec);
+    const TimeSeriesChart& definition() const { return definition_; }
+    void setDefinition(TimeSeriesChart definition);
     void setData(std::vector<TimeSeriesDataPoint> data);
 
-    std::optional<std::int64_t> selection() const { return spec_.selection; }
+    std::optional<std::int64_t> selection() const { return definition_.selection; }
     void setSelection(std::optional<std::int64_t> date);
-    OptionalDateRange rangeSelection() const { return spec_.rangeSelection; }
+    OptionalDateRange rangeSelection() const { return definition_.rangeSelection; }
     void setRangeSelection(OptionalDateRange range);
     void setBandRange(OptionalDateRange range);
     void setUseRangeSelection(bool on);
@@ -37,14 +37,14 @@ signals:
     void rangeSelectionEdited(quorvane::OptionalDateRange range);
 
 protected:
-    QString exportName() const override { return spec_.exportFilename; }
+    QString exportName() const override { return definition_.exportFilename; }
     void canvasPressed(QMouseEvent* event) override;
     void canvasMoved(QMouseEvent* event) override;
     void canvasReleased(QMouseEvent* event) override;
 
 private:
     void rebuild();
-    TimeSeriesChart spec_;
+    TimeSeriesChart definition_;
     std::optional<std::int64_t> dragAnchor_;
     QPointF pressAt_;
     bool pressed_ = false;

@@ -4,7 +4,8 @@
 
 namespace quorvane {
 
-TimelineRangeSelection::TimelineRangeSelection(QObject* parent) : QObject(parent) {
+TimelineRangeSelection::TimelineRangeSelection(QObject* parent)
+    : QObject(parent) {
     commitTimer_.setSingleShot(true);
     commitTimer_.setTimerType(Qt::PreciseTimer);
     commitTimer_.setInterval(kCommitDelayMs);

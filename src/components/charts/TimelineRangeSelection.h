@@ -62,4 +62,3 @@ private:
 void connectTimeline(TimeSeriesChartView& chart, TimelineRangeSelection& selection);
 
 } // namespace quorvane
-
