@@ -7,7 +7,7 @@
 // over 0.15 s. An active card has a 2 pt border in its colour.
 //
 // The card keeps a 3 pt halo around its rounded rectangle for the shadow and
-// the hover growth; StatCardGrid accounts for it.
+// the hover growth; StatCardGrid (StatCardGrid.h) accounts for it.
 
 #include <QColor>
 #include <QString>
@@ -93,18 +93,6 @@ private:
     bool keyboardFocus_ = false;
     double hoverProgress_ = 0; // 0 = away, 1 = hovered
     QVariantAnimation* animation_ = nullptr;
-};
-
-// Cards in adaptive columns at least 150 pt wide, 12 pt apart (measured between
-// the cards' rounded rectangles), as many columns as fit.
-class StatCardGrid : public QWidget {
-    Q_OBJECT
-public:
-    explicit StatCardGrid(QWidget* parent = nullptr);
-    void addCard(StatCard* card);
-    void clear(); // deletes the cards
-    QList<StatCard*> cards() const;
-    int columnCount() const;
 };
 
 } // namespace quorvane

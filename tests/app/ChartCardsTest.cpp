@@ -6,6 +6,7 @@
 #include "components/AlertBox.h"
 #include "components/Badge.h"
 #include "components/StatCard.h"
+#include "components/StatCardGrid.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/HeatmapView.h"
 

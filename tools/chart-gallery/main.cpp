@@ -5,6 +5,7 @@
 #include "components/AlertBox.h"
 #include "components/Badge.h"
 #include "components/StatCard.h"
+#include "components/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/charts/HeatmapView.h"
