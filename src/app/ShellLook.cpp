@@ -57,33 +57,6 @@ QColor windowBackgroundColor(const QWidget* widget) {
 
 QIcon shellSymbol(const QString& symbolName) { return symbolIcon(symbolName); }
 
-QPixmap tintedSymbol(const QString& symbolName, const QColor& color, int size, qreal devicePixelRatio) {
-    const QIcon icon = shellSymbol(symbolName);
-    const int device = qRound(size * devicePixelRatio);
-    QPixmap pixmap(device, device);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        if (icon.isNull()) {
-            // No stand-in for this symbol: a dot in its colour.
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            const qreal d = device * 0.55;
-            painter.drawEllipse(QRectF((device - d) / 2, (device - d) / 2, d, d));
-            painter.end();
-            pixmap.setDevicePixelRatio(devicePixelRatio);
-            return pixmap;
-        }
-        icon.paint(&painter, QRect(0, 0, device, device));
-        // The icon set is drawn in one colour; paint it in the requested one.
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixmap.rect(), color);
-    }
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
-
 QLabel* makeSymbolLabel(const QString& symbolName, const QColor& color, int size, QWidget* parent) {
     auto* label = new QLabel(parent);
     const qreal ratio = parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio();

@@ -3,6 +3,7 @@
 // Conveniences of the shell's own screens (import screen, sample sheet) over
 // the shared text styles, palette and icon table.
 
+#include "components/SymbolGlyphs.h"
 #include "components/TextStyles.h"
 #include "model/LogType.h"
 
@@ -30,8 +31,6 @@ QColor controlBackgroundColor(const QWidget* widget);
 QColor windowBackgroundColor(const QWidget* widget);
 
 QIcon shellSymbol(const QString& symbolName);
-// The symbol drawn in one colour, `size` logical pixels square.
-QPixmap tintedSymbol(const QString& symbolName, const QColor& color, int size, qreal devicePixelRatio = 1.0);
 
 // A label showing a tinted symbol.
 QLabel* makeSymbolLabel(const QString& symbolName, const QColor& color, int size, QWidget* parent);

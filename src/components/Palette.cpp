@@ -1,5 +1,7 @@
 #include "components/Palette.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <array>
@@ -70,7 +72,7 @@ QColor accentColor(const QPalette& palette) {
 }
 
 QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    color.setAlphaF(static_cast<float>(color.alphaF() * std::clamp(opacity, 0.0, 1.0)));
     return color;
 }
 

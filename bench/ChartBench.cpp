@@ -1,0 +1,116 @@
+// Chart speed: the repaint of a time-series chart of three series of 1,000
+// points each (target under 5 ms), and downsampleSeries over 1,000,000 points
+// (target under 50 ms). Prints the median and best of several runs.
+//
+//   chart_bench [--runs N]
+
+#include "analysis/ChartSeries.h"
+#include "components/charts/TimeSeriesChart.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+struct Timing {
+    double median = 0;
+    double best = 0;
+};
+
+template <typename F> Timing measure(int runs, F&& body) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front()};
+}
+
+void report(const char* what, const Timing& t, double targetMs = 0) {
+    std::printf("%-58s median %8.3f ms   best %8.3f ms", what, t.median, t.best);
+    if (targetMs > 0) std::printf("   target < %g ms  %s", targetMs, t.median < targetMs ? "ok" : "SLOW");
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 21;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+
+    const std::int64_t start = 1'772'409'600'000;
+    std::mt19937_64 rng(42);
+    std::normal_distribution<double> noise(0, 5);
+
+    // Three series of 1,000 points, as a view hands them over after downsampling.
+    TimeSeriesChart chart;
+    chart.yLabel = QStringLiteral("Events");
+    const QString names[] = {QStringLiteral("Information"), QStringLiteral("Warnings"),
+                             QStringLiteral("Errors")};
+    for (int i = 0; i < 1000; ++i)
+        for (int s = 0; s < 3; ++s)
+            chart.data.push_back({start + i * 60'000LL, names[s],
+                                  std::max(0.0, 40 - s * 15 + 20 * std::sin(i / 50.0) + noise(rng))});
+    chart.referenceLines = {{60, QStringLiteral("Threshold"), Qt::red}};
+    chart.bandRange = DateRange{start + 200 * 60'000LL, start + 300 * 60'000LL};
+
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage image(QSize(900, 200) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        const ChartContext context = ChartContext::forExport();
+        const Timing t = measure(runs, [&] {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            chart.paint(painter, QRectF(0, 0, 900, 200), context);
+        });
+        char label[96];
+        std::snprintf(label, sizeof label, "repaint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
+        report(label, t, 5);
+    }
+
+    // One million points of three interleaved series, in date order.
+    std::vector<TimeSeriesDataPoint> million;
+    million.reserve(1'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        million.push_back(
+            {start + (i / 3) * 1000LL, names[i % 3], 50 + 30 * std::sin(i / 5000.0) + noise(rng)});
+    std::size_t kept = 0;
+    const Timing sorted =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    char label[96];
+    std::snprintf(label, sizeof label, "downsampleSeries, 1,000,000 points → %zu", kept);
+    report(label, sorted, 50);
+
+    // The same points in no particular order: every series needs its sort.
+    // Views hand over date-ordered points, so this has no target.
+    std::shuffle(million.begin(), million.end(), rng);
+    const Timing shuffled =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    report("downsampleSeries, 1,000,000 shuffled points", shuffled);
+
+    // One series of a million points.
+    for (auto& p : million)
+        p.series = names[0];
+    std::sort(million.begin(), million.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    const Timing single =
+        measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
+    report("downsampleSeries, 1 series of 1,000,000 points", single, 50);
+    return 0;
+}

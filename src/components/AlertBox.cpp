@@ -1,0 +1,160 @@
+#include "components/AlertBox.h"
+
+#include "components/SymbolGlyphs.h"
+#include "components/charts/ChartColors.h"
+#include "components/charts/ChartPaint.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kPadding = 12;
+constexpr double kRadius = 8;
+
+class SymbolView : public QWidget {
+public:
+    SymbolView(QString name, QColor color, QWidget* parent)
+        : QWidget(parent)
+        , name_(std::move(name))
+        , color_(std::move(color)) {}
+    void setColor(const QColor& color) {
+        color_ = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const double s = std::min(width(), height());
+        paintSymbol(painter, QRectF((width() - s) / 2, (height() - s) / 2, s, s), name_, color_);
+    }
+
+private:
+    QString name_;
+    QColor color_;
+};
+
+} // namespace
+
+QString AlertBox::symbolName(AlertSeverity severity) {
+    switch (severity) {
+    case AlertSeverity::critical:
+        return QStringLiteral("xmark.octagon.fill");
+    case AlertSeverity::warning:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    case AlertSeverity::info:
+        break;
+    }
+    return QStringLiteral("info.circle.fill");
+}
+
+QColor AlertBox::colorOf(AlertSeverity severity, bool dark) {
+    switch (severity) {
+    case AlertSeverity::critical:
+        return chartColor(SystemColor::red, dark);
+    case AlertSeverity::warning:
+        return chartColor(SystemColor::orange, dark);
+    case AlertSeverity::info:
+        break;
+    }
+    return chartColor(SystemColor::blue, dark);
+}
+
+AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity severity,
+                   std::optional<QStringList> details, QWidget* parent)
+    : QWidget(parent)
+    , severity_(severity) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    symbol_ = new SymbolView(symbolName(severity), colorOf(severity, isDarkPalette(palette())), this);
+    header->addWidget(symbol_);
+    title_ = new QLabel(title, this);
+    title_->setObjectName(QStringLiteral("alertTitle"));
+    title_->setWordWrap(true);
+    title_->setTextFormat(Qt::PlainText);
+    header->addWidget(title_, 1);
+    column->addLayout(header);
+
+    message_ = new QLabel(message, this);
+    message_->setObjectName(QStringLiteral("alertMessage"));
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(message_);
+
+    if (details)
+        for (const QString& line : *details) {
+            auto* label = new QLabel(QStringLiteral("  ") + line, this);
+            label->setObjectName(QStringLiteral("alertDetail"));
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            column->addWidget(label);
+            details_.append(label);
+        }
+    applyFonts();
+}
+
+QString AlertBox::title() const {
+    return title_->text();
+}
+QString AlertBox::message() const {
+    return message_->text();
+}
+
+QStringList AlertBox::detailLines() const {
+    QStringList lines;
+    for (const QLabel* l : details_)
+        lines.append(l->text());
+    return lines;
+}
+
+void AlertBox::applyFonts() {
+    const double body = ChartContext::forWidget(this).bodySize;
+    QFont titleFont = styledFont(font(), body, TextStyle::body);
+    titleFont.setWeight(QFont::DemiBold);
+    title_->setFont(titleFont);
+    message_->setFont(styledFont(font(), body, TextStyle::callout));
+    const QFont caption = styledFont(font(), body, TextStyle::caption);
+    QPalette secondary = palette();
+    secondary.setColor(QPalette::WindowText, secondaryTextColor(palette()));
+    message_->setPalette(secondary);
+    for (QLabel* l : details_) {
+        l->setFont(caption);
+        l->setPalette(secondary);
+    }
+    const int s = QFontMetrics(titleFont).height();
+    symbol_->setFixedSize(s, s);
+    static_cast<SymbolView*>(symbol_)->setColor(colorOf(severity_, isDarkPalette(palette())));
+}
+
+void AlertBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) applyFonts();
+    QWidget::changeEvent(event);
+}
+
+void AlertBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = colorOf(severity_, isDarkPalette(palette()));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, kRadius, kRadius);
+    painter.fillPath(shape, withOpacity(color, 0.08));
+    painter.setPen(QPen(withOpacity(color, 0.3), 1));
+    painter.drawPath(shape);
+}
+
+} // namespace quorvane

@@ -1,0 +1,128 @@
+#include "components/Badge.h"
+
+#include "components/SymbolGlyphs.h"
+#include "components/charts/ChartColors.h"
+#include "components/charts/ChartPaint.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kPadX = 6;
+constexpr double kPadY = 2;
+constexpr double kSpacing = 3;
+
+QString trBadge(const char* text) {
+    return QCoreApplication::translate("Badge", text);
+}
+
+QFont badgeFont(const QFont& base, double bodySize) {
+    QFont font = styledFont(base, bodySize, TextStyle::caption2);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+} // namespace
+
+Badge Badge::forAccessAction(AccessAction action) {
+    return forAccessAction(action, applicationIsDark());
+}
+
+Badge Badge::forAccessAction(AccessAction action, bool dark) {
+    switch (action) {
+    case AccessAction::connect:
+        return {trBadge("Connect"), chartColor(SystemColor::green, dark), {}};
+    case AccessAction::disconnect:
+        return {trBadge("Disconnect"), chartGray(dark), {}};
+    case AccessAction::openDatabase:
+        return {trBadge("Open DB"), chartColor(SystemColor::blue, dark), {}};
+    case AccessAction::closeDatabase:
+        return {trBadge("Close DB"), chartColor(SystemColor::orange, dark), {}};
+    case AccessAction::denied:
+        return {trBadge("Denied"), chartColor(SystemColor::red, dark), {}};
+    case AccessAction::other:
+        break;
+    }
+    return {trBadge("Other"), chartGray(dark), {}};
+}
+
+Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText) {
+    return forSeverity(severity, rawText, applicationIsDark());
+}
+
+Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText, bool dark) {
+    switch (severity) {
+    case Severity::information:
+        return {trBadge("Info"), chartColor(SystemColor::blue, dark), QStringLiteral("info.circle")};
+    case Severity::warning:
+        return {trBadge("Warning"), chartColor(SystemColor::orange, dark),
+                QStringLiteral("exclamationmark.triangle")};
+    case Severity::error:
+        return {trBadge("Error"), chartColor(SystemColor::red, dark), QStringLiteral("xmark.circle")};
+    case Severity::other:
+        break;
+    }
+    return {rawText ? *rawText : trBadge("Other"), chartGray(dark), QStringLiteral("questionmark.circle")};
+}
+
+QSizeF Badge::size(const QFont& base, double bodySize) const {
+    const QFontMetricsF m(badgeFont(base, bodySize));
+    double w = m.horizontalAdvance(text);
+    if (!icon.isEmpty()) w += m.height() * 0.85 + kSpacing;
+    return {std::ceil(w + 2 * kPadX), std::ceil(m.height() + 2 * kPadY)};
+}
+
+void Badge::paint(QPainter& painter, QPointF topLeft, const QFont& base, double bodySize) const {
+    const QFont font = badgeFont(base, bodySize);
+    const QFontMetricsF m(font);
+    const QRectF box(topLeft, size(base, bodySize));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath capsule;
+    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    painter.fillPath(capsule, withOpacity(color, 0.15));
+    double x = box.left() + kPadX;
+    if (!icon.isEmpty()) {
+        const double s = m.height() * 0.85;
+        paintSymbol(painter, QRectF(x, box.center().y() - s / 2, s, s), icon, color);
+        x += s + kSpacing;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(x, box.top(), box.right() - kPadX - x + 1, box.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+}
+
+BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
+    : QWidget(parent)
+    , badge_(std::move(badge)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(badge_.text);
+}
+
+void BadgeLabel::setBadge(Badge badge) {
+    badge_ = std::move(badge);
+    setAccessibleName(badge_.text);
+    updateGeometry();
+    update();
+}
+
+QSize BadgeLabel::sizeHint() const {
+    return badge_.size(font(), ChartContext::forWidget(this).bodySize).toSize();
+}
+
+void BadgeLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QSizeF s = badge_.size(font(), ChartContext::forWidget(this).bodySize);
+    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), font(),
+                 ChartContext::forWidget(this).bodySize);
+}
+
+} // namespace quorvane

@@ -1,0 +1,59 @@
+#pragma once
+
+// The common face of every painted chart. A chart is an immutable description
+// that paints itself into any rectangle; the screen widget, PNG and PDF
+// exports and printed pages all call the same paint().
+
+#include "components/charts/ChartPaint.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace quorvane {
+
+// What lies under a point of a chart: the item (bar, slice, segment, point),
+// how to mark it and what the hover read-out says.
+struct ChartHit {
+    int index = -1;               // the item within the chart's displayed items
+    int subIndex = -1;            // a segment within a stacked bar, a series within a time chart
+    QPainterPath highlight;       // area to light up, or empty
+    std::optional<double> guideX; // x of a vertical hover guide (time charts)
+    QRectF plotArea;              // what the guide spans
+    TooltipContent tooltip;
+};
+
+class Chart {
+public:
+    virtual ~Chart() = default;
+
+    // The chart's own height in points; it is as wide as it is given.
+    virtual double preferredHeight(const ChartContext& context) const = 0;
+
+    // Paints into `rect`. The chart fills the rectangle; callers that want the
+    // chart at its own height use paintChartCentred().
+    virtual void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const = 0;
+
+    // The item under `position` when the chart is painted into `rect`.
+    virtual std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                            const ChartContext& context) const {
+        (void)rect, (void)position, (void)context;
+        return std::nullopt;
+    }
+
+    // The static copy that exports render: by default the chart itself.
+    virtual std::shared_ptr<const Chart> exportCopy(const std::shared_ptr<const Chart>& self) const {
+        return self;
+    }
+};
+
+// Paints `chart` at its own height, as wide as `frame`, centred vertically in it
+// (a frame lower than the chart gets the chart squeezed to fit).
+void paintChartCentred(QPainter& painter, const Chart& chart, const QRectF& frame,
+                       const ChartContext& context);
+QRectF centredChartRect(const Chart& chart, const QRectF& frame, const ChartContext& context);
+
+} // namespace quorvane

@@ -1,0 +1,262 @@
+#include "components/charts/ChartPaint.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+QFont styledFont(const QFont& base, double bodySize, TextStyle style) {
+    // Ratios of the system text styles to the 13 pt body text.
+    double size = bodySize;
+    QFont::Weight weight = QFont::Normal;
+    switch (style) {
+    case TextStyle::body:
+        break;
+    case TextStyle::headline:
+        weight = QFont::Bold;
+        break;
+    case TextStyle::callout:
+        size = bodySize * 12.0 / 13.0;
+        break;
+    case TextStyle::subheadline:
+        size = bodySize * 11.0 / 13.0;
+        break;
+    case TextStyle::caption:
+        size = bodySize * 10.0 / 13.0;
+        break;
+    case TextStyle::caption2:
+        size = bodySize * 9.5 / 13.0;
+        break;
+    case TextStyle::title2:
+        size = bodySize * 17.0 / 13.0;
+        break;
+    }
+    QFont font = base;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    font.setWeight(weight);
+    return font;
+}
+
+ChartContext ChartContext::forWidget(const QWidget* widget) {
+    ChartContext context;
+    context.theme = ChartTheme::forWidget(widget);
+    context.baseFont = widget ? widget->font() : QGuiApplication::font();
+    context.bodySize = std::max(9, QFontInfo(context.baseFont).pixelSize());
+    return context;
+}
+
+ChartContext ChartContext::forExport() {
+    ChartContext context;
+    context.theme = ChartTheme::light();
+    context.theme.background = Qt::white;
+    context.baseFont = QGuiApplication::font();
+    context.bodySize = 13;
+    return context;
+}
+
+double widestLabel(const std::vector<AxisTick>& ticks, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const AxisTick& t : ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(t.label));
+    return widest;
+}
+
+void paintValueAxisLeft(QPainter& painter, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                        const ChartContext& context, bool grid) {
+    const QFont font = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    for (const AxisTick& t : ticks) {
+        if (t.position < plot.top() - 0.5 || t.position > plot.bottom() + 0.5) continue;
+        if (grid) {
+            painter.setPen(QPen(context.theme.grid, 0.5));
+            painter.drawLine(QPointF(plot.left(), t.position), QPointF(plot.right(), t.position));
+        }
+        if (t.label.isEmpty()) continue;
+        painter.setPen(context.theme.secondaryText);
+        const double h = metrics.height();
+        const QRectF box(0, t.position - h / 2, plot.left() - 4, h);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, t.label);
+    }
+    painter.restore();
+}
+
+void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                    const ChartContext& context, bool grid, bool centreLabels) {
+    const QFont font = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    double lastRight = -1e9;
+    for (const AxisTick& t : ticks) {
+        if (t.position < plot.left() - 0.5 || t.position > plot.right() + 0.5) continue;
+        if (grid) {
+            painter.setPen(QPen(context.theme.grid, 0.5));
+            painter.drawLine(QPointF(t.position, plot.top()), QPointF(t.position, plot.bottom()));
+        }
+        painter.setPen(QPen(context.theme.axis, 0.5));
+        painter.drawLine(QPointF(t.position, plot.bottom()), QPointF(t.position, plot.bottom() + 3));
+        if (t.label.isEmpty()) continue;
+        const double w = metrics.horizontalAdvance(t.label);
+        double x = centreLabels ? t.position - w / 2 : t.position + 2;
+        // Keep labels inside the chart and never on top of each other.
+        x = std::min(x, plot.right() + 8 - w);
+        if (x < lastRight + 6) continue;
+        lastRight = x + w;
+        painter.setPen(context.theme.secondaryText);
+        painter.drawText(QRectF(x, plot.bottom() + 4, w + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                         t.label);
+    }
+    painter.restore();
+}
+
+void paintBaseLine(QPainter& painter, const QRectF& plot, const ChartContext& context) {
+    painter.save();
+    painter.setPen(QPen(context.theme.axis, 1));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.restore();
+}
+
+namespace {
+
+constexpr double kSwatch = 8;
+constexpr double kSwatchGap = 4;
+constexpr double kItemGap = 12;
+constexpr double kRowGap = 2;
+
+// Item rectangles of a flowing legend, relative to (0, 0).
+std::vector<QRectF> legendLayout(const std::vector<LegendItem>& items, double width, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    std::vector<QRectF> boxes;
+    double x = 0, y = 0;
+    const double h = metrics.height();
+    for (const LegendItem& item : items) {
+        const double w =
+            std::min(kSwatch + kSwatchGap + metrics.horizontalAdvance(item.label), std::max(width, 1.0));
+        if (x > 0 && x + w > width) {
+            x = 0;
+            y += h + kRowGap;
+        }
+        boxes.emplace_back(x, y, w, h);
+        x += w + kItemGap;
+    }
+    return boxes;
+}
+
+} // namespace
+
+double legendHeight(const std::vector<LegendItem>& items, double width, const ChartContext& context) {
+    if (items.empty()) return 0;
+    const auto boxes = legendLayout(items, width, context.font(TextStyle::caption));
+    return boxes.back().bottom();
+}
+
+void paintLegend(QPainter& painter, const QRectF& rect, const std::vector<LegendItem>& items,
+                 const ChartContext& context) {
+    const QFont font = context.font(TextStyle::caption);
+    const auto boxes = legendLayout(items, rect.width(), font);
+    painter.save();
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QRectF box = boxes[i].translated(rect.topLeft());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(items[i].color);
+        painter.drawEllipse(QRectF(box.left(), box.center().y() - kSwatch / 2, kSwatch, kSwatch));
+        painter.setPen(context.theme.secondaryText);
+        const QRectF textBox(box.left() + kSwatch + kSwatchGap, box.top(), box.width() - kSwatch - kSwatchGap,
+                             box.height());
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter,
+                         elided(items[i].label, font, textBox.width()));
+    }
+    painter.restore();
+}
+
+namespace {
+
+constexpr double kTipPadding = 6;
+
+QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
+    const QFontMetricsF titleMetrics(context.font(TextStyle::caption));
+    QFont bold = context.font(TextStyle::caption);
+    bold.setWeight(QFont::DemiBold);
+    const QFontMetricsF boldMetrics(bold);
+    double w = content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(content.title);
+    double h = content.title.isEmpty() ? 0 : boldMetrics.height();
+    for (const LegendItem& line : content.lines) {
+        const double swatch = line.color.isValid() ? kSwatch + kSwatchGap : 0;
+        w = std::max(w, swatch + titleMetrics.horizontalAdvance(line.label));
+        h += titleMetrics.height();
+    }
+    return {std::min(w, 360.0) + 2 * kTipPadding, h + 2 * kTipPadding};
+}
+
+} // namespace
+
+QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                   const ChartContext& context) {
+    const QSizeF size = tooltipSize(content, context);
+    // Prefer right of and above the pointer; flip when that leaves the bounds.
+    double x = anchor.x() + 12;
+    if (x + size.width() > bounds.right()) x = anchor.x() - 12 - size.width();
+    double y = anchor.y() - size.height() - 8;
+    if (y < bounds.top()) y = anchor.y() + 12;
+    x = std::clamp(x, bounds.left(), std::max(bounds.left(), bounds.right() - size.width()));
+    y = std::clamp(y, bounds.top(), std::max(bounds.top(), bounds.bottom() - size.height()));
+    return {QPointF(x, y), size};
+}
+
+void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                  const ChartContext& context) {
+    if (content.isEmpty()) return;
+    const QRectF box = tooltipRect(content, anchor, bounds, context);
+    const QFont font = context.font(TextStyle::caption);
+    QFont bold = font;
+    bold.setWeight(QFont::DemiBold);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(context.theme.tooltipBorder, 1));
+    painter.setBrush(context.theme.tooltipBackground);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    double y = box.top() + kTipPadding;
+    const double innerWidth = box.width() - 2 * kTipPadding;
+    if (!content.title.isEmpty()) {
+        const QFontMetricsF m(bold);
+        painter.setFont(bold);
+        painter.setPen(context.theme.text);
+        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, elided(content.title, bold, innerWidth));
+        y += m.height();
+    }
+    const QFontMetricsF m(font);
+    painter.setFont(font);
+    for (const LegendItem& line : content.lines) {
+        double x = box.left() + kTipPadding;
+        if (line.color.isValid()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(line.color);
+            painter.drawEllipse(QRectF(x, y + (m.height() - kSwatch) / 2, kSwatch, kSwatch));
+            x += kSwatch + kSwatchGap;
+        }
+        painter.setPen(context.theme.text);
+        const double w = box.right() - kTipPadding - x;
+        painter.drawText(QRectF(x, y, w, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         elided(line.label, font, w));
+        y += m.height();
+    }
+    painter.restore();
+}
+
+QString elided(const QString& text, const QFont& font, double width) {
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
+}
+
+} // namespace quorvane

@@ -1,0 +1,89 @@
+#pragma once
+
+// What every chart paints with: the paint context (theme, text sizes, time
+// zone), the text styles, axes, legends and hover tooltips.
+//
+// Units: one unit of the painter is one point; on screen a point is a logical
+// pixel, in PDF exports a PDF point. Fonts are sized in those units.
+
+#include "components/charts/ChartColors.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QRectF>
+#include <QString>
+#include <QTimeZone>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace quorvane {
+
+// The platform's dynamic text styles, relative to the body size.
+enum class TextStyle { body, headline, callout, subheadline, caption, caption2, title2 };
+
+QFont styledFont(const QFont& base, double bodySize, TextStyle style);
+
+struct ChartContext {
+    ChartTheme theme = ChartTheme::light();
+    QFont baseFont;       // family and hinting; its size is ignored
+    double bodySize = 13; // body text size in painter units
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    QLocale locale;
+
+    QFont font(TextStyle style) const { return styledFont(baseFont, bodySize, style); }
+
+    // On screen: the widget's palette (light or dark) and font.
+    static ChartContext forWidget(const QWidget* widget);
+    // Exports and printed pages: light colours on white, 13 pt body text.
+    static ChartContext forExport();
+};
+
+// A tick of an axis: where it stands along the axis and what it reads.
+struct AxisTick {
+    double position = 0;
+    QString label; // empty: the tick has a grid line but no label
+};
+
+// Width of the widest label, for laying out a value axis.
+double widestLabel(const std::vector<AxisTick>& ticks, const QFont& font);
+
+// Horizontal grid lines and labels left of `plot` (y axis of a chart).
+void paintValueAxisLeft(QPainter& painter, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                        const ChartContext& context, bool grid = true);
+// Vertical grid lines and labels under `plot` (value or date axis along x).
+void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                    const ChartContext& context, bool grid = true, bool centreLabels = true);
+// The base line along the bottom of `plot`.
+void paintBaseLine(QPainter& painter, const QRectF& plot, const ChartContext& context);
+
+struct LegendItem {
+    QString label;
+    QColor color;
+};
+
+// Height of a legend laid out in rows within `width` (0 with no items).
+double legendHeight(const std::vector<LegendItem>& items, double width, const ChartContext& context);
+// Circle swatch and label per item, left to right, wrapping into rows.
+void paintLegend(QPainter& painter, const QRectF& rect, const std::vector<LegendItem>& items,
+                 const ChartContext& context);
+
+// What a hover read-out shows: a heading and coloured lines.
+struct TooltipContent {
+    QString title;
+    std::vector<LegendItem> lines; // colour (may be invalid: no swatch) and text
+
+    bool isEmpty() const { return title.isEmpty() && lines.empty(); }
+};
+
+// The read-out box placed beside `anchor`, kept inside `bounds`.
+QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                   const ChartContext& context);
+void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                  const ChartContext& context);
+
+// A text that fits `width`, cut with an ellipsis.
+QString elided(const QString& text, const QFont& font, double width);
+
+} // namespace quorvane

@@ -1,0 +1,280 @@
+#include "components/charts/HeatmapView.h"
+
+#include "components/charts/ChartColors.h"
+#include "components/charts/ChartPaint.h"
+#include "model/Numeric.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+double heatmapMaxValue(const std::vector<std::vector<double>>& data) {
+    bool any = false;
+    double best = 0;
+    for (const auto& row : data)
+        for (double v : row) {
+            if (std::isnan(v)) continue;
+            best = any ? std::max(best, v) : v;
+            any = true;
+        }
+    return any ? best : 1.0;
+}
+
+namespace {
+
+int graphemeCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+double heatmapLabelWidth(const QStringList& rowLabels) {
+    for (const QString& label : rowLabels)
+        if (graphemeCount(label) >= 6) return 90;
+    return 40;
+}
+
+double heatmapIntensity(double value, double maxValue) {
+    if (!(maxValue > 0) || std::isnan(value)) return 0;
+    return value / maxValue;
+}
+
+double heatmapCellOpacity(double intensity) {
+    return std::clamp(0.05 + 0.8 * intensity, 0.0, 1.0);
+}
+
+bool heatmapTextIsWhite(double intensity) {
+    return intensity > 0.5;
+}
+
+QString heatmapCellText(double value) {
+    if (!(value > 0)) return {};
+    const auto whole = checkedToInt64(value);
+    return whole ? QString::number(*whole) : QString();
+}
+
+// The column labels above the grid, aligned with the first row's cells.
+class HeatmapHeader : public QWidget {
+public:
+    explicit HeatmapHeader(HeatmapView* owner)
+        : QWidget(owner)
+        , owner_(owner) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void updateHeight() {
+        const QFont font =
+            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        setFixedHeight(QFontMetrics(font).height() + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFont font =
+            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const auto n = static_cast<int>(owner_->colLabels_.size());
+        if (n == 0) return;
+        // The grid sits inside the scroll area; its scroll bar narrows it.
+        const double width = owner_->grid()->width();
+        const double left = owner_->labelWidth_ + kHeatmapSpacing;
+        const double cell = (width - left - (n - 1) * kHeatmapSpacing) / n;
+        for (int c = 0; c < n; ++c) {
+            const QRectF box(left + c * (cell + kHeatmapSpacing), 0, cell, height());
+            painter.drawText(box, Qt::AlignCenter, owner_->colLabels_[c]);
+        }
+    }
+
+private:
+    HeatmapView* owner_;
+};
+
+// The rows of cells; painted only where exposed, so long grids stay cheap.
+class HeatmapGrid : public QWidget {
+public:
+    explicit HeatmapGrid(HeatmapView* owner)
+        : QWidget(owner)
+        , owner_(owner) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const ChartContext context = ChartContext::forWidget(this);
+        const QFont labelFont = context.font(TextStyle::caption2);
+        QFont valueFont = font();
+        valueFont.setPixelSize(8);
+        const QColor primary = palette().color(QPalette::WindowText);
+        const auto rows = static_cast<int>(owner_->data_.size());
+        const double pitch = kHeatmapCellHeight + kHeatmapSpacing;
+        const int first = std::max(0, static_cast<int>(event->rect().top() / pitch));
+        const int last = std::min(rows - 1, static_cast<int>(event->rect().bottom() / pitch));
+        for (int r = first; r <= last; ++r) {
+            const double top = r * pitch;
+            painter.setFont(labelFont);
+            painter.setPen(primary);
+            const QString label = r < owner_->rowLabels_.size() ? owner_->rowLabels_[r] : QString();
+            painter.drawText(QRectF(0, top, owner_->labelWidth_, kHeatmapCellHeight),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             elided(label, labelFont, owner_->labelWidth_));
+            const auto& row = owner_->data_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+                const double value = row[static_cast<std::size_t>(c)];
+                const double intensity = heatmapIntensity(value, owner_->maxValue_);
+                const QRectF cell = owner_->cellRect(r, c);
+                painter.fillRect(cell, withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity)));
+                const QString text = heatmapCellText(value);
+                if (!text.isEmpty()) {
+                    painter.setFont(valueFont);
+                    painter.setPen(heatmapTextIsWhite(intensity) ? QColor(Qt::white) : primary);
+                    painter.drawText(cell, Qt::AlignCenter, text);
+                }
+                if (owner_->selected_ && owner_->selected_->row == r && owner_->selected_->col == c) {
+                    painter.setPen(QPen(Qt::white, 2));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 2, 2);
+                }
+            }
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        if (const auto cell = owner_->cellAt(event->position())) owner_->tap(*cell);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            if (const auto cell = owner_->cellAt(help->pos())) {
+                const QString row =
+                    cell->row < owner_->rowLabels_.size() ? owner_->rowLabels_[cell->row] : QString();
+                const QString col =
+                    cell->col < owner_->colLabels_.size() ? owner_->colLabels_[cell->col] : QString();
+                const double v =
+                    owner_->data_[static_cast<std::size_t>(cell->row)][static_cast<std::size_t>(cell->col)];
+                const QString text = heatmapCellText(v);
+                QToolTip::showText(help->globalPos(),
+                                   row + QStringLiteral(" · ") + col + QStringLiteral(": ") +
+                                       (text.isEmpty() ? QStringLiteral("0") : text),
+                                   this);
+            } else {
+                QToolTip::hideText();
+            }
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    HeatmapView* owner_;
+};
+
+HeatmapView::HeatmapView(QWidget* parent)
+    : QWidget(parent) {
+    const bool dark = applicationIsDark();
+    colorHigh_ = chartColor(SystemColor::blue, dark);
+    colorLow_ = withOpacity(colorHigh_, 0.1);
+    header_ = new HeatmapHeader(this);
+    grid_ = new HeatmapGrid(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("heatmapScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(grid_);
+    scroll_->viewport()->setAutoFillBackground(false);
+    grid_->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(kHeatmapSpacing));
+    layout->addWidget(header_);
+    layout->addWidget(scroll_);
+    header_->updateHeight();
+    relayout();
+}
+
+QWidget* HeatmapView::grid() const {
+    return grid_;
+}
+
+void HeatmapView::setData(std::vector<std::vector<double>> data, QStringList rowLabels,
+                          QStringList colLabels) {
+    data_ = std::move(data);
+    rowLabels_ = std::move(rowLabels);
+    colLabels_ = std::move(colLabels);
+    maxValue_ = heatmapMaxValue(data_);
+    labelWidth_ = heatmapLabelWidth(rowLabels_);
+    relayout();
+}
+
+void HeatmapView::setColors(const QColor& low, const QColor& high) {
+    colorLow_ = low;
+    colorHigh_ = high;
+    grid_->update();
+}
+
+void HeatmapView::setSelectedCell(std::optional<HeatmapCell> cell) {
+    selected_ = cell;
+    grid_->update();
+}
+
+void HeatmapView::setOnCellTap(std::function<void(int, int)> onCellTap) {
+    onCellTap_ = std::move(onCellTap);
+}
+
+void HeatmapView::tap(const HeatmapCell& cell) {
+    emit cellTapped(cell.row, cell.col);
+    if (onCellTap_) onCellTap_(cell.row, cell.col);
+}
+
+void HeatmapView::relayout() {
+    const auto rows = static_cast<int>(data_.size());
+    const int height =
+        rows == 0 ? 0 : static_cast<int>(std::ceil(rows * kHeatmapCellHeight + (rows - 1) * kHeatmapSpacing));
+    grid_->setMinimumHeight(height);
+    grid_->setMaximumHeight(std::max(height, 0));
+    scroll_->setFixedHeight(std::min(height, kHeatmapMaxScrollHeight));
+    scroll_->setVerticalScrollBarPolicy(height > kHeatmapMaxScrollHeight ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
+    header_->update();
+    grid_->update();
+    updateGeometry();
+}
+
+QRectF HeatmapView::cellRect(int row, int col) const {
+    if (row < 0 || row >= static_cast<int>(data_.size())) return {};
+    const auto n = static_cast<int>(data_[static_cast<std::size_t>(row)].size());
+    if (col < 0 || col >= n) return {};
+    const double left = labelWidth_ + kHeatmapSpacing;
+    const double cell = (grid_->width() - left - (n - 1) * kHeatmapSpacing) / n;
+    return {left + col * (cell + kHeatmapSpacing), row * (kHeatmapCellHeight + kHeatmapSpacing),
+            std::max(cell, 0.0), kHeatmapCellHeight};
+}
+
+std::optional<HeatmapCell> HeatmapView::cellAt(QPointF p) const {
+    const double pitch = kHeatmapCellHeight + kHeatmapSpacing;
+    if (p.y() < 0) return std::nullopt;
+    const int row = static_cast<int>(p.y() / pitch);
+    if (row >= static_cast<int>(data_.size())) return std::nullopt;
+    const auto n = static_cast<int>(data_[static_cast<std::size_t>(row)].size());
+    for (int c = 0; c < n; ++c)
+        if (cellRect(row, c).contains(p)) return HeatmapCell{row, c};
+    return std::nullopt;
+}
+
+} // namespace quorvane

@@ -1,0 +1,94 @@
+#pragma once
+
+// A grid of numbers as coloured cells: one row per data row with its label on
+// the left, column labels on top. A cell's opacity grows with its value
+// relative to the grid's largest value; non-zero cells print their value. The
+// caller owns the selection: a click only reports (row, column).
+
+#include <QColor>
+#include <QScrollArea>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quorvane {
+
+struct HeatmapCell {
+    int row = 0;
+    int col = 0;
+    friend bool operator==(const HeatmapCell&, const HeatmapCell&) = default;
+};
+
+// Computations of the grid, testable without a widget.
+// The largest value of all rows; 1 when there are no values at all.
+double heatmapMaxValue(const std::vector<std::vector<double>>& data);
+// 90 when any row label has 6 or more characters, else 40.
+double heatmapLabelWidth(const QStringList& rowLabels);
+// value / max when max > 0, else 0.
+double heatmapIntensity(double value, double maxValue);
+// 0.05 + 0.8 × intensity.
+double heatmapCellOpacity(double intensity);
+// White text only above half intensity.
+bool heatmapTextIsWhite(double intensity);
+// The value truncated to a whole number when it is above 0; "" otherwise
+// (and for values too large or not finite).
+QString heatmapCellText(double value);
+
+inline constexpr double kHeatmapCellHeight = 24;
+inline constexpr double kHeatmapSpacing = 1;
+inline constexpr int kHeatmapMaxScrollHeight = 500;
+
+class HeatmapGrid;
+class HeatmapHeader;
+
+class HeatmapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeatmapView(QWidget* parent = nullptr);
+
+    void setData(std::vector<std::vector<double>> data, QStringList rowLabels, QStringList colLabels);
+    void setColors(const QColor& low, const QColor& high);
+    void setSelectedCell(std::optional<HeatmapCell> cell);
+    void setOnCellTap(std::function<void(int row, int col)> onCellTap);
+
+    const std::vector<std::vector<double>>& data() const { return data_; }
+    const QStringList& rowLabels() const { return rowLabels_; }
+    const QStringList& colLabels() const { return colLabels_; }
+    QColor colorLow() const { return colorLow_; }
+    QColor colorHigh() const { return colorHigh_; }
+    std::optional<HeatmapCell> selectedCell() const { return selected_; }
+    double maxValue() const { return maxValue_; }
+    double labelWidth() const { return labelWidth_; }
+
+    QScrollArea* scrollArea() const { return scroll_; }
+    QWidget* grid() const;
+    // The cell under a point of the grid widget, if any.
+    std::optional<HeatmapCell> cellAt(QPointF gridPosition) const;
+    QRectF cellRect(int row, int col) const; // in grid coordinates
+
+signals:
+    void cellTapped(int row, int col);
+
+private:
+    friend class HeatmapGrid;
+    friend class HeatmapHeader;
+    void tap(const HeatmapCell& cell);
+    void relayout();
+
+    std::vector<std::vector<double>> data_;
+    QStringList rowLabels_;
+    QStringList colLabels_;
+    QColor colorLow_;
+    QColor colorHigh_;
+    std::optional<HeatmapCell> selected_;
+    std::function<void(int, int)> onCellTap_;
+    double maxValue_ = 1;
+    double labelWidth_ = 40;
+    HeatmapHeader* header_ = nullptr;
+    HeatmapGrid* grid_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+};
+
+} // namespace quorvane

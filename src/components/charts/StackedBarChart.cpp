@@ -1,0 +1,206 @@
+#include "components/charts/StackedBarChart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
+    std::vector<QString> labels;
+    for (const auto& s : data)
+        if (std::find(labels.begin(), labels.end(), s.label) == labels.end()) labels.push_back(s.label);
+    return labels;
+}
+
+double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount) {
+    if (orientation == BarOrientation::vertical) return 200;
+    return 32.0 * static_cast<double>(labelCount) + 40.0;
+}
+
+QColor StackedBarChart::colorOf(const QString& category, bool dark) const {
+    const QColor* c = colorMap.find(category);
+    return c ? *c : chartGray(dark);
+}
+
+QString StackedBarChart::valueAxisLabel(double value) const {
+    if (std::isnan(value)) return {};
+    return xValueFormatter ? xValueFormatter(value) : plainIntegerLabel(value);
+}
+
+double StackedBarChart::preferredHeight(const ChartContext&) const {
+    return stackedBarChartHeight(orientation, stackedBarLabels(data).size());
+}
+
+namespace {
+
+constexpr double kBandPadding = 0.3;
+
+std::vector<LegendItem> legendItems(const StackedBarChart& chart) {
+    std::vector<LegendItem> items;
+    for (const auto& [key, color] : chart.colorMap.entries())
+        items.push_back({key, color});
+    return items;
+}
+
+} // namespace
+
+StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const ChartContext& context) const {
+    Geometry g;
+    g.labels = stackedBarLabels(data);
+    const auto labelCount = static_cast<int>(g.labels.size());
+    auto labelIndex = [&](const QString& label) {
+        return static_cast<int>(std::find(g.labels.begin(), g.labels.end(), label) - g.labels.begin());
+    };
+    const QFont labelFont = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(labelFont);
+
+    const double legendH = legendHeight(legendItems(*this), rect.width(), context);
+    g.legend = QRectF(rect.left(), rect.top(), rect.width(), legendH);
+    // Standing bars put a value label on the plot's top edge: leave it room.
+    const double top = rect.top() + legendH + (legendH > 0 ? 6 : 2) +
+                       (orientation == BarOrientation::vertical ? metrics.height() / 2 : 0);
+
+    // Stack: positive values grow from 0 one way, negative ones the other way.
+    std::vector<double> positive(static_cast<std::size_t>(labelCount), 0.0);
+    std::vector<double> negative(static_cast<std::size_t>(labelCount), 0.0);
+    std::vector<std::pair<double, double>> extents(data.size(), {0.0, 0.0});
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const double v = data[i].value;
+        if (!std::isfinite(v)) continue;
+        const auto l = static_cast<std::size_t>(labelIndex(data[i].label));
+        double& base = v >= 0 ? positive[l] : negative[l];
+        extents[i] = {base, base + v};
+        base += v;
+    }
+    double lo = 0, hi = 0;
+    for (double v : positive)
+        hi = std::max(hi, v);
+    for (double v : negative)
+        lo = std::min(lo, v);
+
+    if (orientation == BarOrientation::horizontal) {
+        double widest = 0;
+        for (const auto& l : g.labels)
+            widest = std::max(widest, metrics.horizontalAdvance(l));
+        g.categoryLabelWidth = std::min(widest, rect.width() * 0.4);
+        const double left = rect.left() + g.categoryLabelWidth + 8;
+        g.plot = QRectF(QPointF(left, top),
+                        QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));
+        const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
+        const NiceTicks ticks =
+            niceTicks(lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter});
+        const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
+        for (double v : ticks.values)
+            g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
+        const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kBandPadding};
+        for (int i = 0; i < labelCount; ++i) {
+            g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kBandPadding / 2, g.plot.width(),
+                                 y.step());
+            g.categoryTicks.push_back({y.center(i), g.labels[static_cast<std::size_t>(i)]});
+        }
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            if (!std::isfinite(data[i].value)) {
+                g.segments.emplace_back();
+                continue;
+            }
+            const int l = labelIndex(data[i].label);
+            const double a = x.map(extents[i].first), b = x.map(extents[i].second);
+            g.segments.emplace_back(QPointF(std::min(a, b), y.start(l)),
+                                    QPointF(std::max(a, b), y.start(l) + y.bandwidth()));
+        }
+        return g;
+    }
+
+    const NiceTicks ticks =
+        niceTicks(lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter});
+    double axisWidth = 0;
+    for (double v : ticks.values)
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(valueAxisLabel(v)));
+    g.plot = QRectF(QPointF(rect.left() + axisWidth + 6, top),
+                    QPointF(rect.right() - 4, rect.bottom() - metrics.height() - 6));
+    const LinearScale y{ticks.lower, ticks.upper, g.plot.bottom(), g.plot.top()};
+    for (double v : ticks.values)
+        g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
+    const BandScale x{labelCount, g.plot.left(), g.plot.right(), kBandPadding};
+    for (int i = 0; i < labelCount; ++i) {
+        g.bands.emplace_back(x.start(i) - x.step() * kBandPadding / 2, g.plot.top(), x.step(),
+                             g.plot.height());
+        g.categoryTicks.push_back({x.center(i), g.labels[static_cast<std::size_t>(i)]});
+    }
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (!std::isfinite(data[i].value)) {
+            g.segments.emplace_back();
+            continue;
+        }
+        const int l = labelIndex(data[i].label);
+        const double a = y.map(extents[i].first), b = y.map(extents[i].second);
+        g.segments.emplace_back(QPointF(x.start(l), std::min(a, b)),
+                                QPointF(x.start(l) + x.bandwidth(), std::max(a, b)));
+    }
+    return g;
+}
+
+void StackedBarChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
+    const Geometry g = layout(rect, context);
+    const QFont labelFont = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(labelFont);
+    painter.save();
+    paintLegend(painter, g.legend, legendItems(*this), context);
+    painter.setFont(labelFont);
+    if (orientation == BarOrientation::horizontal) {
+        paintAxisBelow(painter, g.plot, g.valueTicks, context);
+        painter.setFont(labelFont);
+        painter.setPen(context.theme.secondaryText);
+        for (const AxisTick& t : g.categoryTicks) {
+            const QRectF box(rect.left(), t.position - metrics.height() / 2, g.categoryLabelWidth,
+                             metrics.height());
+            painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
+        }
+    } else {
+        paintValueAxisLeft(painter, g.plot, g.valueTicks, context);
+        paintBaseLine(painter, g.plot, context);
+        painter.setFont(labelFont);
+        painter.setPen(context.theme.secondaryText);
+        const double slot = g.bands.empty() ? 0 : g.bands.front().width();
+        for (const AxisTick& t : g.categoryTicks)
+            painter.drawText(QRectF(t.position - slot / 2, g.plot.bottom() + 4, slot, metrics.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, slot));
+    }
+    painter.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (g.segments[i].isNull()) continue;
+        painter.setBrush(colorOf(data[i].category, context.theme.dark));
+        painter.drawRect(g.segments[i]);
+    }
+    painter.restore();
+}
+
+std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF position,
+                                                 const ChartContext& context) const {
+    const Geometry g = layout(rect, context);
+    for (std::size_t b = 0; b < g.bands.size(); ++b) {
+        if (!g.bands[b].contains(position)) continue;
+        ChartHit hit;
+        hit.index = static_cast<int>(b);
+        hit.tooltip.title = g.labels[b];
+        QRectF whole;
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            if (data[i].label != g.labels[b]) continue;
+            const QString value =
+                xValueFormatter ? xValueFormatter(data[i].value) : plainValueText(data[i].value);
+            hit.tooltip.lines.push_back({data[i].category + QStringLiteral(": ") + value,
+                                         colorOf(data[i].category, context.theme.dark)});
+            if (!g.segments[i].isNull()) {
+                whole = whole.isNull() ? g.segments[i] : whole.united(g.segments[i]);
+                if (g.segments[i].contains(position)) hit.subIndex = static_cast<int>(i);
+            }
+        }
+        if (!whole.isNull()) hit.highlight.addRect(whole);
+        return hit;
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+// Bars made of coloured segments, one bar per distinct label, with a legend of
+// the colour map's categories at the top.
+
+#include "components/charts/BarChart.h"
+
+namespace quorvane {
+
+// The distinct labels of `data` in order of first appearance.
+std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data);
+
+// 32 per distinct label plus 40 lying; 200 standing.
+double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount);
+
+class StackedBarChart : public Chart {
+public:
+    std::vector<StackedBarSegment> data;
+    BarOrientation orientation = BarOrientation::horizontal;
+    ColorMap colorMap;              // category colours, also the legend, in order
+    ValueFormatter xValueFormatter; // value-axis labels; empty: plain whole numbers
+
+    struct Geometry {
+        QRectF legend;
+        QRectF plot;
+        std::vector<QString> labels;
+        std::vector<QRectF> bands;    // per label
+        std::vector<QRectF> segments; // per entry of data (empty for a non-finite value)
+        std::vector<AxisTick> valueTicks;
+        std::vector<AxisTick> categoryTicks;
+        double categoryLabelWidth = 0;
+    };
+    Geometry layout(const QRectF& rect, const ChartContext& context) const;
+
+    // A category's colour; gray for one outside the colour map.
+    QColor colorOf(const QString& category, bool dark) const;
+    QString valueAxisLabel(double value) const;
+
+    double preferredHeight(const ChartContext& context) const override;
+    void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
+    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                    const ChartContext& context) const override;
+};
+
+} // namespace quorvane
