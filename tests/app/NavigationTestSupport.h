@@ -53,6 +53,18 @@ inline const ParseResult& sampleLog(LogType type) {
 
 // An application over a store with the built-in parsers and settings in a
 // temporary file, one window state and its context.
+inline QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* s : list) out << QString::fromLatin1(s);
+    return out;
+}
+
+inline QStringList toList(const std::vector<const char*>& list) {
+    QStringList out;
+    for (const char* s : list) out << QString::fromLatin1(s);
+    return out;
+}
+
 class NavigationFixture : public ::testing::Test {
 protected:
     void load(std::initializer_list<LogType> types) {

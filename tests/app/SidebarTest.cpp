@@ -14,24 +14,12 @@
 
 using namespace quorvane;
 using test::NavigationFixture;
+using test::names;
+using test::toList;
 
 namespace {
 
 using Kind = ActiveView::Kind;
-
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromLatin1(s);
-    return out;
-}
-
-QStringList toList(const std::vector<const char*>& list) {
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromLatin1(s);
-    return out;
-}
 
 QStringList rowIds(const SidebarModel& model) {
     QStringList ids;

@@ -136,29 +136,10 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
 
 void BarChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const Geometry g = layout(rect, context);
-    const QFont labelFont = context.font(TextStyle::caption2);
-    const QFontMetricsF metrics(labelFont);
     painter.save();
-    if (orientation == BarOrientation::horizontal) {
-        paintAxisBelow(painter, g.plot, g.valueTicks, context);
-        painter.setFont(labelFont);
-        painter.setPen(context.theme.secondaryText);
-        for (const AxisTick& t : g.categoryTicks) {
-            const QRectF box(rect.left(), t.position - metrics.height() / 2, g.categoryLabelWidth,
-                             metrics.height());
-            painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
-        }
-    } else {
-        paintValueAxisLeft(painter, g.plot, g.valueTicks, context);
-        paintBaseLine(painter, g.plot, context);
-        painter.setFont(labelFont);
-        painter.setPen(context.theme.secondaryText);
-        const double slot = g.bands.empty() ? 0 : g.bands.front().width();
-        for (const AxisTick& t : g.categoryTicks) {
-            const QRectF box(t.position - slot / 2, g.plot.bottom() + 4, slot, metrics.height());
-            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, slot));
-        }
-    }
+    paintCategoryAxes(painter, rect, g.plot, orientation == BarOrientation::horizontal, g.valueTicks,
+                      g.categoryTicks, g.categoryLabelWidth, g.bands.empty() ? 0 : g.bands.front().width(),
+                      context);
     painter.setPen(Qt::NoPen);
     painter.setBrush(barColor);
     for (const QRectF& bar : g.bars)

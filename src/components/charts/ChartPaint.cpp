@@ -259,4 +259,28 @@ QString elided(const QString& text, const QFont& font, double width) {
     return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
 }
 
+void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot, bool horizontal,
+                       const std::vector<AxisTick>& valueTicks, const std::vector<AxisTick>& categoryTicks,
+                       double categoryLabelWidth, double slot, const ChartContext& context) {
+    const QFont labelFont = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(labelFont);
+    if (horizontal) {
+        paintAxisBelow(painter, plot, valueTicks, context);
+    } else {
+        paintValueAxisLeft(painter, plot, valueTicks, context);
+        paintBaseLine(painter, plot, context);
+    }
+    painter.setFont(labelFont);
+    painter.setPen(context.theme.secondaryText);
+    for (const AxisTick& t : categoryTicks) {
+        if (horizontal) {
+            const QRectF box(rect.left(), t.position - metrics.height() / 2, categoryLabelWidth, metrics.height());
+            painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
+        } else {
+            const QRectF box(t.position - slot / 2, plot.bottom() + 4, slot, metrics.height());
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, slot));
+        }
+    }
+}
+
 } // namespace quorvane

@@ -57,6 +57,12 @@ void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<Axi
                     const ChartContext& context, bool grid = true, bool centreLabels = true);
 // The base line along the bottom of `plot`.
 void paintBaseLine(QPainter& painter, const QRectF& plot, const ChartContext& context);
+// The value axis and the category labels of a bar chart: horizontal bars take
+// their labels in a column of `categoryLabelWidth` at the left of `rect`,
+// vertical bars under the plot, each as wide as one band (`slot`).
+void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot, bool horizontal,
+                       const std::vector<AxisTick>& valueTicks, const std::vector<AxisTick>& categoryTicks,
+                       double categoryLabelWidth, double slot, const ChartContext& context);
 
 struct LegendItem {
     QString label;

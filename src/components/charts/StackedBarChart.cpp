@@ -144,30 +144,11 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
 
 void StackedBarChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const Geometry g = layout(rect, context);
-    const QFont labelFont = context.font(TextStyle::caption2);
-    const QFontMetricsF metrics(labelFont);
     painter.save();
     paintLegend(painter, g.legend, legendItems(*this), context);
-    painter.setFont(labelFont);
-    if (orientation == BarOrientation::horizontal) {
-        paintAxisBelow(painter, g.plot, g.valueTicks, context);
-        painter.setFont(labelFont);
-        painter.setPen(context.theme.secondaryText);
-        for (const AxisTick& t : g.categoryTicks) {
-            const QRectF box(rect.left(), t.position - metrics.height() / 2, g.categoryLabelWidth,
-                             metrics.height());
-            painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
-        }
-    } else {
-        paintValueAxisLeft(painter, g.plot, g.valueTicks, context);
-        paintBaseLine(painter, g.plot, context);
-        painter.setFont(labelFont);
-        painter.setPen(context.theme.secondaryText);
-        const double slot = g.bands.empty() ? 0 : g.bands.front().width();
-        for (const AxisTick& t : g.categoryTicks)
-            painter.drawText(QRectF(t.position - slot / 2, g.plot.bottom() + 4, slot, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, slot));
-    }
+    paintCategoryAxes(painter, rect, g.plot, orientation == BarOrientation::horizontal, g.valueTicks,
+                      g.categoryTicks, g.categoryLabelWidth, g.bands.empty() ? 0 : g.bands.front().width(),
+                      context);
     painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (g.segments[i].isNull()) continue;
