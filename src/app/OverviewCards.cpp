@@ -15,7 +15,7 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(OverviewView)
 };
 
-ToolCardSpec assistantCard(const AssistantSummary& ai) {
+ToolCardInfo assistantCard(const AssistantSummary& ai) {
     const QString model = ai.selectedModelName ? *ai.selectedModelName : Texts::tr("Connected");
     const QString providers = ai.connectedProviderNames.join(Texts::tr(" and "));
     const QString locality =
@@ -34,8 +34,8 @@ ToolCardSpec assistantCard(const AssistantSummary& ai) {
         ActiveView::of(ActiveView::Kind::aiAssistant)};
 }
 
-ToolCardSpec serverCard(const LiveServerSummary& server) {
-    ToolCardSpec card{QStringLiteral("server"),
+ToolCardInfo serverCard(const LiveServerSummary& server) {
+    ToolCardInfo card{QStringLiteral("server"),
                       QStringLiteral("server.rack"),
                       {},
                       {},
@@ -69,9 +69,9 @@ OverviewInputs readOverviewInputs(const AppState& appState) {
     return in;
 }
 
-std::vector<ToolCardSpec> overviewToolCards(const OverviewInputs& in) {
+std::vector<ToolCardInfo> overviewToolCards(const OverviewInputs& in) {
     using Kind = ActiveView::Kind;
-    std::vector<ToolCardSpec> cards;
+    std::vector<ToolCardInfo> cards;
     if (in.canRunTroubleshooter)
         cards.push_back({QStringLiteral("troubleshooter"), QStringLiteral("stethoscope"),
                          Texts::tr("Performance Troubleshooter"),

@@ -24,7 +24,7 @@ struct OverviewInputs {
 
 OverviewInputs readOverviewInputs(const AppState& appState);
 
-struct ToolCardSpec {
+struct ToolCardInfo {
     QString id;
     QString symbol;
     QString title;
@@ -34,7 +34,7 @@ struct ToolCardSpec {
 };
 
 // The tool cards in display order, each present only when it applies.
-std::vector<ToolCardSpec> overviewToolCards(const OverviewInputs& inputs);
+std::vector<ToolCardInfo> overviewToolCards(const OverviewInputs& inputs);
 
 // "%lld log type(s) loaded".
 QString loadedTypesText(int count);

@@ -17,20 +17,20 @@ constexpr int kPadding = 16;
 constexpr qreal kRadius = 12;
 } // namespace
 
-OverviewToolCard::OverviewToolCard(const ToolCardSpec& spec, QWidget* parent)
+OverviewToolCard::OverviewToolCard(const ToolCardInfo& info, QWidget* parent)
     : QAbstractButton(parent)
-    , spec_(spec)
+    , info_(info)
     , icon_(new QLabel(this))
-    , title_(new QLabel(spec.title, this))
-    , description_(new QLabel(spec.description, this))
+    , title_(new QLabel(info.title, this))
+    , description_(new QLabel(info.description, this))
     , chevron_(new QLabel(this)) {
-    setObjectName(QStringLiteral("toolCard.") + spec.id);
+    setObjectName(QStringLiteral("toolCard.") + info.id);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setText(spec.title);
-    setAccessibleName(spec.title);
-    setAccessibleDescription(spec.description);
+    setText(info.title);
+    setAccessibleName(info.title);
+    setAccessibleDescription(info.description);
 
     title_->setFont(textStyleFont(TextStyle::headline, font()));
     title_->setTextFormat(Qt::PlainText);
@@ -63,13 +63,13 @@ QString OverviewToolCard::descriptionText() const {
 }
 
 QColor OverviewToolCard::tint() const {
-    return spec_.color ? paletteColor(*spec_.color, isDarkPalette(palette())) : secondaryColor(palette());
+    return info_.color ? paletteColor(*info_.color, isDarkPalette(palette())) : secondaryColor(palette());
 }
 
 void OverviewToolCard::applyColors() {
     const QColor color = tint();
     const int iconSize = QFontMetrics(textStyleFont(TextStyle::title, font())).height() * 9 / 10;
-    icon_->setPixmap(symbolIcon(spec_.symbol, color).pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    icon_->setPixmap(symbolIcon(info_.symbol, color).pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     icon_->setFixedSize(iconSize + 4, iconSize + 4);
     icon_->setAlignment(Qt::AlignCenter);
     const QColor secondary = secondaryColor(palette());

@@ -15,9 +15,9 @@ namespace quorvane {
 class OverviewToolCard : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit OverviewToolCard(const ToolCardSpec& spec, QWidget* parent = nullptr);
+    explicit OverviewToolCard(const ToolCardInfo& info, QWidget* parent = nullptr);
 
-    const ToolCardSpec& spec() const { return spec_; }
+    const ToolCardInfo& info() const { return info_; }
     QString titleText() const;
     QString descriptionText() const;
 
@@ -34,7 +34,7 @@ private:
     QColor tint() const;
     void applyColors();
 
-    ToolCardSpec spec_;
+    ToolCardInfo info_;
     QLabel* icon_;
     QLabel* title_;
     QLabel* description_;

@@ -124,10 +124,10 @@ void OverviewView::rebuildToolCards() {
         delete item->widget();
         delete item;
     }
-    for (const ToolCardSpec& spec : overviewToolCards(readOverviewInputs(appState_))) {
-        auto* card = new OverviewToolCard(spec, tools_);
+    for (const ToolCardInfo& info : overviewToolCards(readOverviewInputs(appState_))) {
+        auto* card = new OverviewToolCard(info, tools_);
         connect(card, &QAbstractButton::clicked, this,
-                [this, target = spec.target] { appState_.setActiveView(target); });
+                [this, target = info.target] { appState_.setActiveView(target); });
         toolsLayout_->addWidget(card);
     }
 }

@@ -7,53 +7,53 @@ namespace quorvane {
 QFont textStyleFont(TextStyle style, const QFont& base) {
     // Sizes relative to a 13-point body, with the weights of the platform's
     // text styles.
-    struct Spec {
+    struct FontSize {
         double points;
         QFont::Weight weight;
     };
-    Spec spec{13, QFont::Normal};
+    FontSize info{13, QFont::Normal};
     switch (style) {
     case TextStyle::largeTitle:
-        spec = {26, QFont::Normal};
+        info = {26, QFont::Normal};
         break;
     case TextStyle::title:
-        spec = {22, QFont::Normal};
+        info = {22, QFont::Normal};
         break;
     case TextStyle::title2:
-        spec = {17, QFont::Normal};
+        info = {17, QFont::Normal};
         break;
     case TextStyle::title3:
-        spec = {15, QFont::Normal};
+        info = {15, QFont::Normal};
         break;
     case TextStyle::headline:
-        spec = {13, QFont::DemiBold};
+        info = {13, QFont::DemiBold};
         break;
     case TextStyle::body:
-        spec = {13, QFont::Normal};
+        info = {13, QFont::Normal};
         break;
     case TextStyle::callout:
-        spec = {12, QFont::Normal};
+        info = {12, QFont::Normal};
         break;
     case TextStyle::subheadline:
-        spec = {11, QFont::Normal};
+        info = {11, QFont::Normal};
         break;
     case TextStyle::footnote:
-        spec = {10, QFont::Normal};
+        info = {10, QFont::Normal};
         break;
     case TextStyle::caption:
-        spec = {10, QFont::Normal};
+        info = {10, QFont::Normal};
         break;
     case TextStyle::caption2:
-        spec = {9.5, QFont::Normal};
+        info = {9.5, QFont::Normal};
         break;
     }
     QFont font = base;
-    const double scale = spec.points / 13.0;
+    const double scale = info.points / 13.0;
     if (base.pointSizeF() > 0)
         font.setPointSizeF(base.pointSizeF() * scale);
     else if (base.pixelSize() > 0)
         font.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * scale + 0.5)));
-    font.setWeight(spec.weight);
+    font.setWeight(info.weight);
     return font;
 }
 

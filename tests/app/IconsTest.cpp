@@ -55,7 +55,7 @@ QStringList symbolsInUse() {
     overview.loadedTypeCount = 2;
     overview.canRunTroubleshooter = overview.hasTimelineData = true;
     overview.assistant.status.kind = AIConnectionStatus::Kind::available;
-    for (const ToolCardSpec& card : overviewToolCards(overview))
+    for (const ToolCardInfo& card : overviewToolCards(overview))
         names << card.symbol;
     names << QStringLiteral("chevron.right") << QStringLiteral("calendar");
     for (const char* other :

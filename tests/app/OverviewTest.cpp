@@ -31,7 +31,7 @@ QStringList cardTypes(const OverviewView& view) {
 QStringList toolIds(const OverviewView& view) {
     QStringList ids;
     for (const OverviewToolCard* card : view.toolCards())
-        ids << card->spec().id;
+        ids << card->info().id;
     return ids;
 }
 
@@ -125,10 +125,10 @@ TEST_F(OverviewTest, AssistantCardAppearsOnlyWhileAvailable) {
 
 TEST(OverviewTextTest, AssistantAndServerCardTexts) {
     const auto card = [](const OverviewInputs& in, const char* id) {
-        for (const ToolCardSpec& spec : overviewToolCards(in))
-            if (spec.id == QString::fromLatin1(id)) return spec;
+        for (const ToolCardInfo& info : overviewToolCards(in))
+            if (info.id == QString::fromLatin1(id)) return info;
         ADD_FAILURE() << "no card " << id;
-        return ToolCardSpec{};
+        return ToolCardInfo{};
     };
     const QString tail =
         QStringLiteral(". Use \"Explain These Findings\" on any view where your filtered data fits in "
@@ -138,7 +138,7 @@ TEST(OverviewTextTest, AssistantAndServerCardTexts) {
     in.assistant.status.kind = AIConnectionStatus::Kind::available;
     in.assistant.connectedProviderNames = {QStringLiteral("Ollama"), QStringLiteral("LM Studio"),
                                            QStringLiteral("Work")};
-    ToolCardSpec ai = card(in, "aiAssistant");
+    ToolCardInfo ai = card(in, "aiAssistant");
     EXPECT_EQ(ai.title, QStringLiteral("AI Assistant \u2014 Connected"));
     EXPECT_EQ(ai.description, QStringLiteral("Ollama and LM Studio and Work connected locally") + tail);
     EXPECT_EQ(ai.color, SystemColor::purple);
@@ -154,7 +154,7 @@ TEST(OverviewTextTest, AssistantAndServerCardTexts) {
         QStringLiteral("Work connected \u2014 your selected model is remote, so analysis leaves your Mac") +
             tail);
 
-    ToolCardSpec server = card(in, "server");
+    ToolCardInfo server = card(in, "server");
     EXPECT_EQ(server.title, QStringLiteral("FileMaker Server"));
     EXPECT_EQ(
         server.description,
@@ -192,7 +192,7 @@ TEST_F(OverviewTest, CardsNavigate) {
     }
     for (OverviewToolCard* card : view.toolCards()) {
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-        EXPECT_EQ(state.activeView(), card->spec().target) << card->spec().id.toStdString();
+        EXPECT_EQ(state.activeView(), card->info().target) << card->info().id.toStdString();
     }
 }
 
