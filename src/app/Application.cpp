@@ -9,6 +9,7 @@
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
+#include "server/ServerConnectionState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,7 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
+    store->setServerConnection(new ServerConnectionState);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
     installBuiltinParts(*app);
     return app;

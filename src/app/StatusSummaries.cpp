@@ -1,6 +1,7 @@
 #include "app/StatusSummaries.h"
 
 #include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 
 #include <QCoreApplication>
 
@@ -29,17 +30,41 @@ AssistantSummary assistantSummary(const AIAssistantState& assistant) {
 }
 
 LiveServerSummary liveServerSummary(const DataStore& store) {
-    // The shared connection reports its certificate prompts only; its status
-    // and the server's facts are read here once the Admin API client
-    // publishes them. Without a connection the server is disconnected.
-    (void)store.serverConnection();
-    return LiveServerSummary{};
+    LiveServerSummary summary;
+    const auto* connection = qobject_cast<const ServerConnectionState*>(store.serverConnection());
+    if (!connection) return summary;
+    const ConnectionStatus& status = connection->status();
+    switch (status.kind) {
+    case ConnectionStatus::Kind::error:
+        summary.state = LiveServerSummary::State::error;
+        summary.errorMessage = status.errorMessage;
+        break;
+    case ConnectionStatus::Kind::disconnected:
+        summary.state = LiveServerSummary::State::disconnected;
+        break;
+    case ConnectionStatus::Kind::connecting:
+        summary.state = LiveServerSummary::State::connecting;
+        break;
+    case ConnectionStatus::Kind::connected:
+        summary.state = LiveServerSummary::State::connected;
+        break;
+    }
+    if (const auto& metadata = connection->serverMetadata())
+        summary.facts = LiveServerSummary::Facts{metadata->serverName, metadata->serverVersion};
+    return summary;
 }
 
 void watchStatusSummaries(const DataStore& store, const AIAssistantState& assistant, QObject* context,
                           std::function<void()> changed) {
     QObject::connect(&assistant, &AIAssistantState::statusChanged, context, changed);
-    (void)store;
+    // The store keeps one connection for the life of the process.
+    if (const auto* connection = qobject_cast<const ServerConnectionState*>(store.serverConnection())) {
+        QObject::connect(connection, &ServerConnectionState::statusChanged, context, changed);
+        QObject::connect(connection, &ServerConnectionState::recordChanged, context,
+                         [changed](ServerRecord record) {
+                             if (record == ServerRecord::serverMetadata) changed();
+                         });
+    }
 }
 
 } // namespace quorvane
