@@ -14,6 +14,7 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
+#include "views/LoadSchedulesView.h"
 
 #include <QApplication>
 
@@ -26,6 +27,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::diagnostics),
               [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
+        r.add(ActiveView::log(LogType::loadSchedules),
+              [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         return r;
     }();
     return registry;

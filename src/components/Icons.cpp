@@ -71,6 +71,12 @@ constexpr std::array kSymbols = {
     SymbolMapping{"line.3.horizontal.decrease.circle.fill", "filter"},
     SymbolMapping{"gearshape", "settings"},
     SymbolMapping{"questionmark.circle", "help-circle"},
+    // Load Schedules statuses; the filled variants share the outline drawings
+    SymbolMapping{"checkmark.circle.fill", "circle-check"},
+    SymbolMapping{"xmark.circle.fill", "circle-x"},
+    SymbolMapping{"info.circle", "info-circle"},
+    SymbolMapping{"info.circle.fill", "info-circle"},
+    SymbolMapping{"tag", "tag"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -61,7 +61,8 @@ QStringList symbolsInUse() {
     for (const char* other :
          {"text.bubble", "network", "stethoscope", "lock.trianglebadge.exclamationmark", "brain.head.profile",
           "plus.circle", "xmark.circle", "doc.text", "arrow.down.doc", "wand.and.stars",
-          "exclamationmark.triangle", "checkmark.circle", "gearshape", "questionmark.circle"})
+          "exclamationmark.triangle", "checkmark.circle", "gearshape", "questionmark.circle",
+          "checkmark.circle.fill", "xmark.circle.fill", "info.circle", "info.circle.fill", "tag"})
         names << QString::fromLatin1(other);
     names.removeDuplicates();
     return names;
