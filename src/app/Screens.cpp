@@ -41,10 +41,8 @@ namespace {
 bool printTable(const TablePrintJob& job) {
     std::vector<PrintTableColumn> columns;
     for (const auto& c : job.columns) {
-        const Qt::Alignment align = c.alignment == ColumnAlignment::trailing ? Qt::AlignRight
-                                    : c.alignment == ColumnAlignment::center ? Qt::AlignHCenter
-                                                                              : Qt::AlignLeft;
-        columns.push_back(PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, align});
+        columns.push_back(
+            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
     }
     const double width = SheetGeometry::letter(true).content.width();
     PrintPage page(PrintPageHeader{job.title, job.subtitle, QDateTime::currentDateTime()});

@@ -9,6 +9,7 @@
 // builder over temporaries that are gone when the text is read.
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,15 @@ class QRect;
 namespace quorvane {
 
 enum class ColumnAlignment { leading, center, trailing };
+
+inline Qt::Alignment qtAlignment(ColumnAlignment alignment) {
+    switch (alignment) {
+    case ColumnAlignment::center: return Qt::AlignHCenter;
+    case ColumnAlignment::trailing: return Qt::AlignRight;
+    case ColumnAlignment::leading: break;
+    }
+    return Qt::AlignLeft;
+}
 
 template <typename E> struct DataTableColumn {
     QString label{};                             // header text, shown as given; the column's identity

@@ -26,15 +26,6 @@ namespace quorvane {
 
 // A table column's alignment as the printed table places it (found by
 // argument-dependent lookup from PrintableTable).
-static Qt::Alignment qtAlignment(ColumnAlignment alignment) {
-    switch (alignment) {
-    case ColumnAlignment::center: return Qt::AlignHCenter;
-    case ColumnAlignment::trailing: return Qt::AlignRight;
-    case ColumnAlignment::leading: break;
-    }
-    return Qt::AlignLeft;
-}
-
 namespace {
 
 QString trView(const char* text) { return QCoreApplication::translate("quorvane::LoadSchedulesView", text); }
