@@ -33,10 +33,10 @@ constexpr std::array<RequestTemplate, 6> kODataTemplates = {{
 
 constexpr std::array<int, 4> kODataErrorCodes = {18, 20602, -1006, 401};
 
-void replaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
+void replaceAll(std::string& text, std::string_view marker, std::string_view value) {
+    for (std::size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
 }
 
 // The eight request columns after the timestamp: error, level, address,
