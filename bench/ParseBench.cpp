@@ -1,11 +1,11 @@
 // Parses large logs with parseLogFile and prints, per log, throughput and the
 // peak memory of the parse.
 //
-//   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats] [FILE...]
+//   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats] [--keep DIR] [FILE...]
 //
 // Without FILE it writes a synthetic log of each type (N MB, default 200) to a
 // temporary directory: realistic lines with a few continuation lines and a few
-// malformed ones. Generation streams through a small buffer; the peak reported
+// malformed ones (--keep DIR writes them there and leaves them). Generation streams through a small buffer; the peak reported
 // is the process high-water mark during the parse minus what it held before.
 
 #include "model/LogFile.h"
@@ -250,10 +250,12 @@ int main(int argc, char** argv) {
     long long sizeMb = 200;
     QStringList types;
     QStringList files;
+    QString keepDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc) sizeMb = std::atoll(argv[++i]);
         else if (std::strcmp(argv[i], "--types") == 0 && i + 1 < argc)
             types = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keepDir = QString::fromLocal8Bit(argv[++i]);
         else files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
@@ -263,13 +265,14 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     for (const auto& g : kGenerators) {
         if (!types.isEmpty() && !types.contains(QLatin1String(g.type))) continue;
-        const QString path = dir.filePath(QLatin1String(g.filename));
+        const QString path =
+            keepDir.isEmpty() ? dir.filePath(QLatin1String(g.filename)) : keepDir + u'/' + QLatin1String(g.filename);
         if (!writeLog(path, g, sizeMb * 1024 * 1024)) {
             std::fprintf(stderr, "could not write %s\n", g.filename);
             return 1;
         }
         failures += measure(path);
-        QFile::remove(path);
+        if (keepDir.isEmpty()) QFile::remove(path);
     }
     return failures;
 }

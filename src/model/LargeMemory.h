@@ -12,6 +12,17 @@ namespace quorvane {
 // Advises huge pages for the 2 MB-aligned part of [data, data + bytes).
 void adviseHugePages(void* data, std::size_t bytes);
 
+// Backs [data, data + bytes) with memory now, in slices on whatever threads
+// are idle, so that the first writes to it do not each stop for the kernel.
+// Only for room no object lives in yet (reserved capacity, a buffer about to
+// be filled); a no-op where the system cannot do it.
+void prefaultForWrite(void* data, std::size_t bytes);
+
+// Hands memory freed inside the allocator back to the system at once. Large
+// buffers freed one after another while others grow would otherwise stay
+// counted against the process (the C library keeps them for reuse).
+void releaseFreedMemory();
+
 // Reserves room for `count` elements and advises huge pages for it. Reserved
 // but untouched room costs address space only, not memory.
 template <typename T> void reserveLarge(std::vector<T>& v, std::size_t count) {

@@ -41,7 +41,22 @@ template <auto Parser> ParsedRows eraseParser(const LogLines& lines, TextArena& 
 struct LogParserTable {
     std::array<ParseFn, kLogTypeCount> english{};
     std::array<ParseFn, kLogTypeCount> german{};
+    // Set for a type whose parser starts a fresh record at every line that
+    // begins with a timestamp and names no column, independent of all lines
+    // before it: a large file of that type is parsed in pieces at once, cut
+    // before such lines, and the pieces joined in file order.
+    std::array<bool, kLogTypeCount> recordStartsAtTimestamp{};
+    // Below this size a text is parsed by one thread: the hand-over would cost
+    // more than it saves.
+    std::size_t minPieceBytes = 4 * 1024 * 1024;
+    // A file larger than one slice is read in slices of this size at once.
+    std::int64_t readSliceBytes = 16 * 1024 * 1024;
 };
+
+// Where a large text of a type whose records start at timestamp lines may be
+// cut into `pieces` (about equal) parts: byte offsets, ascending, starting
+// with 0; fewer when no cut line is found near a boundary.
+std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pieces);
 
 struct ParseResult {
     QString filename;

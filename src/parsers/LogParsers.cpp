@@ -37,6 +37,9 @@ const LogParserTable& builtinLogParsers() {
         t.english[index(LogType::fmscwpc)] = &eraseParser<parseFmscwpcLog>;
         t.english[index(LogType::loadSchedules)] = &eraseParser<parseLoadSchedulesLog>;
         t.english[index(LogType::wpe)] = &eraseParser<parseWpeLog>;
+        for (LogType type : {LogType::event, LogType::access, LogType::stats, LogType::topCallStats,
+                             LogType::clientStats})
+            t.recordStartsAtTimestamp[index(type)] = true;
         return t;
     }();
     return table;
