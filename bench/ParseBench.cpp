@@ -1,12 +1,15 @@
 // Parses large logs with parseLogFile and prints, per log, throughput and the
 // peak memory of the parse.
 //
-//   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats] [--keep DIR] [FILE...]
+//   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]
+//               [--keep DIR] [--one-thread] [FILE...]
 //
 // Without FILE it writes a synthetic log of each type (N MB, default 200) to a
 // temporary directory: realistic lines with a few continuation lines and a few
-// malformed ones (--keep DIR writes them there and leaves them). Generation streams through a small buffer; the peak reported
-// is the process high-water mark during the parse minus what it held before.
+// malformed ones (--keep DIR writes them there and leaves them). --one-thread
+// reads and parses each file on one thread, for comparison. Generation streams
+// through a small buffer; the peak reported is the process high-water mark
+// during the parse minus what it held before.
 
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
@@ -219,13 +222,15 @@ bool writeLog(const QString& path, const Generator& g, long long targetBytes) {
     return true;
 }
 
+LogParserTable gParsers = builtinLogParsers();
+
 int measure(const QString& path) {
     const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     resetPeak();
     const long baseKb = readStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
-    ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+    ParseOutcome outcome = parseLogFile(path, gParsers);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const long peakKb = readStatusKb("VmHWM:");
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
@@ -255,7 +260,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc) sizeMb = std::atoll(argv[++i]);
         else if (std::strcmp(argv[i], "--types") == 0 && i + 1 < argc)
             types = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
-        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keepDir = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--one-thread") == 0) {
+            gParsers.recordStartsAtTimestamp = {};
+            gParsers.readSliceBytes = std::int64_t{1} << 40;
+        } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keepDir = QString::fromLocal8Bit(argv[++i]);
         else files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
