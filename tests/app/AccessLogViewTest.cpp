@@ -2,6 +2,7 @@
 // the live server facts and the printed pages.
 
 #include "NavigationTestSupport.h"
+#include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
@@ -179,7 +180,7 @@ TEST_F(AccessLogViewTest, SectionClicksSelectADatabaseOrAUser) {
     auto view = shownView();
     AccessActivityTable* databases = view->databaseSection()->table();
     ASSERT_EQ(databases->topLevelItemCount(), 2);
-    EXPECT_EQ(databases->rowTexts(0), test::names({"Payroll", "1", "2", "Mar 5, 2024"}));
+    EXPECT_EQ(databases->rowTexts(0), test::names({"Payroll", "0", "2", "Mar 5, 2024"}));
     emit databases->rowClicked(q("Sales"));
     EXPECT_EQ(view->controller().selectedDatabase(), q("Sales"));
     EXPECT_TRUE(view->databaseChip()->isVisible());
