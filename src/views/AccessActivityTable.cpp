@@ -15,7 +15,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kCellPadding = 10;  // left and right of every column
+constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
 constexpr int kDetailInset = 24;  // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
@@ -210,7 +210,7 @@ void AccessActivityTable::applyColumnWidths() {
             fillColumn = static_cast<int>(i);
         }
     }
-    if (fillColumn >= 0) header()->resizeSection(fillColumn, std::max(160, viewport()->width() - fixed));
+    if (fillColumn >= 0) header()->resizeSection(fillColumn, std::max(120, viewport()->width() - fixed));
 }
 
 void AccessActivityTable::updateHeight() {
