@@ -1,0 +1,85 @@
+#pragma once
+
+// The compact table of the Access screen's activity sections: a header row of
+// fixed-width columns (one column takes the rest of the width), one line per
+// row in a small monospaced face, an optional chevron column whose click
+// expands a row, and under an expanded row a tinted block of detail lines
+// with columns of their own. A click anywhere else on a row selects it.
+// Rows are items painted by the view, not widgets. GUI thread only.
+
+#include <QColor>
+#include <QIcon>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <optional>
+#include <vector>
+
+namespace quorvane {
+
+struct ActivityColumn {
+    QString header{};
+    int width = 0; // content width in points; 0 = takes the remaining width
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+struct ActivityCell {
+    QString text{};
+    std::optional<QColor> color{}; // none: the primary text colour
+    QIcon icon{};                  // drawn before the text (after it when `iconAfterText`)
+    bool iconAfterText = false;
+    QString toolTip{};
+};
+
+struct ActivityRow {
+    QString key; // identity, handed back by the signals
+    std::vector<ActivityCell> cells;
+    bool hasChevron = false;
+    bool expanded = false; // shows `details` under the line
+    // Detail block: the header line (may be empty) then one line per entry;
+    // a single `emptyText` when there are no lines.
+    QStringList detailHeader;
+    std::vector<QStringList> detailLines;
+    QString emptyText;
+};
+
+class AccessActivityTable : public QTreeWidget {
+    Q_OBJECT
+public:
+    static constexpr int kChevronColumnWidth = 20;
+
+    explicit AccessActivityTable(int maximumHeight, QWidget* parent = nullptr);
+
+    // `chevronColumn`: the first column holds the chevrons.
+    void setColumns(std::vector<ActivityColumn> columns, bool chevronColumn);
+    // Columns of the detail lines, laid out from the trailing edge.
+    void setDetailColumns(std::vector<ActivityColumn> columns);
+    void setRows(std::vector<ActivityRow> rows);
+
+    const std::vector<ActivityColumn>& activityColumns() const { return columns_; }
+    const std::vector<ActivityRow>& rows() const { return rows_; }
+    // The texts of a row's line, in column order (tests and accessibility).
+    QStringList rowTexts(int row) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void rowClicked(const QString& key);
+    void chevronClicked(const QString& key);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void applyColumnWidths();
+    void updateHeight();
+
+    int maximumHeight_;
+    bool chevronColumn_ = false;
+    std::vector<ActivityColumn> columns_;
+    std::vector<ActivityColumn> detailColumns_;
+    std::vector<ActivityRow> rows_;
+};
+
+} // namespace quorvane

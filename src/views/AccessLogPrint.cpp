@@ -1,0 +1,202 @@
+#include "views/AccessLogPrint.h"
+
+#include "components/Badge.h"
+#include "components/charts/ChartPaint.h"
+#include "components/charts/PieChart.h"
+#include "components/print/Chunked.h"
+#include "components/print/PrintableTable.h"
+#include "model/Formatting.h"
+#include "model/Timestamps.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+QString trPrint(const char* text) { return QCoreApplication::translate("quorvane::AccessLogView", text); }
+
+const QString kDash = QStringLiteral("-");
+const QString kBullet = QStringLiteral(" \u2022 ");
+constexpr double kTargetWidth = 540;
+
+QString decimalText(std::int64_t n) {
+    const QString text = formatDecimal(n);
+    return text.isEmpty() ? QString::number(n) : text;
+}
+
+QString timeOrDash(EpochMs ms) { return ms == kDistantPast ? kDash : formatDateTime(ms); }
+
+template <typename Row, typename Columns>
+void appendTablePages(std::vector<PrintPage>& pages, const QString& title, const QString& subtitle,
+                      const Columns& columns, const std::vector<Row>& rows, std::int64_t rowsPerPage,
+                      const QDateTime& printDate) {
+    const auto chunks = chunked(rows, rowsPerPage);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        PrintPage page(PrintPageHeader{i == 0 ? title : continuedTitle(title), subtitle, printDate});
+        page.add(PrintableTable(columns, chunks[i], kTargetWidth));
+        pages.push_back(std::move(page));
+    }
+}
+
+} // namespace
+
+QString accessTimestampText(const AccessLogEntry& entry) { return formatDateTime(entry.timestamp); }
+
+QString accessActionText(const AccessLogEntry& entry) { return QString::fromLatin1(rawValue(entry.action)); }
+
+QString accessOptionalText(const OptText& text) { return text ? text.toQString() : kDash; }
+
+std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
+    using Column = DataTableColumn<AccessLogEntry>;
+    using E = AccessLogEntry;
+    std::vector<Column> columns;
+    Column timestamp{trPrint("Timestamp"), &accessTimestampText, false,
+                     [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0};
+    columns.push_back(std::move(timestamp));
+    Column action{trPrint("Action"), &accessActionText, false, {}, 80.0};
+    action.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
+        const Badge badge = Badge::forAccessAction(e.action);
+        const QFont base = painter.font();
+        const double body = std::max(9.0, QFontInfo(base).pointSizeF());
+        const QSizeF size = badge.size(base, body);
+        badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2.0 + 0.5), base, body);
+    };
+    columns.push_back(std::move(action));
+    columns.push_back(Column{trPrint("Client"), [](const E& e) { return accessOptionalText(e.clientName); }, false,
+                             {}, 180.0});
+    columns.push_back(
+        Column{trPrint("Type"), [](const E& e) { return accessOptionalText(e.clientType); }, false, {}, 80.0});
+    columns.push_back(
+        Column{trPrint("Database"), [](const E& e) { return accessOptionalText(e.database); }, false, {}, 150.0});
+    columns.push_back(
+        Column{trPrint("Account"), [](const E& e) { return accessOptionalText(e.accountName); }, false, {}, 100.0});
+    columns.push_back(
+        Column{trPrint("IP"), [](const E& e) { return accessOptionalText(e.ipAddress); }, false, {}, 120.0});
+    columns.push_back(
+        Column{trPrint("Description"), [](const E& e) { return e.description.toQString(); }, false, {}, std::nullopt});
+    return columns;
+}
+
+std::vector<DataTableColumn<AccessLogEntry>> accessPrintTableColumns() {
+    // Same texts as the screen, plain (no badge, no sort key), narrower.
+    static constexpr double kWidths[] = {150, 75, 160, 70, 130, 90, 100};
+    std::vector<DataTableColumn<AccessLogEntry>> columns = accessTableColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].sortValue = {};
+        columns[i].renderView = {};
+        columns[i].width = i < std::size(kWidths) ? std::optional<double>(kWidths[i]) : std::nullopt;
+    }
+    return columns;
+}
+
+std::vector<DataTableColumn<DatabaseActivityRow>> databaseActivityPrintColumns() {
+    using Column = DataTableColumn<DatabaseActivityRow>;
+    using R = DatabaseActivityRow;
+    const auto trailing = ColumnAlignment::trailing;
+    return {
+        Column{trPrint("Database"), [](const R& r) { return r.databaseName; }, false, {}, 220.0},
+        Column{trPrint("Opens"), [](const R& r) { return QString::number(r.opens); }, false, {}, 70.0, trailing},
+        Column{trPrint("Closes"), [](const R& r) { return QString::number(r.closes); }, false, {}, 70.0, trailing},
+        Column{trPrint("Unique Users"), [](const R& r) { return QString::number(r.uniqueUsers.size()); }, false, {},
+               90.0, trailing},
+        Column{trPrint("Last Accessed"), [](const R& r) { return timeOrDash(r.lastAccessed); }, false, {}, 150.0},
+    };
+}
+
+std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
+    using Column = DataTableColumn<UserActivityRow>;
+    using R = UserActivityRow;
+    const auto trailing = ColumnAlignment::trailing;
+    return {
+        Column{trPrint("Client"), [](const R& r) { return r.clientName; }, false, {}, 160.0},
+        Column{trPrint("Type"), [](const R& r) { return r.lastClientType.value_or(kDash); }, false, {}, 80.0},
+        Column{trPrint("Connections"), [](const R& r) { return QString::number(r.connections); }, false, {}, 80.0,
+               trailing},
+        Column{trPrint("DB Opens"), [](const R& r) { return QString::number(r.dbOpens); }, false, {}, 70.0, trailing},
+        Column{trPrint("Unique DBs"), [](const R& r) { return QString::number(r.uniqueDBs.size()); }, false, {}, 80.0,
+               trailing},
+        Column{trPrint("Denied"), [](const R& r) { return QString::number(r.denied); }, false, {}, 60.0, trailing},
+        Column{trPrint("Last Seen"), [](const R& r) { return timeOrDash(r.lastSeen); }, false, {}, 140.0},
+    };
+}
+
+QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilters& filters) {
+    QStringList parts;
+    parts << trPrint("%1 entries shown").arg(decimalText(displayedCount));
+    if (filters.action) parts << trPrint("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
+    if (filters.client) parts << trPrint("Client: %1").arg(*filters.client);
+    if (filters.database) parts << trPrint("Database: %1").arg(*filters.database);
+    return parts.join(kBullet);
+}
+
+std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const QDateTime& printDate) {
+    const bool unfiltered = input.filters.isEmpty();
+    const std::int64_t displayed = static_cast<std::int64_t>(input.displayedEntries.size());
+    const QString subtitle = accessPrintSubtitle(displayed, input.filters);
+    const QString title = trPrint("Access Log");
+    std::vector<PrintPage> pages;
+
+    // Summary.
+    {
+        PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
+        const AccessSummary& s = input.summary;
+        const QString first = trPrint("Total entries: %1").arg(decimalText(input.dateWindowCount)) + kBullet +
+                              trPrint("Unique users: %1").arg(s.uniqueUsers);
+        const QString second = trPrint("Connections: %1").arg(decimalText(s.connectionCount)) + kBullet +
+                               trPrint("Databases: %1").arg(s.uniqueDBs) + kBullet +
+                               trPrint("Denied: %1").arg(s.deniedCount);
+        QFont font = PrintText::defaultFont();
+        font.setPointSizeF(9);
+        const double lineHeight = QFontMetricsF(font).height();
+        page.addPainted(2 * lineHeight + 3, [first, second, font, lineHeight](QPainter& painter, const QRectF& rect) {
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), lineHeight), Qt::AlignLeft, first);
+            painter.drawText(QRectF(rect.left(), rect.top() + lineHeight + 3, rect.width(), lineHeight), Qt::AlignLeft,
+                             second);
+            painter.restore();
+        });
+        if (unfiltered && !input.clientTypeChartData.empty()) {
+            QFont heading = PrintText::defaultFont();
+            heading.setPointSizeF(11);
+            heading.setWeight(QFont::DemiBold);
+            page.addText(trPrint("Client Types"), heading, Qt::black);
+            auto chart = std::make_shared<PieChart>();
+            chart->data = input.clientTypeChartData;
+            page.addPainted(220, [chart](QPainter& painter, const QRectF& rect) {
+                chart->paint(painter, rect, ChartContext::forExport());
+            });
+        }
+        pages.push_back(std::move(page));
+    }
+
+    if (unfiltered && !input.databaseActivity.empty())
+        appendTablePages(pages, trPrint("Access Log \u2014 Database Activity"), subtitle,
+                         databaseActivityPrintColumns(), input.databaseActivity, kAccessActivityRowsPerPrintPage,
+                         printDate);
+    if (unfiltered && !input.filteredUserActivity.empty())
+        appendTablePages(pages, trPrint("Access Log \u2014 User Activity (%1)").arg(input.activityTypeFilter),
+                         subtitle, userActivityPrintColumns(), input.filteredUserActivity,
+                         kAccessActivityRowsPerPrintPage, printDate);
+
+    // The table in stored order; only its first 50 rows, and the subtitle says so.
+    std::vector<AccessLogEntry> rows;
+    const std::size_t kept = static_cast<std::size_t>(std::min(displayed, kAccessPrintedEntryLimit));
+    rows.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) rows.push_back(input.displayedEntries[i]);
+    QString tableSubtitle = subtitle;
+    if (displayed > kAccessPrintedEntryLimit)
+        tableSubtitle += kBullet + trPrint("first %1 of %2 entries")
+                                       .arg(QString::number(kAccessPrintedEntryLimit), decimalText(displayed));
+    appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(), rows,
+                     kAccessEntriesPerPrintPage, printDate);
+    return pages;
+}
+
+} // namespace quorvane

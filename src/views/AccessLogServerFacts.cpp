@@ -1,0 +1,100 @@
+#include "views/AccessLogServerFacts.h"
+
+#include "analysis/AccessLogAnalysis.h"
+#include "server/ServerConnectionState.h"
+
+#include <QCoreApplication>
+
+namespace quorvane {
+
+namespace {
+
+QString trFacts(const char* text) { return QCoreApplication::translate("quorvane::AccessLogView", text); }
+
+const QString kEmDash = QStringLiteral("\u2014");
+
+QString capitalizedWords(const QString& text) {
+    QString out = text.toLower();
+    bool startOfWord = true;
+    for (QChar& c : out) {
+        if (c.isSpace()) {
+            startOfWord = true;
+        } else if (startOfWord) {
+            c = c.toUpper();
+            startOfWord = false;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const DatabaseInfo* serverDatabaseMatch(const std::optional<QList<DatabaseInfo>>& databases,
+                                        const QString& databaseName) {
+    if (!databases) return nullptr;
+    const QString key = databaseMatchKey(databaseName);
+    for (const DatabaseInfo& db : *databases)
+        if (databaseMatchKey(db.filename) == key) return &db;
+    return nullptr;
+}
+
+bool databaseHasClients(const DatabaseInfo* match) { return match && match->clients && *match->clients > 0; }
+
+std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>& clients, const QString& databaseName) {
+    std::vector<DBClientMatch> matches;
+    if (!clients) return matches;
+    const QString key = databaseMatchKey(databaseName);
+    for (const ClientInfo& client : *clients) {
+        if (!client.guestFiles) continue;
+        for (const GuestFile& file : *client.guestFiles)
+            if (databaseMatchKey(file.filename.value_or(QString())) == key) matches.push_back({client, file});
+    }
+    return matches;
+}
+
+QString databaseStatusText(const DatabaseInfo* match) {
+    if (!match || !match->status) return kEmDash;
+    return capitalizedWords(*match->status);
+}
+
+std::optional<SystemColor> databaseStatusColor(const DatabaseInfo* match) {
+    const QString status = match && match->status ? match->status->toUpper() : QString();
+    if (status == QLatin1String("NORMAL")) return SystemColor::green;
+    if (status == QLatin1String("PAUSED")) return SystemColor::yellow;
+    if (status == QLatin1String("CLOSING") || status == QLatin1String("CLOSED")) return SystemColor::red;
+    return std::nullopt;
+}
+
+const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients, const QString& clientName) {
+    if (!clients) return nullptr;
+    const QString name = clientName.toLower();
+    const auto equals = [&](const std::optional<QString>& text) { return text && text->toLower() == name; };
+    for (const ClientInfo& c : *clients)
+        if (equals(c.userName)) return &c;
+    for (const ClientInfo& c : *clients)
+        if (equals(c.computerName)) return &c;
+    for (const ClientInfo& c : *clients) {
+        if (!c.guestFiles) continue;
+        for (const GuestFile& f : *c.guestFiles)
+            if (equals(f.accountName)) return &c;
+    }
+    return nullptr;
+}
+
+QStringList accessLiveServerItems(const ServerConnectionState& server) {
+    QStringList items;
+    if (const auto& proGo = server.proGoTimeout()) {
+        const QString timeout = proGo->sessionTimeout
+                                    ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout))
+                                    : kEmDash;
+        const QString state = proGo->enabled.value_or(false) ? trFacts("enabled") : trFacts("disabled");
+        items << trFacts("Pro/Go timeout: %1 (%2)").arg(timeout, state);
+    }
+    if (const auto& webDirect = server.webDirectTimeout(); webDirect && webDirect->sessionTimeout)
+        items << trFacts("WebDirect timeout: %1 min").arg(QString::number(*webDirect->sessionTimeout));
+    if (const auto& xdbc = server.xdbcConfig())
+        items << trFacts("ODBC/JDBC: %1").arg(xdbc->enabled.value_or(false) ? trFacts("Enabled") : trFacts("Disabled"));
+    return items;
+}
+
+} // namespace quorvane
