@@ -78,6 +78,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"info.circle", "info-circle"},
     SymbolMapping{"info.circle.fill", "info-circle"},
     SymbolMapping{"tag", "tag"},
+    // Access log cards and database rows
+    SymbolMapping{"link", "link"},
+    SymbolMapping{"hand.raised", "hand-stop"},
+    SymbolMapping{"lock.fill", "lock"},
 };
 
 const QHash<QString, QString>& symbolTable() {

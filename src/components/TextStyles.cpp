@@ -4,14 +4,10 @@
 
 namespace quorvane {
 
-QFont textStyleFont(TextStyle style, const QFont& base) {
+TextStyleMetrics textStyleMetrics(TextStyle style) {
     // Sizes relative to a 13-point body, with the weights of the platform's
     // text styles.
-    struct FontSize {
-        double points;
-        QFont::Weight weight;
-    };
-    FontSize info{13, QFont::Normal};
+    TextStyleMetrics info{13, QFont::Normal};
     switch (style) {
     case TextStyle::largeTitle:
         info = {26, QFont::Normal};
@@ -47,6 +43,11 @@ QFont textStyleFont(TextStyle style, const QFont& base) {
         info = {9.5, QFont::Normal};
         break;
     }
+    return info;
+}
+
+QFont textStyleFont(TextStyle style, const QFont& base) {
+    const TextStyleMetrics info = textStyleMetrics(style);
     QFont font = base;
     const double scale = info.points / 13.0;
     if (base.pointSizeF() > 0)

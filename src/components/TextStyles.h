@@ -22,6 +22,13 @@ enum class TextStyle {
     caption2
 };
 
+// A style's size relative to the 13-point body text and its weight.
+struct TextStyleMetrics {
+    double points;
+    QFont::Weight weight;
+};
+TextStyleMetrics textStyleMetrics(TextStyle style);
+
 // The style's font derived from `base` (the body font).
 QFont textStyleFont(TextStyle style, const QFont& base);
 // The same from the application's default font.

@@ -12,31 +12,9 @@
 namespace quorvane {
 
 QFont styledFont(const QFont& base, double bodySize, TextStyle style) {
-    // Ratios of the system text styles to the 13 pt body text.
-    double size = bodySize;
-    QFont::Weight weight = QFont::Normal;
-    switch (style) {
-    case TextStyle::body:
-        break;
-    case TextStyle::headline:
-        weight = QFont::Bold;
-        break;
-    case TextStyle::callout:
-        size = bodySize * 12.0 / 13.0;
-        break;
-    case TextStyle::subheadline:
-        size = bodySize * 11.0 / 13.0;
-        break;
-    case TextStyle::caption:
-        size = bodySize * 10.0 / 13.0;
-        break;
-    case TextStyle::caption2:
-        size = bodySize * 9.5 / 13.0;
-        break;
-    case TextStyle::title2:
-        size = bodySize * 17.0 / 13.0;
-        break;
-    }
+    const TextStyleMetrics metrics = textStyleMetrics(style);
+    const double size = bodySize * metrics.points / 13.0;
+    const QFont::Weight weight = metrics.weight;
     QFont font = base;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setWeight(weight);

@@ -6,6 +6,7 @@
 // Units: one unit of the painter is one point; on screen a point is a logical
 // pixel, in PDF exports a PDF point. Fonts are sized in those units.
 
+#include "components/TextStyles.h"
 #include "components/charts/ChartColors.h"
 
 #include <QFont>
@@ -20,9 +21,8 @@ class QWidget;
 
 namespace quorvane {
 
-// The platform's dynamic text styles, relative to the body size.
-enum class TextStyle { body, headline, callout, subheadline, caption, caption2, title2 };
-
+// A text style's font at a body size given in painter units (the interface's
+// text styles, see TextStyles.h).
 QFont styledFont(const QFont& base, double bodySize, TextStyle style);
 
 struct ChartContext {
