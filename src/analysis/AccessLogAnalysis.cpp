@@ -15,6 +15,10 @@ namespace {
 // Spaces, tabs and the other Unicode space separators; never line breaks.
 bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
 
+bool isAsciiSpace(QChar c) {
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
 QStringView trimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -23,10 +27,11 @@ QStringView trimBlanks(QStringView text) {
     return text.sliced(start, end - start);
 }
 
-// One or more decimal digits from `i`; returns the index after them, or -1.
+// One or more ASCII digits from `i`; returns the index after them, or -1.
+// (Other scripts' digits never make an address.)
 qsizetype skipDigits(QStringView text, qsizetype i) {
     const qsizetype start = i;
-    while (i < text.size() && text[i].isDigit()) ++i;
+    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++i;
     return i > start ? i : -1;
 }
 
@@ -50,7 +55,7 @@ std::optional<qsizetype> ipSuffixStart(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != QLatin1Char('[') || bracketedIPv4End(text, i) < 0) continue;
         qsizetype start = i;
-        while (start > 0 && text[start - 1].isSpace()) --start;
+        while (start > 0 && isAsciiSpace(text[start - 1])) --start;
         return start;
     }
     return std::nullopt;

@@ -55,6 +55,7 @@ TEST(AccessClientDisplayName, KeepsTheUserPartOfARawName) {
         {"Anna\t[10.1.2.3]", "Anna"},
         {"Anna[1234.5.6.789]", "Anna"},         // digit groups have no limit
         {"Anna [::1]", "Anna [::1]"},           // IPv6 is not an address suffix
+        {"Anna [\u0661.1.2.3]", "Anna [\u0661.1.2.3]"}, // only ASCII digits make an address
         {"Anna [10.1.2]", "Anna [10.1.2]"},     // three groups are not an address
         {"Anna [10.1.2.3", "Anna [10.1.2.3"},   // unclosed
         {"\u00a0 Bob \u2003", "Bob"},           // Unicode space separators are trimmed
