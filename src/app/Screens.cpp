@@ -14,6 +14,7 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
+#include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::diagnostics),
               [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
+        r.add(ActiveView::log(LogType::event),
+              [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         return r;

@@ -77,6 +77,9 @@ constexpr std::array kSymbols = {
     SymbolMapping{"info.circle", "info-circle"},
     SymbolMapping{"info.circle.fill", "info-circle"},
     SymbolMapping{"tag", "tag"},
+    // Event log cards
+    SymbolMapping{"exclamationmark.circle", "alert-circle"},
+    SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
 };
 
 const QHash<QString, QString>& symbolTable() {
