@@ -217,7 +217,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     connect(controller_, &EventLogController::resultsChanged, this, &EventLogView::applyResults);
     connect(controller_, &EventLogController::computingChanged, this, &EventLogView::updateOverlay);
     connect(controller_, &EventLogController::selectedSeveritiesChanged, this, &EventLogView::applySeverities);
-    connect(controller_, &EventLogController::categoryFilterChanged, this, &EventLogView::refillCategoryPicker);
+    connect(controller_, &EventLogController::categoryFilterChanged, this, &EventLogView::syncCategoryPicker);
     connect(controller_, &EventLogController::displayedEntriesChanged, this, [this] {
         table_->setItems(controller_->displayedEntries());
         // The window's count follows the date window at once, before the figures.
@@ -334,6 +334,21 @@ void EventLogView::refillCategoryPicker() {
     }
     const int index = chosen ? categoryPicker_->findData(static_cast<int>(*chosen)) : 0;
     categoryPicker_->setCurrentIndex(std::max(0, index));
+}
+
+void EventLogView::syncCategoryPicker() {
+    // The user's own choice is usually on show already; the list itself is
+    // rebuilt only when the figures arrive, never inside the picker's signal.
+    const std::optional<EventCategory> chosen = controller_->categoryFilter();
+    const int index = chosen ? categoryPicker_->findData(static_cast<int>(*chosen)) : 0;
+    if (index < 0) {
+        refillCategoryPicker();
+        return;
+    }
+    if (categoryPicker_->currentIndex() != index) {
+        const QSignalBlocker blocker(categoryPicker_);
+        categoryPicker_->setCurrentIndex(index);
+    }
 }
 
 void EventLogView::applySeverities() {

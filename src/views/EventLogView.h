@@ -87,6 +87,7 @@ private:
     void applyTimeline();
     void applyScheduleSection();
     void refillCategoryPicker();
+    void syncCategoryPicker();
     void applyAIAction();
     void updateOverlay();
 

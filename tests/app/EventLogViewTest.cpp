@@ -369,7 +369,12 @@ TEST_F(EventLogViewTest, TheChosenCategoryStaysListedAndSetWhenTheWindowLosesIt)
 
     // A window after the crash: the filter stays, still shown in the picker.
     state.setDateStart(kStart.addSecs(100).toMSecsSinceEpoch());
+    EXPECT_EQ(tableRows(*view), 0u); // the rows follow at once, the figures later
+    EXPECT_TRUE(view->controller().isComputing());
+    EXPECT_TRUE(view->analyzingOverlay()->isVisible());
+    EXPECT_EQ(view->analyzingOverlay()->accessibleName(), QStringLiteral("Analyzing..."));
     settle(*view);
+    EXPECT_FALSE(view->analyzingOverlay()->isVisible());
     EXPECT_EQ(view->controller().categoryFilter(), EventCategory::processCrash);
     EXPECT_EQ(picker->currentText(), displayName(EventCategory::processCrash));
     EXPECT_EQ(tableRows(*view), 0u);
