@@ -20,7 +20,7 @@ namespace {
 
 QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
 
-constexpr int kChevronFrame = 12;
+constexpr int kChevronFrame = 13;
 constexpr int kRowSpacing = 8;
 constexpr int kPillHPadding = 6;
 constexpr int kPillVPadding = 2;
@@ -80,7 +80,7 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF row = rect();
     const QFont caption = captionFont(font());
-    const double chevron = QFontMetricsF(caption).height() * 0.8;
+    const double chevron = kChevronFrame;
     paintSymbol(painter,
                 QRectF((kChevronFrame - chevron) / 2, (row.height() - chevron) / 2, chevron, chevron),
                 expanded_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"),
