@@ -15,6 +15,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
 #include "views/AccessLogView.h"
+#include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
         r.add(ActiveView::log(LogType::access),
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::event),
+              [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         return r;

@@ -82,6 +82,9 @@ constexpr std::array kSymbols = {
     SymbolMapping{"link", "link"},
     SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
+    // Event log cards
+    SymbolMapping{"exclamationmark.circle", "alert-circle"},
+    SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -1,0 +1,236 @@
+#include "views/EventLogSections.h"
+
+#include "components/AlertBox.h"
+#include "components/Palette.h"
+#include "components/SymbolGlyphs.h"
+#include "components/TextStyles.h"
+#include "model/Formatting.h"
+#include "model/Timestamps.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
+
+constexpr int kChevronFrame = 13;
+constexpr int kRowSpacing = 8;
+constexpr int kPillHPadding = 6;
+constexpr int kPillVPadding = 2;
+constexpr int kDetailLength = 100;
+constexpr std::size_t kDetailLines = 5;
+
+QFont headlineFont(const QFont& base) { return textStyleFont(TextStyle::headline, base); }
+QFont captionFont(const QFont& base) { return textStyleFont(TextStyle::caption, base); }
+
+QStringList detailLines(const std::vector<EventLogEntry>& entries) {
+    QStringList lines;
+    for (std::size_t i = 0; i < entries.size() && i < kDetailLines; ++i) lines << eventAlertDetailLine(entries[i]);
+    return lines;
+}
+
+} // namespace
+
+QString eventDecimalText(std::int64_t n) {
+    const QString text = formatDecimal(n);
+    return text.isEmpty() ? QString::number(n) : text;
+}
+
+// --- header -------------------------------------------------------------------
+
+SectionHeaderButton::SectionHeaderButton(QString title, QWidget* parent)
+    : QAbstractButton(parent)
+    , title_(std::move(title)) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(title_);
+}
+
+void SectionHeaderButton::setExpandedLook(bool expanded) {
+    expanded_ = expanded;
+    update();
+}
+
+void SectionHeaderButton::setCount(std::optional<std::int64_t> count, QColor color) {
+    count_ = count;
+    color_ = std::move(color);
+    updateGeometry();
+    update();
+}
+
+QString SectionHeaderButton::pillText() const { return count_ ? QString::number(*count_) : QString(); }
+
+QSize SectionHeaderButton::sizeHint() const {
+    const QFontMetrics title(headlineFont(font()));
+    const QFontMetrics caption(captionFont(font()));
+    int width = kChevronFrame + kRowSpacing + title.horizontalAdvance(title_);
+    if (count_) width += kRowSpacing + caption.horizontalAdvance(pillText()) + 2 * kPillHPadding;
+    return {width, std::max(title.height(), caption.height() + 2 * kPillVPadding) + 4};
+}
+
+void SectionHeaderButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF row = rect();
+    const QFont caption = captionFont(font());
+    const double chevron = kChevronFrame;
+    paintSymbol(painter,
+                QRectF((kChevronFrame - chevron) / 2, (row.height() - chevron) / 2, chevron, chevron),
+                expanded_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"),
+                secondaryColor(palette()));
+    double x = kChevronFrame + kRowSpacing;
+    const QFont title = headlineFont(font());
+    painter.setFont(title);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const double titleWidth = QFontMetricsF(title).horizontalAdvance(title_);
+    painter.drawText(QRectF(x, 0, titleWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    x += titleWidth + kRowSpacing;
+    if (count_) {
+        const QFontMetricsF fm(caption);
+        const QRectF pill(x, (row.height() - fm.height()) / 2 - kPillVPadding,
+                          fm.horizontalAdvance(pillText()) + 2 * kPillHPadding, fm.height() + 2 * kPillVPadding);
+        QPainterPath capsule;
+        capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        painter.fillPath(capsule, withOpacity(color_, 0.12));
+        painter.setFont(caption);
+        painter.setPen(color_);
+        painter.drawText(pill, Qt::AlignCenter, pillText());
+    }
+}
+
+// --- card ---------------------------------------------------------------------
+
+SectionCard::SectionCard(const QString& title, QWidget* parent)
+    : QWidget(parent)
+    , header_(new SectionHeaderButton(title, this))
+    , layout_(new QVBoxLayout(this)) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout_->setContentsMargins(16, 12, 16, 12);
+    layout_->setSpacing(8);
+    layout_->addWidget(header_);
+    connect(header_, &QAbstractButton::clicked, this, &SectionCard::toggle);
+}
+
+void SectionCard::setContent(QWidget* content) {
+    if (content_ == content) return;
+    delete content_;
+    content_ = content;
+    if (content_) {
+        content_->setParent(this);
+        layout_->addWidget(content_);
+    }
+    updateContentVisibility();
+}
+
+void SectionCard::setExpanded(bool expanded) {
+    if (expanded == expanded_) return;
+    expanded_ = expanded;
+    header_->setExpandedLook(expanded);
+    updateContentVisibility();
+    emit expandedChanged(expanded);
+}
+
+void SectionCard::setContentAllowed(bool allowed) {
+    contentAllowed_ = allowed;
+    updateContentVisibility();
+}
+
+void SectionCard::updateContentVisibility() {
+    if (content_) content_->setVisible(expanded_ && contentAllowed_);
+}
+
+void SectionCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(path, palette().color(QPalette::Base));
+    painter.setPen(QPen(withOpacity(secondaryColor(palette()), 0.15), 1));
+    painter.drawPath(path);
+}
+
+// --- alerts -------------------------------------------------------------------
+
+QString eventAlertDetailLine(const EventLogEntry& entry) {
+    return formatDateTime(entry.timestamp) + QStringLiteral(": ") +
+           leadingCharacters(entry.description.toQString(), kDetailLength);
+}
+
+AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
+    return new AlertBox(trView("Process Crashes Detected"),
+                        QString::number(summary.crashes.size()) + trView(" process crash(es) found"),
+                        AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
+}
+
+AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
+    return new AlertBox(trView("Schedule Aborts"),
+                        QString::number(summary.aborts.size()) + trView(" schedule abort(s) detected"),
+                        AlertBox::AlertSeverity::critical, detailLines(summary.aborts), parent);
+}
+
+AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
+    const QString n = QString::number(count);
+    if (clustered)
+        return new AlertBox(trView("Client Disconnect Clustering Detected"),
+                            n + trView(" disconnect(s) found with 3+ occurring within a 2-minute window, "
+                                       "suggesting a server-side network issue."),
+                            AlertBox::AlertSeverity::warning, std::nullopt, parent);
+    return new AlertBox(trView("Client Disconnects"),
+                        n + trView(" disconnect(s) found with no clustering pattern. These appear to be "
+                                   "individual client issues."),
+                        AlertBox::AlertSeverity::info, std::nullopt, parent);
+}
+
+// --- top error IDs ------------------------------------------------------------
+
+ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    const QFont caption = captionFont(font());
+    QFont semibold = caption;
+    semibold.setWeight(QFont::DemiBold);
+    QFont medium = caption;
+    medium.setWeight(QFont::Medium);
+    for (const ErrorEventCount& row : rows) {
+        const QStringList texts = {trView("Event ") + QString::number(row.eventId), eventDecimalText(row.count),
+                                   row.sample};
+        texts_.push_back(texts);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        auto* label = new QLabel(texts[0], this);
+        label->setFont(semibold);
+        label->setFixedWidth(80);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* count = new QLabel(texts[1], this);
+        count->setFont(medium);
+        count->setFixedWidth(50);
+        count->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QPalette red = count->palette();
+        red.setColor(QPalette::WindowText, paletteColor(SystemColor::red));
+        count->setPalette(red);
+        auto* sample = new QLabel(texts[2], this);
+        sample->setFont(caption);
+        sample->setWordWrap(true);
+        sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sample->setMaximumHeight(2 * QFontMetrics(caption).lineSpacing() + 2); // at most two lines
+        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QPalette secondary = sample->palette();
+        secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
+        sample->setPalette(secondary);
+        line->addWidget(label, 0, Qt::AlignTop);
+        line->addWidget(count, 0, Qt::AlignTop);
+        line->addWidget(sample, 1);
+        column->addLayout(line);
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,407 @@
+#include "views/EventLogView.h"
+
+#include "app/AppState.h"
+#include "components/AlertBox.h"
+#include "components/DataTableGrid.h"
+#include "components/Palette.h"
+#include "components/StatCard.h"
+#include "components/StatCardGrid.h"
+#include "components/TextStyles.h"
+#include "components/print/PrintSequence.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
+#include "views/EventLogController.h"
+#include "views/EventLogPrint.h"
+#include "views/EventLogSections.h"
+#include "views/EventScheduleTable.h"
+#include "views/EventTimelineSection.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+QColor severityColorOf(Severity s) {
+    switch (s) {
+    case Severity::information: return paletteColor(SystemColor::blue);
+    case Severity::warning: return paletteColor(SystemColor::orange);
+    case Severity::error: return paletteColor(SystemColor::red);
+    case Severity::other: break;
+    }
+    return QColor(142, 142, 147); // system grey, the same in both appearances
+}
+
+ServerConnectionState* liveServer(AppState& appState) {
+    return qobject_cast<ServerConnectionState*>(appState.data().serverConnection());
+}
+
+// Covers the screen while the figures are being computed: the content below
+// shows through, dimmed, under a spinner and "Analyzing...".
+class AnalyzingOverlay : public QWidget {
+public:
+    explicit AnalyzingOverlay(QWidget* parent)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_NoSystemBackground);
+        label_ = QCoreApplication::translate("quorvane::EventLogView", "Analyzing...");
+        setAccessibleName(label_);
+    }
+    QString text() const { return label_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), withOpacity(palette().color(QPalette::Window), 0.72));
+        const QFont caption = textStyleFont(TextStyle::caption, font());
+        const QFontMetrics fm(caption);
+        constexpr int kSpinner = 32;
+        const int total = kSpinner + 12 + fm.height();
+        const QPointF centre(width() / 2.0, (height() - total) / 2.0 + kSpinner / 2.0);
+        const QColor secondary = secondaryColor(palette());
+        painter.setPen(QPen(withOpacity(secondary, 0.25), 3.5));
+        painter.drawEllipse(centre, kSpinner / 2.0 - 2, kSpinner / 2.0 - 2);
+        QPen arc(secondary, 3.5);
+        arc.setCapStyle(Qt::RoundCap);
+        painter.setPen(arc);
+        const QRectF box(centre.x() - kSpinner / 2.0 + 2, centre.y() - kSpinner / 2.0 + 2, kSpinner - 4, kSpinner - 4);
+        painter.drawArc(box, -angle_ * 16, 90 * 16);
+        painter.setFont(caption);
+        painter.drawText(QRectF(0, centre.y() + kSpinner / 2.0 + 12, width(), fm.height()), Qt::AlignHCenter, label_);
+    }
+    void showEvent(QShowEvent*) override {
+        if (!timer_) timer_ = startTimer(50);
+    }
+    void hideEvent(QHideEvent*) override {
+        if (timer_) killTimer(timer_);
+        timer_ = 0;
+    }
+    void timerEvent(QTimerEvent*) override {
+        angle_ = (angle_ + 20) % 360;
+        update();
+    }
+
+private:
+    QString label_;
+    int timer_ = 0;
+    int angle_ = 0;
+};
+
+} // namespace
+
+// --- severity chip ------------------------------------------------------------
+
+SeverityChip::SeverityChip(Severity severity, QWidget* parent)
+    : QAbstractButton(parent)
+    , severity_(severity) {
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setText(displayName(severity));
+    setFont(textStyleFont(TextStyle::caption, font()));
+    QFont f = font();
+    f.setWeight(QFont::Medium);
+    setFont(f);
+}
+
+QColor SeverityChip::severityColor() const { return severityColorOf(severity_); }
+
+QSize SeverityChip::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 20, fm.height() + 10};
+}
+
+void SeverityChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath capsule;
+    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    const QColor color = severityColor();
+    const bool on = isChecked();
+    painter.fillPath(capsule, on ? withOpacity(color, 0.2) : palette().color(QPalette::Base));
+    if (on) {
+        painter.setPen(QPen(withOpacity(color, 0.5), 1));
+        painter.drawPath(capsule);
+    }
+    painter.setPen(on ? color : secondaryColor(palette()));
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+// --- the view -----------------------------------------------------------------
+
+EventLogView::EventLogView(AppState& appState, QWidget* parent)
+    : QWidget(parent)
+    , appState_(appState)
+    , controller_(new EventLogController(appState, this)) {
+    setWindowTitle(tr("Event Log"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll_);
+
+    auto* content = new QWidget(scroll_);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(2);
+    auto* title = new QLabel(tr("Event Log"), content);
+    title->setFont(textStyleFont(TextStyle::title2, font()));
+    subtitleLabel_ = new QLabel(content);
+    subtitleLabel_->setFont(textStyleFont(TextStyle::subheadline, font()));
+    QPalette secondary = subtitleLabel_->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
+    subtitleLabel_->setPalette(secondary);
+    header->addWidget(title);
+    header->addWidget(subtitleLabel_);
+    column->addLayout(header);
+
+    auto* grid = new StatCardGrid(content);
+    const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
+        auto* c = new StatCard(cardTitle, QStringLiteral("0"), grid);
+        c->setIcon(QString::fromLatin1(symbol));
+        c->setColor(paletteColor(color));
+        grid->addCard(c);
+        cards_ << c;
+    };
+    card(tr("Total Entries"), "doc.text", SystemColor::blue);
+    card(tr("Errors"), "exclamationmark.triangle", SystemColor::red);
+    card(tr("Warnings"), "exclamationmark.circle", SystemColor::orange);
+    card(tr("Restarts"), "arrow.clockwise", SystemColor::purple);
+    column->addWidget(grid);
+
+    crashSection_ = new SectionCard(tr("Process Crashes Detected"), content);
+    abortSection_ = new SectionCard(tr("Schedule Aborts"), content);
+    disconnectSection_ = new SectionCard(tr("Client Disconnects"), content);
+    errorSection_ = new SectionCard(tr("Top Error Event IDs"), content);
+    scheduleSection_ = new SectionCard(tr("Server Schedules"), content);
+    scheduleTable_ = new EventScheduleTable(scheduleSection_);
+    scheduleSection_->setContent(scheduleTable_);
+    for (SectionCard* s : {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {
+        s->hide();
+        column->addWidget(s);
+    }
+
+    column->addWidget(buildFilterBar(content));
+    timeline_ = new EventTimelineSection(*controller_, content);
+    column->addWidget(timeline_);
+
+    table_ = new DataTableView<EventLogEntry>(
+        eventLogTableColumns(),
+        DataTableOptions{50, QStringLiteral("event-log"), 0, true, true, tr("Event Log")}, content);
+    table_->grid()->setFitToRows(true);
+    column->addWidget(table_);
+    column->addStretch(1);
+    scroll_->setWidget(content);
+
+    overlay_ = new AnalyzingOverlay(this);
+    overlay_->hide();
+
+    DataStore& store = appState_.data();
+    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
+    subtitleLabel_->setText(subtitle());
+    connect(controller_, &EventLogController::resultsChanged, this, &EventLogView::applyResults);
+    connect(controller_, &EventLogController::computingChanged, this, &EventLogView::updateOverlay);
+    connect(controller_, &EventLogController::selectedSeveritiesChanged, this, &EventLogView::applySeverities);
+    connect(controller_, &EventLogController::categoryFilterChanged, this, &EventLogView::syncCategoryPicker);
+    connect(controller_, &EventLogController::displayedEntriesChanged, this, [this] {
+        table_->setItems(controller_->displayedEntries());
+        // The window's count follows the date window at once, before the figures.
+        cards_[0]->setValue(eventDecimalText(static_cast<std::int64_t>(controller_->windowEntries().size())));
+    });
+    if (auto* server = liveServer(appState_)) {
+        connect(server, &ServerConnectionState::statusChanged, this, &EventLogView::applyScheduleSection);
+        connect(server, &ServerConnectionState::recordChanged, this, [this](ServerRecord record) {
+            if (record == ServerRecord::schedules) applyScheduleSection();
+        });
+    }
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &EventLogView::applyAIAction);
+    connect(&appState_, &AppState::printRequestChanged, this, [this] {
+        if (isVisible()) printDocument();
+    });
+    applyAIAction();
+    applyResults();
+    applySeverities();
+}
+
+EventLogView::~EventLogView() = default;
+
+QWidget* EventLogView::buildFilterBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(6);
+    for (Severity s : kAllSeverities) {
+        auto* chip = new SeverityChip(s, bar);
+        chips_[s] = chip;
+        chips->addWidget(chip);
+        connect(chip, &QAbstractButton::clicked, this, [this, s] { controller_->toggleSeverity(s); });
+    }
+    row->addLayout(chips);
+    auto* label = new QLabel(tr("Category"), bar);
+    categoryPicker_ = new QComboBox(bar);
+    categoryPicker_->setMaximumWidth(200);
+    categoryPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(categoryPicker_);
+    connect(categoryPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const int value = categoryPicker_->itemData(index).toInt();
+        controller_->setCategoryFilter(value < 0 ? std::nullopt
+                                                 : std::optional<EventCategory>(static_cast<EventCategory>(value)));
+    });
+    row->addWidget(label);
+    row->addWidget(categoryPicker_);
+    row->addStretch(1);
+    return bar;
+}
+
+QString EventLogView::subtitle() const { return appState_.data().filenames(LogType::event); }
+
+void EventLogView::applyResults() {
+    const auto results = controller_->results();
+    const EventSummary& s = results->summary;
+    cards_[0]->setValue(eventDecimalText(static_cast<std::int64_t>(controller_->windowEntries().size())));
+    cards_[1]->setValue(eventDecimalText(s.errorCount));
+    cards_[2]->setValue(eventDecimalText(s.warningCount));
+    cards_[3]->setValue(eventDecimalText(s.restartCount));
+
+    const QColor red = paletteColor(SystemColor::red);
+    crashSection_->setVisible(!s.crashes.empty());
+    if (!s.crashes.empty()) {
+        crashSection_->header()->setCount(static_cast<std::int64_t>(s.crashes.size()), red);
+        crashSection_->setContent(makeCrashAlert(s));
+    }
+    abortSection_->setVisible(!s.aborts.empty());
+    if (!s.aborts.empty()) {
+        abortSection_->header()->setCount(static_cast<std::int64_t>(s.aborts.size()), red);
+        abortSection_->setContent(makeAbortAlert(s));
+    }
+    const auto& disconnects = results->disconnectEntries;
+    disconnectSection_->setVisible(!disconnects.empty());
+    if (!disconnects.empty()) {
+        disconnectSection_->header()->setCount(
+            static_cast<std::int64_t>(disconnects.size()),
+            paletteColor(results->disconnectClustered ? SystemColor::orange : SystemColor::blue));
+        disconnectSection_->setContent(makeDisconnectAlert(disconnects.size(), results->disconnectClustered));
+    }
+    errorSection_->setVisible(!results->topErrorEventIds.empty());
+    if (!results->topErrorEventIds.empty()) {
+        // The pill counts every error of the window, not the listed IDs.
+        errorSection_->header()->setCount(s.errorCount, red);
+        errorSection_->setContent(new ErrorEventList(results->topErrorEventIds));
+    }
+    applyScheduleSection();
+    refillCategoryPicker();
+    applyTimeline();
+}
+
+void EventLogView::applyScheduleSection() {
+    const auto* server = liveServer(appState_);
+    const bool connected = server && server->status().kind == ConnectionStatus::Kind::connected;
+    const auto& rows = controller_->results()->scheduleSummaries;
+    scheduleTable_->setRows(rows, connected, server ? server->schedules() : std::nullopt);
+    scheduleSection_->setContentAllowed(!rows.empty());
+    scheduleSection_->setVisible(connected || !rows.empty());
+}
+
+void EventLogView::refillCategoryPicker() {
+    // Refilling must not write the filter: block the picker's signals.
+    const QSignalBlocker blocker(categoryPicker_);
+    categoryPicker_->clear();
+    categoryPicker_->addItem(tr("All Categories"), -1);
+    const auto& present = controller_->results()->summary.presentCategories;
+    const std::optional<EventCategory> chosen = controller_->categoryFilter();
+    for (EventCategory c : allEventCategories()) {
+        const bool listed = std::find(present.begin(), present.end(), c) != present.end();
+        // The chosen category stays listed even when the window has none of it,
+        // so the filter that empties the table is never invisible.
+        if (listed || chosen == c) categoryPicker_->addItem(displayName(c), static_cast<int>(c));
+    }
+    const int index = chosen ? categoryPicker_->findData(static_cast<int>(*chosen)) : 0;
+    categoryPicker_->setCurrentIndex(std::max(0, index));
+}
+
+void EventLogView::syncCategoryPicker() {
+    // The user's own choice is usually on show already; the list itself is
+    // rebuilt only when the figures arrive, never inside the picker's signal.
+    const std::optional<EventCategory> chosen = controller_->categoryFilter();
+    const int index = chosen ? categoryPicker_->findData(static_cast<int>(*chosen)) : 0;
+    if (index < 0) {
+        refillCategoryPicker();
+        return;
+    }
+    if (categoryPicker_->currentIndex() != index) {
+        const QSignalBlocker blocker(categoryPicker_);
+        categoryPicker_->setCurrentIndex(index);
+    }
+}
+
+void EventLogView::applySeverities() {
+    for (auto& [severity, chip] : chips_) {
+        const QSignalBlocker blocker(chip);
+        chip->setChecked(controller_->selectedSeverities().contains(severity));
+    }
+    applyTimeline();
+}
+
+void EventLogView::applyTimeline() { timeline_->refresh(); }
+
+void EventLogView::applyAIAction() {
+    if (appState_.aiAssistant().status().kind == AIConnectionStatus::Kind::available) {
+        // The analysis of the handed rows arrives with the assistant; meanwhile
+        // the action opens its panel.
+        table_->setOnAnalyzeWithAI(
+            [this](const std::vector<EventLogEntry>&) { appState_.aiAssistant().setShowChatPanel(true); });
+    } else {
+        table_->setOnAnalyzeWithAI({});
+    }
+}
+
+void EventLogView::updateOverlay() {
+    overlay_->setGeometry(scroll_->geometry());
+    overlay_->setVisible(controller_->isComputing());
+    overlay_->raise();
+}
+
+void EventLogView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) controller_->appeared();
+}
+
+void EventLogView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) controller_->disappeared();
+}
+
+void EventLogView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    overlay_->setGeometry(scroll_->geometry());
+}
+
+std::vector<PrintPage> EventLogView::printPages() const {
+    EventLogPrintState state{controller_->displayedEntries(), controller_->selectedSeverities(),
+                             controller_->categoryFilter(),    controller_->timelineRange().committedRange(),
+                             controller_->results(),           controller_->filteredTimelineSeries()};
+    return eventLogPrintPages(state, QDateTime::currentDateTime());
+}
+
+void EventLogView::printDocument() {
+    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Event Log"));
+}
+
+} // namespace quorvane

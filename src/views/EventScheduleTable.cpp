@@ -1,0 +1,191 @@
+#include "views/EventScheduleTable.h"
+
+#include "components/Palette.h"
+#include "components/SymbolGlyphs.h"
+#include "components/TableStyle.h"
+#include "components/TextStyles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quorvane {
+
+namespace {
+
+QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
+
+const QString kDash = QStringLiteral("\u2014");
+
+QFont headerFont(const QFont& base) {
+    QFont f = textStyleFont(TextStyle::caption2, base);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont cellFont(const QFont& base) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(textStyleFont(TextStyle::caption2, base).pointSizeF());
+    return f;
+}
+
+} // namespace
+
+std::optional<bool> scheduleEnabledState(const QString& name, const std::optional<QList<ScheduleInfo>>& schedules) {
+    if (!schedules) return std::nullopt;
+    for (const ScheduleInfo& s : *schedules)
+        if (s.name && *s.name == name) return s.enabled;
+    return std::nullopt;
+}
+
+QString scheduleLastRunText(EpochMs time) {
+    const QLocale locale;
+    QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+    if (!datePattern.contains(QStringLiteral("yyyy"))) datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(time);
+    return locale.toString(dt.date(), datePattern) + QStringLiteral(", ") +
+           locale.toString(dt.time(), QLocale::ShortFormat);
+}
+
+EventScheduleTable::EventScheduleTable(QWidget* parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void EventScheduleTable::setRows(std::vector<ScheduleSummary> rows, bool connected,
+                                 std::optional<QList<ScheduleInfo>> serverSchedules) {
+    rows_ = std::move(rows);
+    connected_ = connected;
+    enabled_.clear();
+    for (const ScheduleSummary& row : rows_)
+        enabled_.push_back(connected ? scheduleEnabledState(row.name, serverSchedules) : std::nullopt);
+    updateGeometry();
+    update();
+}
+
+std::vector<EventScheduleTable::Column> EventScheduleTable::columns() const {
+    const Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<Column> c;
+    c.push_back({trView("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter});
+    if (connected_) c.push_back({trView("Enabled"), 55, trailing, Qt::AlignCenter});
+    c.push_back({trView("Runs"), 60, trailing, trailing});
+    c.push_back({trView("Script Errors"), 90, trailing, trailing});
+    c.push_back({trView("Timeouts"), 70, trailing, trailing});
+    c.push_back({trView("Aborted"), 70, trailing, trailing});
+    c.push_back({trView("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
+    return c;
+}
+
+QStringList EventScheduleTable::columnTitles() const {
+    QStringList titles;
+    for (const Column& c : columns()) titles << c.title;
+    return titles;
+}
+
+std::vector<QStringList> EventScheduleTable::cellTexts() const {
+    std::vector<QStringList> out;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ScheduleSummary& r = rows_[i];
+        QStringList cells{r.name};
+        if (connected_)
+            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled")) : kDash);
+        cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
+              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kDash);
+        out.push_back(cells);
+    }
+    return out;
+}
+
+QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const {
+    const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
+    const QColor primary = palette().color(QPalette::Text);
+    if (columnTitle == trView("Script Errors"))
+        return r.scriptErrors > 0 ? paletteColor(SystemColor::red) : primary;
+    if (columnTitle == trView("Timeouts")) return r.timeouts > 0 ? paletteColor(SystemColor::orange) : primary;
+    if (columnTitle == trView("Aborted")) return r.aborted > 0 ? paletteColor(SystemColor::red) : primary;
+    return primary;
+}
+
+std::vector<int> EventScheduleTable::columnWidths(int total) const {
+    const auto cols = columns();
+    int fixed = 0;
+    for (const Column& c : cols) fixed += c.width + 2 * kHorizontalPadding;
+    std::vector<int> widths;
+    for (const Column& c : cols)
+        widths.push_back(c.width > 0 ? c.width : std::max(80, total - fixed - 2 * kHorizontalPadding));
+    return widths;
+}
+
+int EventScheduleTable::headerHeight() const { return QFontMetrics(headerFont(font())).height() + 10; }
+int EventScheduleTable::rowHeight() const { return QFontMetrics(cellFont(font())).height() + 6; }
+
+QSize EventScheduleTable::sizeHint() const {
+    int width = 0;
+    for (int w : columnWidths(0)) width += w + 2 * kHorizontalPadding;
+    return {width, headerHeight() + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2};
+}
+
+QSize EventScheduleTable::minimumSizeHint() const { return {300, sizeHint().height()}; }
+
+void EventScheduleTable::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 6, 6);
+    painter.fillPath(outline, palette().color(QPalette::Window));
+    painter.save();
+    painter.setClipPath(outline);
+    painter.fillRect(QRectF(0, 0, width(), headerHeight()), tablestyle::controlBackground(palette()));
+    painter.restore();
+
+    const auto cols = columns();
+    const auto widths = columnWidths(width());
+    const QColor secondary = secondaryColor(palette());
+    // Header row.
+    painter.setFont(headerFont(font()));
+    painter.setPen(palette().color(QPalette::Text));
+    int x = 0;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const QRect cell(x + kHorizontalPadding, 0, widths[c], headerHeight());
+        painter.drawText(cell, static_cast<int>(cols[c].titleAlignment), cols[c].title);
+        x += widths[c] + 2 * kHorizontalPadding;
+    }
+    // Data rows, each followed by a divider.
+    const QFont mono = cellFont(font());
+    const auto texts = cellTexts();
+    int y = headerHeight();
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        x = 0;
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            const QRect cell(x + kHorizontalPadding, y, widths[c], rowHeight());
+            x += widths[c] + 2 * kHorizontalPadding;
+            if (cols[c].title == trView("Enabled") && enabled_[r]) {
+                const int s = std::min(cell.height() - 4, 14);
+                const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
+                if (*enabled_[r])
+                    paintSymbol(painter, icon, QStringLiteral("checkmark.circle.fill"), paletteColor(SystemColor::green));
+                else
+                    paintSymbol(painter, icon, QStringLiteral("xmark.circle"), secondary);
+                continue;
+            }
+            painter.setFont(mono);
+            painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
+            const QString text = painter.fontMetrics().elidedText(texts[r][static_cast<qsizetype>(c)],
+                                                                  Qt::ElideRight, cell.width());
+            painter.drawText(cell, static_cast<int>(cols[c].cellAlignment), text);
+        }
+        y += rowHeight();
+        painter.setPen(QPen(tablestyle::separator(palette()), 1));
+        painter.drawLine(QPointF(0, y + 0.5), QPointF(width(), y + 0.5));
+        y += 1;
+    }
+    painter.setPen(QPen(withOpacity(secondary, 0.2), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+} // namespace quorvane
