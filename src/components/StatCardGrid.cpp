@@ -72,6 +72,14 @@ void StatCardGrid::addCard(StatCard* card) {
     layout()->addWidget(card);
 }
 
+StatCard* StatCardGrid::addCard(const QString& title, const QString& symbolName, const QColor& color) {
+    auto* card = new StatCard(title, QStringLiteral("0"), this);
+    card->setIcon(symbolName);
+    card->setColor(color);
+    addCard(card);
+    return card;
+}
+
 void StatCardGrid::clear() {
     while (QLayoutItem* item = layout()->takeAt(0)) {
         delete item->widget();

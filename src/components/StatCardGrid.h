@@ -14,6 +14,8 @@ class StatCardGrid : public QWidget {
 public:
     explicit StatCardGrid(QWidget* parent = nullptr);
     void addCard(StatCard* card);
+    // A figure card with value "0", the symbol and colour given, added last.
+    StatCard* addCard(const QString& title, const QString& symbolName, const QColor& color);
     void clear(); // deletes the cards
     QList<StatCard*> cards() const;
     int columnCount() const;

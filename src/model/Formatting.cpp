@@ -47,7 +47,10 @@ QString formatCount(std::int64_t n) {
     return fixed(d / 1'000'000.0, 1, "M");
 }
 
-QString formatDecimal(std::int64_t count) { return QLocale().toString(static_cast<qlonglong>(count)); }
+QString formatDecimal(std::int64_t count) {
+    const QString text = QLocale().toString(static_cast<qlonglong>(count));
+    return text.isEmpty() ? QString::number(count) : text;
+}
 
 double median(std::span<const double> values) {
     if (values.empty()) return 0;

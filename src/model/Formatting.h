@@ -14,7 +14,8 @@ QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00
 QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
 QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
 
-// A count with the locale's grouping separators ("12,345" in English).
+// A count with the locale's grouping separators ("12,345" in English); the
+// plain integer should the locale give no text.
 QString formatDecimal(std::int64_t count);
 
 double median(std::span<const double> values);            // 0 for an empty list

@@ -24,11 +24,6 @@ const QString kDash = QStringLiteral("-");
 const QString kBullet = QStringLiteral(" \u2022 ");
 constexpr double kTargetWidth = 540;
 
-QString decimalText(std::int64_t n) {
-    const QString text = formatDecimal(n);
-    return text.isEmpty() ? QString::number(n) : text;
-}
-
 QString timeOrDash(EpochMs ms) { return ms == kDistantPast ? kDash : formatDateTime(ms); }
 
 template <typename Row, typename Columns>
@@ -127,7 +122,7 @@ std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
 
 QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilters& filters) {
     QStringList parts;
-    parts << trPrint("%1 entries shown").arg(decimalText(displayedCount));
+    parts << trPrint("%1 entries shown").arg(formatDecimal(displayedCount));
     if (filters.action) parts << trPrint("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
     if (filters.client) parts << trPrint("Client: %1").arg(*filters.client);
     if (filters.database) parts << trPrint("Database: %1").arg(*filters.database);
@@ -145,9 +140,9 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     {
         PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
         const AccessSummary& s = input.summary;
-        const QString first = trPrint("Total entries: %1").arg(decimalText(input.dateWindowCount)) + kBullet +
+        const QString first = trPrint("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) + kBullet +
                               trPrint("Unique users: %1").arg(s.uniqueUsers);
-        const QString second = trPrint("Connections: %1").arg(decimalText(s.connectionCount)) + kBullet +
+        const QString second = trPrint("Connections: %1").arg(formatDecimal(s.connectionCount)) + kBullet +
                                trPrint("Databases: %1").arg(s.uniqueDBs) + kBullet +
                                trPrint("Denied: %1").arg(s.deniedCount);
         QFont font = PrintText::defaultFont();
@@ -193,7 +188,7 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     QString tableSubtitle = subtitle;
     if (displayed > kAccessPrintedEntryLimit)
         tableSubtitle += kBullet + trPrint("first %1 of %2 entries")
-                                       .arg(QString::number(kAccessPrintedEntryLimit), decimalText(displayed));
+                                       .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
     appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(), rows,
                      kAccessEntriesPerPrintPage, printDate);
     return pages;

@@ -1,5 +1,7 @@
 #include "views/AccessLogView.h"
 
+#include "views/ViewHeader.h"
+
 #include "app/AppState.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
@@ -27,15 +29,6 @@
 namespace quorvane {
 
 namespace {
-
-QString decimalText(std::int64_t n) {
-    const QString text = formatDecimal(n);
-    return text.isEmpty() ? QString::number(n) : text;
-}
-
-QFont viewFont(const QWidget* w, TextStyle style) {
-    return styledFont(w->font(), ChartContext::forWidget(w).bodySize, style);
-}
 
 // A rounded panel in the control background colour that holds one section.
 class SectionCard : public QWidget {
@@ -91,7 +84,7 @@ protected:
 
 QLabel* makeChip(const QColor& color, QWidget* parent) {
     auto* chip = new QLabel(parent);
-    chip->setFont(viewFont(parent, TextStyle::caption));
+    chip->setFont(textStyleFont(TextStyle::caption, parent->font()));
     const QColor fill = withOpacity(color, 0.1);
     chip->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 8px; "
                                        "padding: 2px 6px; }")
@@ -124,26 +117,12 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     layout->setSpacing(16);
     scroll_->setWidget(body);
 
-    auto* header = new QVBoxLayout;
-    header->setSpacing(2);
-    auto* title = new QLabel(tr("Access Log"), body);
-    title->setFont(viewFont(this, TextStyle::title2));
-    subtitleLabel_ = new QLabel(body);
-    subtitleLabel_->setFont(viewFont(this, TextStyle::subheadline));
-    QPalette secondary = subtitleLabel_->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    subtitleLabel_->setPalette(secondary);
-    header->addWidget(title);
-    header->addWidget(subtitleLabel_);
-    layout->addLayout(header);
+    subtitleLabel_ = addViewHeader(layout, tr("Access Log"), body);
 
     // The cards show figures only; none of them filters.
     auto* grid = new StatCardGrid(body);
     const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
-        auto* c = new StatCard(cardTitle, QStringLiteral("0"), grid);
-        c->setIcon(QString::fromLatin1(symbol));
-        c->setColor(paletteColor(color));
-        grid->addCard(c);
+        StatCard* c = grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
         cards_ << c;
     };
     card(tr("Total Entries"), "doc.text", SystemColor::blue);
@@ -170,7 +149,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     typesCard->setMaximumWidth(300);
     typesCard->setMinimumWidth(240);
     auto* typesTitle = new QLabel(tr("Client Types"), typesCard);
-    typesTitle->setFont(viewFont(this, TextStyle::headline));
+    typesTitle->setFont(textStyleFont(TextStyle::headline, this->font()));
     typesCard->content()->addWidget(typesTitle);
     clientTypeChart_ = new PieChartView(typesCard);
     setChartExportFilename(clientTypeChart_, QStringLiteral("Access Log Client Types"));
@@ -236,7 +215,7 @@ QWidget* AccessLogView::buildFilterBar() {
         controller_->setActionFilter(value < 0 ? std::nullopt : std::optional(static_cast<AccessAction>(value)));
     });
     clearButton_ = new QPushButton(tr("Clear"), bar);
-    clearButton_->setFont(viewFont(this, TextStyle::caption));
+    clearButton_->setFont(textStyleFont(TextStyle::caption, this->font()));
     layout->addWidget(clearButton_);
     connect(clearButton_, &QPushButton::clicked, this, [this] { controller_->clearFilters(); });
     clientChip_ = makeChip(paletteColor(SystemColor::blue), bar);
@@ -249,16 +228,16 @@ QWidget* AccessLogView::buildFilterBar() {
 QString AccessLogView::subtitle() const { return appState_.data().filenames(LogType::access); }
 
 void AccessLogView::refreshEntries() {
-    cards_[0]->setValue(decimalText(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
     table_->setItems(controller_->displayedEntries());
 }
 
 void AccessLogView::refreshResults() {
     const AccessSummary& s = controller_->summary();
-    cards_[1]->setValue(decimalText(s.uniqueUsers));
-    cards_[2]->setValue(decimalText(s.connectionCount));
-    cards_[3]->setValue(decimalText(s.uniqueDBs));
-    cards_[4]->setValue(decimalText(s.deniedCount));
+    cards_[1]->setValue(formatDecimal(s.uniqueUsers));
+    cards_[2]->setValue(formatDecimal(s.connectionCount));
+    cards_[3]->setValue(formatDecimal(s.uniqueDBs));
+    cards_[4]->setValue(formatDecimal(s.deniedCount));
     clientTypeChart_->setData(controller_->clientTypeChartData());
     refreshActionPicker();
 }

@@ -6,6 +6,7 @@
 #include "components/print/Chunked.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "model/Formatting.h"
 #include "model/Timestamps.h"
 #include "parsers/EventLogParser.h"
 #include "views/EventLogSections.h"
@@ -30,7 +31,7 @@ QString orDash(Text text) { return text.empty() ? QStringLiteral("-") : text.toQ
 
 QString eventLogPrintSubtitle(const EventLogPrintState& state) {
     QStringList parts;
-    parts << eventDecimalText(static_cast<std::int64_t>(state.displayedEntries.size())) + trView(" entries shown");
+    parts << formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())) + trView(" entries shown");
     if (state.selectedSeverities.size() < kAllSeverities.size()) {
         QStringList names = severityDisplayNames(state.selectedSeverities);
         names.sort();
@@ -106,8 +107,8 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
 
     PrintPage summary(PrintPageHeader{title, subtitle, printDate}, 12);
     const QFont lineFont = printFont(9);
-    summary.addText(trView("Errors: ") + eventDecimalText(s.errorCount) + trView(" \u2022 Warnings: ") +
-                        eventDecimalText(s.warningCount) + QLatin1Char('\n') + trView("Server restarts: ") +
+    summary.addText(trView("Errors: ") + formatDecimal(s.errorCount) + trView(" \u2022 Warnings: ") +
+                        formatDecimal(s.warningCount) + QLatin1Char('\n') + trView("Server restarts: ") +
                         QString::number(s.restartCount) + trView(" \u2022 Crashes: ") +
                         QString::number(s.crashes.size()) + trView(" \u2022 Aborts: ") +
                         QString::number(s.aborts.size()) + QLatin1Char('\n') + trView("Unique databases: ") +
@@ -149,7 +150,7 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         const QString tableSubtitle =
             total > kEventPrintedEntryLimit
                 ? subtitle + kBullet + trView("first %1 of %2 entries")
-                                           .arg(QString::number(count), eventDecimalText(static_cast<std::int64_t>(total)))
+                                           .arg(QString::number(count), formatDecimal(static_cast<std::int64_t>(total)))
                 : subtitle;
         const auto columns = eventLogPrintColumns();
         const QString tableTitle = trView("Event Log \u2014 Table");

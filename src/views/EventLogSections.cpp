@@ -38,11 +38,6 @@ QStringList detailLines(const std::vector<EventLogEntry>& entries) {
 
 } // namespace
 
-QString eventDecimalText(std::int64_t n) {
-    const QString text = formatDecimal(n);
-    return text.isEmpty() ? QString::number(n) : text;
-}
-
 // --- header -------------------------------------------------------------------
 
 SectionHeaderButton::SectionHeaderButton(QString title, QWidget* parent)
@@ -201,7 +196,7 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
     QFont medium = caption;
     medium.setWeight(QFont::Medium);
     for (const ErrorEventCount& row : rows) {
-        const QStringList texts = {trView("Event ") + QString::number(row.eventId), eventDecimalText(row.count),
+        const QStringList texts = {trView("Event ") + QString::number(row.eventId), formatDecimal(row.count),
                                    row.sample};
         texts_.push_back(texts);
         auto* line = new QHBoxLayout;

@@ -100,7 +100,4 @@ private:
     std::vector<QStringList> texts_;
 };
 
-// The grouped count, or the plain digits when the locale gives nothing.
-QString eventDecimalText(std::int64_t n);
-
 } // namespace quorvane

@@ -9,7 +9,9 @@
 #include "components/TextStyles.h"
 #include "components/print/PrintSequence.h"
 #include "model/DataStore.h"
+#include "model/Formatting.h"
 #include "server/ServerConnectionState.h"
+#include "views/ViewHeader.h"
 #include "views/EventLogController.h"
 #include "views/EventLogPrint.h"
 #include "views/EventLogSections.h"
@@ -157,25 +159,11 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
 
-    auto* header = new QVBoxLayout;
-    header->setSpacing(2);
-    auto* title = new QLabel(tr("Event Log"), content);
-    title->setFont(textStyleFont(TextStyle::title2, font()));
-    subtitleLabel_ = new QLabel(content);
-    subtitleLabel_->setFont(textStyleFont(TextStyle::subheadline, font()));
-    QPalette secondary = subtitleLabel_->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    subtitleLabel_->setPalette(secondary);
-    header->addWidget(title);
-    header->addWidget(subtitleLabel_);
-    column->addLayout(header);
+    subtitleLabel_ = addViewHeader(column, tr("Event Log"), content);
 
     auto* grid = new StatCardGrid(content);
     const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
-        auto* c = new StatCard(cardTitle, QStringLiteral("0"), grid);
-        c->setIcon(QString::fromLatin1(symbol));
-        c->setColor(paletteColor(color));
-        grid->addCard(c);
+        StatCard* c = grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
         cards_ << c;
     };
     card(tr("Total Entries"), "doc.text", SystemColor::blue);
@@ -221,7 +209,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     connect(controller_, &EventLogController::displayedEntriesChanged, this, [this] {
         table_->setItems(controller_->displayedEntries());
         // The window's count follows the date window at once, before the figures.
-        cards_[0]->setValue(eventDecimalText(static_cast<std::int64_t>(controller_->windowEntries().size())));
+        cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
     });
     if (auto* server = liveServer(appState_)) {
         connect(server, &ServerConnectionState::statusChanged, this, &EventLogView::applyScheduleSection);
@@ -275,10 +263,10 @@ QString EventLogView::subtitle() const { return appState_.data().filenames(LogTy
 void EventLogView::applyResults() {
     const auto results = controller_->results();
     const EventSummary& s = results->summary;
-    cards_[0]->setValue(eventDecimalText(static_cast<std::int64_t>(controller_->windowEntries().size())));
-    cards_[1]->setValue(eventDecimalText(s.errorCount));
-    cards_[2]->setValue(eventDecimalText(s.warningCount));
-    cards_[3]->setValue(eventDecimalText(s.restartCount));
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
+    cards_[1]->setValue(formatDecimal(s.errorCount));
+    cards_[2]->setValue(formatDecimal(s.warningCount));
+    cards_[3]->setValue(formatDecimal(s.restartCount));
 
     const QColor red = paletteColor(SystemColor::red);
     crashSection_->setVisible(!s.crashes.empty());

@@ -11,6 +11,7 @@
 #include "components/print/PrintableTable.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "views/ViewHeader.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
@@ -29,12 +30,6 @@ namespace quorvane {
 namespace {
 
 QString trView(const char* text) { return QCoreApplication::translate("quorvane::LoadSchedulesView", text); }
-
-// The grouped count, or the plain integer when the formatter gives nothing.
-QString decimalText(std::int64_t n) {
-    const QString text = formatDecimal(n);
-    return text.isEmpty() ? QString::number(n) : text;
-}
 
 bool showsRawLine(LoadScheduleStatus status) {
     return status == LoadScheduleStatus::summary || status == LoadScheduleStatus::info;
@@ -85,7 +80,7 @@ QString loadScheduleDetail(const LoadSchedulesEntry& entry) {
 }
 
 QString loadSchedulesPrintSubtitle(const LoadSchedulesSummary& s) {
-    return decimalText(s.total) + QStringLiteral(" lines \u2022 ") + QString::number(s.loaded) +
+    return formatDecimal(s.total) + QStringLiteral(" lines \u2022 ") + QString::number(s.loaded) +
            QStringLiteral(" loaded \u2022 ") + QString::number(s.missingFiles) + QStringLiteral(" missing");
 }
 
@@ -254,25 +249,11 @@ LoadSchedulesView::LoadSchedulesView(AppState& appState, QWidget* parent)
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
 
-    auto* header = new QVBoxLayout;
-    header->setSpacing(2);
-    auto* title = new QLabel(tr("Load Schedules"), this);
-    title->setFont(textStyleFont(TextStyle::title2, font()));
-    subtitleLabel_ = new QLabel(this);
-    subtitleLabel_->setFont(textStyleFont(TextStyle::subheadline, font()));
-    QPalette secondary = subtitleLabel_->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    subtitleLabel_->setPalette(secondary);
-    header->addWidget(title);
-    header->addWidget(subtitleLabel_);
-    layout->addLayout(header);
+    subtitleLabel_ = addViewHeader(layout, tr("Load Schedules"), this);
 
     auto* grid = new StatCardGrid(this);
     const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
-        auto* c = new StatCard(cardTitle, QStringLiteral("0"), grid);
-        c->setIcon(QString::fromLatin1(symbol));
-        c->setColor(paletteColor(color));
-        grid->addCard(c);
+        StatCard* c = grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
         cards_ << c;
         return c;
     };
@@ -313,10 +294,10 @@ void LoadSchedulesView::refresh() {
     const EntryView<LoadSchedulesEntry> entries = appState_.filteredLoadSchedulesEntries();
     const LoadSchedulesSummary s = summarizeLoadSchedules(entries);
     subtitleLabel_->setText(subtitle());
-    totalCard_->setValue(decimalText(s.total));
-    loadedCard_->setValue(decimalText(s.loaded));
-    missingCard_->setValue(decimalText(s.missingFiles));
-    typesCard_->setValue(decimalText(s.scheduleTypes));
+    totalCard_->setValue(formatDecimal(s.total));
+    loadedCard_->setValue(formatDecimal(s.loaded));
+    missingCard_->setValue(formatDecimal(s.missingFiles));
+    typesCard_->setValue(formatDecimal(s.scheduleTypes));
     model_->setEntries(entries);
 }
 
