@@ -1,8 +1,7 @@
 #include "views/AccessLogView.h"
 
-#include "views/ViewHeader.h"
-
 #include "app/AppState.h"
+#include "components/CardPanel.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
 #include "components/StatCardGrid.h"
@@ -14,6 +13,7 @@
 #include "model/Formatting.h"
 #include "views/AccessLogController.h"
 #include "views/AccessLogSections.h"
+#include "views/ViewHeader.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -29,29 +29,6 @@
 namespace quorvane {
 
 namespace {
-
-// A rounded panel in the control background colour that holds one section.
-class SectionCard : public QWidget {
-public:
-    explicit SectionCard(QWidget* parent = nullptr)
-        : QWidget(parent) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
-        layout->setSpacing(8);
-    }
-    QVBoxLayout* content() const { return static_cast<QVBoxLayout*>(layout()); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(path, palette().color(QPalette::Base));
-        painter.setPen(QPen(withOpacity(secondaryColor(palette()), 0.15), 1));
-        painter.drawPath(path);
-    }
-};
 
 // "Analyzing…" over the middle of the screen while a pass runs.
 class ComputingOverlay : public QWidget {
@@ -141,24 +118,24 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     activity->setSpacing(16);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    auto* databaseCard = new SectionCard(activityCards_);
+    auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
-    databaseCard->content()->addWidget(databaseSection_);
+    databaseCard->stack()->addWidget(databaseSection_);
     row->addWidget(databaseCard, 1, Qt::AlignTop);
-    auto* typesCard = new SectionCard(activityCards_);
+    auto* typesCard = new CardPanel(activityCards_);
     typesCard->setMaximumWidth(300);
     typesCard->setMinimumWidth(240);
     auto* typesTitle = new QLabel(tr("Client Types"), typesCard);
     typesTitle->setFont(textStyleFont(TextStyle::headline, this->font()));
-    typesCard->content()->addWidget(typesTitle);
+    typesCard->stack()->addWidget(typesTitle);
     clientTypeChart_ = new PieChartView(typesCard);
     setChartExportFilename(clientTypeChart_, QStringLiteral("Access Log Client Types"));
-    typesCard->content()->addWidget(clientTypeChart_);
+    typesCard->stack()->addWidget(clientTypeChart_);
     row->addWidget(typesCard, 0, Qt::AlignTop);
     activity->addLayout(row);
-    auto* userCard = new SectionCard(activityCards_);
+    auto* userCard = new CardPanel(activityCards_);
     userSection_ = new UserActivitySection(*controller_, userCard);
-    userCard->content()->addWidget(userSection_);
+    userCard->stack()->addWidget(userSection_);
     activity->addWidget(userCard);
     layout->addWidget(activityCards_);
 

@@ -103,12 +103,11 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
 // --- card ---------------------------------------------------------------------
 
 SectionCard::SectionCard(const QString& title, QWidget* parent)
-    : QWidget(parent)
+    : CardPanel(parent)
     , header_(new SectionHeaderButton(title, this))
-    , layout_(new QVBoxLayout(this)) {
+    , layout_(stack()) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout_->setContentsMargins(16, 12, 16, 12);
-    layout_->setSpacing(8);
     layout_->addWidget(header_);
     connect(header_, &QAbstractButton::clicked, this, &SectionCard::toggle);
 }
@@ -139,16 +138,6 @@ void SectionCard::setContentAllowed(bool allowed) {
 
 void SectionCard::updateContentVisibility() {
     if (content_) content_->setVisible(expanded_ && contentAllowed_);
-}
-
-void SectionCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter.fillPath(path, palette().color(QPalette::Base));
-    painter.setPen(QPen(withOpacity(secondaryColor(palette()), 0.15), 1));
-    painter.drawPath(path);
 }
 
 // --- alerts -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // frequent error event IDs. GUI thread only.
 
 #include "analysis/EventLogAnalysis.h"
+#include "components/CardPanel.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -50,7 +51,7 @@ private:
 // A rounded card holding a header and, while expanded, its content. The
 // expansion outlives content changes: a section closed by the user stays
 // closed when new figures arrive.
-class SectionCard : public QWidget {
+class SectionCard : public CardPanel {
     Q_OBJECT
 public:
     explicit SectionCard(const QString& title, QWidget* parent = nullptr);
@@ -67,9 +68,6 @@ public:
 
 signals:
     void expandedChanged(bool expanded);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateContentVisibility();
