@@ -4,9 +4,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace quorvane {
 
@@ -106,93 +108,166 @@ void sortAccessActions(std::vector<AccessAction>& actions) {
                      [](AccessAction a, AccessAction b) { return rawValue(a) < rawValue(b); });
 }
 
-AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& entries) {
-    AccessRecomputeResults results;
-    // Raw names repeat on every line of a session; name each only once.
-    std::unordered_map<std::string_view, QString> displayNames;
-    const auto displayName = [&](const OptText& raw) -> const QString& {
-        auto [it, inserted] = displayNames.try_emplace(raw.value().view());
-        if (inserted) it->second = clientDisplayName(raw.toQString());
-        return it->second;
-    };
-    // Text views point into the snapshot's immutable file text.
-    std::unordered_map<std::string_view, QString> texts;
-    const auto text = [&](const OptText& raw) -> const QString& {
-        auto [it, inserted] = texts.try_emplace(raw.value().view());
-        if (inserted) it->second = raw.toQString();
-        return it->second;
-    };
+namespace {
 
-    QSet<QString> users;
-    QSet<QString> databases;
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// The distinct texts of one field, numbered in order of first appearance. The
+// views point into the snapshot's immutable file text, so they stay valid.
+class TextIds {
+public:
+    std::uint32_t id(std::string_view text) {
+        auto [it, inserted] = ids_.try_emplace(text, static_cast<std::uint32_t>(views_.size()));
+        if (inserted) views_.push_back(text);
+        return it->second;
+    }
+    std::size_t size() const { return views_.size(); }
+    std::string_view view(std::uint32_t id) const { return views_[id]; }
+    QString text(std::uint32_t id) const { return QString::fromUtf8(views_[id].data(), static_cast<qsizetype>(views_[id].size())); }
+
+private:
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::vector<std::string_view> views_;
+};
+
+// What the pass keeps of a database or user before it becomes a row.
+struct DatabaseTally {
+    std::uint32_t database = kNone; // id of the name
+    std::int64_t opens = 0;
+    std::int64_t closes = 0;
+    EpochMs lastAccessed = kDistantPast;
+};
+
+struct UserTally {
+    std::uint32_t user = kNone; // id of the display name
+    std::int64_t connections = 0;
+    std::int64_t dbOpens = 0;
+    std::int64_t denied = 0;
+    EpochMs firstSeen = kDistantFuture;
+    EpochMs lastSeen = kDistantPast;
+    std::uint32_t lastIP = kNone;
+    std::uint32_t lastVersion = kNone;
+    std::uint32_t lastClientType = kNone;
+};
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t{a} << 32) | b; }
+
+} // namespace
+
+AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& entries) {
+    // One pass that touches only small integers after a single hash lookup per
+    // field: raw texts are numbered as they first appear, and each distinct
+    // raw client name is turned into its display name only once.
+    TextIds rawClients, databases, types, addresses, versions;
+    std::vector<std::uint32_t> userOfRaw;        // raw client id → display name id
+    std::vector<QString> userNames;              // display name id → name
+    QHash<QString, std::uint32_t> userIds;       // display name → id
+    std::vector<bool> userSeen;                  // display name id → counted as a user
+    std::vector<std::uint32_t> userTallyOf;      // display name id → tally, or none
+    std::vector<UserTally> userTallies;
+    std::vector<DatabaseTally> databaseTallies;  // by database id
+    std::vector<std::int64_t> typeCounts;        // by type id
+    std::unordered_set<std::uint64_t> databaseUsers; // (database, user) pairs
+    std::unordered_set<std::uint64_t> userDatabases; // (user tally, database) pairs opened
     std::array<bool, kAccessActionCount> actionsSeen{};
-    QHash<QString, std::int64_t> typeCounts;
-    std::vector<QString> typeOrder;
-    QHash<QString, std::size_t> databaseIndex;
-    QHash<QString, std::size_t> userIndex;
-    auto& dbRows = results.databaseActivityData;
-    auto& userRows = results.userActivityData;
+    AccessRecomputeResults results;
 
     for (const AccessLogEntry& e : entries) {
-        const QString* user = e.clientName ? &displayName(e.clientName) : nullptr;
-        const QString* database = e.database ? &text(e.database) : nullptr;
-        if (user) users.insert(*user);
-        if (database) databases.insert(*database);
-        actionsSeen[static_cast<std::size_t>(e.action)] = true;
-        if (e.clientType) {
-            const QString& type = text(e.clientType);
-            auto it = typeCounts.find(type);
-            if (it == typeCounts.end()) {
-                typeCounts.insert(type, 1);
-                typeOrder.push_back(type);
-            } else {
-                ++*it;
+        std::uint32_t user = kNone;
+        if (e.clientName) {
+            const std::uint32_t raw = rawClients.id(e.clientName.value().view());
+            if (raw == userOfRaw.size()) {
+                const QString name = clientDisplayName(rawClients.text(raw));
+                auto it = userIds.constFind(name);
+                if (it == userIds.cend()) {
+                    it = userIds.insert(name, static_cast<std::uint32_t>(userNames.size()));
+                    userNames.push_back(name);
+                    userSeen.push_back(false);
+                    userTallyOf.push_back(kNone);
+                }
+                userOfRaw.push_back(*it);
             }
+            user = userOfRaw[raw];
+            userSeen[user] = true;
+        }
+        std::uint32_t database = kNone;
+        if (e.database) {
+            database = databases.id(e.database.value().view());
+            if (database == databaseTallies.size()) databaseTallies.push_back(DatabaseTally{database});
+        }
+        actionsSeen[static_cast<std::size_t>(e.action)] = true;
+        std::uint32_t type = kNone;
+        if (e.clientType) {
+            type = types.id(e.clientType.value().view());
+            if (type == typeCounts.size()) typeCounts.push_back(0);
+            ++typeCounts[type];
         }
         if (e.action == AccessAction::denied) ++results.summary.deniedCount;
         if (e.action == AccessAction::connect) ++results.summary.connectionCount;
 
-        if (database) {
-            auto it = databaseIndex.find(*database);
-            if (it == databaseIndex.end()) {
-                it = databaseIndex.insert(*database, dbRows.size());
-                dbRows.push_back(DatabaseActivityRow{*database, 0, 0, {}, kDistantPast});
-            }
-            DatabaseActivityRow& row = dbRows[*it];
+        if (database != kNone) {
+            DatabaseTally& row = databaseTallies[database];
             if (e.action == AccessAction::openDatabase) ++row.opens;
             if (e.action == AccessAction::closeDatabase) ++row.closes;
-            if (user) row.uniqueUsers.insert(*user);
+            if (user != kNone) databaseUsers.insert(pairKey(database, user));
             if (e.timestamp >= row.lastAccessed) row.lastAccessed = e.timestamp;
         }
 
-        if (e.clientName && !e.clientName.value().empty()) {
-            auto it = userIndex.find(*user);
-            if (it == userIndex.end()) {
-                it = userIndex.insert(*user, userRows.size());
-                UserActivityRow fresh;
-                fresh.clientName = *user;
-                userRows.push_back(std::move(fresh));
+        if (user != kNone && !e.clientName.value().empty()) {
+            if (userTallyOf[user] == kNone) {
+                userTallyOf[user] = static_cast<std::uint32_t>(userTallies.size());
+                userTallies.push_back(UserTally{user});
             }
-            UserActivityRow& row = userRows[*it];
+            const std::uint32_t tally = userTallyOf[user];
+            UserTally& row = userTallies[tally];
             switch (e.action) {
             case AccessAction::connect: ++row.connections; break;
             case AccessAction::openDatabase:
                 ++row.dbOpens;
-                if (database) row.uniqueDBs.insert(*database);
+                if (database != kNone) userDatabases.insert(pairKey(tally, database));
                 break;
             case AccessAction::denied: ++row.denied; break;
             default: break;
             }
             if (e.timestamp < row.firstSeen) row.firstSeen = e.timestamp;
             if (e.timestamp >= row.lastSeen) row.lastSeen = e.timestamp;
-            if (e.ipAddress) row.lastIP = text(e.ipAddress);
-            if (e.appVersion) row.lastVersion = text(e.appVersion);
-            if (e.clientType) row.lastClientType = text(e.clientType);
+            if (e.ipAddress) row.lastIP = addresses.id(e.ipAddress.value().view());
+            if (e.appVersion) row.lastVersion = versions.id(e.appVersion.value().view());
+            if (type != kNone) row.lastClientType = type;
         }
     }
 
-    results.summary.uniqueUsers = users.size();
-    results.summary.uniqueDBs = databases.size();
+    results.summary.uniqueUsers = std::count(userSeen.begin(), userSeen.end(), true);
+    results.summary.uniqueDBs = static_cast<std::int64_t>(databases.size());
+
+    // Rows in order of first appearance, then sorted by name.
+    std::vector<QString> databaseNames(databases.size());
+    for (std::uint32_t d = 0; d < databases.size(); ++d) databaseNames[d] = databases.text(d);
+    auto& dbRows = results.databaseActivityData;
+    for (const DatabaseTally& t : databaseTallies)
+        dbRows.push_back(DatabaseActivityRow{databaseNames[t.database], t.opens, t.closes, {}, t.lastAccessed});
+    for (const std::uint64_t pair : databaseUsers)
+        dbRows[pair >> 32].uniqueUsers.insert(userNames[static_cast<std::uint32_t>(pair)]);
+
+    const auto optionalText = [](const TextIds& ids, std::uint32_t id) {
+        return id == kNone ? std::optional<QString>() : std::optional<QString>(ids.text(id));
+    };
+    auto& userRows = results.userActivityData;
+    for (const UserTally& t : userTallies) {
+        UserActivityRow row;
+        row.clientName = userNames[t.user];
+        row.connections = t.connections;
+        row.dbOpens = t.dbOpens;
+        row.denied = t.denied;
+        row.firstSeen = t.firstSeen;
+        row.lastSeen = t.lastSeen;
+        row.lastIP = optionalText(addresses, t.lastIP);
+        row.lastVersion = optionalText(versions, t.lastVersion);
+        row.lastClientType = optionalText(types, t.lastClientType);
+        userRows.push_back(std::move(row));
+    }
+    for (const std::uint64_t pair : userDatabases)
+        userRows[pair >> 32].uniqueDBs.insert(databaseNames[static_cast<std::uint32_t>(pair)]);
 
     const QCollator collator = caseInsensitiveCollator();
     std::stable_sort(userRows.begin(), userRows.end(), [&](const UserActivityRow& a, const UserActivityRow& b) {
@@ -206,7 +281,7 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
         if (actionsSeen[static_cast<std::size_t>(action)]) results.availableActions.push_back(action);
     sortAccessActions(results.availableActions);
 
-    for (const QString& type : typeOrder) results.clientTypeCounts.emplace_back(type, typeCounts.value(type));
+    for (std::uint32_t t = 0; t < types.size(); ++t) results.clientTypeCounts.emplace_back(types.text(t), typeCounts[t]);
     std::stable_sort(results.clientTypeCounts.begin(), results.clientTypeCounts.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return results;
