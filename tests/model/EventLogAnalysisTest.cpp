@@ -116,12 +116,12 @@ TEST(EventLogResults, SummaryCountsNamesAndCategoriesOverTheWholeWindow) {
 
 TEST(EventLogResults, TopErrorIdsKeepTheTenMostFrequentWithShortSamples) {
     const std::string longText(300, 'x');
-    std::vector<std::string> texts;
     std::vector<EventLogEntry> entries;
     // ID 100 + k occurs k + 1 times (k = 0..10): eleven IDs; ID 100 once, with a 300-character text.
     for (int k = 0; k <= 10; ++k)
         for (int n = 0; n <= k; ++n)
-            entries.push_back(entry(kT0, Severity::error, EventCategory::other, k == 0 ? longText : "short", 100 + k));
+            entries.push_back(entry(kT0, Severity::error, EventCategory::other,
+                                    k == 0 ? std::string_view(longText) : std::string_view("short"), 100 + k));
     entries.push_back(entry(kT0, Severity::warning, EventCategory::other, "not an error", 110));
     const auto top = computeEventLogResults(entries, std::nullopt).topErrorEventIds;
     ASSERT_EQ(top.size(), 10u);
