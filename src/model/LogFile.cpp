@@ -60,9 +60,13 @@ template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces
 // large; entries and diagnostics come out in file order either way.
 ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text, TextArena& firstArena,
                      std::vector<LogEntryList::Owner>& owners, LogType type) {
-    const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)]
-                                   ? std::min(parallelWorkers(), text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
-                                   : 1;
+    // More pieces than threads: the join then holds only a small piece beside
+    // the joined entries, and a slow piece holds up nobody.
+    constexpr std::size_t kMinPieces = 16;
+    const std::size_t wanted =
+        parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
+            ? std::min(std::max(kMinPieces, parallelWorkers()), text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
+            : 1;
     const std::vector<std::size_t> starts = wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     if (starts.size() <= 1) return parser(splitLogLines(text), firstArena);
 
