@@ -1,10 +1,11 @@
 #pragma once
 
-// Splits [0, n) into fixed chunks and runs them on the global thread pool; the
-// calling thread takes part, so this may be called from a pool thread.
+// Splits [0, n) into fixed chunks and runs them on the idle threads of the
+// global pool; the calling thread takes part and never waits for a busy pool,
+// so this may be called from pool threads, several at once.
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
+#include "model/ParallelWork.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
@@ -25,17 +26,13 @@ template <typename Fn> void forEachChunk(std::size_t n, Fn&& fn) {
         if (n > 0) fn(std::size_t{0}, n, std::size_t{0});
         return;
     }
-    std::vector<std::size_t> indices(chunks);
-    std::iota(indices.begin(), indices.end(), std::size_t{0});
-    QtConcurrent::blockingMap(
-        indices, [&](std::size_t k) { fn(k * kChunkRows, std::min(n, (k + 1) * kChunkRows), k); });
+    runInParallel(chunks, [&](std::size_t k) { fn(k * kChunkRows, std::min(n, (k + 1) * kChunkRows), k); });
 }
 
 // Sorts `v` (not stably): slices sorted concurrently, then merged pairwise.
 template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less less) {
     const std::size_t n = v.size();
-    const std::size_t threads =
-        static_cast<std::size_t>(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    const std::size_t threads = parallelWorkers();
     const std::size_t parts = std::min(threads, n / kChunkRows + 1);
     if (parts <= 1) {
         std::sort(v.begin(), v.end(), less);
@@ -47,15 +44,15 @@ template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less l
     const auto at = [&](std::size_t i) {
         return v.begin() + static_cast<std::ptrdiff_t>(bounds[std::min(i, parts)]);
     };
-    std::vector<std::size_t> slices(parts);
-    std::iota(slices.begin(), slices.end(), std::size_t{0});
-    QtConcurrent::blockingMap(slices, [&](std::size_t i) { std::sort(at(i), at(i + 1), less); });
+    runInParallel(parts, [&](std::size_t i) { std::sort(at(i), at(i + 1), less); });
     for (std::size_t width = 1; width < parts; width *= 2) {
         std::vector<std::size_t> pairs;
         for (std::size_t i = 0; i + width < parts; i += 2 * width)
             pairs.push_back(i);
-        QtConcurrent::blockingMap(
-            pairs, [&](std::size_t i) { std::inplace_merge(at(i), at(i + width), at(i + 2 * width), less); });
+        runInParallel(pairs.size(), [&](std::size_t k) {
+            const std::size_t i = pairs[k];
+            std::inplace_merge(at(i), at(i + width), at(i + 2 * width), less);
+        });
     }
 }
 
