@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -103,9 +102,10 @@ void eventLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
                             static_cast<int>((r >> 16) % 255));
         break;
     case 2:
-        len = std::snprintf(line, sizeof line,
-                            "%s\tError\t30\tfms.example\tDatabase \"Invoices\" could not be opened: error %d.\n",
-                            ts, static_cast<int>(800 + r % 20));
+        len = std::snprintf(
+            line, sizeof line,
+            "%s\tError\t30\tfms.example\tDatabase \"Invoices\" could not be opened: error %d.\n", ts,
+            static_cast<int>(800 + r % 20));
         break;
     default:
         len = std::snprintf(line, sizeof line,
@@ -115,7 +115,8 @@ void eventLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
                             static_cast<int>(r % 9), static_cast<int>(r % 900));
     }
     out.append(line, static_cast<std::size_t>(len));
-    if (n % 50 == 7) out += "    at com.example.Worker.run(Worker.java:42)\n    caused by: timeout after 30 s\n";
+    if (n % 50 == 7)
+        out += "    at com.example.Worker.run(Worker.java:42)\n    caused by: timeout after 30 s\n";
     if (n % 1000 == 13) out += "2024-03-05 garbage without columns\n";
 }
 
@@ -123,12 +124,13 @@ void accessLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long 
     char line[512];
     const auto r = rng();
     static const char* kVerbs[] = {"opening", "closing"};
-    const int len = std::snprintf(
-        line, sizeof line,
-        "%s\tInformation\t%d\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" %s database \"Sales\" as \"%s\".\n",
-        clock.next(rng, 1), static_cast<int>(94 + r % 5), kNames[r % 8], static_cast<int>(r % 40),
-        static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255), kVerbs[(r >> 24) % 2],
-        kNames[(r >> 28) % 8]);
+    const int len =
+        std::snprintf(line, sizeof line,
+                      "%s\tInformation\t%d\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" %s database "
+                      "\"Sales\" as \"%s\".\n",
+                      clock.next(rng, 1), static_cast<int>(94 + r % 5), kNames[r % 8],
+                      static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+                      static_cast<int>((r >> 16) % 255), kVerbs[(r >> 24) % 2], kNames[(r >> 28) % 8]);
     out.append(line, static_cast<std::size_t>(len));
     if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\tInformation\n";
 }
@@ -137,13 +139,15 @@ void statsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
     char line[512];
     const auto r = rng();
     const int len = std::snprintf(
-        line, sizeof line, "%s\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.2f\t%d\t%d\t%d\t%d\t%d\n",
-        clock.next(rng, 15), static_cast<double>(r % 10000) / 7.0, static_cast<double>((r >> 8) % 10000) / 3.0,
-        static_cast<double>((r >> 16) % 1000) / 9.0, static_cast<double>((r >> 24) % 1000) / 11.0,
-        static_cast<int>(90 + r % 10), static_cast<int>(r % 5), static_cast<int>(r % 60), static_cast<int>(r % 12),
-        static_cast<int>(r % 3), static_cast<int>(r % 8), static_cast<int>(r % 2),
-        static_cast<double>((r >> 32) % 5000) / 13.0, static_cast<int>(r % 9), static_cast<int>(r % 90000),
-        static_cast<int>(r % 40000), static_cast<int>(r % 20000), static_cast<int>(r % 4));
+        line, sizeof line,
+        "%s\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.2f\t%d\t%d\t%d\t%d\t%d\n",
+        clock.next(rng, 15), static_cast<double>(r % 10000) / 7.0,
+        static_cast<double>((r >> 8) % 10000) / 3.0, static_cast<double>((r >> 16) % 1000) / 9.0,
+        static_cast<double>((r >> 24) % 1000) / 11.0, static_cast<int>(90 + r % 10), static_cast<int>(r % 5),
+        static_cast<int>(r % 60), static_cast<int>(r % 12), static_cast<int>(r % 3), static_cast<int>(r % 8),
+        static_cast<int>(r % 2), static_cast<double>((r >> 32) % 5000) / 13.0, static_cast<int>(r % 9),
+        static_cast<int>(r % 90000), static_cast<int>(r % 40000), static_cast<int>(r % 20000),
+        static_cast<int>(r % 4));
     out.append(line, static_cast<std::size_t>(len));
     if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\t1\t2\n";
 }
@@ -154,12 +158,14 @@ void topCallLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long
     static const char* kOps[] = {"Query", "Commit Records", "Find", "Sort", "Perform Script"};
     const int len = std::snprintf(
         line, sizeof line,
-        "%s\t%.6f\t%.6f\t%d\t%s\tSales::table(%d)::field definitions(%d)\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) [10.0.%d.%d]\n",
-        clock.next(rng, 1), static_cast<double>(r % 100000) / 1000.0, static_cast<double>(r % 100000) / 1000.0 + 0.5,
-        static_cast<int>(r % 9000000), kOps[r % 5], static_cast<int>(129 + r % 80), static_cast<int>(r % 40),
-        static_cast<int>((r >> 8) % 90000), static_cast<int>((r >> 16) % 90000), static_cast<int>(r % 8000000),
-        static_cast<int>(r % 400000), static_cast<int>(r % 300000), kNames[(r >> 24) % 8],
-        static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255));
+        "%s\t%.6f\t%.6f\t%d\t%s\tSales::table(%d)::field definitions(%d)\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) "
+        "[10.0.%d.%d]\n",
+        clock.next(rng, 1), static_cast<double>(r % 100000) / 1000.0,
+        static_cast<double>(r % 100000) / 1000.0 + 0.5, static_cast<int>(r % 9000000), kOps[r % 5],
+        static_cast<int>(129 + r % 80), static_cast<int>(r % 40), static_cast<int>((r >> 8) % 90000),
+        static_cast<int>((r >> 16) % 90000), static_cast<int>(r % 8000000), static_cast<int>(r % 400000),
+        static_cast<int>(r % 300000), kNames[(r >> 24) % 8], static_cast<int>(r % 40),
+        static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255));
     out.append(line, static_cast<std::size_t>(len));
     if (n % 1000 == 13) out += "not a timestamp\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\n";
 }
@@ -167,13 +173,12 @@ void topCallLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long
 void clientStatsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
     char line[512];
     const auto r = rng();
-    const int len = std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) [10.0.%d.%d]\n",
-                                  clock.next(rng, 1), static_cast<int>(r % 900000),
-                                  static_cast<int>((r >> 8) % 900000), static_cast<int>(r % 4000),
-                                  static_cast<int>(r % 3), static_cast<int>(r % 9000000),
-                                  static_cast<int>(r % 500000), static_cast<int>(r % 300000), kNames[(r >> 24) % 8],
-                                  static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
-                                  static_cast<int>((r >> 16) % 255));
+    const int len = std::snprintf(
+        line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s (PC-%d) [10.0.%d.%d]\n", clock.next(rng, 1),
+        static_cast<int>(r % 900000), static_cast<int>((r >> 8) % 900000), static_cast<int>(r % 4000),
+        static_cast<int>(r % 3), static_cast<int>(r % 9000000), static_cast<int>(r % 500000),
+        static_cast<int>(r % 300000), kNames[(r >> 24) % 8], static_cast<int>(r % 40),
+        static_cast<int>((r >> 8) % 255), static_cast<int>((r >> 16) % 255));
     out.append(line, static_cast<std::size_t>(len));
     if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\t1\t2\n";
 }
@@ -190,11 +195,14 @@ const Generator kGenerators[] = {
     {"access", "Access.log", nullptr, accessLine},
     {"stats", "Stats.log",
      "Timestamp\tNetwork KB/sec In\tNetwork KB/sec Out\tDisk KB/sec Read\tDisk KB/sec Written\tCache Hit %\t"
-     "Cache Unsaved %\tPro Clients\tOpen Databases\tODBC/JDBC Clients\tWebDirect Clients\tCustom Web Clients\t"
-     "Remote Calls/sec\tRemote Calls In Progress\tElapsed Time/call\tWait Time/call\tI/O Time/call\tGo Clients\n",
+     "Cache Unsaved %\tPro Clients\tOpen Databases\tODBC/JDBC Clients\tWebDirect Clients\tCustom Web "
+     "Clients\t"
+     "Remote Calls/sec\tRemote Calls In Progress\tElapsed Time/call\tWait Time/call\tI/O Time/call\tGo "
+     "Clients\n",
      statsLine},
     {"topcallstats", "TopCallStats.log",
-     "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\tNetwork Bytes Out\t"
+     "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\tNetwork Bytes "
+     "Out\t"
      "Elapsed Time\tWait Time\tI/O Time\tClient name\n",
      topCallLine},
     {"clientstats", "ClientStats.log",
@@ -213,8 +221,10 @@ bool writeLog(const QString& path, const Generator& g, long long targetBytes) {
     if (g.header) buffer += g.header;
     long long written = 0, n = 0;
     while (written < targetBytes) {
-        while (buffer.size() < (1u << 20) - 1024) g.line(buffer, rng, clock, n++);
-        if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) != static_cast<qint64>(buffer.size()))
+        while (buffer.size() < (1u << 20) - 1024)
+            g.line(buffer, rng, clock, n++);
+        if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) !=
+            static_cast<qint64>(buffer.size()))
             return false;
         written += static_cast<long long>(buffer.size());
         buffer.clear();
@@ -234,7 +244,8 @@ int measure(const QString& path) {
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const long peakKb = readStatusKb("VmHWM:");
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
-        std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(error->message()));
+        std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
+                    qPrintable(error->message()));
         return 1;
     }
     const auto& result = std::get<ParseResult>(outcome);
@@ -257,24 +268,28 @@ int main(int argc, char** argv) {
     QStringList files;
     QString keepDir;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc) sizeMb = std::atoll(argv[++i]);
+        if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
+            sizeMb = std::atoll(argv[++i]);
         else if (std::strcmp(argv[i], "--types") == 0 && i + 1 < argc)
             types = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
         else if (std::strcmp(argv[i], "--one-thread") == 0) {
             gParsers.recordStartsAtTimestamp = {};
             gParsers.readSliceBytes = std::int64_t{1} << 40;
-        } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keepDir = QString::fromLocal8Bit(argv[++i]);
-        else files.append(QString::fromLocal8Bit(argv[i]));
+        } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+            keepDir = QString::fromLocal8Bit(argv[++i]);
+        else
+            files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
-    for (const QString& file : files) failures += measure(file);
+    for (const QString& file : files)
+        failures += measure(file);
     if (!files.isEmpty()) return failures;
 
     QTemporaryDir dir;
     for (const auto& g : kGenerators) {
         if (!types.isEmpty() && !types.contains(QLatin1String(g.type))) continue;
-        const QString path =
-            keepDir.isEmpty() ? dir.filePath(QLatin1String(g.filename)) : keepDir + u'/' + QLatin1String(g.filename);
+        const QString path = keepDir.isEmpty() ? dir.filePath(QLatin1String(g.filename))
+                                               : keepDir + u'/' + QLatin1String(g.filename);
         if (!writeLog(path, g, sizeMb * 1024 * 1024)) {
             std::fprintf(stderr, "could not write %s\n", g.filename);
             return 1;

@@ -2,14 +2,12 @@
 // log is cut before record lines and its pieces parsed at once; whatever the
 // bytes, the entries and diagnostics must be exactly those of one thread. Here
 // every text is cut (one piece per few bytes) so the cuts land everywhere.
+#include "logdump/EntryJson.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 
-#include "logdump/EntryJson.h"
-
 #include <QString>
 #include <QThreadPool>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,7 +21,8 @@ std::string dump(const ParseOutcome& outcome) {
     if (!result) return "error";
     std::string out;
     tools::appendEntriesJson(*result->entries, out);
-    for (const DiagnosticEntry& d : result->diagnosticEntries) out += tools::diagnosticJson(d) + '\n';
+    for (const DiagnosticEntry& d : result->diagnosticEntries)
+        out += tools::diagnosticJson(d) + '\n';
     return out;
 }
 
@@ -31,7 +30,7 @@ std::string dump(const ParseOutcome& outcome) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::array<QString, 5> names = {
-        QStringLiteral("Event.log"), QStringLiteral("Access.log"), QStringLiteral("Stats.log"),
+        QStringLiteral("Event.log"),       QStringLiteral("Access.log"),       QStringLiteral("Stats.log"),
         QStringLiteral("ClientStats.log"), QStringLiteral("TopCallStats.log"),
     };
     static const LogParserTable whole = [] {

@@ -2,10 +2,9 @@
 
 #include <QCollator>
 #include <QHash>
-
 #include <algorithm>
-#include <limits>
 #include <array>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,7 +14,9 @@ namespace quorvane {
 namespace {
 
 // Spaces, tabs and the other Unicode space separators; never line breaks.
-bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
+bool isBlank(QChar c) {
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
 
 bool isAsciiSpace(QChar c) {
     return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
@@ -24,8 +25,10 @@ bool isAsciiSpace(QChar c) {
 QStringView trimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && isBlank(text[start])) ++start;
-    while (end > start && isBlank(text[end - 1])) --end;
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
     return text.sliced(start, end - start);
 }
 
@@ -33,7 +36,8 @@ QStringView trimBlanks(QStringView text) {
 // (Other scripts' digits never make an address.)
 qsizetype skipDigits(QStringView text, qsizetype i) {
     const qsizetype start = i;
-    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++i;
+    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+        ++i;
     return i > start ? i : -1;
 }
 
@@ -57,7 +61,8 @@ std::optional<qsizetype> ipSuffixStart(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != QLatin1Char('[') || bracketedIPv4End(text, i) < 0) continue;
         qsizetype start = i;
-        while (start > 0 && isAsciiSpace(text[start - 1])) --start;
+        while (start > 0 && isAsciiSpace(text[start - 1]))
+            --start;
         return start;
     }
     return std::nullopt;
@@ -69,9 +74,12 @@ QStringView withoutTrailingParenthesis(QStringView text) {
     if (!text.endsWith(QLatin1Char(')'))) return text;
     int depth = 0;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (text[i] == QLatin1Char(')')) ++depth;
-        else if (text[i] == QLatin1Char('(')) --depth;
-        else continue;
+        if (text[i] == QLatin1Char(')'))
+            ++depth;
+        else if (text[i] == QLatin1Char('('))
+            --depth;
+        else
+            continue;
         if (depth != 0) continue;
         if (i > 0 && text[i - 1] == QLatin1Char(' ')) return text.first(i - 1);
         return text;
@@ -123,7 +131,9 @@ public:
     }
     std::size_t size() const { return views_.size(); }
     std::string_view view(std::uint32_t id) const { return views_[id]; }
-    QString text(std::uint32_t id) const { return QString::fromUtf8(views_[id].data(), static_cast<qsizetype>(views_[id].size())); }
+    QString text(std::uint32_t id) const {
+        return QString::fromUtf8(views_[id].data(), static_cast<qsizetype>(views_[id].size()));
+    }
 
 private:
     std::unordered_map<std::string_view, std::uint32_t> ids_;
@@ -150,7 +160,9 @@ struct UserTally {
     std::uint32_t lastClientType = kNone;
 };
 
-std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t{a} << 32) | b; }
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    return (std::uint64_t{a} << 32) | b;
+}
 
 } // namespace
 
@@ -159,14 +171,14 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
     // field: raw texts are numbered as they first appear, and each distinct
     // raw client name is turned into its display name only once.
     TextIds rawClients, databases, types, addresses, versions;
-    std::vector<std::uint32_t> userOfRaw;        // raw client id → display name id
-    std::vector<QString> userNames;              // display name id → name
-    QHash<QString, std::uint32_t> userIds;       // display name → id
-    std::vector<bool> userSeen;                  // display name id → counted as a user
-    std::vector<std::uint32_t> userTallyOf;      // display name id → tally, or none
+    std::vector<std::uint32_t> userOfRaw;   // raw client id → display name id
+    std::vector<QString> userNames;         // display name id → name
+    QHash<QString, std::uint32_t> userIds;  // display name → id
+    std::vector<bool> userSeen;             // display name id → counted as a user
+    std::vector<std::uint32_t> userTallyOf; // display name id → tally, or none
     std::vector<UserTally> userTallies;
-    std::vector<DatabaseTally> databaseTallies;  // by database id
-    std::vector<std::int64_t> typeCounts;        // by type id
+    std::vector<DatabaseTally> databaseTallies;      // by database id
+    std::vector<std::int64_t> typeCounts;            // by type id
     std::unordered_set<std::uint64_t> databaseUsers; // (database, user) pairs
     std::unordered_set<std::uint64_t> userDatabases; // (user tally, database) pairs opened
     std::array<bool, kAccessActionCount> actionsSeen{};
@@ -221,13 +233,18 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
             const std::uint32_t tally = userTallyOf[user];
             UserTally& row = userTallies[tally];
             switch (e.action) {
-            case AccessAction::connect: ++row.connections; break;
+            case AccessAction::connect:
+                ++row.connections;
+                break;
             case AccessAction::openDatabase:
                 ++row.dbOpens;
                 if (database != kNone) userDatabases.insert(pairKey(tally, database));
                 break;
-            case AccessAction::denied: ++row.denied; break;
-            default: break;
+            case AccessAction::denied:
+                ++row.denied;
+                break;
+            default:
+                break;
             }
             if (e.timestamp < row.firstSeen) row.firstSeen = e.timestamp;
             if (e.timestamp >= row.lastSeen) row.lastSeen = e.timestamp;
@@ -242,10 +259,12 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
 
     // Rows in order of first appearance, then sorted by name.
     std::vector<QString> databaseNames(databases.size());
-    for (std::uint32_t d = 0; d < databases.size(); ++d) databaseNames[d] = databases.text(d);
+    for (std::uint32_t d = 0; d < databases.size(); ++d)
+        databaseNames[d] = databases.text(d);
     auto& dbRows = results.databaseActivityData;
     for (const DatabaseTally& t : databaseTallies)
-        dbRows.push_back(DatabaseActivityRow{databaseNames[t.database], t.opens, t.closes, {}, t.lastAccessed});
+        dbRows.push_back(
+            DatabaseActivityRow{databaseNames[t.database], t.opens, t.closes, {}, t.lastAccessed});
     for (const std::uint64_t pair : databaseUsers)
         dbRows[pair >> 32].uniqueUsers.insert(userNames[static_cast<std::uint32_t>(pair)]);
 
@@ -270,18 +289,21 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
         userRows[pair >> 32].uniqueDBs.insert(databaseNames[static_cast<std::uint32_t>(pair)]);
 
     const QCollator collator = caseInsensitiveCollator();
-    std::stable_sort(userRows.begin(), userRows.end(), [&](const UserActivityRow& a, const UserActivityRow& b) {
-        return localizedLess(collator, a.clientName, b.clientName);
-    });
-    std::stable_sort(dbRows.begin(), dbRows.end(), [&](const DatabaseActivityRow& a, const DatabaseActivityRow& b) {
-        return localizedLess(collator, a.databaseName, b.databaseName);
-    });
+    std::stable_sort(userRows.begin(), userRows.end(),
+                     [&](const UserActivityRow& a, const UserActivityRow& b) {
+                         return localizedLess(collator, a.clientName, b.clientName);
+                     });
+    std::stable_sort(dbRows.begin(), dbRows.end(),
+                     [&](const DatabaseActivityRow& a, const DatabaseActivityRow& b) {
+                         return localizedLess(collator, a.databaseName, b.databaseName);
+                     });
 
     for (const AccessAction action : allAccessActions())
         if (actionsSeen[static_cast<std::size_t>(action)]) results.availableActions.push_back(action);
     sortAccessActions(results.availableActions);
 
-    for (std::uint32_t t = 0; t < types.size(); ++t) results.clientTypeCounts.emplace_back(types.text(t), typeCounts[t]);
+    for (std::uint32_t t = 0; t < types.size(); ++t)
+        results.clientTypeCounts.emplace_back(types.text(t), typeCounts[t]);
     std::stable_sort(results.clientTypeCounts.begin(), results.clientTypeCounts.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return results;
@@ -312,7 +334,8 @@ EntryView<AccessLogEntry> filterAccessEntries(const EntryView<AccessLogEntry>& e
     return EntryView<AccessLogEntry>(FilteredEntries(entries.selection().list(), std::move(rows)));
 }
 
-std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows, const QString& typeFilter) {
+std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows,
+                                                const QString& typeFilter) {
     if (typeFilter == kAllActivityTypes) return rows;
     std::vector<UserActivityRow> out;
     for (const UserActivityRow& row : rows)

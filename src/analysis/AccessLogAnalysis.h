@@ -11,7 +11,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -93,7 +92,8 @@ EntryView<AccessLogEntry> filterAccessEntries(const EntryView<AccessLogEntry>& e
 inline const QString kAllActivityTypes = QStringLiteral("All");
 
 // Rows whose last client type equals `typeFilter`; all rows for "All".
-std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows, const QString& typeFilter);
+std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows,
+                                                const QString& typeFilter);
 
 // "Pro", "Go", "WebDirect", "Data API", "ODBC", "PSoS" as far as some row's
 // last client type is one of them, then always "All".

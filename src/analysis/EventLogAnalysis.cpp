@@ -1,7 +1,6 @@
 #include "analysis/EventLogAnalysis.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -43,8 +42,10 @@ bool isCountedScheduleCategory(EventCategory c) {
     case EventCategory::scheduleError:
     case EventCategory::scheduleAborted:
     case EventCategory::scheduleTimeout:
-    case EventCategory::scheduleRunning: return true;
-    default: return false;
+    case EventCategory::scheduleRunning:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -63,10 +64,17 @@ void summarize(const auto& entries, EventSummary& summary) {
         if (e.severity == Severity::warning) ++summary.warningCount;
         if (e.severity == Severity::error) ++summary.errorCount;
         switch (e.category) {
-        case EventCategory::processCrash: summary.crashes.push_back(e); break;
-        case EventCategory::scheduleAborted: summary.aborts.push_back(e); break;
-        case EventCategory::serverStarted: ++summary.restartCount; break;
-        default: break;
+        case EventCategory::processCrash:
+            summary.crashes.push_back(e);
+            break;
+        case EventCategory::scheduleAborted:
+            summary.aborts.push_back(e);
+            break;
+        case EventCategory::serverStarted:
+            ++summary.restartCount;
+            break;
+        default:
+            break;
         }
         if (auto name = quotedDatabaseName(e.description.view())) databases.insert(*name);
         if (auto name = quotedScheduleName(e.description.view())) schedules.insert(*name);
@@ -89,7 +97,8 @@ std::vector<ErrorEventCount> topErrors(const auto& entries) {
         else
             ++rows[it->second].count;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.count > b.count; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.count > b.count; });
     if (rows.size() > kTopErrorEventIdLimit) rows.resize(kTopErrorEventIdLimit);
     return rows;
 }
@@ -104,26 +113,36 @@ std::vector<ScheduleSummary> schedules(const auto& entries) {
         ScheduleSummary& row = it->second;
         if (inserted) row.name = QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));
         switch (e.category) {
-        case EventCategory::scheduleError: ++row.scriptErrors; break;
-        case EventCategory::scheduleAborted: ++row.aborted; break;
-        case EventCategory::scheduleTimeout: ++row.timeouts; break;
+        case EventCategory::scheduleError:
+            ++row.scriptErrors;
+            break;
+        case EventCategory::scheduleAborted:
+            ++row.aborted;
+            break;
+        case EventCategory::scheduleTimeout:
+            ++row.timeouts;
+            break;
         case EventCategory::scheduleRunning:
             ++row.runs;
             if (!row.lastRun || *row.lastRun < e.timestamp) row.lastRun = e.timestamp;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     std::vector<ScheduleSummary> out;
     out.reserve(rows.size());
-    for (auto& [key, row] : rows) out.push_back(std::move(row));
+    for (auto& [key, row] : rows)
+        out.push_back(std::move(row));
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return compareByCodePoints(a.name, b.name) < 0; });
     return out;
 }
 
 void timeline(const auto& entries, std::optional<EventCategory> categoryFilter, EventLogResults& results) {
-    const auto included = [&](const EventLogEntry& e) { return !categoryFilter || e.category == *categoryFilter; };
+    const auto included = [&](const EventLogEntry& e) {
+        return !categoryFilter || e.category == *categoryFilter;
+    };
     std::optional<EpochMs> earliest, latest;
     for (const EventLogEntry& e : entries) {
         if (!included(e)) continue;
@@ -142,10 +161,17 @@ void timeline(const auto& entries, std::optional<EventCategory> categoryFilter, 
         if (!included(e)) continue;
         const auto index = static_cast<std::size_t>((e.timestamp - base) / bucketMs);
         switch (e.severity) {
-        case Severity::information: ++counts[index][0]; break;
-        case Severity::warning: ++counts[index][1]; break;
-        case Severity::error: ++counts[index][2]; break;
-        case Severity::other: break;
+        case Severity::information:
+            ++counts[index][0];
+            break;
+        case Severity::warning:
+            ++counts[index][1];
+            break;
+        case Severity::error:
+            ++counts[index][2];
+            break;
+        case Severity::other:
+            break;
         }
     }
     const std::array<QString, 3> names = {informationSeriesName(), warningsSeriesName(), errorsSeriesName()};
@@ -211,9 +237,15 @@ double timelineBucketSeconds(double span) {
     return 14400;
 }
 
-QString informationSeriesName() { return QCoreApplication::translate("quorvane::EventLogView", "Information"); }
-QString warningsSeriesName() { return QCoreApplication::translate("quorvane::EventLogView", "Warnings"); }
-QString errorsSeriesName() { return QCoreApplication::translate("quorvane::EventLogView", "Errors"); }
+QString informationSeriesName() {
+    return QCoreApplication::translate("quorvane::EventLogView", "Information");
+}
+QString warningsSeriesName() {
+    return QCoreApplication::translate("quorvane::EventLogView", "Warnings");
+}
+QString errorsSeriesName() {
+    return QCoreApplication::translate("quorvane::EventLogView", "Errors");
+}
 
 QString leadingCharacters(const QString& text, qsizetype count) {
     qsizetype at = 0;

@@ -10,7 +10,6 @@
 #include "model/LogEntries.h"
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,11 +21,11 @@ namespace quorvane {
 struct EventSummary {
     std::int64_t errorCount = 0;
     std::int64_t warningCount = 0;
-    std::int64_t restartCount = 0;          // category serverStarted
-    std::vector<EventLogEntry> crashes;     // category processCrash, entry order
-    std::vector<EventLogEntry> aborts;      // category scheduleAborted, entry order
-    std::int64_t uniqueDatabaseCount = 0;   // distinct quoted names, case-sensitive
-    std::int64_t uniqueScheduleCount = 0;   // distinct quoted names, case-sensitive
+    std::int64_t restartCount = 0;                // category serverStarted
+    std::vector<EventLogEntry> crashes;           // category processCrash, entry order
+    std::vector<EventLogEntry> aborts;            // category scheduleAborted, entry order
+    std::int64_t uniqueDatabaseCount = 0;         // distinct quoted names, case-sensitive
+    std::int64_t uniqueScheduleCount = 0;         // distinct quoted names, case-sensitive
     std::vector<EventCategory> presentCategories; // declaration order, each once
 };
 

@@ -15,7 +15,9 @@ CardPanel::CardPanel(QWidget* parent)
     layout->setSpacing(8);
 }
 
-QVBoxLayout* CardPanel::stack() const { return static_cast<QVBoxLayout*>(layout()); }
+QVBoxLayout* CardPanel::stack() const {
+    return static_cast<QVBoxLayout*>(layout());
+}
 
 void CardPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -41,7 +40,8 @@ bool isCutLine(std::string_view line) {
 
 template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces) {
     std::size_t total = 0;
-    for (const EntryVector& p : pieces) total += std::get<std::vector<E>>(p).size();
+    for (const EntryVector& p : pieces)
+        total += std::get<std::vector<E>>(p).size();
     std::vector<E> joined;
     reserveLarge(joined, total);
     for (EntryVector& p : pieces) {
@@ -49,7 +49,8 @@ template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces
         // Memory for this piece only, so the join never holds much more than
         // the entries once.
         prefaultForWrite(joined.data() + joined.size(), part.size() * sizeof(E));
-        joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        joined.insert(joined.end(), std::make_move_iterator(part.begin()),
+                      std::make_move_iterator(part.end()));
         std::vector<E>().swap(part); // give each piece back as soon as it is copied
         releaseFreedMemory();
     }
@@ -58,16 +59,17 @@ template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces
 
 // Parses the text, in pieces at once when the type allows it and the text is
 // large; entries and diagnostics come out in file order either way.
-ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text, TextArena& firstArena,
-                     std::vector<LogEntryList::Owner>& owners, LogType type) {
+ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
+                     TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
     // More pieces than threads: the join then holds only a small piece beside
     // the joined entries, and a slow piece holds up nobody.
     constexpr std::size_t kMinPieces = 16;
-    const std::size_t wanted =
-        parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
-            ? std::min(std::max(kMinPieces, parallelWorkers()), text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
-            : 1;
-    const std::vector<std::size_t> starts = wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
+    const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
+                                   ? std::min(std::max(kMinPieces, parallelWorkers()),
+                                              text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
+                                   : 1;
+    const std::vector<std::size_t> starts =
+        wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     if (starts.size() <= 1) return parser(splitLogLines(text), firstArena);
 
     const std::size_t n = starts.size();
@@ -108,11 +110,10 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
     storage->text = std::move(text);
     const std::int64_t fileSize = static_cast<std::int64_t>(storage->text.size());
 
-    ParseFn parser = german && parsers.german[index(type)] ? parsers.german[index(type)]
-                                                           : parsers.english[index(type)];
+    ParseFn parser =
+        german && parsers.german[index(type)] ? parsers.german[index(type)] : parsers.english[index(type)];
     std::vector<LogEntryList::Owner> owners{std::shared_ptr<const TextStorage>(storage)};
-    ParsedRows parsed = parser ? parseText(parser, parsers, storage->text,
-                                           storage->arena, owners, type)
+    ParsedRows parsed = parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type)
                                : ParsedRows{emptyEntryVector(type), {}};
     if (parsed.rows.index() != index(type)) parsed.rows = emptyEntryVector(type);
 
@@ -128,7 +129,7 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
 }
 
 struct SliceRead {
-    qint64 bytes = 0;              // read up to the first gap (a file that shrank meanwhile)
+    qint64 bytes = 0;             // read up to the first gap (a file that shrank meanwhile)
     std::optional<QString> error; // the platform's message when reading failed
 };
 
@@ -190,7 +191,8 @@ std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pi
         while (pos != std::string_view::npos && pos + 1 < limit) {
             const std::size_t begin = pos + 1;
             const std::size_t end = text.find('\n', begin);
-            const std::string_view line = text.substr(begin, end == std::string_view::npos ? end : end - begin);
+            const std::string_view line =
+                text.substr(begin, end == std::string_view::npos ? end : end - begin);
             if (isCutLine(line)) {
                 starts.push_back(begin);
                 break;
@@ -208,7 +210,8 @@ QString ParseError::message() const {
     case Kind::unknownLogType:
         return QCoreApplication::translate("ParseError", "Could not determine log file type");
     case Kind::unsupportedLogType:
-        return QCoreApplication::translate("ParseError", "Quorvane doesn't analyze this log type \u2014 skipped");
+        return QCoreApplication::translate("ParseError",
+                                           "Quorvane doesn't analyze this log type \u2014 skipped");
     case Kind::emptyFile:
         return QCoreApplication::translate("ParseError", "File is empty");
     }

@@ -1,7 +1,6 @@
 #include "model/ParallelWork.h"
 
 #include <QThreadPool>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>

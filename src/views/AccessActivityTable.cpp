@@ -15,8 +15,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
-constexpr int kDetailInset = 24;  // left and right of the detail lines
+constexpr int kCellPadding = 4;  // left and right of every column (the cells add their own margin)
+constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
 constexpr int kDetailKindRole = Qt::UserRole + 3;
@@ -58,7 +58,8 @@ public:
         return size;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int kind = index.data(kDetailKindRole).toInt();
         if (!kind) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -70,9 +71,11 @@ public:
         const QRect line = option.rect.adjusted(kDetailInset, 0, -kDetailInset, 0);
         const QColor secondary = secondaryColor(palette);
         if (kind == emptyLine) {
-            painter->setFont(styledFont(table_->font(), ChartContext::forWidget(table_).bodySize, TextStyle::caption2));
+            painter->setFont(
+                styledFont(table_->font(), ChartContext::forWidget(table_).bodySize, TextStyle::caption2));
             painter->setPen(secondary);
-            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, index.data(kDetailRole).toStringList().value(0));
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                              index.data(kDetailRole).toStringList().value(0));
             painter->restore();
             return;
         }
@@ -141,7 +144,8 @@ void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool c
     chevronColumn_ = chevronColumn;
     setColumnCount(static_cast<int>(columns_.size()));
     QStringList labels;
-    for (const ActivityColumn& c : columns_) labels << c.header;
+    for (const ActivityColumn& c : columns_)
+        labels << c.header;
     setHeaderLabels(labels);
     for (int i = 0; i < columnCount(); ++i) {
         header()->setSectionResizeMode(i, QHeaderView::Fixed);
@@ -150,7 +154,9 @@ void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool c
     applyColumnWidths();
 }
 
-void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) { detailColumns_ = std::move(columns); }
+void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) {
+    detailColumns_ = std::move(columns);
+}
 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
@@ -182,7 +188,8 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
             addDetail({row.emptyText}, emptyLine);
         } else {
             if (!row.detailHeader.isEmpty()) addDetail(row.detailHeader, headerLine);
-            for (const QStringList& line : row.detailLines) addDetail(line, valueLine);
+            for (const QStringList& line : row.detailLines)
+                addDetail(line, valueLine);
         }
         item->setExpanded(true);
     }
@@ -193,7 +200,8 @@ QStringList AccessActivityTable::rowTexts(int row) const {
     QStringList texts;
     const QTreeWidgetItem* item = topLevelItem(row);
     if (!item) return texts;
-    for (int i = 0; i < columnCount(); ++i) texts << item->text(i);
+    for (int i = 0; i < columnCount(); ++i)
+        texts << item->text(i);
     return texts;
 }
 
@@ -225,7 +233,9 @@ void AccessActivityTable::updateHeight() {
     setFixedHeight(std::min(height, maximumHeight_));
 }
 
-QSize AccessActivityTable::sizeHint() const { return {400, height()}; }
+QSize AccessActivityTable::sizeHint() const {
+    return {400, height()};
+}
 
 void AccessActivityTable::resizeEvent(QResizeEvent* event) {
     QTreeWidget::resizeEvent(event);
@@ -239,7 +249,8 @@ void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
         const int x = event->position().toPoint().x() + horizontalOffset();
         const ActivityRow* row = nullptr;
         const int index = indexOfTopLevelItem(item);
-        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size()) row = &rows_[static_cast<std::size_t>(index)];
+        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size())
+            row = &rows_[static_cast<std::size_t>(index)];
         // The chevron's hit area reaches a little beyond its column.
         if (chevronColumn_ && row && row->hasChevron && x < kChevronColumnWidth + 4) {
             emit chevronClicked(key);

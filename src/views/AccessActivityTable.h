@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QStringList>
 #include <QTreeWidget>
-
 #include <optional>
 #include <vector>
 

@@ -29,7 +29,9 @@ AccessLogController::AccessLogController(AppState& appState, QObject* parent)
     watchServer();
 }
 
-AccessLogController::~AccessLogController() { recompute_.cancel(); }
+AccessLogController::~AccessLogController() {
+    recompute_.cancel();
+}
 
 void AccessLogController::watchServer() {
     const auto* server = this->server();
@@ -42,8 +44,11 @@ void AccessLogController::watchServer() {
         case ServerRecord::clients:
         case ServerRecord::proGoTimeout:
         case ServerRecord::webDirectTimeout:
-        case ServerRecord::xdbcConfig: emit serverChanged(); break;
-        default: break;
+        case ServerRecord::xdbcConfig:
+            emit serverChanged();
+            break;
+        default:
+            break;
         }
     });
     connect(server, &QObject::destroyed, this, [this] { watchedServer_ = nullptr; });
@@ -76,7 +81,8 @@ void AccessLogController::recompute() {
     const EntryView<AccessLogEntry> snapshot = appState_.filteredAccessEntries();
     recompute_.start([snapshot](const RecomputeToken&) { return computeAccessResults(snapshot); },
                      [this](AccessRecomputeResults&& results) {
-                         clientTypeChartData_ = makePieChartData(results.clientTypeCounts, accessClientTypeColors());
+                         clientTypeChartData_ =
+                             makePieChartData(results.clientTypeCounts, accessClientTypeColors());
                          results_ = std::move(results);
                          setComputing(false);
                          emit resultsChanged();
@@ -107,7 +113,9 @@ void AccessLogController::clearFilters() {
     emit filtersChanged();
 }
 
-EntryView<AccessLogEntry> AccessLogController::dateWindowEntries() const { return appState_.filteredAccessEntries(); }
+EntryView<AccessLogEntry> AccessLogController::dateWindowEntries() const {
+    return appState_.filteredAccessEntries();
+}
 
 EntryView<AccessLogEntry> AccessLogController::displayedEntries() const {
     return filterAccessEntries(dateWindowEntries(), filters_);

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -43,7 +42,9 @@ public:
     // --- results of the last finished pass ---
     const AccessSummary& summary() const { return results_.summary; }
     const std::vector<UserActivityRow>& userActivityData() const { return results_.userActivityData; }
-    const std::vector<DatabaseActivityRow>& databaseActivityData() const { return results_.databaseActivityData; }
+    const std::vector<DatabaseActivityRow>& databaseActivityData() const {
+        return results_.databaseActivityData;
+    }
     const std::vector<PieChartDataPoint>& clientTypeChartData() const { return clientTypeChartData_; }
     const std::vector<AccessAction>& availableActions() const { return results_.availableActions; }
 

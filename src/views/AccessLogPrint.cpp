@@ -11,20 +11,23 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace quorvane {
 
 namespace {
 
-QString trPrint(const char* text) { return QCoreApplication::translate("quorvane::AccessLogView", text); }
+QString trPrint(const char* text) {
+    return QCoreApplication::translate("quorvane::AccessLogView", text);
+}
 
 const QString kDash = QStringLiteral("-");
 const QString kBullet = QStringLiteral(" \u2022 ");
 constexpr double kTargetWidth = 540;
 
-QString timeOrDash(EpochMs ms) { return ms == kDistantPast ? kDash : formatDateTime(ms); }
+QString timeOrDash(EpochMs ms) {
+    return ms == kDistantPast ? kDash : formatDateTime(ms);
+}
 
 template <typename Row, typename Columns>
 void appendTablePages(std::vector<PrintPage>& pages, const QString& title, const QString& subtitle,
@@ -40,11 +43,17 @@ void appendTablePages(std::vector<PrintPage>& pages, const QString& title, const
 
 } // namespace
 
-QString accessTimestampText(const AccessLogEntry& entry) { return formatDateTime(entry.timestamp); }
+QString accessTimestampText(const AccessLogEntry& entry) {
+    return formatDateTime(entry.timestamp);
+}
 
-QString accessActionText(const AccessLogEntry& entry) { return QString::fromLatin1(rawValue(entry.action)); }
+QString accessActionText(const AccessLogEntry& entry) {
+    return QString::fromLatin1(rawValue(entry.action));
+}
 
-QString accessOptionalText(const OptText& text) { return text ? text.toQString() : kDash; }
+QString accessOptionalText(const OptText& text) {
+    return text ? text.toQString() : kDash;
+}
 
 std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     using Column = DataTableColumn<AccessLogEntry>;
@@ -62,18 +71,21 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
         badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2.0 + 0.5), base, body);
     };
     columns.push_back(std::move(action));
-    columns.push_back(Column{trPrint("Client"), [](const E& e) { return accessOptionalText(e.clientName); }, false,
-                             {}, 180.0});
-    columns.push_back(
-        Column{trPrint("Type"), [](const E& e) { return accessOptionalText(e.clientType); }, false, {}, 80.0});
-    columns.push_back(
-        Column{trPrint("Database"), [](const E& e) { return accessOptionalText(e.database); }, false, {}, 150.0});
-    columns.push_back(
-        Column{trPrint("Account"), [](const E& e) { return accessOptionalText(e.accountName); }, false, {}, 100.0});
+    columns.push_back(Column{
+        trPrint("Client"), [](const E& e) { return accessOptionalText(e.clientName); }, false, {}, 180.0});
+    columns.push_back(Column{
+        trPrint("Type"), [](const E& e) { return accessOptionalText(e.clientType); }, false, {}, 80.0});
+    columns.push_back(Column{
+        trPrint("Database"), [](const E& e) { return accessOptionalText(e.database); }, false, {}, 150.0});
+    columns.push_back(Column{
+        trPrint("Account"), [](const E& e) { return accessOptionalText(e.accountName); }, false, {}, 100.0});
     columns.push_back(
         Column{trPrint("IP"), [](const E& e) { return accessOptionalText(e.ipAddress); }, false, {}, 120.0});
-    columns.push_back(
-        Column{trPrint("Description"), [](const E& e) { return e.description.toQString(); }, false, {}, std::nullopt});
+    columns.push_back(Column{trPrint("Description"),
+                             [](const E& e) { return e.description.toQString(); },
+                             false,
+                             {},
+                             std::nullopt});
     return columns;
 }
 
@@ -95,11 +107,25 @@ std::vector<DataTableColumn<DatabaseActivityRow>> databaseActivityPrintColumns()
     const auto trailing = ColumnAlignment::trailing;
     return {
         Column{trPrint("Database"), [](const R& r) { return r.databaseName; }, false, {}, 220.0},
-        Column{trPrint("Opens"), [](const R& r) { return QString::number(r.opens); }, false, {}, 70.0, trailing},
-        Column{trPrint("Closes"), [](const R& r) { return QString::number(r.closes); }, false, {}, 70.0, trailing},
-        Column{trPrint("Unique Users"), [](const R& r) { return QString::number(r.uniqueUsers.size()); }, false, {},
-               90.0, trailing},
-        Column{trPrint("Last Accessed"), [](const R& r) { return timeOrDash(r.lastAccessed); }, false, {}, 150.0},
+        Column{
+            trPrint("Opens"), [](const R& r) { return QString::number(r.opens); }, false, {}, 70.0, trailing},
+        Column{trPrint("Closes"),
+               [](const R& r) { return QString::number(r.closes); },
+               false,
+               {},
+               70.0,
+               trailing},
+        Column{trPrint("Unique Users"),
+               [](const R& r) { return QString::number(r.uniqueUsers.size()); },
+               false,
+               {},
+               90.0,
+               trailing},
+        Column{trPrint("Last Accessed"),
+               [](const R& r) { return timeOrDash(r.lastAccessed); },
+               false,
+               {},
+               150.0},
     };
 }
 
@@ -110,12 +136,30 @@ std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
     return {
         Column{trPrint("Client"), [](const R& r) { return r.clientName; }, false, {}, 160.0},
         Column{trPrint("Type"), [](const R& r) { return r.lastClientType.value_or(kDash); }, false, {}, 80.0},
-        Column{trPrint("Connections"), [](const R& r) { return QString::number(r.connections); }, false, {}, 80.0,
+        Column{trPrint("Connections"),
+               [](const R& r) { return QString::number(r.connections); },
+               false,
+               {},
+               80.0,
                trailing},
-        Column{trPrint("DB Opens"), [](const R& r) { return QString::number(r.dbOpens); }, false, {}, 70.0, trailing},
-        Column{trPrint("Unique DBs"), [](const R& r) { return QString::number(r.uniqueDBs.size()); }, false, {}, 80.0,
+        Column{trPrint("DB Opens"),
+               [](const R& r) { return QString::number(r.dbOpens); },
+               false,
+               {},
+               70.0,
                trailing},
-        Column{trPrint("Denied"), [](const R& r) { return QString::number(r.denied); }, false, {}, 60.0, trailing},
+        Column{trPrint("Unique DBs"),
+               [](const R& r) { return QString::number(r.uniqueDBs.size()); },
+               false,
+               {},
+               80.0,
+               trailing},
+        Column{trPrint("Denied"),
+               [](const R& r) { return QString::number(r.denied); },
+               false,
+               {},
+               60.0,
+               trailing},
         Column{trPrint("Last Seen"), [](const R& r) { return timeOrDash(r.lastSeen); }, false, {}, 140.0},
     };
 }
@@ -140,21 +184,22 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     {
         PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
         const AccessSummary& s = input.summary;
-        const QString first = trPrint("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) + kBullet +
-                              trPrint("Unique users: %1").arg(s.uniqueUsers);
+        const QString first = trPrint("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
+                              kBullet + trPrint("Unique users: %1").arg(s.uniqueUsers);
         const QString second = trPrint("Connections: %1").arg(formatDecimal(s.connectionCount)) + kBullet +
                                trPrint("Databases: %1").arg(s.uniqueDBs) + kBullet +
                                trPrint("Denied: %1").arg(s.deniedCount);
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
         const double lineHeight = QFontMetricsF(font).height();
-        page.addPainted(2 * lineHeight + 3, [first, second, font, lineHeight](QPainter& painter, const QRectF& rect) {
+        page.addPainted(2 * lineHeight + 3, [first, second, font, lineHeight](QPainter& painter,
+                                                                              const QRectF& rect) {
             painter.save();
             painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), lineHeight), Qt::AlignLeft, first);
-            painter.drawText(QRectF(rect.left(), rect.top() + lineHeight + 3, rect.width(), lineHeight), Qt::AlignLeft,
-                             second);
+            painter.drawText(QRectF(rect.left(), rect.top() + lineHeight + 3, rect.width(), lineHeight),
+                             Qt::AlignLeft, second);
             painter.restore();
         });
         if (unfiltered && !input.clientTypeChartData.empty()) {
@@ -173,8 +218,8 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
 
     if (unfiltered && !input.databaseActivity.empty())
         appendTablePages(pages, trPrint("Access Log \u2014 Database Activity"), subtitle,
-                         databaseActivityPrintColumns(), input.databaseActivity, kAccessActivityRowsPerPrintPage,
-                         printDate);
+                         databaseActivityPrintColumns(), input.databaseActivity,
+                         kAccessActivityRowsPerPrintPage, printDate);
     if (unfiltered && !input.filteredUserActivity.empty())
         appendTablePages(pages, trPrint("Access Log \u2014 User Activity (%1)").arg(input.activityTypeFilter),
                          subtitle, userActivityPrintColumns(), input.filteredUserActivity,
@@ -184,13 +229,15 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     std::vector<AccessLogEntry> rows;
     const std::size_t kept = static_cast<std::size_t>(std::min(displayed, kAccessPrintedEntryLimit));
     rows.reserve(kept);
-    for (std::size_t i = 0; i < kept; ++i) rows.push_back(input.displayedEntries[i]);
+    for (std::size_t i = 0; i < kept; ++i)
+        rows.push_back(input.displayedEntries[i]);
     QString tableSubtitle = subtitle;
     if (displayed > kAccessPrintedEntryLimit)
-        tableSubtitle += kBullet + trPrint("first %1 of %2 entries")
-                                       .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
-    appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(), rows,
-                     kAccessEntriesPerPrintPage, printDate);
+        tableSubtitle +=
+            kBullet + trPrint("first %1 of %2 entries")
+                          .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
+    appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(),
+                     rows, kAccessEntriesPerPrintPage, printDate);
     return pages;
 }
 

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 

@@ -56,7 +56,9 @@ QIcon dotIcon(const QColor& color) {
     return QIcon(pixmap);
 }
 
-QString orDash(const std::optional<QString>& text) { return text ? *text : kEmDash; }
+QString orDash(const std::optional<QString>& text) {
+    return text ? *text : kEmDash;
+}
 
 const ServerConnectionState* connectedServer(const AccessLogController& c) {
     return c.isServerConnected() ? c.server() : nullptr;
@@ -131,19 +133,22 @@ void DatabaseActivitySection::rebuild() {
             }
             row.cells.push_back(name);
             const std::optional<SystemColor> status = databaseStatusColor(match);
-            row.cells.push_back(ActivityCell{databaseStatusText(match), std::nullopt,
-                                             dotIcon(status ? paletteColor(*status) : chartGray(isDarkAppearance()))});
+            row.cells.push_back(
+                ActivityCell{databaseStatusText(match), std::nullopt,
+                             dotIcon(status ? paletteColor(*status) : chartGray(isDarkAppearance()))});
             row.cells.push_back({match ? QString::number(match->clients.value_or(0)) : kEmDash});
             row.cells.push_back({match && match->size
                                      ? QLocale().formattedDataSize(*match->size, 1, QLocale::DataSizeSIFormat)
                                      : kEmDash});
             if (row.expanded) {
-                row.detailHeader = QStringList{tr("User"), tr("Account"), tr("Privilege Set"), tr("Duration")};
+                row.detailHeader =
+                    QStringList{tr("User"), tr("Account"), tr("Privilege Set"), tr("Duration")};
                 for (const DBClientMatch& m : clientMatches(server->clients(), d.databaseName)) {
                     const QString user = m.client.userName       ? *m.client.userName
                                          : m.client.computerName ? *m.client.computerName
                                                                  : kEmDash;
-                    row.detailLines.push_back({user, orDash(m.guestFile.accountName), orDash(m.guestFile.privsetName),
+                    row.detailLines.push_back({user, orDash(m.guestFile.accountName),
+                                               orDash(m.guestFile.privsetName),
                                                orDash(m.client.connectDuration)});
                 }
                 row.emptyText = tr("No clients currently connected");
@@ -198,7 +203,8 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
 
 QStringList UserActivitySection::typeOptions() const {
     QStringList options;
-    for (QAbstractButton* b : typeButtons_->buttons()) options << b->text();
+    for (QAbstractButton* b : typeButtons_->buttons())
+        options << b->text();
     return options;
 }
 
@@ -227,7 +233,8 @@ void UserActivitySection::rebuildPicker() {
     // No option shown selected when the chosen type is not offered; the choice stays.
     const QSignalBlocker blocker(typeButtons_);
     typeButtons_->setExclusive(false);
-    for (QAbstractButton* b : typeButtons_->buttons()) b->setChecked(b->text() == controller_.activityTypeFilter());
+    for (QAbstractButton* b : typeButtons_->buttons())
+        b->setChecked(b->text() == controller_.activityTypeFilter());
     typeButtons_->setExclusive(true);
 }
 
@@ -269,8 +276,8 @@ void UserActivitySection::rebuild() {
             row.expanded = controller_.expandedUsers().contains(u.clientName);
             row.cells.push_back({});
             row.cells.push_back({u.clientName});
-            row.cells.push_back(
-                ActivityCell{QString(), std::nullopt, live ? dotIcon(paletteColor(SystemColor::green)) : QIcon()});
+            row.cells.push_back(ActivityCell{QString(), std::nullopt,
+                                             live ? dotIcon(paletteColor(SystemColor::green)) : QIcon()});
             row.cells.push_back({live ? orDash(live->connectDuration) : kEmDash});
             row.cells.push_back(
                 {live ? QString::number(live->guestFiles ? live->guestFiles->size() : 0) : kEmDash});
@@ -278,7 +285,8 @@ void UserActivitySection::rebuild() {
                 row.detailHeader = QStringList{tr("Database"), tr("Account"), tr("Privilege Set")};
                 if (live && live->guestFiles)
                     for (const GuestFile& f : *live->guestFiles)
-                        row.detailLines.push_back({orDash(f.filename), orDash(f.accountName), orDash(f.privsetName)});
+                        row.detailLines.push_back(
+                            {orDash(f.filename), orDash(f.accountName), orDash(f.privsetName)});
                 row.emptyText = tr("Not currently connected");
             }
         } else {
@@ -287,7 +295,8 @@ void UserActivitySection::rebuild() {
         row.cells.push_back({QString::number(u.connections)});
         row.cells.push_back({QString::number(u.dbOpens)});
         row.cells.push_back({QString::number(u.uniqueDBs.size())});
-        row.cells.push_back({QString::number(u.denied), u.denied >= 1 ? std::optional<QColor>(red) : std::nullopt});
+        row.cells.push_back(
+            {QString::number(u.denied), u.denied >= 1 ? std::optional<QColor>(red) : std::nullopt});
         row.cells.push_back({orDash(u.lastVersion)});
         row.cells.push_back({orDash(u.lastIP)});
         row.cells.push_back({formatDay(u.firstSeen)});
@@ -315,7 +324,8 @@ AccessLiveServerPanel::AccessLiveServerPanel(AccessLogController& controller, QW
 
 QStringList AccessLiveServerPanel::itemTexts() const {
     QStringList texts;
-    for (const QLabel* l : items_) texts << l->text();
+    for (const QLabel* l : items_)
+        texts << l->text();
     return texts;
 }
 

@@ -9,7 +9,9 @@ namespace quorvane {
 
 namespace {
 
-QString trFacts(const char* text) { return QCoreApplication::translate("quorvane::AccessLogView", text); }
+QString trFacts(const char* text) {
+    return QCoreApplication::translate("quorvane::AccessLogView", text);
+}
 
 const QString kEmDash = QStringLiteral("\u2014");
 
@@ -38,9 +40,12 @@ const DatabaseInfo* serverDatabaseMatch(const std::optional<QList<DatabaseInfo>>
     return nullptr;
 }
 
-bool databaseHasClients(const DatabaseInfo* match) { return match && match->clients && *match->clients > 0; }
+bool databaseHasClients(const DatabaseInfo* match) {
+    return match && match->clients && *match->clients > 0;
+}
 
-std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>& clients, const QString& databaseName) {
+std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>& clients,
+                                         const QString& databaseName) {
     std::vector<DBClientMatch> matches;
     if (!clients) return matches;
     const QString key = databaseMatchKey(databaseName);
@@ -84,16 +89,16 @@ const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients
 QStringList accessLiveServerItems(const ServerConnectionState& server) {
     QStringList items;
     if (const auto& proGo = server.proGoTimeout()) {
-        const QString timeout = proGo->sessionTimeout
-                                    ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout))
-                                    : kEmDash;
+        const QString timeout =
+            proGo->sessionTimeout ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout)) : kEmDash;
         const QString state = proGo->enabled.value_or(false) ? trFacts("enabled") : trFacts("disabled");
         items << trFacts("Pro/Go timeout: %1 (%2)").arg(timeout, state);
     }
     if (const auto& webDirect = server.webDirectTimeout(); webDirect && webDirect->sessionTimeout)
         items << trFacts("WebDirect timeout: %1 min").arg(QString::number(*webDirect->sessionTimeout));
     if (const auto& xdbc = server.xdbcConfig())
-        items << trFacts("ODBC/JDBC: %1").arg(xdbc->enabled.value_or(false) ? trFacts("Enabled") : trFacts("Disabled"));
+        items << trFacts("ODBC/JDBC: %1")
+                     .arg(xdbc->enabled.value_or(false) ? trFacts("Enabled") : trFacts("Disabled"));
     return items;
 }
 

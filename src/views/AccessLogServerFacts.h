@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -35,7 +34,8 @@ bool databaseHasClients(const DatabaseInfo* match);
 
 // Every (client, guest file) pair whose file matches `databaseName`, in the
 // server's order; a client with two such files appears twice.
-std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>& clients, const QString& databaseName);
+std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>& clients,
+                                         const QString& databaseName);
 
 // "Normal" for NORMAL and so on; "—" without a match or a status.
 QString databaseStatusText(const DatabaseInfo* match);

@@ -139,10 +139,9 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     activity->addWidget(userCard);
     layout->addWidget(activityCards_);
 
-    table_ = new DataTableView<AccessLogEntry>(accessTableColumns(),
-                                               DataTableOptions{50, QStringLiteral("access-log"), 0, true, true,
-                                                                tr("Access Log")},
-                                               body);
+    table_ = new DataTableView<AccessLogEntry>(
+        accessTableColumns(),
+        DataTableOptions{50, QStringLiteral("access-log"), 0, true, true, tr("Access Log")}, body);
     table_->addToolbarContent(buildFilterBar());
     table_->setMinimumHeight(520);
     layout->addWidget(table_);
@@ -152,8 +151,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     scroll_->installEventFilter(this);
 
     DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
+    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
     connect(controller_, &AccessLogController::entriesChanged, this, &AccessLogView::refreshEntries);
     connect(controller_, &AccessLogController::filtersChanged, this, &AccessLogView::refreshFilters);
     connect(controller_, &AccessLogController::resultsChanged, this, &AccessLogView::refreshResults);
@@ -162,7 +160,8 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
         overlay_->setVisible(computing);
         if (computing) placeOverlay();
     });
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &AccessLogView::refreshAnalyzeAction);
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
+            &AccessLogView::refreshAnalyzeAction);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printDocument();
     });
@@ -189,7 +188,8 @@ QWidget* AccessLogView::buildFilterBar() {
     layout->addWidget(actionPicker_);
     connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
         const int value = actionPicker_->itemData(index).toInt();
-        controller_->setActionFilter(value < 0 ? std::nullopt : std::optional(static_cast<AccessAction>(value)));
+        controller_->setActionFilter(value < 0 ? std::nullopt
+                                               : std::optional(static_cast<AccessAction>(value)));
     });
     clearButton_ = new QPushButton(tr("Clear"), bar);
     clearButton_->setFont(textStyleFont(TextStyle::caption, this->font()));
@@ -202,7 +202,9 @@ QWidget* AccessLogView::buildFilterBar() {
     return bar;
 }
 
-QString AccessLogView::subtitle() const { return appState_.data().filenames(LogType::access); }
+QString AccessLogView::subtitle() const {
+    return appState_.data().filenames(LogType::access);
+}
 
 void AccessLogView::refreshEntries() {
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
@@ -247,7 +249,9 @@ void AccessLogView::refreshFilters() {
     table_->setItems(controller_->displayedEntries());
 }
 
-void AccessLogView::refreshServer() { livePanel_->setVisible(controller_->isServerConnected()); }
+void AccessLogView::refreshServer() {
+    livePanel_->setVisible(controller_->isServerConnected());
+}
 
 void AccessLogView::refreshAnalyzeAction() {
     if (appState_.aiAssistant().status().kind != AIConnectionStatus::Kind::available) {
@@ -255,7 +259,8 @@ void AccessLogView::refreshAnalyzeAction() {
         return;
     }
     AIAssistantState* assistant = &appState_.aiAssistant();
-    table_->setOnAnalyzeWithAI([assistant](const std::vector<AccessLogEntry>&) { assistant->setShowChatPanel(true); });
+    table_->setOnAnalyzeWithAI(
+        [assistant](const std::vector<AccessLogEntry>&) { assistant->setShowChatPanel(true); });
 }
 
 AccessPrintInput AccessLogView::printInput() const {

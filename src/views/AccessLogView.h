@@ -15,7 +15,6 @@
 
 #include <QList>
 #include <QWidget>
-
 #include <vector>
 
 class QComboBox;

@@ -86,7 +86,9 @@ std::vector<TimeSeriesDataPoint> EventLogController::filteredTimelineSeries() co
     return filterTimelineSeries(results_->timelineSeries, selectedSeverities_);
 }
 
-EntryView<EventLogEntry> EventLogController::windowEntries() const { return appState_.filteredEventEntries(); }
+EntryView<EventLogEntry> EventLogController::windowEntries() const {
+    return appState_.filteredEventEntries();
+}
 
 void EventLogController::recompute() {
     setComputing(true);
@@ -102,8 +104,8 @@ void EventLogController::recompute() {
 }
 
 void EventLogController::refreshDisplayedEntries() {
-    displayedEntries_ = narrowEventEntries(appState_.filteredEventEntries(), selectedSeverities_, categoryFilter_,
-                                           timelineRange_.committedRange());
+    displayedEntries_ = narrowEventEntries(appState_.filteredEventEntries(), selectedSeverities_,
+                                           categoryFilter_, timelineRange_.committedRange());
     emit displayedEntriesChanged();
 }
 

@@ -16,7 +16,6 @@
 #include "views/ViewRecompute.h"
 
 #include <QObject>
-
 #include <memory>
 #include <optional>
 #include <set>

@@ -14,24 +14,28 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
+QString trView(const char* text) {
+    return QCoreApplication::translate("quorvane::EventLogView", text);
+}
 
 const QString kBullet = QStringLiteral(" \u2022 ");
 
-QString orDash(Text text) { return text.empty() ? QStringLiteral("-") : text.toQString(); }
+QString orDash(Text text) {
+    return text.empty() ? QStringLiteral("-") : text.toQString();
+}
 
 } // namespace
 
 QString eventLogPrintSubtitle(const EventLogPrintState& state) {
     QStringList parts;
-    parts << formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())) + trView(" entries shown");
+    parts << formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())) +
+                 trView(" entries shown");
     if (state.selectedSeverities.size() < kAllSeverities.size()) {
         QStringList names = severityDisplayNames(state.selectedSeverities);
         names.sort();
@@ -47,17 +51,30 @@ QString eventLogPrintSubtitle(const EventLogPrintState& state) {
 std::vector<DataTableColumn<EventLogEntry>> eventLogPrintColumns() {
     using Column = DataTableColumn<EventLogEntry>;
     std::vector<Column> c;
-    c.push_back(Column{trView("Timestamp"), [](const EventLogEntry& e) { return formatDateTime(e.timestamp); },
-                       false, {}, 150.0});
-    c.push_back(Column{trView("Severity"), [](const EventLogEntry& e) { return orDash(e.severityRaw); }, false, {},
-                       70.0});
-    c.push_back(Column{trView("Event ID"), [](const EventLogEntry& e) { return QString::number(e.eventId); }, false,
-                       {}, 60.0});
-    c.push_back(Column{trView("Category"), [](const EventLogEntry& e) { return displayName(e.category); }, false, {},
+    c.push_back(Column{trView("Timestamp"),
+                       [](const EventLogEntry& e) { return formatDateTime(e.timestamp); },
+                       false,
+                       {},
+                       150.0});
+    c.push_back(Column{
+        trView("Severity"), [](const EventLogEntry& e) { return orDash(e.severityRaw); }, false, {}, 70.0});
+    c.push_back(Column{trView("Event ID"),
+                       [](const EventLogEntry& e) { return QString::number(e.eventId); },
+                       false,
+                       {},
+                       60.0});
+    c.push_back(Column{trView("Category"),
+                       [](const EventLogEntry& e) { return displayName(e.category); },
+                       false,
+                       {},
                        110.0});
-    c.push_back(Column{trView("Server"), [](const EventLogEntry& e) { return orDash(e.server); }, false, {}, 140.0});
-    c.push_back(Column{trView("Description"), [](const EventLogEntry& e) { return orDash(e.description); }, false,
-                       {}, std::nullopt});
+    c.push_back(
+        Column{trView("Server"), [](const EventLogEntry& e) { return orDash(e.server); }, false, {}, 140.0});
+    c.push_back(Column{trView("Description"),
+                       [](const EventLogEntry& e) { return orDash(e.description); },
+                       false,
+                       {},
+                       std::nullopt});
     return c;
 }
 
@@ -87,14 +104,20 @@ std::vector<DataTableColumn<ScheduleSummary>> eventSchedulePrintColumns() {
         return [field](const ScheduleSummary& s) { return QString::number(s.*field); };
     };
     std::vector<Column> c;
-    c.push_back(Column{trView("Schedule"), [](const ScheduleSummary& s) { return s.name; }, false, {}, 240.0});
-    c.push_back(Column{trView("Runs"), number(&ScheduleSummary::runs), false, {}, 70.0, ColumnAlignment::trailing});
-    c.push_back(Column{trView("Script Errors"), number(&ScheduleSummary::scriptErrors), false, {}, 90.0,
+    c.push_back(
+        Column{trView("Schedule"), [](const ScheduleSummary& s) { return s.name; }, false, {}, 240.0});
+    c.push_back(
+        Column{trView("Runs"), number(&ScheduleSummary::runs), false, {}, 70.0, ColumnAlignment::trailing});
+    c.push_back(Column{trView("Script Errors"),
+                       number(&ScheduleSummary::scriptErrors),
+                       false,
+                       {},
+                       90.0,
                        ColumnAlignment::trailing});
-    c.push_back(Column{trView("Timeouts"), number(&ScheduleSummary::timeouts), false, {}, 80.0,
-                       ColumnAlignment::trailing});
-    c.push_back(Column{trView("Aborted"), number(&ScheduleSummary::aborted), false, {}, 80.0,
-                       ColumnAlignment::trailing});
+    c.push_back(Column{
+        trView("Timeouts"), number(&ScheduleSummary::timeouts), false, {}, 80.0, ColumnAlignment::trailing});
+    c.push_back(Column{
+        trView("Aborted"), number(&ScheduleSummary::aborted), false, {}, 80.0, ColumnAlignment::trailing});
     return c;
 }
 
@@ -135,8 +158,10 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
     if (!state.results->scheduleSummaries.empty()) {
         // One table of every schedule; a list taller than the sheet continues
         // on further sheets rather than being cut off.
-        PrintPage schedules(PrintPageHeader{trView("Event Log \u2014 Server Schedules"), subtitle, printDate});
-        schedules.add(PrintableTable(eventSchedulePrintColumns(), state.results->scheduleSummaries, kTargetWidth));
+        PrintPage schedules(
+            PrintPageHeader{trView("Event Log \u2014 Server Schedules"), subtitle, printDate});
+        schedules.add(
+            PrintableTable(eventSchedulePrintColumns(), state.results->scheduleSummaries, kTargetWidth));
         pages.push_back(std::move(schedules));
     }
 
@@ -145,18 +170,21 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         std::vector<EventLogEntry> printed;
         const std::size_t count = std::min(total, kEventPrintedEntryLimit);
         printed.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) printed.push_back(state.displayedEntries[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            printed.push_back(state.displayedEntries[i]);
         // A cut table says so, so nobody takes it for the whole list.
         const QString tableSubtitle =
             total > kEventPrintedEntryLimit
-                ? subtitle + kBullet + trView("first %1 of %2 entries")
-                                           .arg(QString::number(count), formatDecimal(static_cast<std::int64_t>(total)))
+                ? subtitle + kBullet +
+                      trView("first %1 of %2 entries")
+                          .arg(QString::number(count), formatDecimal(static_cast<std::int64_t>(total)))
                 : subtitle;
         const auto columns = eventLogPrintColumns();
         const QString tableTitle = trView("Event Log \u2014 Table");
         const auto chunks = chunked(printed, kEventRowsPerPrintPage);
         for (std::size_t i = 0; i < chunks.size(); ++i) {
-            PrintPage page(PrintPageHeader{i == 0 ? tableTitle : continuedTitle(tableTitle), tableSubtitle, printDate});
+            PrintPage page(
+                PrintPageHeader{i == 0 ? tableTitle : continuedTitle(tableTitle), tableSubtitle, printDate});
             page.add(PrintableTable(columns, chunks[i], kTargetWidth));
             pages.push_back(std::move(page));
         }

@@ -11,7 +11,6 @@
 #include "model/EntryView.h"
 
 #include <QDateTime>
-
 #include <memory>
 #include <optional>
 #include <set>

@@ -18,7 +18,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
+QString trView(const char* text) {
+    return QCoreApplication::translate("quorvane::EventLogView", text);
+}
 
 constexpr int kChevronFrame = 13;
 constexpr int kRowSpacing = 8;
@@ -27,12 +29,17 @@ constexpr int kPillVPadding = 2;
 constexpr int kDetailLength = 100;
 constexpr std::size_t kDetailLines = 5;
 
-QFont headlineFont(const QFont& base) { return textStyleFont(TextStyle::headline, base); }
-QFont captionFont(const QFont& base) { return textStyleFont(TextStyle::caption, base); }
+QFont headlineFont(const QFont& base) {
+    return textStyleFont(TextStyle::headline, base);
+}
+QFont captionFont(const QFont& base) {
+    return textStyleFont(TextStyle::caption, base);
+}
 
 QStringList detailLines(const std::vector<EventLogEntry>& entries) {
     QStringList lines;
-    for (std::size_t i = 0; i < entries.size() && i < kDetailLines; ++i) lines << eventAlertDetailLine(entries[i]);
+    for (std::size_t i = 0; i < entries.size() && i < kDetailLines; ++i)
+        lines << eventAlertDetailLine(entries[i]);
     return lines;
 }
 
@@ -60,7 +67,9 @@ void SectionHeaderButton::setCount(std::optional<std::int64_t> count, QColor col
     update();
 }
 
-QString SectionHeaderButton::pillText() const { return count_ ? QString::number(*count_) : QString(); }
+QString SectionHeaderButton::pillText() const {
+    return count_ ? QString::number(*count_) : QString();
+}
 
 QSize SectionHeaderButton::sizeHint() const {
     const QFontMetrics title(headlineFont(font()));
@@ -90,7 +99,8 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
     if (count_) {
         const QFontMetricsF fm(caption);
         const QRectF pill(x, (row.height() - fm.height()) / 2 - kPillVPadding,
-                          fm.horizontalAdvance(pillText()) + 2 * kPillHPadding, fm.height() + 2 * kPillVPadding);
+                          fm.horizontalAdvance(pillText()) + 2 * kPillHPadding,
+                          fm.height() + 2 * kPillVPadding);
         QPainterPath capsule;
         capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         painter.fillPath(capsule, withOpacity(color_, 0.12));

@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QWidget>
-
 #include <optional>
 
 class QVBoxLayout;

@@ -11,23 +11,23 @@
 #include "model/DataStore.h"
 #include "model/Formatting.h"
 #include "server/ServerConnectionState.h"
-#include "views/ViewHeader.h"
 #include "views/EventLogController.h"
 #include "views/EventLogPrint.h"
 #include "views/EventLogSections.h"
 #include "views/EventScheduleTable.h"
 #include "views/EventTimelineSection.h"
+#include "views/ViewHeader.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -37,10 +37,14 @@ namespace {
 
 QColor severityColorOf(Severity s) {
     switch (s) {
-    case Severity::information: return paletteColor(SystemColor::blue);
-    case Severity::warning: return paletteColor(SystemColor::orange);
-    case Severity::error: return paletteColor(SystemColor::red);
-    case Severity::other: break;
+    case Severity::information:
+        return paletteColor(SystemColor::blue);
+    case Severity::warning:
+        return paletteColor(SystemColor::orange);
+    case Severity::error:
+        return paletteColor(SystemColor::red);
+    case Severity::other:
+        break;
     }
     return QColor(142, 142, 147); // system grey, the same in both appearances
 }
@@ -77,10 +81,12 @@ protected:
         QPen arc(secondary, 3.5);
         arc.setCapStyle(Qt::RoundCap);
         painter.setPen(arc);
-        const QRectF box(centre.x() - kSpinner / 2.0 + 2, centre.y() - kSpinner / 2.0 + 2, kSpinner - 4, kSpinner - 4);
+        const QRectF box(centre.x() - kSpinner / 2.0 + 2, centre.y() - kSpinner / 2.0 + 2, kSpinner - 4,
+                         kSpinner - 4);
         painter.drawArc(box, -angle_ * 16, 90 * 16);
         painter.setFont(caption);
-        painter.drawText(QRectF(0, centre.y() + kSpinner / 2.0 + 12, width(), fm.height()), Qt::AlignHCenter, label_);
+        painter.drawText(QRectF(0, centre.y() + kSpinner / 2.0 + 12, width(), fm.height()), Qt::AlignHCenter,
+                         label_);
     }
     void showEvent(QShowEvent*) override {
         if (!timer_) timer_ = startTimer(50);
@@ -116,7 +122,9 @@ SeverityChip::SeverityChip(Severity severity, QWidget* parent)
     setFont(f);
 }
 
-QColor SeverityChip::severityColor() const { return severityColorOf(severity_); }
+QColor SeverityChip::severityColor() const {
+    return severityColorOf(severity_);
+}
 
 QSize SeverityChip::sizeHint() const {
     const QFontMetrics fm(font());
@@ -179,7 +187,8 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     scheduleSection_ = new SectionCard(tr("Server Schedules"), content);
     scheduleTable_ = new EventScheduleTable(scheduleSection_);
     scheduleSection_->setContent(scheduleTable_);
-    for (SectionCard* s : {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {
+    for (SectionCard* s :
+         {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {
         s->hide();
         column->addWidget(s);
     }
@@ -204,7 +213,8 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     subtitleLabel_->setText(subtitle());
     connect(controller_, &EventLogController::resultsChanged, this, &EventLogView::applyResults);
     connect(controller_, &EventLogController::computingChanged, this, &EventLogView::updateOverlay);
-    connect(controller_, &EventLogController::selectedSeveritiesChanged, this, &EventLogView::applySeverities);
+    connect(controller_, &EventLogController::selectedSeveritiesChanged, this,
+            &EventLogView::applySeverities);
     connect(controller_, &EventLogController::categoryFilterChanged, this, &EventLogView::syncCategoryPicker);
     connect(controller_, &EventLogController::displayedEntriesChanged, this, [this] {
         table_->setItems(controller_->displayedEntries());
@@ -249,8 +259,8 @@ QWidget* EventLogView::buildFilterBar(QWidget* parent) {
     label->setBuddy(categoryPicker_);
     connect(categoryPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const int value = categoryPicker_->itemData(index).toInt();
-        controller_->setCategoryFilter(value < 0 ? std::nullopt
-                                                 : std::optional<EventCategory>(static_cast<EventCategory>(value)));
+        controller_->setCategoryFilter(
+            value < 0 ? std::nullopt : std::optional<EventCategory>(static_cast<EventCategory>(value)));
     });
     row->addWidget(label);
     row->addWidget(categoryPicker_);
@@ -258,7 +268,9 @@ QWidget* EventLogView::buildFilterBar(QWidget* parent) {
     return bar;
 }
 
-QString EventLogView::subtitle() const { return appState_.data().filenames(LogType::event); }
+QString EventLogView::subtitle() const {
+    return appState_.data().filenames(LogType::event);
+}
 
 void EventLogView::applyResults() {
     const auto results = controller_->results();
@@ -347,7 +359,9 @@ void EventLogView::applySeverities() {
     applyTimeline();
 }
 
-void EventLogView::applyTimeline() { timeline_->refresh(); }
+void EventLogView::applyTimeline() {
+    timeline_->refresh();
+}
 
 void EventLogView::applyAIAction() {
     if (appState_.aiAssistant().status().kind == AIConnectionStatus::Kind::available) {
@@ -383,8 +397,8 @@ void EventLogView::resizeEvent(QResizeEvent* event) {
 
 std::vector<PrintPage> EventLogView::printPages() const {
     EventLogPrintState state{controller_->displayedEntries(), controller_->selectedSeverities(),
-                             controller_->categoryFilter(),    controller_->timelineRange().committedRange(),
-                             controller_->results(),           controller_->filteredTimelineSeries()};
+                             controller_->categoryFilter(),   controller_->timelineRange().committedRange(),
+                             controller_->results(),          controller_->filteredTimelineSeries()};
     return eventLogPrintPages(state, QDateTime::currentDateTime());
 }
 

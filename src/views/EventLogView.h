@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QWidget>
-
 #include <map>
 
 class QComboBox;

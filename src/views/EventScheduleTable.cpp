@@ -16,7 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) { return QCoreApplication::translate("quorvane::EventLogView", text); }
+QString trView(const char* text) {
+    return QCoreApplication::translate("quorvane::EventLogView", text);
+}
 
 const QString kDash = QStringLiteral("\u2014");
 
@@ -34,7 +36,8 @@ QFont cellFont(const QFont& base) {
 
 } // namespace
 
-std::optional<bool> scheduleEnabledState(const QString& name, const std::optional<QList<ScheduleInfo>>& schedules) {
+std::optional<bool> scheduleEnabledState(const QString& name,
+                                         const std::optional<QList<ScheduleInfo>>& schedules) {
     if (!schedules) return std::nullopt;
     for (const ScheduleInfo& s : *schedules)
         if (s.name && *s.name == name) return s.enabled;
@@ -44,7 +47,8 @@ std::optional<bool> scheduleEnabledState(const QString& name, const std::optiona
 QString scheduleLastRunText(EpochMs time) {
     const QLocale locale;
     QString datePattern = locale.dateFormat(QLocale::ShortFormat);
-    if (!datePattern.contains(QStringLiteral("yyyy"))) datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    if (!datePattern.contains(QStringLiteral("yyyy")))
+        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     const QDateTime dt = QDateTime::fromMSecsSinceEpoch(time);
     return locale.toString(dt.date(), datePattern) + QStringLiteral(", ") +
            locale.toString(dt.time(), QLocale::ShortFormat);
@@ -81,7 +85,8 @@ std::vector<EventScheduleTable::Column> EventScheduleTable::columns() const {
 
 QStringList EventScheduleTable::columnTitles() const {
     QStringList titles;
-    for (const Column& c : columns()) titles << c.title;
+    for (const Column& c : columns())
+        titles << c.title;
     return titles;
 }
 
@@ -91,7 +96,8 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
         const ScheduleSummary& r = rows_[i];
         QStringList cells{r.name};
         if (connected_)
-            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled")) : kDash);
+            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                  : kDash);
         cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
               << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kDash);
         out.push_back(cells);
@@ -104,7 +110,8 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
     const QColor primary = palette().color(QPalette::Text);
     if (columnTitle == trView("Script Errors"))
         return r.scriptErrors > 0 ? paletteColor(SystemColor::red) : primary;
-    if (columnTitle == trView("Timeouts")) return r.timeouts > 0 ? paletteColor(SystemColor::orange) : primary;
+    if (columnTitle == trView("Timeouts"))
+        return r.timeouts > 0 ? paletteColor(SystemColor::orange) : primary;
     if (columnTitle == trView("Aborted")) return r.aborted > 0 ? paletteColor(SystemColor::red) : primary;
     return primary;
 }
@@ -112,23 +119,31 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
 std::vector<int> EventScheduleTable::columnWidths(int total) const {
     const auto cols = columns();
     int fixed = 0;
-    for (const Column& c : cols) fixed += c.width + 2 * kHorizontalPadding;
+    for (const Column& c : cols)
+        fixed += c.width + 2 * kHorizontalPadding;
     std::vector<int> widths;
     for (const Column& c : cols)
         widths.push_back(c.width > 0 ? c.width : std::max(80, total - fixed - 2 * kHorizontalPadding));
     return widths;
 }
 
-int EventScheduleTable::headerHeight() const { return QFontMetrics(headerFont(font())).height() + 10; }
-int EventScheduleTable::rowHeight() const { return QFontMetrics(cellFont(font())).height() + 6; }
+int EventScheduleTable::headerHeight() const {
+    return QFontMetrics(headerFont(font())).height() + 10;
+}
+int EventScheduleTable::rowHeight() const {
+    return QFontMetrics(cellFont(font())).height() + 6;
+}
 
 QSize EventScheduleTable::sizeHint() const {
     int width = 0;
-    for (int w : columnWidths(0)) width += w + 2 * kHorizontalPadding;
+    for (int w : columnWidths(0))
+        width += w + 2 * kHorizontalPadding;
     return {width, headerHeight() + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2};
 }
 
-QSize EventScheduleTable::minimumSizeHint() const { return {300, sizeHint().height()}; }
+QSize EventScheduleTable::minimumSizeHint() const {
+    return {300, sizeHint().height()};
+}
 
 void EventScheduleTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -167,7 +182,8 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
                 const int s = std::min(cell.height() - 4, 14);
                 const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
                 if (*enabled_[r])
-                    paintSymbol(painter, icon, QStringLiteral("checkmark.circle.fill"), paletteColor(SystemColor::green));
+                    paintSymbol(painter, icon, QStringLiteral("checkmark.circle.fill"),
+                                paletteColor(SystemColor::green));
                 else
                     paintSymbol(painter, icon, QStringLiteral("xmark.circle"), secondary);
                 continue;

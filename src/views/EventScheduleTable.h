@@ -11,7 +11,6 @@
 
 #include <QList>
 #include <QWidget>
-
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,8 @@ namespace quorvane {
 // The server's view of a schedule: the first schedule of the list whose name
 // equals `name` exactly decides; none when the list is absent, no schedule has
 // that name or its flag is absent.
-std::optional<bool> scheduleEnabledState(const QString& name, const std::optional<QList<ScheduleInfo>>& schedules);
+std::optional<bool> scheduleEnabledState(const QString& name,
+                                         const std::optional<QList<ScheduleInfo>>& schedules);
 
 // "3/15/2025, 2:30 PM" in a US locale: numeric date with a four-digit year and
 // the short time, in the user's locale and time zone.

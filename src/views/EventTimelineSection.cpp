@@ -43,7 +43,8 @@ EventTimelineSection::EventTimelineSection(EventLogController& controller, QWidg
     connectTimeline(*chart_, range);
     column->addWidget(chart_);
 
-    connect(&range, &TimelineRangeSelection::dragRangeDidChange, this, &EventTimelineSection::updateClearButton);
+    connect(&range, &TimelineRangeSelection::dragRangeDidChange, this,
+            &EventTimelineSection::updateClearButton);
     connect(&range, &TimelineRangeSelection::committedRangeDidChange, this,
             &EventTimelineSection::updateClearButton);
     connect(clear_, &QPushButton::clicked, this, [this] { controller_.timelineRange().clear(); });
@@ -57,6 +58,8 @@ void EventTimelineSection::refresh() {
     updateClearButton();
 }
 
-void EventTimelineSection::updateClearButton() { clear_->setVisible(controller_.timelineRange().hasRange()); }
+void EventTimelineSection::updateClearButton() {
+    clear_->setVisible(controller_.timelineRange().hasRange());
+}
 
 } // namespace quorvane

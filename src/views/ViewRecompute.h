@@ -9,7 +9,6 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -22,7 +21,8 @@ namespace quorvane {
 class RecomputeToken {
 public:
     RecomputeToken(std::shared_ptr<const std::atomic<std::uint64_t>> current, std::uint64_t generation)
-        : current_(std::move(current)), generation_(generation) {}
+        : current_(std::move(current))
+        , generation_(generation) {}
     bool isStale() const { return current_->load(std::memory_order_relaxed) != generation_; }
 
 private:
@@ -32,7 +32,8 @@ private:
 
 class ViewRecompute {
 public:
-    explicit ViewRecompute(QObject* owner) : owner_(owner) {}
+    explicit ViewRecompute(QObject* owner)
+        : owner_(owner) {}
     ViewRecompute(const ViewRecompute&) = delete;
     ViewRecompute& operator=(const ViewRecompute&) = delete;
 
@@ -52,7 +53,8 @@ public:
                              deliver(watcher->future().takeResult());
                          });
         RecomputeToken token(generation_, generation);
-        watcher->setFuture(QtConcurrent::run([work = std::move(work), token]() mutable { return work(token); }));
+        watcher->setFuture(
+            QtConcurrent::run([work = std::move(work), token]() mutable { return work(token); }));
     }
 
     // Drops the result of whatever is running.

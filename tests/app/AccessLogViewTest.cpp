@@ -1,6 +1,8 @@
 // The Access log screen over a small parsed log: cards, filters, sections,
 // the live server facts and the printed pages.
 
+#include "views/AccessLogView.h"
+
 #include "NavigationTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
@@ -12,7 +14,6 @@
 #include "views/AccessLogController.h"
 #include "views/AccessLogSections.h"
 #include "views/AccessLogServerFacts.h"
-#include "views/AccessLogView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,23 +22,26 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 const std::string kLog =
-    "2024-03-05 09:00:00.000 +0000\tInformation\t638\tFMS01\tClient \"Anna Keller\" opening a connection from "
+    "2024-03-05 09:00:00.000 +0000\tInformation\t638\tFMS01\tClient \"Anna Keller\" opening a connection "
+    "from "
     "\"MBP (10.0.0.1)\" using \"FileMaker Pro 20.3.1 [fmapp]\".\n"
     "2024-03-05 09:01:00.000 +0000\tInformation\t94\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" opening "
     "database \"Sales\" as \"anna\".\n"
     "2024-03-05 09:02:00.000 +0000\tInformation\t98\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" closing "
     "database \"Sales\" as \"anna\".\n"
-    "2024-03-05 09:03:00.000 +0000\tInformation\t22\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" closing a "
+    "2024-03-05 09:03:00.000 +0000\tInformation\t22\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" closing "
+    "a "
     "connection.\n"
     "2024-03-05 09:04:00.000 +0000\tWarning\t20\tFMS01\tClient \"Bob [10.0.0.2]\" denied access to database "
     "\"Payroll\".\n"
@@ -99,13 +103,15 @@ protected:
 
     static QStringList cardTexts(const AccessLogView& view) {
         QStringList out;
-        for (const StatCard* c : view.cards()) out << c->title() + QLatin1Char('=') + c->value();
+        for (const StatCard* c : view.cards())
+            out << c->title() + QLatin1Char('=') + c->value();
         return out;
     }
 
     static QStringList clientColumn(const AccessLogView& view) {
         QStringList out;
-        for (const AccessLogEntry& e : view.controller().displayedEntries()) out << accessOptionalText(e.clientName);
+        for (const AccessLogEntry& e : view.controller().displayedEntries())
+            out << accessOptionalText(e.clientName);
         return out;
     }
 
@@ -118,18 +124,21 @@ TEST_F(AccessLogViewTest, CardsChartAndPickerShowTheLastPass) {
     auto view = shownView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->subtitle(), q("Access.log"));
-    EXPECT_EQ(cardTexts(*view), test::names({"Total Entries=8", "Unique Users=4", "Connections=3", "Databases=2",
-                                             "Denied=1"}));
+    EXPECT_EQ(cardTexts(*view),
+              test::names({"Total Entries=8", "Unique Users=4", "Connections=3", "Databases=2", "Denied=1"}));
     for (const StatCard* c : view->cards()) {
         EXPECT_FALSE(c->isClickable());
         EXPECT_FALSE(c->isActive());
     }
     QStringList slices;
-    for (const auto& p : view->controller().clientTypeChartData()) slices << p.label;
+    for (const auto& p : view->controller().clientTypeChartData())
+        slices << p.label;
     EXPECT_EQ(slices, test::names({"Pro", "WebDirect", "Data API"}));
     QStringList options;
-    for (int i = 0; i < view->actionPicker()->count(); ++i) options << view->actionPicker()->itemText(i);
-    EXPECT_EQ(options, test::names({"All Actions", "Close DB", "Connect", "Denied", "Disconnect", "Open DB", "Other"}));
+    for (int i = 0; i < view->actionPicker()->count(); ++i)
+        options << view->actionPicker()->itemText(i);
+    EXPECT_EQ(options, test::names({"All Actions", "Close DB", "Connect", "Denied", "Disconnect", "Open DB",
+                                    "Other"}));
     EXPECT_FALSE(view->computingOverlay()->isVisible());
     EXPECT_EQ(view->table()->controller().shownCount(), 8u);
 }
@@ -208,8 +217,8 @@ TEST_F(AccessLogViewTest, SectionClicksSelectADatabaseOrAUser) {
     EXPECT_EQ(clientColumn(*view), test::names({"[10.0.0.9]"}));
     emit view->clearButton()->clicked();
     view->controller().selectClient(q("Anna Keller"));
-    EXPECT_EQ(clientColumn(*view), test::names({"Anna Keller", "Anna Keller (MBP)", "Anna Keller (MBP)",
-                                                "Anna Keller (MBP)"}));
+    EXPECT_EQ(clientColumn(*view),
+              test::names({"Anna Keller", "Anna Keller (MBP)", "Anna Keller (MBP)", "Anna Keller (MBP)"}));
 }
 
 TEST_F(AccessLogViewTest, AnOfferedTypeVanishingLeavesNoSegmentSelected) {
@@ -248,7 +257,8 @@ TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
     anna.id = q("7");
     anna.userName = q("anna keller");
     anna.connectDuration = q("01:02:03");
-    anna.guestFiles = QList<GuestFile>{GuestFile{q("1"), q("Sales.fmp12"), q("anna"), q("[Full Access]"), {}}};
+    anna.guestFiles =
+        QList<GuestFile>{GuestFile{q("1"), q("Sales.fmp12"), q("anna"), q("[Full Access]"), {}}};
     snapshot.clients = {anna};
     snapshot.proGoTimeout = ProGoSessionTimeout{true, 1440};
     server->applySnapshot(snapshot);
@@ -261,9 +271,8 @@ TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
     EXPECT_EQ(view->liveServerPanel()->itemTexts(), test::names({"Pro/Go timeout: 1440 min (enabled)"}));
     AccessActivityTable* databases = view->databaseSection()->table();
     EXPECT_EQ(databases->columnCount(), 8);
-    EXPECT_EQ(databases->rowTexts(1),
-              (QStringList{QString(), q("Sales"), q("Normal"), q("1"), q("2.5 MB"), q("1"), q("1"),
-                           q("Mar 5, 2024")}));
+    EXPECT_EQ(databases->rowTexts(1), (QStringList{QString(), q("Sales"), q("Normal"), q("1"), q("2.5 MB"),
+                                                   q("1"), q("1"), q("Mar 5, 2024")}));
     EXPECT_EQ(databases->rowTexts(0).mid(2, 3), (QStringList{q("\u2014"), q("\u2014"), q("\u2014")}));
     EXPECT_TRUE(databases->rows()[1].hasChevron);
     EXPECT_FALSE(databases->rows()[0].hasChevron);
@@ -276,7 +285,8 @@ TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
 
     AccessActivityTable* users = view->userSection()->table();
     ASSERT_EQ(users->topLevelItemCount(), 1);
-    EXPECT_EQ(users->rowTexts(0).mid(0, 5), (QStringList{QString(), q("Anna Keller"), QString(), q("01:02:03"), q("1")}));
+    EXPECT_EQ(users->rowTexts(0).mid(0, 5),
+              (QStringList{QString(), q("Anna Keller"), QString(), q("01:02:03"), q("1")}));
 
     server->startDisconnect();
     EXPECT_FALSE(view->liveServerPanel()->isVisible());
@@ -335,9 +345,13 @@ TEST(AccessServerFacts, LiveStripItems) {
         {{}, {}, {}, {}},
         {ProGoSessionTimeout{true, 1440}, {}, {}, {"Pro/Go timeout: 1440 min (enabled)"}},
         {ProGoSessionTimeout{false, std::nullopt}, {}, {}, {"Pro/Go timeout: \u2014 (disabled)"}},
-        {ProGoSessionTimeout{std::nullopt, 5}, WebDirectSessionTimeout{std::nullopt}, XDBCConfig{{true}},
+        {ProGoSessionTimeout{std::nullopt, 5},
+         WebDirectSessionTimeout{std::nullopt},
+         XDBCConfig{{true}},
          {"Pro/Go timeout: 5 min (disabled)", "ODBC/JDBC: Enabled"}},
-        {{}, WebDirectSessionTimeout{15}, XDBCConfig{{std::nullopt}},
+        {{},
+         WebDirectSessionTimeout{15},
+         XDBCConfig{{std::nullopt}},
          {"WebDirect timeout: 15 min", "ODBC/JDBC: Disabled"}},
     };
     for (const auto& c : cases) {
@@ -348,7 +362,8 @@ TEST(AccessServerFacts, LiveStripItems) {
         s.xdbcConfig = c.xdbc;
         state.applySnapshot(s);
         QStringList expected;
-        for (const char* e : c.expected) expected << q(e);
+        for (const char* e : c.expected)
+            expected << q(e);
         EXPECT_EQ(accessLiveServerItems(state), expected);
     }
 }
@@ -364,7 +379,8 @@ QString pdfText(const QString& path) {
 
 QStringList titles(const std::vector<PrintPage>& pages) {
     QStringList out;
-    for (const PrintPage& p : pages) out << p.header()->title;
+    for (const PrintPage& p : pages)
+        out << p.header()->title;
     return out;
 }
 
@@ -373,8 +389,9 @@ TEST_F(AccessLogViewTest, PrintsSummaryActivityAndTablePages) {
     auto view = shownView();
     view->controller().setActivityTypeFilter(q("All"));
     auto pages = view->printPages();
-    EXPECT_EQ(titles(pages), (QStringList{q("Access Log"), q("Access Log \u2014 Database Activity"),
-                                          q("Access Log \u2014 User Activity (All)"), q("Access Log \u2014 Table")}));
+    EXPECT_EQ(titles(pages),
+              (QStringList{q("Access Log"), q("Access Log \u2014 Database Activity"),
+                           q("Access Log \u2014 User Activity (All)"), q("Access Log \u2014 Table")}));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("access.pdf"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
@@ -384,7 +401,8 @@ TEST_F(AccessLogViewTest, PrintsSummaryActivityAndTablePages) {
     EXPECT_TRUE(texts[0].contains(q("Total entries: 8 \u2022 Unique users: 4")));
     EXPECT_TRUE(texts[0].contains(q("Connections: 3 \u2022 Databases: 2 \u2022 Denied: 1")));
     EXPECT_TRUE(texts[0].contains(q("Client Types")));
-    for (const char* word : {"Database", "Opens", "Closes", "Unique Users", "Last Accessed", "Payroll", "Sales"})
+    for (const char* word :
+         {"Database", "Opens", "Closes", "Unique Users", "Last Accessed", "Payroll", "Sales"})
         EXPECT_TRUE(texts[1].contains(q(word))) << word;
     for (const char* word : {"Client", "Connections", "DB Opens", "Bob - WebDirect", "WebDirect"})
         EXPECT_TRUE(texts[2].contains(q(word))) << word;
@@ -406,8 +424,9 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     auto view = shownView();
     const auto pages = view->printPages();
     // Summary, the database-less log has no database pages; Carol is Pro.
-    EXPECT_EQ(titles(pages), (QStringList{q("Access Log"), q("Access Log \u2014 User Activity (Pro)"),
-                                          q("Access Log \u2014 Table"), q("Access Log \u2014 Table (cont.)")}));
+    EXPECT_EQ(titles(pages),
+              (QStringList{q("Access Log"), q("Access Log \u2014 User Activity (Pro)"),
+                           q("Access Log \u2014 Table"), q("Access Log \u2014 Table (cont.)")}));
     const auto* first = dynamic_cast<const PrintableTable*>(pages[2].blocks()[0].get());
     const auto* second = dynamic_cast<const PrintableTable*>(pages[3].blocks()[0].get());
     ASSERT_TRUE(first && second);
@@ -441,11 +460,13 @@ TEST(AccessPrintPaging, TableAndActivityChunks) {
     }
     for (const auto& [count, expectedPages] : std::vector<std::pair<int, std::size_t>>{{34, 1}, {35, 2}}) {
         AccessPrintInput input;
-        for (int i = 0; i < count; ++i) input.databaseActivity.push_back({QString::number(i), 0, 0, {}, kDistantPast});
+        for (int i = 0; i < count; ++i)
+            input.databaseActivity.push_back({QString::number(i), 0, 0, {}, kDistantPast});
         const auto pages = accessLogPrintPages(input, QDateTime::currentDateTime());
         ASSERT_EQ(pages.size(), 1 + expectedPages);
-        EXPECT_EQ(pages.back().header()->title, expectedPages == 1 ? q("Access Log \u2014 Database Activity")
-                                                                   : q("Access Log \u2014 Database Activity (cont.)"));
+        EXPECT_EQ(pages.back().header()->title, expectedPages == 1
+                                                    ? q("Access Log \u2014 Database Activity")
+                                                    : q("Access Log \u2014 Database Activity (cont.)"));
         const auto* t = dynamic_cast<const PrintableTable*>(pages[1].blocks()[0].get());
         EXPECT_EQ(t->cells()[0][4], q("-")); // never accessed
     }
@@ -461,16 +482,19 @@ TEST(AccessPrintColumns, PrintedAndScreenCells) {
         EXPECT_FALSE(c.renderView);
         EXPECT_FALSE(c.sortValue);
     }
-    EXPECT_EQ(labels, test::names({"Timestamp", "Action", "Client", "Type", "Database", "Account", "IP", "Description"}));
+    EXPECT_EQ(labels, test::names({"Timestamp", "Action", "Client", "Type", "Database", "Account", "IP",
+                                   "Description"}));
     EXPECT_EQ(printed[0].width, 150.0);
     EXPECT_FALSE(printed[7].width.has_value());
     const auto screen = accessTableColumns();
     EXPECT_TRUE(screen[1].renderView);
     EXPECT_EQ(screen[0].width, 170.0);
     QStringList cells;
-    for (const auto& c : printed) cells << c.accessor(entries[4]);
-    EXPECT_EQ(cells.mid(1), test::names({"Denied", "Bob", "-", "Payroll", "-", "10.0.0.2",
-                                         "Client \"Bob [10.0.0.2]\" denied access to database \"Payroll\"."}));
+    for (const auto& c : printed)
+        cells << c.accessor(entries[4]);
+    EXPECT_EQ(cells.mid(1),
+              test::names({"Denied", "Bob", "-", "Payroll", "-", "10.0.0.2",
+                           "Client \"Bob [10.0.0.2]\" denied access to database \"Payroll\"."}));
     UserActivityRow noType;
     noType.clientName = q("x");
     EXPECT_EQ(userActivityPrintColumns()[1].accessor(noType), q("-"));

@@ -2,6 +2,8 @@
 // pages, and the screen itself over a store holding a small parsed log
 // (cards, sections, chips, category picker, timeline drag, schedules, PDF).
 
+#include "views/EventLogView.h"
+
 #include "NavigationTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
@@ -14,7 +16,6 @@
 #include "views/EventLogController.h"
 #include "views/EventLogPrint.h"
 #include "views/EventLogSections.h"
-#include "views/EventLogView.h"
 #include "views/EventScheduleTable.h"
 #include "views/EventTimelineSection.h"
 
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -75,7 +75,8 @@ EntryView<EventLogEntry> viewOf(const ParseResult& r) {
 
 std::vector<std::int64_t> eventIds(const EntryView<EventLogEntry>& entries) {
     std::vector<std::int64_t> ids;
-    for (const EventLogEntry& e : entries) ids.push_back(e.eventId);
+    for (const EventLogEntry& e : entries)
+        ids.push_back(e.eventId);
     return ids;
 }
 
@@ -107,12 +108,16 @@ const std::set<Severity> kAll{Severity::information, Severity::warning, Severity
 INSTANTIATE_TEST_SUITE_P(
     Event, EventNarrowing,
     ::testing::Values(
-        NarrowCase{"nothing", kAll, std::nullopt, std::nullopt, {486, 701, 30, 30, 30, 148, 690, 644, 152, 20}},
+        NarrowCase{
+            "nothing", kAll, std::nullopt, std::nullopt, {486, 701, 30, 30, 30, 148, 690, 644, 152, 20}},
         NarrowCase{"errors", {Severity::error}, std::nullopt, std::nullopt, {701, 644, 152}},
         NarrowCase{"noSeverity", {}, std::nullopt, std::nullopt, {}},
         NarrowCase{"category", kAll, EventCategory::clientDisconnect, std::nullopt, {30, 30, 30}},
         NarrowCase{"rangeBoundsIncluded", kAll, std::nullopt, std::pair{150, 600}, {30, 30, 148}},
-        NarrowCase{"all three", {Severity::information}, EventCategory::clientDisconnect, std::pair{0, 150},
+        NarrowCase{"all three",
+                   {Severity::information},
+                   EventCategory::clientDisconnect,
+                   std::pair{0, 150},
                    {30, 30}}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -134,7 +139,8 @@ TEST(EventTimelineFilter, DropsOnlyTheDeselectedSeveritySeries) {
                  {{Severity::information, Severity::error}, {1, 3, 4}}};
     for (const auto& c : cases) {
         std::vector<double> values;
-        for (const auto& p : filterTimelineSeries(series, c.selected)) values.push_back(p.value);
+        for (const auto& p : filterTimelineSeries(series, c.selected))
+            values.push_back(p.value);
         EXPECT_EQ(values, c.values);
     }
 }
@@ -153,7 +159,8 @@ TEST(EventLogPrint, SubtitleTellsTheActiveFilters) {
     const ParseResult log = parseEvents(kFixture);
     const EpochMs t0 = kStart.toMSecsSinceEpoch();
     const DateRange range{t0, t0 + 60'000};
-    const QString rangeText = formatDateTime(t0) + QString::fromUtf8(" \u2013 ") + formatDateTime(t0 + 60'000);
+    const QString rangeText =
+        formatDateTime(t0) + QString::fromUtf8(" \u2013 ") + formatDateTime(t0 + 60'000);
     const struct {
         EventLogPrintState state;
         QString subtitle;
@@ -166,12 +173,14 @@ TEST(EventLogPrint, SubtitleTellsTheActiveFilters) {
          QString::fromUtf8("10 entries shown \u2022 Category: ") + displayName(EventCategory::processCrash) +
              QString::fromUtf8(" \u2022 ") + rangeText},
     };
-    for (const auto& c : cases) EXPECT_EQ(eventLogPrintSubtitle(c.state), c.subtitle);
+    for (const auto& c : cases)
+        EXPECT_EQ(eventLogPrintSubtitle(c.state), c.subtitle);
 }
 
 std::vector<Line> manyLines(int count) {
     std::vector<Line> lines;
-    for (int i = 0; i < count; ++i) lines.push_back({i * 60, "Information", 999, "Routine line"});
+    for (int i = 0; i < count; ++i)
+        lines.push_back({i * 60, "Information", 999, "Routine line"});
     return lines;
 }
 
@@ -197,7 +206,8 @@ TEST_P(EventPrintPaging, FirstFiftyEntriesInTablesOfThirtySix) {
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->cells().size(), rows[i]);
         const bool cut = GetParam().entries > 50;
-        EXPECT_EQ(page.header()->subtitle->contains(QStringLiteral("first 50 of ")), cut) << page.header()->subtitle->toStdString();
+        EXPECT_EQ(page.header()->subtitle->contains(QStringLiteral("first 50 of ")), cut)
+            << page.header()->subtitle->toStdString();
     }
     EXPECT_TRUE(pages[0].header()->subtitle->startsWith(QString::number(GetParam().entries) +
                                                         QStringLiteral(" entries shown")));
@@ -251,10 +261,13 @@ protected:
     }
     static QStringList cardValues(const EventLogView& view) {
         QStringList values;
-        for (const StatCard* card : view.cards()) values << card->title() + QLatin1Char('=') + card->value();
+        for (const StatCard* card : view.cards())
+            values << card->title() + QLatin1Char('=') + card->value();
         return values;
     }
-    static std::size_t tableRows(const EventLogView& view) { return view.table()->controller().source()->size(); }
+    static std::size_t tableRows(const EventLogView& view) {
+        return view.table()->controller().source()->size();
+    }
 
     test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
     TestServer* server = nullptr;
@@ -271,7 +284,8 @@ TEST_F(EventLogViewTest, EmptyWindowShowsZerosAndNoSections) {
     EXPECT_EQ(view->categoryPicker()->itemText(0), QStringLiteral("All Categories"));
     EXPECT_EQ(tableRows(*view), 0u);
     EXPECT_FALSE(view->analyzingOverlay()->isVisible());
-    for (const auto& [severity, chip] : view->severityChips()) EXPECT_TRUE(chip->isChecked());
+    for (const auto& [severity, chip] : view->severityChips())
+        EXPECT_TRUE(chip->isChecked());
 
     // A live server shows the schedules card, header only.
     server->setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
@@ -321,7 +335,8 @@ TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     EXPECT_EQ(cells[0].mid(0, 5), test::names({"Nightly", "1", "1", "1", "0"}));
     EXPECT_EQ(cells[1], (QStringList{QStringLiteral("Purge"), QStringLiteral("0"), QStringLiteral("0"),
                                      QStringLiteral("0"), QStringLiteral("1"), QString::fromUtf8("\u2014")}));
-    EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Timeouts")), paletteColor(SystemColor::orange));
+    EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Timeouts")),
+              paletteColor(SystemColor::orange));
     EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Aborted")),
               view->scheduleTable()->palette().color(QPalette::Text));
 
@@ -407,7 +422,8 @@ TEST_F(EventLogViewTest, ADraggedRangeNarrowsTheTableUntilCleared) {
     const std::size_t shown = tableRows(*view);
     EXPECT_GT(shown, 0u);
     EXPECT_LT(shown, 10u);
-    for (const EventLogEntry& e : view->controller().displayedEntries()) EXPECT_TRUE(committed->contains(e.timestamp));
+    for (const EventLogEntry& e : view->controller().displayedEntries())
+        EXPECT_TRUE(committed->contains(e.timestamp));
     EXPECT_EQ(cardValues(*view)[0], QStringLiteral("Total Entries=10"));
 
     view->timelineSection()->clearButton()->click();
@@ -430,8 +446,9 @@ TEST_F(EventLogViewTest, ConnectedServerFillsTheEnabledColumnByExactName) {
     server->applySnapshot(snapshot);
     server->setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
     auto view = makeView();
-    EXPECT_EQ(view->scheduleTable()->columnTitles(),
-              test::names({"Schedule", "Enabled", "Runs", "Script Errors", "Timeouts", "Aborted", "Last Run"}));
+    EXPECT_EQ(
+        view->scheduleTable()->columnTitles(),
+        test::names({"Schedule", "Enabled", "Runs", "Script Errors", "Timeouts", "Aborted", "Last Run"}));
     const auto cells = view->scheduleTable()->cellTexts();
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0][1], QStringLiteral("disabled")); // the first exact match decides

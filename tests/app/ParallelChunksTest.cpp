@@ -5,11 +5,10 @@
 #include "components/ParallelChunks.h"
 
 #include <QThreadPool>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -29,7 +28,8 @@ TEST(ParallelChunks, ChunksAndSortsStartedFromEveryPoolThreadFinish) {
             });
             std::mt19937 rng(static_cast<unsigned>(t));
             std::vector<int> v(n);
-            for (int& x : v) x = static_cast<int>(rng() % 1000);
+            for (int& x : v)
+                x = static_cast<int>(rng() % 1000);
             detail::parallelSort(v, std::less<int>());
             sorted[i] = std::move(v);
         });
@@ -41,7 +41,8 @@ TEST(ParallelChunks, ChunksAndSortsStartedFromEveryPoolThreadFinish) {
     ASSERT_TRUE(prompt);
     for (int t = 0; t < threads; ++t) {
         EXPECT_EQ(covered[static_cast<std::size_t>(t)].load(), n);
-        EXPECT_TRUE(std::is_sorted(sorted[static_cast<std::size_t>(t)].begin(), sorted[static_cast<std::size_t>(t)].end()));
+        EXPECT_TRUE(std::is_sorted(sorted[static_cast<std::size_t>(t)].begin(),
+                                   sorted[static_cast<std::size_t>(t)].end()));
         EXPECT_EQ(sorted[static_cast<std::size_t>(t)].size(), n);
     }
 }

@@ -8,7 +8,6 @@
 #include <QSemaphore>
 #include <QThread>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

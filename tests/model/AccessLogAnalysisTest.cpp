@@ -1,12 +1,11 @@
 // The Access log's figures and filters over small hand-made entry lists.
 
 #include "analysis/AccessLogAnalysis.h"
+
 #include "model/LogEntryList.h"
 
 #include <QLocale>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace quorvane {
@@ -14,7 +13,8 @@ namespace {
 
 // One entry; null texts are absent fields.
 AccessLogEntry entry(EpochMs t, AccessAction action, const char* client = nullptr, const char* type = nullptr,
-                     const char* database = nullptr, const char* ip = nullptr, const char* version = nullptr) {
+                     const char* database = nullptr, const char* ip = nullptr,
+                     const char* version = nullptr) {
     AccessLogEntry e;
     e.timestamp = t;
     e.action = action;
@@ -29,11 +29,14 @@ AccessLogEntry entry(EpochMs t, AccessAction action, const char* client = nullpt
 }
 
 EntryView<AccessLogEntry> viewOf(std::vector<AccessLogEntry> entries) {
-    auto list = std::make_shared<const LogEntryList>(EntryVector(std::move(entries)), std::vector<LogEntryList::Owner>{});
+    auto list = std::make_shared<const LogEntryList>(EntryVector(std::move(entries)),
+                                                     std::vector<LogEntryList::Owner>{});
     return EntryView<AccessLogEntry>(FilteredEntries(list, nullptr));
 }
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 using A = AccessAction;
 
@@ -53,20 +56,21 @@ TEST(AccessClientDisplayName, KeepsTheUserPartOfARawName) {
         {"[10.0.0.1]", ""},
         {"Anna [10.1.2.3]", "Anna"},
         {"Anna\t[10.1.2.3]", "Anna"},
-        {"Anna[1234.5.6.789]", "Anna"},         // digit groups have no limit
-        {"Anna [::1]", "Anna [::1]"},           // IPv6 is not an address suffix
+        {"Anna[1234.5.6.789]", "Anna"},                 // digit groups have no limit
+        {"Anna [::1]", "Anna [::1]"},                   // IPv6 is not an address suffix
         {"Anna [\u0661.1.2.3]", "Anna [\u0661.1.2.3]"}, // only ASCII digits make an address
-        {"Anna [10.1.2]", "Anna [10.1.2]"},     // three groups are not an address
-        {"Anna [10.1.2.3", "Anna [10.1.2.3"},   // unclosed
-        {"\u00a0 Bob \u2003", "Bob"},           // Unicode space separators are trimmed
-        {"Bob\n", "Bob\n"},                     // line breaks are not
-        {"Bob (x", "Bob (x"},                   // nothing to cut
-        {"Bob x)", "Bob x)"},                   // unbalanced: kept
-        {"Bob ((x)", "Bob ((x)"},               // the count never comes back to 0 before the start
+        {"Anna [10.1.2]", "Anna [10.1.2]"},             // three groups are not an address
+        {"Anna [10.1.2.3", "Anna [10.1.2.3"},           // unclosed
+        {"\u00a0 Bob \u2003", "Bob"},                   // Unicode space separators are trimmed
+        {"Bob\n", "Bob\n"},                             // line breaks are not
+        {"Bob (x", "Bob (x"},                           // nothing to cut
+        {"Bob x)", "Bob x)"},                           // unbalanced: kept
+        {"Bob ((x)", "Bob ((x)"},                       // the count never comes back to 0 before the start
         {"Bob  (x)  ", "Bob"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(clientDisplayName(q(c.raw)), q(c.expected)) << c.raw;
+    for (const auto& c : cases)
+        EXPECT_EQ(clientDisplayName(q(c.raw)), q(c.expected)) << c.raw;
     EXPECT_EQ(clientDisplayName(OptText()), QString());
 }
 
@@ -90,8 +94,8 @@ TEST(AccessResults, GroupsUsersByDisplayNameAndDatabasesByName) {
         entry(4000, A::closeDatabase, "bob", "WebDirect", "sales2", nullptr, "21.0"),
         entry(5000, A::disconnect, "Carl", "Go"),
         entry(6000, A::denied, "bob", "WebDirect"),
-        entry(7000, A::denied, "", "Data API"),              // counts as a user, makes no row
-        entry(8000, A::connect, "[10.0.0.9]", "Something"),  // empty display name, but a row
+        entry(7000, A::denied, "", "Data API"),             // counts as a user, makes no row
+        entry(8000, A::connect, "[10.0.0.9]", "Something"), // empty display name, but a row
         entry(9000, A::other, nullptr, nullptr, "Sales"),
     }));
     EXPECT_EQ(r.summary.uniqueUsers, 4); // Jane Roe, bob, Carl, ""
@@ -101,7 +105,8 @@ TEST(AccessResults, GroupsUsersByDisplayNameAndDatabasesByName) {
 
     ASSERT_EQ(r.userActivityData.size(), 4u);
     QStringList names;
-    for (const auto& u : r.userActivityData) names << u.clientName;
+    for (const auto& u : r.userActivityData)
+        names << u.clientName;
     EXPECT_EQ(names, (QStringList{q(""), q("bob"), q("Carl"), q("Jane Roe")}));
 
     const UserActivityRow& jane = r.userActivityData[3];
@@ -139,13 +144,14 @@ TEST(AccessResults, GroupsUsersByDisplayNameAndDatabasesByName) {
     EXPECT_EQ(r.availableActions, (std::vector<A>{A::closeDatabase, A::connect, A::denied, A::disconnect,
                                                   A::openDatabase, A::other}));
     // Most frequent first; ties keep the order of first appearance.
-    const ClientTypeCounts expectedTypes{{q("Pro"), 2},       {q("WebDirect"), 2}, {q("Go"), 1},
-                                         {q("Data API"), 1}, {q("Something"), 1}};
+    const ClientTypeCounts expectedTypes{
+        {q("Pro"), 2}, {q("WebDirect"), 2}, {q("Go"), 1}, {q("Data API"), 1}, {q("Something"), 1}};
     EXPECT_EQ(r.clientTypeCounts, expectedTypes);
 }
 
 TEST(AccessResults, ActionsOfferOnlyThosePresentInTextOrder) {
-    const auto r = computeAccessResults(viewOf({entry(1, A::denied), entry(2, A::connect), entry(3, A::denied)}));
+    const auto r =
+        computeAccessResults(viewOf({entry(1, A::denied), entry(2, A::connect), entry(3, A::denied)}));
     EXPECT_EQ(r.availableActions, (std::vector<A>{A::connect, A::denied}));
 }
 
@@ -188,7 +194,8 @@ TEST(AccessTableFilter, NarrowsByActionClientAndDatabase) {
     for (const auto& c : cases) {
         const EntryView<AccessLogEntry> shown = filterAccessEntries(entries, c.filters);
         std::vector<EpochMs> times;
-        for (const AccessLogEntry& e : shown) times.push_back(e.timestamp);
+        for (const AccessLogEntry& e : shown)
+            times.push_back(e.timestamp);
         EXPECT_EQ(times, c.expected) << c.name;
     }
 }
@@ -212,11 +219,12 @@ UserActivityRow user(const char* name, const char* type) {
 }
 
 TEST(AccessUserActivity, TypeLimitAndOfferedTypes) {
-    const std::vector<UserActivityRow> rows{user("a", "Go"), user("b", "Pro"), user("c", nullptr),
+    const std::vector<UserActivityRow> rows{user("a", "Go"),    user("b", "Pro"), user("c", nullptr),
                                             user("d", "Kiosk"), user("e", "pro"), user("f", "PSoS")};
     const auto names = [](const std::vector<UserActivityRow>& list) {
         QStringList out;
-        for (const auto& r : list) out << r.clientName;
+        for (const auto& r : list)
+            out << r.clientName;
         return out;
     };
     EXPECT_EQ(names(filterUserActivity(rows, q("Pro"))), QStringList{q("b")});
@@ -231,10 +239,11 @@ TEST(AccessDatabaseMatchKey, RemovesTheLiteralExtensionThenLowerCases) {
         const char* name;
         const char* key;
     } cases[] = {
-        {"Sales.fmp12", "sales"}, {"Sales", "sales"},           {"SALES", "sales"},
+        {"Sales.fmp12", "sales"},       {"Sales", "sales"},     {"SALES", "sales"},
         {"Sales.FMP12", "sales.fmp12"}, {"A.fmp12.fmp12", "a"}, {"x.fmp12y", "xy"},
     };
-    for (const auto& c : cases) EXPECT_EQ(databaseMatchKey(q(c.name)), q(c.key)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(databaseMatchKey(q(c.name)), q(c.key)) << c.name;
 }
 
 } // namespace

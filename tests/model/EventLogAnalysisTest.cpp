@@ -3,10 +3,10 @@
 // over small hand-made entry lists.
 
 #include "analysis/EventLogAnalysis.h"
+
 #include "model/Timestamps.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quorvane;
@@ -68,9 +68,10 @@ TEST(EventTimelineBuckets, WidthGrowsWithTheSpanAtTheStatedEdges) {
     const struct {
         double span;
         double bucket;
-    } cases[] = {{0, 60},        {3599, 60},        {3600, 300},       {86399, 300},
-                 {86400, 3600},  {604799, 3600},    {604800, 14400},   {30 * 86400.0, 14400}};
-    for (const auto& c : cases) EXPECT_EQ(timelineBucketSeconds(c.span), c.bucket) << c.span;
+    } cases[] = {{0, 60},       {3599, 60},     {3600, 300},     {86399, 300},
+                 {86400, 3600}, {604799, 3600}, {604800, 14400}, {30 * 86400.0, 14400}};
+    for (const auto& c : cases)
+        EXPECT_EQ(timelineBucketSeconds(c.span), c.bucket) << c.span;
 }
 
 // --- the whole computation ----------------------------------------------------
@@ -121,13 +122,15 @@ TEST(EventLogResults, TopErrorIdsKeepTheTenMostFrequentWithShortSamples) {
     for (int k = 0; k <= 10; ++k)
         for (int n = 0; n <= k; ++n)
             entries.push_back(entry(kT0, Severity::error, EventCategory::other,
-                                    k == 0 ? std::string_view(longText) : std::string_view("short"), 100 + k));
+                                    k == 0 ? std::string_view(longText) : std::string_view("short"),
+                                    100 + k));
     entries.push_back(entry(kT0, Severity::warning, EventCategory::other, "not an error", 110));
     const auto top = computeEventLogResults(entries, std::nullopt).topErrorEventIds;
     ASSERT_EQ(top.size(), 10u);
     EXPECT_EQ(top.front(), (ErrorEventCount{110, 11, QStringLiteral("short")}));
     EXPECT_EQ(top.back().eventId, 101);
-    for (const auto& row : top) EXPECT_NE(row.eventId, 100);
+    for (const auto& row : top)
+        EXPECT_NE(row.eventId, 100);
 
     const std::vector<EventLogEntry> one = {entry(kT0, Severity::error, EventCategory::other, longText, 7)};
     EXPECT_EQ(computeEventLogResults(one, std::nullopt).topErrorEventIds.front().sample.size(), 120);
@@ -135,7 +138,8 @@ TEST(EventLogResults, TopErrorIdsKeepTheTenMostFrequentWithShortSamples) {
 
 TEST(EventLogResults, SampleCountsCharactersNotUtf16Units) {
     std::string text;
-    for (int i = 0; i < 130; ++i) text += "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
+    for (int i = 0; i < 130; ++i)
+        text += "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
     const QString sample = leadingCharacters(QString::fromStdString(text), 120);
     EXPECT_EQ(sample.size(), 240);
     EXPECT_TRUE(sample.back().isLowSurrogate());
@@ -175,7 +179,8 @@ class EventDisconnectClusters : public ::testing::TestWithParam<ClusterCase> {};
 
 TEST_P(EventDisconnectClusters, ThreeWithinTwoMinutesOfTheFirst) {
     std::vector<EventLogEntry> entries;
-    for (int s : GetParam().seconds) entries.push_back(info(kT0 + s * 1000LL, EventCategory::clientDisconnect));
+    for (int s : GetParam().seconds)
+        entries.push_back(info(kT0 + s * 1000LL, EventCategory::clientDisconnect));
     entries.push_back(info(kT0, EventCategory::other)); // not a disconnect
     const EventLogResults r = computeEventLogResults(entries, std::nullopt);
     EXPECT_EQ(r.disconnectClustered, GetParam().clustered);
@@ -231,7 +236,8 @@ TEST(EventLogTimeline, BucketsAlignToTheEpochAndCoverTheSpan) {
     r = computeEventLogResults(entries, std::nullopt);
     EXPECT_EQ(r.timelineBucketSeconds, 14400);
     ASSERT_EQ(r.timelineSeries.size(), 3u * 181);
-    for (const auto& p : r.timelineSeries) EXPECT_EQ((p.date - midnight) % (14400 * 1000), 0);
+    for (const auto& p : r.timelineSeries)
+        EXPECT_EQ((p.date - midnight) % (14400 * 1000), 0);
     double errors = 0;
     for (const auto& p : r.timelineSeries)
         if (p.series == errorsSeriesName()) errors += p.value;
@@ -259,7 +265,8 @@ TEST(EventLogTimeline, TheCategoryFilterNarrowsOnlyTheTimeline) {
 TEST(EventLogTimeline, LongSeriesAreReducedToThePointBudget) {
     // 500 days of one entry a day: 14400 s buckets, 3001 per series before the reduction.
     std::vector<EventLogEntry> entries;
-    for (int d = 0; d <= 500; ++d) entries.push_back(info(kT0 + d * 86400'000LL));
+    for (int d = 0; d <= 500; ++d)
+        entries.push_back(info(kT0 + d * 86400'000LL));
     const EventLogResults r = computeEventLogResults(entries, std::nullopt);
     EXPECT_LE(r.timelineSeries.size(), 3u * kTimelinePointBudget);
     EXPECT_GT(r.timelineSeries.size(), 0u);

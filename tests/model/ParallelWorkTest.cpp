@@ -5,9 +5,8 @@
 #include "model/ParallelWork.h"
 
 #include <QThreadPool>
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace quorvane;
@@ -17,7 +16,8 @@ TEST(ParallelWork, RunsEveryTaskOnceEvenWhenEveryPoolThreadCallsIt) {
     const int threads = pool->maxThreadCount();
     constexpr std::size_t kTasks = 257;
     std::vector<std::vector<std::atomic<int>>> runs(static_cast<std::size_t>(threads));
-    for (auto& r : runs) r = std::vector<std::atomic<int>>(kTasks);
+    for (auto& r : runs)
+        r = std::vector<std::atomic<int>>(kTasks);
     for (int t = 0; t < threads; ++t) {
         pool->start([&runs, t] {
             runInParallel(kTasks, [&](std::size_t i) { runs[static_cast<std::size_t>(t)][i].fetch_add(1); });
@@ -25,7 +25,8 @@ TEST(ParallelWork, RunsEveryTaskOnceEvenWhenEveryPoolThreadCallsIt) {
     }
     ASSERT_TRUE(pool->waitForDone(60000));
     for (const auto& r : runs)
-        for (std::size_t i = 0; i < kTasks; ++i) ASSERT_EQ(r[i].load(), 1) << "task " << i;
+        for (std::size_t i = 0; i < kTasks; ++i)
+            ASSERT_EQ(r[i].load(), 1) << "task " << i;
 }
 
 TEST(ParallelWork, NoTasksAndOneTask) {

@@ -2,16 +2,14 @@
 // result must be exactly what one thread reading line by line gives: the same
 // entries and diagnostics in the same order, whatever falls at a cut.
 
+#include "logdump/EntryJson.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
-
-#include "logdump/EntryJson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quorvane;
@@ -39,7 +37,8 @@ const PiecewiseCase kCases[] = {
      "2024-03-05 garbage without columns\n"
      "2024-03-05 14:07:11.123 -0800\tWarnung\tX\tsrv\tbad severity and id\n"},
     {"access", LogType::access, "Access.log", "",
-     "2024-03-05 14:07:09.123 -0800\tInformation\t94\tsrv\tClient \"Anna (PC-1) [10.0.0.1]\" opening database "
+     "2024-03-05 14:07:09.123 -0800\tInformation\t94\tsrv\tClient \"Anna (PC-1) [10.0.0.1]\" opening "
+     "database "
      "\"Sales\" as \"anna\".\n"
      "continued text\n"
      "2024-03-05 14:07:09.500 -0800\tInformation\n"
@@ -62,7 +61,8 @@ const PiecewiseCase kCases[] = {
 
 std::string largeLog(const PiecewiseCase& c, std::size_t bytes) {
     std::string text = c.header;
-    while (text.size() < bytes) text += c.block;
+    while (text.size() < bytes)
+        text += c.block;
     // The last line without its line break.
     if (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
@@ -73,7 +73,8 @@ std::string dump(const ParseOutcome& outcome) {
     if (!result) return "error: " + std::get<ParseError>(outcome).message().toStdString();
     std::string out;
     tools::appendEntriesJson(*result->entries, out);
-    for (const DiagnosticEntry& d : result->diagnosticEntries) out += tools::diagnosticJson(d) + '\n';
+    for (const DiagnosticEntry& d : result->diagnosticEntries)
+        out += tools::diagnosticJson(d) + '\n';
     return out;
 }
 
@@ -132,14 +133,17 @@ TEST(RecordPieceStarts, CutsOnlyBeforeRecordLinesNearTheBoundaries) {
         std::vector<std::size_t> starts;
     };
     const std::string rec = "2024-03-05 14:07:09.123 -0800\tInformation\t1\ts\td\n"; // 48 bytes
-    const std::string cont = "    continued line of the record above\n";           // 39 bytes
+    const std::string cont = "    continued line of the record above\n";             // 39 bytes
     const std::string head = "2024-03-05 14:07:09 Timestamp\n";
     const Case cases[] = {
         {"one piece", rec + rec, 1, {0}},
         {"a record line right at the boundary", rec + rec, 2, {0, rec.size()}},
         {"empty text", "", 4, {0}},
         {"cut at the first record line after each boundary", rec + rec + rec + rec, 2, {0, 2 * rec.size()}},
-        {"continuation lines are never a cut", rec + cont + cont + cont + rec, 2, {0, rec.size() + 3 * cont.size()}},
+        {"continuation lines are never a cut",
+         rec + cont + cont + cont + rec,
+         2,
+         {0, rec.size() + 3 * cont.size()}},
         {"no record line before the next boundary: no cut", rec + cont + cont + cont + cont, 2, {0}},
         {"a column-name line is never a cut", rec + rec + head + rec, 2, {0, 2 * rec.size() + head.size()}},
     };
