@@ -1,5 +1,6 @@
 #include "views/AccessLogView.h"
 
+#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
 #include "components/CardPanel.h"
 #include "components/Palette.h"
@@ -254,13 +255,7 @@ void AccessLogView::refreshServer() {
 }
 
 void AccessLogView::refreshAnalyzeAction() {
-    if (appState_.aiAssistant().status().kind != AIConnectionStatus::Kind::available) {
-        table_->setOnAnalyzeWithAI({});
-        return;
-    }
-    AIAssistantState* assistant = &appState_.aiAssistant();
-    table_->setOnAnalyzeWithAI(
-        [assistant](const std::vector<AccessLogEntry>&) { assistant->setShowChatPanel(true); });
+    table_->setOnAnalyzeWithAI(analyzeWithAIAction<AccessLogEntry>(appState_.aiAssistant(), LogType::access));
 }
 
 AccessPrintInput AccessLogView::printInput() const {

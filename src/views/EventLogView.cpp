@@ -1,5 +1,6 @@
 #include "views/EventLogView.h"
 
+#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
 #include "components/AlertBox.h"
 #include "components/DataTableGrid.h"
@@ -364,14 +365,7 @@ void EventLogView::applyTimeline() {
 }
 
 void EventLogView::applyAIAction() {
-    if (appState_.aiAssistant().status().kind == AIConnectionStatus::Kind::available) {
-        // The analysis of the handed rows arrives with the assistant; meanwhile
-        // the action opens its panel.
-        table_->setOnAnalyzeWithAI(
-            [this](const std::vector<EventLogEntry>&) { appState_.aiAssistant().setShowChatPanel(true); });
-    } else {
-        table_->setOnAnalyzeWithAI({});
-    }
+    table_->setOnAnalyzeWithAI(analyzeWithAIAction<EventLogEntry>(appState_.aiAssistant(), LogType::event));
 }
 
 void EventLogView::updateOverlay() {
