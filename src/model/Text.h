@@ -13,57 +13,90 @@
 
 namespace quorvane {
 
-class Text {
+namespace detail {
+
+// A pointer kept as two 32-bit halves, so that a text needs only 4-byte
+// alignment: records with many text fields then take 12 bytes per text
+// instead of 16 (a million Access entries hold nine texts each).
+class PointerBits {
 public:
-    constexpr Text() = default;
-    constexpr Text(std::string_view s) : data_(s.data()), size_(static_cast<std::uint32_t>(s.size())) {}
-
-    constexpr std::string_view view() const { return {data_, size_}; }
-    constexpr operator std::string_view() const { return view(); }
-    constexpr const char* data() const { return data_; }
-    constexpr std::size_t size() const { return size_; }
-    constexpr bool empty() const { return size_ == 0; }
-    QString toQString() const { return QString::fromUtf8(data_, static_cast<qsizetype>(size_)); }
-
-    friend constexpr bool operator==(Text a, Text b) { return a.view() == b.view(); }
-    friend constexpr bool operator==(Text a, std::string_view b) { return a.view() == b; }
+    PointerBits() = default;
+    explicit PointerBits(const char* p) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        low_ = static_cast<std::uint32_t>(bits);
+        high_ = static_cast<std::uint32_t>(bits >> 32);
+    }
+    const char* get() const {
+        return reinterpret_cast<const char*>(static_cast<std::uintptr_t>((std::uint64_t{high_} << 32) | low_));
+    }
+    bool isNull() const { return (low_ | high_) == 0; }
 
 private:
-    const char* data_ = "";
+    std::uint32_t low_ = 0;
+    std::uint32_t high_ = 0;
+};
+
+} // namespace detail
+
+class Text {
+public:
+    Text() = default;
+    Text(std::string_view s)
+        : data_(s.data())
+        , size_(static_cast<std::uint32_t>(s.size())) {}
+
+    std::string_view view() const { return {data(), size_}; }
+    operator std::string_view() const { return view(); }
+    const char* data() const { return data_.isNull() ? "" : data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    QString toQString() const { return QString::fromUtf8(data(), static_cast<qsizetype>(size_)); }
+
+    friend bool operator==(Text a, Text b) { return a.view() == b.view(); }
+    friend bool operator==(Text a, std::string_view b) { return a.view() == b; }
+
+private:
+    detail::PointerBits data_; // null reads as ""
     std::uint32_t size_ = 0;
 };
 
-// An optional text in 16 bytes: a null pointer means absent; a present text,
-// even an empty one, always has a non-null pointer.
+// An optional text in the same 12 bytes: a null pointer means absent; a
+// present text, even an empty one, always has a non-null pointer.
 class OptText {
 public:
-    constexpr OptText() = default;
-    constexpr OptText(std::nullopt_t) {}
-    constexpr OptText(Text t) : data_(t.data()), size_(static_cast<std::uint32_t>(t.size())) {}
-    constexpr OptText(std::string_view s)
-        : data_(s.data() ? s.data() : ""), size_(static_cast<std::uint32_t>(s.size())) {}
+    OptText() = default;
+    OptText(std::nullopt_t) {}
+    OptText(Text t)
+        : data_(t.data())
+        , size_(static_cast<std::uint32_t>(t.size())) {}
+    OptText(std::string_view s)
+        : data_(s.data() ? s.data() : "")
+        , size_(static_cast<std::uint32_t>(s.size())) {}
 
-    constexpr bool has_value() const { return data_ != nullptr; }
-    constexpr explicit operator bool() const { return has_value(); }
+    bool has_value() const { return !data_.isNull(); }
+    explicit operator bool() const { return has_value(); }
     // Only valid when has_value(); an absent text reads as empty.
-    constexpr Text value() const { return has_value() ? Text(std::string_view{data_, size_}) : Text(); }
-    constexpr Text operator*() const { return value(); }
-    constexpr std::string_view valueOr(std::string_view fallback) const {
-        return has_value() ? std::string_view{data_, size_} : fallback;
+    Text value() const { return has_value() ? Text(std::string_view{data_.get(), size_}) : Text(); }
+    Text operator*() const { return value(); }
+    std::string_view valueOr(std::string_view fallback) const {
+        return has_value() ? std::string_view{data_.get(), size_} : fallback;
     }
     // Null QString when absent, so callers can tell absent from empty.
     QString toQString() const {
-        return has_value() ? QString::fromUtf8(data_, static_cast<qsizetype>(size_)) : QString();
+        return has_value() ? QString::fromUtf8(data_.get(), static_cast<qsizetype>(size_)) : QString();
     }
 
-    friend constexpr bool operator==(OptText a, OptText b) {
+    friend bool operator==(OptText a, OptText b) {
         if (a.has_value() != b.has_value()) return false;
         return !a.has_value() || a.value() == b.value();
     }
 
 private:
-    const char* data_ = nullptr;
+    detail::PointerBits data_;
     std::uint32_t size_ = 0;
 };
+
+static_assert(sizeof(Text) == 12 && alignof(Text) == 4);
+static_assert(sizeof(OptText) == 12 && alignof(OptText) == 4);
 
 } // namespace quorvane
