@@ -4,7 +4,6 @@
 #include "parsers/LogParsers.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,14 +12,22 @@ using namespace quorvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::array<QString, 16> names = {
-        QStringLiteral("Event.log"),        QStringLiteral("Access.log"),
-        QStringLiteral("Stats.log"),        QStringLiteral("ClientStats.log"),
-        QStringLiteral("TopCallStats.log"), QStringLiteral("scriptEvent.log"),
-        QStringLiteral("fmsescripterrors.log"), QStringLiteral("fmdapi.log"),
-        QStringLiteral("fmodata.log"),      QStringLiteral("fac.log"),
-        QStringLiteral("fmscwpc.log"),      QStringLiteral("LoadSchedules.log"),
-        QStringLiteral("wpe_20240101.log"), QStringLiteral("export.txt"),
-        QStringLiteral("fmshelper.log"),    QStringLiteral("unknown.txt"),
+        QStringLiteral("Event.log"),
+        QStringLiteral("Access.log"),
+        QStringLiteral("Stats.log"),
+        QStringLiteral("ClientStats.log"),
+        QStringLiteral("TopCallStats.log"),
+        QStringLiteral("scriptEvent.log"),
+        QStringLiteral("fmsescripterrors.log"),
+        QStringLiteral("fmdapi.log"),
+        QStringLiteral("fmodata.log"),
+        QStringLiteral("fac.log"),
+        QStringLiteral("fmscwpc.log"),
+        QStringLiteral("LoadSchedules.log"),
+        QStringLiteral("wpe_20240101.log"),
+        QStringLiteral("export.txt"),
+        QStringLiteral("fmshelper.log"),
+        QStringLiteral("unknown.txt"),
     };
     if (size == 0) return 0;
     const QString& name = names[data[0] % names.size()];

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t bytes = 0;
     std::visit(
         [&](const auto& v) {
-            for (const auto& e : v) bytes += e.timestampRaw.size();
+            for (const auto& e : v)
+                bytes += e.timestampRaw.size();
         },
         rows.rows);
     return bytes == SIZE_MAX ? 1 : 0;

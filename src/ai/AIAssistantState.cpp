@@ -4,10 +4,14 @@ namespace quorvane {
 
 QString AIConnectionStatus::displayText() const {
     switch (kind) {
-    case Kind::error: return AIAssistantState::tr("Error");
-    case Kind::unavailable: return AIAssistantState::tr("Unavailable");
-    case Kind::connecting: return AIAssistantState::tr("Connecting...");
-    case Kind::available: return AIAssistantState::tr("Available");
+    case Kind::error:
+        return AIAssistantState::tr("Error");
+    case Kind::unavailable:
+        return AIAssistantState::tr("Unavailable");
+    case Kind::connecting:
+        return AIAssistantState::tr("Connecting...");
+    case Kind::available:
+        return AIAssistantState::tr("Available");
     }
     return {};
 }
@@ -69,7 +73,8 @@ void AIAssistantState::setContextOverflow(std::optional<ContextOverflow> overflo
 void AIAssistantState::stopGeneration() {
     emit generationStopRequested();
     setGenerating(false);
-    if (!streamingContent_.isEmpty()) appendMessage(ChatMessage::make(ChatRole::assistant, streamingContent_));
+    if (!streamingContent_.isEmpty())
+        appendMessage(ChatMessage::make(ChatRole::assistant, streamingContent_));
     setStreamingContent(QString());
 }
 

@@ -13,7 +13,8 @@
 namespace quorvane {
 
 template <typename Entry>
-std::function<void(const std::vector<Entry>&)> analyzeWithAIAction(AIAssistantState& assistant, LogType type) {
+std::function<void(const std::vector<Entry>&)> analyzeWithAIAction(AIAssistantState& assistant,
+                                                                   LogType type) {
     if (assistant.status().kind != AIConnectionStatus::Kind::available) return {};
     // Until the assistant analyses handed-over entries itself, the action
     // brings its panel forward so the user can ask about them.

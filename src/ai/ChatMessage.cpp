@@ -8,7 +8,9 @@ namespace {
 constexpr std::array<std::string_view, 3> kRoleNames = {"system", "user", "assistant"};
 }
 
-std::string_view rawValue(ChatRole role) { return kRoleNames[static_cast<std::size_t>(role)]; }
+std::string_view rawValue(ChatRole role) {
+    return kRoleNames[static_cast<std::size_t>(role)];
+}
 
 std::optional<ChatRole> chatRoleFromRawValue(std::string_view raw) {
     for (std::size_t i = 0; i < kRoleNames.size(); ++i)

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <string_view>
 

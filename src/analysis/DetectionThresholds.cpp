@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QVariant>
-
 #include <array>
 #include <cmath>
 #include <variant>

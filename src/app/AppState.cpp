@@ -19,7 +19,9 @@ AppState::AppState(DataStore& data, QObject* parent)
 
 AppState::~AppState() = default;
 
-bool AppState::storeHasEntries() const { return !data_.loadedLogTypes().empty(); }
+bool AppState::storeHasEntries() const {
+    return !data_.loadedLogTypes().empty();
+}
 
 void AppState::setActiveView(const ActiveView& view) {
     if (activeView_ == view) return;
@@ -69,7 +71,9 @@ void AppState::setPrintRequest(std::optional<QUuid> request) {
     emit printRequestChanged();
 }
 
-void AppState::requestPrint() { setPrintRequest(QUuid::createUuid()); }
+void AppState::requestPrint() {
+    setPrintRequest(QUuid::createUuid());
+}
 
 // --- loading ---
 

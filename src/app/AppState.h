@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
-
 #include <array>
 #include <memory>
 #include <optional>
@@ -47,7 +46,9 @@ public:
 
     int logCorrelationStep() const { return logCorrelationStep_; }
     void setLogCorrelationStep(int step);
-    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const { return selectedIncident_; }
+    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const {
+        return selectedIncident_;
+    }
     void setLogCorrelationSelectedIncident(std::shared_ptr<const Incident> incident); // always notifies
 
     std::optional<EpochMs> ganttSelectedDate() const { return ganttSelectedDate_; }
@@ -80,7 +81,9 @@ public:
         return EntryView<E>(filteredEntries(type));
     }
     EntryView<EventLogEntry> filteredEventEntries() { return filteredEntries<EventLogEntry>(LogType::event); }
-    EntryView<AccessLogEntry> filteredAccessEntries() { return filteredEntries<AccessLogEntry>(LogType::access); }
+    EntryView<AccessLogEntry> filteredAccessEntries() {
+        return filteredEntries<AccessLogEntry>(LogType::access);
+    }
     EntryView<StatsEntry> filteredStatsEntries() { return filteredEntries<StatsEntry>(LogType::stats); }
     EntryView<TopCallStatsEntry> filteredTopCallStatsEntries() {
         return filteredEntries<TopCallStatsEntry>(LogType::topCallStats);
@@ -92,10 +95,14 @@ public:
         return filteredEntries<ScriptEventEntry>(LogType::scriptEvent);
     }
     EntryView<FmdapiEntry> filteredFmdapiEntries() { return filteredEntries<FmdapiEntry>(LogType::fmdapi); }
-    EntryView<FmodataEntry> filteredFmodataEntries() { return filteredEntries<FmodataEntry>(LogType::fmodata); }
+    EntryView<FmodataEntry> filteredFmodataEntries() {
+        return filteredEntries<FmodataEntry>(LogType::fmodata);
+    }
     EntryView<FacEntry> filteredFacEntries() { return filteredEntries<FacEntry>(LogType::fac); }
     EntryView<WpeEntry> filteredWpeEntries() { return filteredEntries<WpeEntry>(LogType::wpe); }
-    EntryView<FmscwpcEntry> filteredFmscwpcEntries() { return filteredEntries<FmscwpcEntry>(LogType::fmscwpc); }
+    EntryView<FmscwpcEntry> filteredFmscwpcEntries() {
+        return filteredEntries<FmscwpcEntry>(LogType::fmscwpc);
+    }
     EntryView<LoadSchedulesEntry> filteredLoadSchedulesEntries() {
         return filteredEntries<LoadSchedulesEntry>(LogType::loadSchedules);
     }

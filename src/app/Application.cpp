@@ -87,7 +87,8 @@ void Application::installMenus(MainWindow& window) {
     file->addSeparator();
     // One action per window: the shortcut acts on this window's state only,
     // and one key press is one print request.
-    QAction* print = file->addAction(tr("Print\u2026"), &window, [w = &window] { w->appState().requestPrint(); });
+    QAction* print =
+        file->addAction(tr("Print\u2026"), &window, [w = &window] { w->appState().requestPrint(); });
     print->setObjectName(QStringLiteral("printAction"));
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);
@@ -169,7 +170,8 @@ void Application::showSettings() {
 
 void Application::showHelp() {
     if (!helpWindow_) {
-        QWidget* window = helpContent_ ? helpContent_(nullptr) : makeUnavailableScreen(tr("User Guide"), nullptr);
+        QWidget* window =
+            helpContent_ ? helpContent_(nullptr) : makeUnavailableScreen(tr("User Guide"), nullptr);
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
@@ -181,7 +183,8 @@ void Application::showHelp() {
 }
 
 void Application::quit() {
-    for (MainWindow* window : windows()) window->close();
+    for (MainWindow* window : windows())
+        window->close();
     if (settingsWindow_) settingsWindow_->close();
     if (helpWindow_) helpWindow_->close();
     QApplication::quit();

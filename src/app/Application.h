@@ -9,9 +9,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
-
 #include <memory>
-
 
 namespace quorvane {
 

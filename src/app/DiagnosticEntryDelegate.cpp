@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +18,8 @@ namespace {
 
 namespace st = diagnosticsStyle;
 
-constexpr int kLineGap = 4;     // between the badge line and the sample box
-constexpr int kItemGap = 8;     // between items of the badge line
+constexpr int kLineGap = 4; // between the badge line and the sample box
+constexpr int kItemGap = 8; // between items of the badge line
 constexpr int kBadgePadX = 6;
 constexpr int kBadgePadY = 2;
 constexpr int kSamplePad = 8;
@@ -82,7 +81,8 @@ RowGeometry rowGeometry(const QPoint& origin, int width, const RowFonts& fonts, 
     const qint64 count = index.data(DiagnosticsListModel::CountRole).toLongLong();
 
     const QFontMetrics parserFm(fonts.parser), countFm(fonts.count), reasonFm(fonts.reason);
-    const QSize parserSize(parserFm.horizontalAdvance(parser) + 2 * kBadgePadX, parserFm.height() + 2 * kBadgePadY);
+    const QSize parserSize(parserFm.horizontalAdvance(parser) + 2 * kBadgePadX,
+                           parserFm.height() + 2 * kBadgePadY);
     const QSize countSize(countFm.horizontalAdvance(countText(count)) + 2 * kBadgePadX,
                           countFm.height() + 2 * kBadgePadY);
     const int reasonWidth = std::max(40, width - parserSize.width() - countSize.width() - 2 * kItemGap);
@@ -92,22 +92,23 @@ RowGeometry rowGeometry(const QPoint& origin, int width, const RowFonts& fonts, 
     RowGeometry g;
     const int x = origin.x(), y = origin.y();
     g.parserBadge = QRect(QPoint(x, y + (line1 - parserSize.height()) / 2), parserSize);
-    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonBounds.height()) / 2, reasonWidth,
-                     reasonBounds.height());
-    g.countBadge = QRect(QPoint(x + width - countSize.width(), y + (line1 - countSize.height()) / 2), countSize);
+    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonBounds.height()) / 2,
+                     reasonWidth, reasonBounds.height());
+    g.countBadge =
+        QRect(QPoint(x + width - countSize.width(), y + (line1 - countSize.height()) / 2), countSize);
 
     QTextLayout layout;
     const int textWidth = std::max(20, width - 2 * kSamplePad);
-    const int textHeight =
-        static_cast<int>(std::ceil(layoutSample(layout, index.data(DiagnosticsListModel::SampleRole).toString(),
-                                                fonts.sample, textWidth)));
+    const int textHeight = static_cast<int>(std::ceil(layoutSample(
+        layout, index.data(DiagnosticsListModel::SampleRole).toString(), fonts.sample, textWidth)));
     g.sampleBox = QRect(x, y + line1 + kLineGap, width, textHeight + 2 * kSamplePad);
     g.sampleText = g.sampleBox.adjusted(kSamplePad, kSamplePad, -kSamplePad, -kSamplePad);
     g.height = line1 + kLineGap + g.sampleBox.height();
     return g;
 }
 
-void paintBadge(QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color) {
+void paintBadge(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
+                const QColor& color) {
     painter->setPen(Qt::NoPen);
     painter->setBrush(st::withAlpha(color, 0.15));
     const qreal radius = rect.height() / 2.0;
@@ -190,7 +191,8 @@ void DiagnosticEntryDelegate::setModelData(QWidget*, QAbstractItemModel*, const 
 
 void DiagnosticEntryDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                    const QModelIndex& index) const {
-    const RowGeometry g = rowGeometry(option.rect.topLeft(), option.rect.width(), RowFonts(option.font), index);
+    const RowGeometry g =
+        rowGeometry(option.rect.topLeft(), option.rect.width(), RowFonts(option.font), index);
     editor->setGeometry(g.sampleText);
 }
 

@@ -23,16 +23,21 @@ QVariant DiagnosticsListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case SampleRole: return e.sampleRawLine;
-    case ParserRole: return e.parser;
+    case SampleRole:
+        return e.sampleRawLine;
+    case ParserRole:
+        return e.parser;
     case ReasonRole:
-    case Qt::ToolTipRole: return e.reason;
-    case CountRole: return QVariant::fromValue<qint64>(e.count);
+    case Qt::ToolTipRole:
+        return e.reason;
+    case CountRole:
+        return QVariant::fromValue<qint64>(e.count);
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1, %2, %3: %4")
-            .arg(e.parser, e.reason,
-                 QCoreApplication::translate("DiagnosticsView", "\u00D7%1").arg(e.count), e.sampleRawLine);
-    default: return {};
+            .arg(e.parser, e.reason, QCoreApplication::translate("DiagnosticsView", "\u00D7%1").arg(e.count),
+                 e.sampleRawLine);
+    default:
+        return {};
     }
 }
 

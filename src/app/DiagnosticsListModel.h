@@ -8,7 +8,6 @@
 #include "model/Diagnostics.h"
 
 #include <QAbstractListModel>
-
 #include <vector>
 
 namespace quorvane {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QUrlQuery>
-
 #include <algorithm>
 #include <limits>
 
@@ -10,7 +9,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) { return QCoreApplication::translate("DiagnosticsView", text); }
+QString trView(const char* text) {
+    return QCoreApplication::translate("DiagnosticsView", text);
+}
 
 } // namespace
 
@@ -64,7 +65,9 @@ QString diagnosticsReportText(const std::vector<DiagnosticEntry>& entries) {
     return blocks.join(QStringLiteral("\n\n"));
 }
 
-QString diagnosticsMailSubject() { return trView("Quorvane: Parser diagnostics report"); }
+QString diagnosticsMailSubject() {
+    return trView("Quorvane: Parser diagnostics report");
+}
 
 QString diagnosticsMailBody() {
     return trView("Diagnostic report copied to your clipboard. Paste it below this line.") +

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
 #include <optional>
 #include <vector>
 
@@ -46,7 +45,7 @@ QString diagnosticsMailBody();
 
 struct MailtoLink {
     enum class Problem { none, invalid, tooLong };
-    QUrl url;                       // empty unless problem is none
+    QUrl url; // empty unless problem is none
     Problem problem = Problem::none;
 };
 // A mailto link with subject and body percent-encoded as query values, so any

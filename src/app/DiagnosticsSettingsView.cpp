@@ -40,16 +40,19 @@ DiagnosticsSettingsView::DiagnosticsSettingsView(SettingsState& settings, QWidge
         label->setStyleSheet(st::colorStyle(color));
         column->addWidget(label);
     };
-    addText(tr("When enabled, parsers record log lines they could not fully interpret — unrecognized "
-               "severities, malformed timestamps, message patterns that did not match expected shapes. Captures "
-               "appear in a new 'Diagnostics' sidebar item."),
-            st::calloutFont(font()), st::secondaryText(pal));
-    addText(tr("This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so "
-               "they can be reported back and the parser improved. Turning it off clears any captured entries."),
-            st::calloutFont(font()), st::secondaryText(pal));
-    addText(tr("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server "
-               "Stats, Top Call Stats, Client Stats, WPE."),
-            st::captionFont(font()), st::tertiaryText(pal));
+    addText(
+        tr("When enabled, parsers record log lines they could not fully interpret — unrecognized "
+           "severities, malformed timestamps, message patterns that did not match expected shapes. Captures "
+           "appear in a new 'Diagnostics' sidebar item."),
+        st::calloutFont(font()), st::secondaryText(pal));
+    addText(
+        tr("This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so "
+           "they can be reported back and the parser improved. Turning it off clears any captured entries."),
+        st::calloutFont(font()), st::secondaryText(pal));
+    addText(
+        tr("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server "
+           "Stats, Top Call Stats, Client Stats, WPE."),
+        st::captionFont(font()), st::tertiaryText(pal));
     column->addStretch(1);
     setWidget(content);
 

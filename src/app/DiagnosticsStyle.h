@@ -21,13 +21,21 @@ inline QFont scaled(QFont font, qreal factor, QFont::Weight weight = QFont::Norm
     return font;
 }
 
-inline QFont titleFont(const QFont& base) { return scaled(base, 1.6, QFont::Bold); }
-inline QFont headlineFont(const QFont& base) { return scaled(base, 1.0, QFont::DemiBold); }
-inline QFont calloutFont(const QFont& base) { return scaled(base, 0.93); }
+inline QFont titleFont(const QFont& base) {
+    return scaled(base, 1.6, QFont::Bold);
+}
+inline QFont headlineFont(const QFont& base) {
+    return scaled(base, 1.0, QFont::DemiBold);
+}
+inline QFont calloutFont(const QFont& base) {
+    return scaled(base, 0.93);
+}
 inline QFont captionFont(const QFont& base, QFont::Weight weight = QFont::Normal) {
     return scaled(base, 0.85, weight);
 }
-inline QFont caption2Font(const QFont& base) { return scaled(base, 0.78); }
+inline QFont caption2Font(const QFont& base) {
+    return scaled(base, 0.78);
+}
 inline QFont monospacedCallout(const QFont& base) {
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
@@ -40,14 +48,30 @@ inline QColor withAlpha(QColor c, qreal alpha) {
     c.setAlphaF(static_cast<float>(alpha));
     return c;
 }
-inline QColor primaryText(const QPalette& p) { return p.color(QPalette::WindowText); }
-inline QColor secondaryText(const QPalette& p) { return withAlpha(primaryText(p), 0.62); }
-inline QColor tertiaryText(const QPalette& p) { return withAlpha(primaryText(p), 0.42); }
-inline QColor quaternary(const QPalette& p) { return withAlpha(primaryText(p), 0.18); }
-inline QColor accent(const QPalette& p) { return p.color(QPalette::Highlight); }
-inline QColor orange() { return QColor(0xE6, 0x7E, 0x00); }
-inline QColor blue() { return QColor(0x1E, 0x6F, 0xE0); }
-inline QColor red() { return QColor(0xD7, 0x26, 0x1E); }
+inline QColor primaryText(const QPalette& p) {
+    return p.color(QPalette::WindowText);
+}
+inline QColor secondaryText(const QPalette& p) {
+    return withAlpha(primaryText(p), 0.62);
+}
+inline QColor tertiaryText(const QPalette& p) {
+    return withAlpha(primaryText(p), 0.42);
+}
+inline QColor quaternary(const QPalette& p) {
+    return withAlpha(primaryText(p), 0.18);
+}
+inline QColor accent(const QPalette& p) {
+    return p.color(QPalette::Highlight);
+}
+inline QColor orange() {
+    return QColor(0xE6, 0x7E, 0x00);
+}
+inline QColor blue() {
+    return QColor(0x1E, 0x6F, 0xE0);
+}
+inline QColor red() {
+    return QColor(0xD7, 0x26, 0x1E);
+}
 
 // "color: rgba(...)" for a style sheet, so a label keeps its colour when the
 // palette of its parent changes.

@@ -6,9 +6,8 @@
 #include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsStyle.h"
 #include "app/ParserChip.h"
-#include "model/DataStore.h"
-
 #include "components/Icons.h"
+#include "model/DataStore.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +23,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
 #include <cmath>
 #include <numbers>
 
@@ -172,9 +170,10 @@ QWidget* DiagnosticsView::buildHeader() {
     auto* title = new QLabel(tr("Parser Unknowns"), header);
     title->setFont(st::titleFont(font()));
     left->addWidget(title);
-    auto* subtitle = styledLabel(tr("Log lines parsers could not fully interpret. Useful for reporting back so the "
-                                    "parser can be improved."),
-                                 st::calloutFont(font()), st::secondaryText(pal), header);
+    auto* subtitle =
+        styledLabel(tr("Log lines parsers could not fully interpret. Useful for reporting back so the "
+                       "parser can be improved."),
+                    st::calloutFont(font()), st::secondaryText(pal), header);
     subtitle->setWordWrap(true);
     left->addWidget(subtitle);
     left->addStretch(1);
@@ -185,9 +184,8 @@ QWidget* DiagnosticsView::buildHeader() {
     countsLabel_ = styledLabel(QString(), st::captionFont(font()), st::secondaryText(pal), header);
     countsLabel_->setObjectName(QStringLiteral("diagnosticsCounts"));
     right->addWidget(countsLabel_, 0, Qt::AlignRight);
-    auto* note =
-        styledLabel(tr("Anonymization is best-effort — review before sending."), st::captionFont(font()),
-                    st::orange(), header);
+    auto* note = styledLabel(tr("Anonymization is best-effort — review before sending."),
+                             st::captionFont(font()), st::orange(), header);
     right->addWidget(note, 0, Qt::AlignRight);
 
     auto* buttons = new QHBoxLayout;
@@ -223,7 +221,8 @@ QWidget* DiagnosticsView::buildEmptyState() {
     auto* icon = new QLabel(page);
     icon->setPixmap(emptyStateIcon(st::tertiaryText(pal), devicePixelRatioF()));
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* headline = styledLabel(tr("No captures yet"), st::headlineFont(font()), st::secondaryText(pal), page);
+    auto* headline =
+        styledLabel(tr("No captures yet"), st::headlineFont(font()), st::secondaryText(pal), page);
     column->addWidget(headline, 0, Qt::AlignHCenter);
     auto* hint = styledLabel(
         tr("Load a log file. Anything the instrumented parsers could not interpret will appear here."),
@@ -284,7 +283,8 @@ void DiagnosticsView::rebuildChips(const std::vector<DiagnosticEntry>& sorted) {
     int at = 0;
     auto addChip = [&](const QString& label, qsizetype count, const std::optional<QString>& parser) {
         auto* chip = new ParserChip(label, count, selectedParser_ == parser, host);
-        chip->setObjectName(parser ? QStringLiteral("parserChip:") + *parser : QStringLiteral("parserChip:All"));
+        chip->setObjectName(parser ? QStringLiteral("parserChip:") + *parser
+                                   : QStringLiteral("parserChip:All"));
         connect(chip, &ParserChip::clicked, this, [this, parser] { setSelectedParser(parser); });
         chipLayout_->insertWidget(at++, chip, 0, Qt::AlignVCenter);
     };
@@ -320,10 +320,11 @@ void DiagnosticsView::emailReport() {
     const MailtoLink link = makeMailtoLink(address, diagnosticsMailSubject(), diagnosticsMailBody());
     switch (link.problem) {
     case MailtoLink::Problem::tooLong:
-        showMessage(tr("The e-mail is too long for a mail link. The report is on the clipboard: paste it into a "
-                       "message to %1.")
-                        .arg(address),
-                    true);
+        showMessage(
+            tr("The e-mail is too long for a mail link. The report is on the clipboard: paste it into a "
+               "message to %1.")
+                .arg(address),
+            true);
         return;
     case MailtoLink::Problem::invalid:
         showMessage(tr("The e-mail could not be prepared. The report is on the clipboard: paste it into a "
@@ -331,7 +332,8 @@ void DiagnosticsView::emailReport() {
                         .arg(address),
                     true);
         return;
-    case MailtoLink::Problem::none: break;
+    case MailtoLink::Problem::none:
+        break;
     }
     if (!services_.openUrl || !services_.openUrl(link.url)) {
         showMessage(tr("No mail program could be opened. The report is on the clipboard: paste it into a "
@@ -340,7 +342,8 @@ void DiagnosticsView::emailReport() {
                     true);
         return;
     }
-    showMessage(tr("Report copied to the clipboard. Paste it into the new e-mail to %1.").arg(address), false);
+    showMessage(tr("Report copied to the clipboard. Paste it into the new e-mail to %1.").arg(address),
+                false);
 }
 
 void DiagnosticsView::clearCaptured() {
@@ -358,7 +361,9 @@ void DiagnosticsView::copyLineOfCurrentRow() {
         showMessage(tr("The sample line could not be copied to the clipboard."), true);
 }
 
-QString DiagnosticsView::message() const { return messageLabel_->text(); }
+QString DiagnosticsView::message() const {
+    return messageLabel_->text();
+}
 
 void DiagnosticsView::showMessage(const QString& text, bool failure) {
     messageIsFailure_ = failure && !text.isEmpty();

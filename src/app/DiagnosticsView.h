@@ -12,7 +12,6 @@
 
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <vector>

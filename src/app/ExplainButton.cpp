@@ -6,7 +6,9 @@
 
 namespace quorvane {
 
-std::int64_t promptBudget(std::int64_t contextLength) { return contextLength > 999 ? contextLength / 2 : 500; }
+std::int64_t promptBudget(std::int64_t contextLength) {
+    return contextLength > 999 ? contextLength / 2 : 500;
+}
 
 QString tokenCountText(std::int64_t tokens) {
     if (tokens < 1000) return QString::number(tokens);
@@ -24,7 +26,8 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
     setObjectName(QStringLiteral("explainButton"));
     connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
     AIAssistantState& ai = appState_.aiAssistant();
-    for (auto signal : {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
+    for (auto signal :
+         {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
         connect(&ai, signal, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
     for (auto signal : {&AppState::activeViewChanged, &AppState::dateStartChanged, &AppState::dateEndChanged,
@@ -37,7 +40,8 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
 void ExplainButton::refresh() {
     const AIAssistantState& ai = appState_.aiAssistant();
     estimate_.reset();
-    if (ai.status().kind == AIConnectionStatus::Kind::available && estimator_) estimate_ = estimator_(appState_);
+    if (ai.status().kind == AIConnectionStatus::Kind::available && estimator_)
+        estimate_ = estimator_(appState_);
     setVisible(estimate_.has_value());
     if (!estimate_) return;
     budget_ = promptBudget(ai.selectedModelContextLength());

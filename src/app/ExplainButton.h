@@ -5,7 +5,6 @@
 // Hidden while no model is available or the screen has nothing to explain.
 
 #include <QPushButton>
-
 #include <cstdint>
 #include <functional>
 #include <optional>

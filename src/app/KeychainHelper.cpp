@@ -5,9 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
-
 #include <qt6keychain/keychain.h>
-
 #include <utility>
 
 namespace quorvane {

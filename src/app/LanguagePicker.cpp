@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/SettingsState.h"
+#include "components/Icons.h"
 #include "model/DataStore.h"
 
 #include <QCoreApplication>
@@ -13,16 +14,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "components/Icons.h"
-
 namespace quorvane {
 
 namespace {
 
-QIcon globeIcon() { return symbolIcon(QStringLiteral("globe")); }
+QIcon globeIcon() {
+    return symbolIcon(QStringLiteral("globe"));
+}
 
 // One tick beside the current language, rather than a check box beside every item.
-QIcon checkmarkIcon() { return symbolIcon(QStringLiteral("checkmark")); }
+QIcon checkmarkIcon() {
+    return symbolIcon(QStringLiteral("checkmark"));
+}
 
 } // namespace
 

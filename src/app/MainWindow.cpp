@@ -72,8 +72,9 @@ void MainWindow::showContent() {
             stack_->removeWidget(importScreen_);
             importScreen_->deleteLater();
         }
-        importScreen_ = parts_.importScreen ? parts_.importScreen(*context_, stack_)
-                                            : makeUnavailableScreen(screenTitle(appState_->activeView()), stack_);
+        importScreen_ = parts_.importScreen
+                            ? parts_.importScreen(*context_, stack_)
+                            : makeUnavailableScreen(screenTitle(appState_->activeView()), stack_);
         stack_->addWidget(importScreen_);
         stack_->setCurrentWidget(importScreen_);
     } else {

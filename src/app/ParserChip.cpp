@@ -29,13 +29,17 @@ ParserChip::ParserChip(const QString& label, qsizetype count, bool selected, QWi
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QString ParserChip::countText() const { return tr("%1").arg(count_); }
+QString ParserChip::countText() const {
+    return tr("%1").arg(count_);
+}
 
 QFont ParserChip::nameFont() const {
     return st::captionFont(font(), selected_ ? QFont::DemiBold : QFont::Normal);
 }
 
-QFont ParserChip::countFont() const { return st::caption2Font(font()); }
+QFont ParserChip::countFont() const {
+    return st::caption2Font(font());
+}
 
 QSize ParserChip::sizeHint() const {
     const QFontMetrics nameFm(nameFont()), countFm(countFont());

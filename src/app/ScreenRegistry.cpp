@@ -35,16 +35,26 @@ QWidget* makeUnavailableScreen(const QString& title, QWidget* parent) {
 
 QString screenTitle(const ActiveView& view) {
     switch (view.kind) {
-    case ActiveView::Kind::logView: return displayName(view.logType);
-    case ActiveView::Kind::fileImport: return QObject::tr("Import Logs");
-    case ActiveView::Kind::overview: return QObject::tr("Overview");
-    case ActiveView::Kind::troubleshooter: return QObject::tr("Troubleshooter");
-    case ActiveView::Kind::logCorrelation: return QObject::tr("Log Correlation");
-    case ActiveView::Kind::ganttChart: return QObject::tr("Server Activity Timeline");
-    case ActiveView::Kind::aiAssistant: return QObject::tr("AI Assistant");
-    case ActiveView::Kind::server: return QObject::tr("FileMaker Server");
-    case ActiveView::Kind::ddrImport: return QObject::tr("DDR Import");
-    case ActiveView::Kind::diagnostics: return QObject::tr("Parser Unknowns");
+    case ActiveView::Kind::logView:
+        return displayName(view.logType);
+    case ActiveView::Kind::fileImport:
+        return QObject::tr("Import Logs");
+    case ActiveView::Kind::overview:
+        return QObject::tr("Overview");
+    case ActiveView::Kind::troubleshooter:
+        return QObject::tr("Troubleshooter");
+    case ActiveView::Kind::logCorrelation:
+        return QObject::tr("Log Correlation");
+    case ActiveView::Kind::ganttChart:
+        return QObject::tr("Server Activity Timeline");
+    case ActiveView::Kind::aiAssistant:
+        return QObject::tr("AI Assistant");
+    case ActiveView::Kind::server:
+        return QObject::tr("FileMaker Server");
+    case ActiveView::Kind::ddrImport:
+        return QObject::tr("DDR Import");
+    case ActiveView::Kind::diagnostics:
+        return QObject::tr("Parser Unknowns");
     }
     return {};
 }

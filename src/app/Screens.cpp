@@ -76,7 +76,8 @@ void installBuiltinParts(Application& app) {
         // The live server's connection form arrives with the server connection.
         return new FileImportView(c, std::move(embedded), parent);
     };
-    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings, QWidget* parent) {
+    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
+                                                                        QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
 }

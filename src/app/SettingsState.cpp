@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QVariant>
-
 #include <cmath>
 #include <cstdio>
 #include <optional>

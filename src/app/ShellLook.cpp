@@ -27,7 +27,9 @@ void styleLabel(QLabel* label, TextStyle style, const QColor& color, QFont::Weig
     }
 }
 
-QColor systemColor(SystemColor color) { return paletteColor(color); }
+QColor systemColor(SystemColor color) {
+    return paletteColor(color);
+}
 
 namespace {
 QPalette paletteOf(const QWidget* widget) {
@@ -55,7 +57,9 @@ QColor windowBackgroundColor(const QWidget* widget) {
     return paletteOf(widget).color(QPalette::Window);
 }
 
-QIcon shellSymbol(const QString& symbolName) { return symbolIcon(symbolName); }
+QIcon shellSymbol(const QString& symbolName) {
+    return symbolIcon(symbolName);
+}
 
 QLabel* makeSymbolLabel(const QString& symbolName, const QColor& color, int size, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -1,7 +1,6 @@
 #include "app/ToggleSwitch.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace quorvane {

@@ -5,7 +5,6 @@
 #include "model/LogEntries.h"
 
 #include <QString>
-
 #include <optional>
 #include <utility>
 #include <vector>

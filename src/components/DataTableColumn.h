@@ -22,9 +22,12 @@ enum class ColumnAlignment { leading, center, trailing };
 
 inline Qt::Alignment qtAlignment(ColumnAlignment alignment) {
     switch (alignment) {
-    case ColumnAlignment::center: return Qt::AlignHCenter;
-    case ColumnAlignment::trailing: return Qt::AlignRight;
-    case ColumnAlignment::leading: break;
+    case ColumnAlignment::center:
+        return Qt::AlignHCenter;
+    case ColumnAlignment::trailing:
+        return Qt::AlignRight;
+    case ColumnAlignment::leading:
+        break;
     }
     return Qt::AlignLeft;
 }

@@ -1,5 +1,6 @@
 #include "components/FilterIndicatorBar.h"
 
+#include "components/Icons.h"
 #include "model/Formatting.h"
 
 #include <QEvent>
@@ -9,8 +10,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <algorithm>
-
-#include "components/Icons.h"
 
 namespace quorvane {
 

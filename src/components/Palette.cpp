@@ -1,9 +1,8 @@
 #include "components/Palette.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 
 namespace quorvane {

@@ -1,13 +1,13 @@
 #include "components/SymbolGlyphs.h"
 
+#include "components/Icons.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <cmath>
 #include <numbers>
-
-#include "components/Icons.h"
 
 namespace quorvane {
 
@@ -149,6 +149,8 @@ QPixmap tintedSymbol(const QString& name, const QColor& color, int size, qreal d
     return pixmap;
 }
 
-QIcon symbolMenuIcon(const QString& name) { return symbolIcon(name); }
+QIcon symbolMenuIcon(const QString& name) {
+    return symbolIcon(name);
+}
 
 } // namespace quorvane

@@ -230,8 +230,8 @@ std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortS
     return sortByText(source, std::move(rows), column, sort.ascending, cancel);
 }
 
-std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSetting sort,
-                                          const CancelToken& cancel) {
+std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
+                                          SortSetting sort, const CancelToken& cancel) {
     const SearchQuery query(searchText);
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source.columnCount();
     RowOrder rows;

@@ -1,12 +1,12 @@
 #include "components/TableStyle.h"
 
+#include "components/Icons.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <vector>
-
-#include "components/Icons.h"
 
 namespace quorvane::tablestyle {
 
@@ -57,6 +57,8 @@ QColor secondaryText(const QPalette& palette) {
     return c;
 }
 
-QIcon symbol(const QString& name) { return symbolIcon(name); }
+QIcon symbol(const QString& name) {
+    return symbolIcon(name);
+}
 
 } // namespace quorvane::tablestyle

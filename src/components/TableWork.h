@@ -71,7 +71,7 @@ std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery&
 struct ShownRows {
     std::shared_ptr<const RowOrder> order;
 };
-std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText, SortSetting sort,
-                                          const CancelToken& cancel = {});
+std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
+                                          SortSetting sort, const CancelToken& cancel = {});
 
 } // namespace quorvane

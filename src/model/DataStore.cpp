@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
-
 #include <algorithm>
 #include <set>
 
@@ -19,7 +18,9 @@ DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
     schemaPool_.setMaxThreadCount(1);
 }
 
-DataStore::~DataStore() { waitForBackgroundWork(); }
+DataStore::~DataStore() {
+    waitForBackgroundWork();
+}
 
 void DataStore::waitForBackgroundWork() {
     pool_.waitForDone();
@@ -54,7 +55,9 @@ bool DataStore::hasTimelineData() const {
                        [](LogType t) { return t == LogType::event || t == LogType::access; });
 }
 
-QString DataStore::filenames(LogType type) const { return logFilenames_[index(type)].join(QStringLiteral(", ")); }
+QString DataStore::filenames(LogType type) const {
+    return logFilenames_[index(type)].join(QStringLiteral(", "));
+}
 
 std::int64_t DataStore::totalEntryCount() const {
     std::int64_t total = 0;
@@ -117,8 +120,10 @@ void DataStore::startNextBatch() {
     pending_.pop_front();
     batchRunning_ = true;
     sampleBatch_ = batch.sampleBase.has_value();
-    if (batch.sampleBase) startSampleBatch(*batch.sampleBase);
-    else startFileBatch(batch.paths);
+    if (batch.sampleBase)
+        startSampleBatch(*batch.sampleBase);
+    else
+        startFileBatch(batch.paths);
 }
 
 void DataStore::startFileBatch(const QStringList& paths) {
@@ -139,7 +144,10 @@ void DataStore::startFileBatch(const QStringList& paths) {
             auto outcome = std::make_shared<ParseOutcome>(parseLogFile(path, parsers));
             const QString filename = QFileInfo(path).fileName();
             QMetaObject::invokeMethod(
-                this, [this, generation, filename, outcome] { fileFinished(generation, filename, std::move(*outcome)); },
+                this,
+                [this, generation, filename, outcome] {
+                    fileFinished(generation, filename, std::move(*outcome));
+                },
                 Qt::QueuedConnection);
         });
     }
@@ -170,7 +178,8 @@ void DataStore::fileFinished(quint64 generation, const QString& filename, ParseO
 void DataStore::finishBatch() {
     if (!sampleBatch_) {
         const int types = static_cast<int>(loadedLogTypes().size());
-        setStatus(tr("Done \u2014 %1 entries from %n log type(s)", nullptr, types).arg(formatDecimal(totalEntryCount())));
+        setStatus(tr("Done \u2014 %1 entries from %n log type(s)", nullptr, types)
+                      .arg(formatDecimal(totalEntryCount())));
     }
     batchRunning_ = false;
     if (pending_.empty()) {
@@ -193,7 +202,10 @@ void DataStore::startSampleBatch(std::int64_t baseCount) {
         for (std::size_t i = 0; i < count; ++i) {
             auto result = std::make_shared<ParseResult>(std::move(results[i]));
             QMetaObject::invokeMethod(
-                this, [this, generation, i, count, result] { sampleResult(generation, i, count, std::move(*result)); },
+                this,
+                [this, generation, i, count, result] {
+                    sampleResult(generation, i, count, std::move(*result));
+                },
                 Qt::QueuedConnection);
         }
         QMetaObject::invokeMethod(
@@ -205,7 +217,8 @@ void DataStore::startSampleBatch(std::int64_t baseCount) {
     });
 }
 
-void DataStore::sampleResult(quint64 generation, std::size_t position, std::size_t count, ParseResult result) {
+void DataStore::sampleResult(quint64 generation, std::size_t position, std::size_t count,
+                             ParseResult result) {
     if (generation != generation_) return;
     ingest(result);
     setProgress(static_cast<double>(position + 1) / static_cast<double>(count));
@@ -219,8 +232,10 @@ void DataStore::ingest(const ParseResult& result) {
     auto& current = logData_[slot];
     // A type's first file is adopted as is; later files are appended into a new
     // immutable list, so readers holding the old one are unaffected.
-    if (!current || current->isEmpty()) current = incoming;
-    else if (!incoming->isEmpty()) current = LogEntryList::concat(*current, *incoming);
+    if (!current || current->isEmpty())
+        current = incoming;
+    else if (!incoming->isEmpty())
+        current = LogEntryList::concat(*current, *incoming);
     logFilenames_[slot].append(result.filename);
     emit logDataChanged();
     emit logFilenamesChanged();
@@ -252,8 +267,10 @@ void DataStore::updateTimestampCache(const LogEntryList& entries) {
 }
 
 void DataStore::clearAll() {
-    for (auto& list : logData_) list.reset();
-    for (auto& names : logFilenames_) names.clear();
+    for (auto& list : logData_)
+        list.reset();
+    for (auto& names : logFilenames_)
+        names.clear();
     emit logDataChanged();
     emit logFilenamesChanged();
     if (cachedLatest_) {
@@ -292,11 +309,11 @@ void DataStore::importDDR(const QStringList& paths) {
     schemaPool_.start([this, reader, paths] {
         for (const QString& path : paths) {
             auto result = std::make_shared<SchemaReadResult>(
-                reader ? reader(path)
-                       : SchemaReadResult(tr("Schema import is not available")));
+                reader ? reader(path) : SchemaReadResult(tr("Schema import is not available")));
             const QString filename = QFileInfo(path).fileName();
             QMetaObject::invokeMethod(
-                this, [this, filename, result] { schemaRead(filename, std::move(*result)); }, Qt::QueuedConnection);
+                this, [this, filename, result] { schemaRead(filename, std::move(*result)); },
+                Qt::QueuedConnection);
         }
         QMetaObject::invokeMethod(
             this,
@@ -332,10 +349,12 @@ QStringList DataStore::databasesInLogs() const {
             },
             list->rows());
     };
-    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi}) collect(t);
+    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi})
+        collect(t);
     QStringList out;
     out.reserve(static_cast<qsizetype>(names.size()));
-    for (std::string_view name : names) out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (std::string_view name : names)
+        out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -344,24 +363,28 @@ std::map<QString, std::map<std::int64_t, QString>> DataStore::ddrTableNames() co
     std::map<QString, std::map<std::int64_t, QString>> out;
     for (const auto& [key, db] : ddrDatabases_) {
         auto& names = out[key];
-        for (const auto& [tableKey, table] : db.tables) names[tableKey] = table.name;
+        for (const auto& [tableKey, table] : db.tables)
+            names[tableKey] = table.name;
     }
     return out;
 }
 
 std::map<QString, std::map<std::int64_t, DDRTable>> DataStore::ddrTables() const {
     std::map<QString, std::map<std::int64_t, DDRTable>> out;
-    for (const auto& [key, db] : ddrDatabases_) out[key] = db.tables;
+    for (const auto& [key, db] : ddrDatabases_)
+        out[key] = db.tables;
     return out;
 }
 
-std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> DataStore::ddrFieldLookup() const {
+std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>>
+DataStore::ddrFieldLookup() const {
     std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> out;
     for (const auto& [key, db] : ddrDatabases_) {
         auto& tables = out[key];
         for (const auto& [tableKey, table] : db.tables) {
             auto& fields = tables[tableKey];
-            for (const auto& field : table.fields) fields[field.id] = field;
+            for (const auto& field : table.fields)
+                fields[field.id] = field;
         }
     }
     return out;

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
-
 #include <array>
 #include <deque>
 #include <functional>

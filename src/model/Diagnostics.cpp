@@ -3,7 +3,6 @@
 #include "model/LogEntryList.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -57,12 +56,14 @@ QString anonymizeDiagnosticLine(const QString& line) {
     static const QRegularExpression kIPv6(QStringLiteral("[0-9a-fA-F]{1,4}(?::{1,2}[0-9a-fA-F]{0,4}){3,}"));
     // Compressed IPv6 forms the pattern above misses (fe80::1, ::1). Only runs
     // that hold a digit are addresses; "Table::Field" and a bare "::" are not.
-    static const QRegularExpression kIPv6Compressed(QStringLiteral(
-        "(?<![0-9A-Za-z:])(?:[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4})*)?::(?:[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4})*)?"
-        "(?![0-9A-Za-z:])"));
+    static const QRegularExpression kIPv6Compressed(
+        QStringLiteral("(?<![0-9A-Za-z:])(?:[0-9A-Fa-f]{1,4}(?::[0-9A-Fa-f]{1,4})*)?::(?:[0-9A-Fa-f]{1,4}(?::"
+                       "[0-9A-Fa-f]{1,4})*)?"
+                       "(?![0-9A-Za-z:])"));
 
     QString out = line;
-    for (const auto& re : kPatterns) out.replace(re, kQuoted);
+    for (const auto& re : kPatterns)
+        out.replace(re, kQuoted);
     out.replace(kIPv4, QStringLiteral("X.X.X.X"));
     out.replace(kIPv6, QStringLiteral("X:X:X:X:X:X:X:X"));
 
@@ -130,7 +131,8 @@ void DiagnosticCapture::record(const QString& parser, const QString& line, const
 void DiagnosticCapture::recordAll(const std::vector<DiagnosticEntry>& diagnostics) {
     if (!enabled_) return;
     bool changed = false;
-    for (const auto& d : diagnostics) changed = recordOne(d.parser, d.sampleRawLine, d.reason) || changed;
+    for (const auto& d : diagnostics)
+        changed = recordOne(d.parser, d.sampleRawLine, d.reason) || changed;
     if (changed) emit entriesChanged();
 }
 

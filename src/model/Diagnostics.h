@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-
 #include <string_view>
 #include <vector>
 

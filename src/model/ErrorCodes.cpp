@@ -285,7 +285,8 @@ constexpr ErrorMessage kMessages[] = {
     {1638, "The host is not allowing new connections. Try again later."},
     {1700, "Resource doesn't exist"},
     {1701, "Host is currently unable to receive requests"},
-    {1702, "Authentication information wasn't provided in the correct format; verify the value of the Authorization header"},
+    {1702, "Authentication information wasn't provided in the correct format; verify the value of the "
+           "Authorization header"},
     {1703, "Invalid username or password, or JSON Web Token"},
     {1704, "Resource doesn't support the specified HTTP verb"},
     {1705, "Required HTTP header wasn't specified"},

@@ -4,7 +4,6 @@
 // as they stand. Thread-safe: the table is constant.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,13 +1,12 @@
 #include "model/Formatting.h"
 
-#include <QLocale>
+#include "model/Numeric.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
-
-#include "model/Numeric.h"
 
 namespace quorvane {
 
@@ -64,10 +63,12 @@ double median(std::span<const double> values) {
 double standardDeviation(std::span<const double> values) {
     const double n = static_cast<double>(values.size());
     double sum = 0;
-    for (double v : values) sum += v;
+    for (double v : values)
+        sum += v;
     const double mean = sum / n;
     double squares = 0;
-    for (double v : values) squares += (v - mean) * (v - mean);
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
     return std::sqrt(squares / n);
 }
 

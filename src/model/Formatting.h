@@ -4,7 +4,6 @@
 // decimal separator, whatever the user's locale.
 
 #include <QString>
-
 #include <cstdint>
 #include <span>
 

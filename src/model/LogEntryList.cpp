@@ -13,7 +13,8 @@ EntryVector emptyEntryVector(LogType type) {
     EntryVector v;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((index(type) == I ? (void)v.emplace<I>() : (void)0), ...);
-    }(std::make_index_sequence<kLogTypeCount>{});
+    }
+    (std::make_index_sequence<kLogTypeCount>{});
     return v;
 }
 
@@ -23,7 +24,8 @@ LogEntryList::LogEntryList(EntryVector rows, std::vector<Owner> owners)
     std::visit(
         [](auto& v) {
             EntryId next = reserveEntryIds(v.size());
-            for (auto& e : v) e.id = next++;
+            for (auto& e : v)
+                e.id = next++;
         },
         rows_);
 }

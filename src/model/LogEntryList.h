@@ -15,12 +15,12 @@ namespace quorvane {
 
 // One vector alternative per log type, in LogType order: the variant index of a
 // list of log type t is index(t).
-using EntryVector = std::variant<std::vector<TopCallStatsEntry>, std::vector<EventLogEntry>,
-                                 std::vector<AccessLogEntry>, std::vector<ClientStatsEntry>,
-                                 std::vector<StatsEntry>, std::vector<ScriptEventEntry>,
-                                 std::vector<ScriptErrorEntry>, std::vector<FmdapiEntry>,
-                                 std::vector<FmodataEntry>, std::vector<FacEntry>, std::vector<FmscwpcEntry>,
-                                 std::vector<LoadSchedulesEntry>, std::vector<WpeEntry>>;
+using EntryVector =
+    std::variant<std::vector<TopCallStatsEntry>, std::vector<EventLogEntry>, std::vector<AccessLogEntry>,
+                 std::vector<ClientStatsEntry>, std::vector<StatsEntry>, std::vector<ScriptEventEntry>,
+                 std::vector<ScriptErrorEntry>, std::vector<FmdapiEntry>, std::vector<FmodataEntry>,
+                 std::vector<FacEntry>, std::vector<FmscwpcEntry>, std::vector<LoadSchedulesEntry>,
+                 std::vector<WpeEntry>>;
 
 EntryVector emptyEntryVector(LogType type);
 

@@ -35,9 +35,9 @@ constexpr std::array<const char*, kEventCategoryCount> kCategoryRaw = {
 };
 
 constexpr std::array<const char*, kAccessActionCount> kActionRaw = {
-    QT_TRANSLATE_NOOP("AccessAction", "Connect"),  QT_TRANSLATE_NOOP("AccessAction", "Disconnect"),
-    QT_TRANSLATE_NOOP("AccessAction", "Open DB"),  QT_TRANSLATE_NOOP("AccessAction", "Close DB"),
-    QT_TRANSLATE_NOOP("AccessAction", "Denied"),   QT_TRANSLATE_NOOP("AccessAction", "Other")};
+    QT_TRANSLATE_NOOP("AccessAction", "Connect"), QT_TRANSLATE_NOOP("AccessAction", "Disconnect"),
+    QT_TRANSLATE_NOOP("AccessAction", "Open DB"), QT_TRANSLATE_NOOP("AccessAction", "Close DB"),
+    QT_TRANSLATE_NOOP("AccessAction", "Denied"),  QT_TRANSLATE_NOOP("AccessAction", "Other")};
 
 constexpr std::array<const char*, 4> kLoadStatusRaw = {"Loaded", "Missing File", "Summary", "Info"};
 
@@ -48,10 +48,10 @@ std::optional<E> fromTable(const std::array<const char*, N>& table, std::string_
     return std::nullopt;
 }
 
-template <typename E, std::size_t N>
-std::array<E, N> allOf() {
+template <typename E, std::size_t N> std::array<E, N> allOf() {
     std::array<E, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<E>(i);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = static_cast<E>(i);
     return out;
 }
 
@@ -64,10 +64,18 @@ std::array<AccessAction, kAccessActionCount> allAccessActions() {
     return allOf<AccessAction, kAccessActionCount>();
 }
 
-std::string_view rawValue(Severity v) { return kSeverityRaw[static_cast<std::size_t>(v)]; }
-std::string_view rawValue(EventCategory v) { return kCategoryRaw[static_cast<std::size_t>(v)]; }
-std::string_view rawValue(AccessAction v) { return kActionRaw[static_cast<std::size_t>(v)]; }
-std::string_view rawValue(LoadScheduleStatus v) { return kLoadStatusRaw[static_cast<std::size_t>(v)]; }
+std::string_view rawValue(Severity v) {
+    return kSeverityRaw[static_cast<std::size_t>(v)];
+}
+std::string_view rawValue(EventCategory v) {
+    return kCategoryRaw[static_cast<std::size_t>(v)];
+}
+std::string_view rawValue(AccessAction v) {
+    return kActionRaw[static_cast<std::size_t>(v)];
+}
+std::string_view rawValue(LoadScheduleStatus v) {
+    return kLoadStatusRaw[static_cast<std::size_t>(v)];
+}
 
 std::optional<Severity> severityFromRawValue(std::string_view raw) {
     return fromTable<Severity>(kSeverityRaw, raw);

@@ -5,7 +5,6 @@
 // no display member.
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>

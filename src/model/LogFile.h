@@ -9,7 +9,6 @@
 #include "model/Timestamps.h"
 
 #include <QString>
-
 #include <array>
 #include <variant>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -30,18 +29,32 @@ enum class LogType : std::uint8_t {
 inline constexpr std::size_t kLogTypeCount = 13;
 
 inline constexpr std::array<LogType, kLogTypeCount> kAllLogTypes = {
-    LogType::topCallStats, LogType::event,       LogType::access,  LogType::clientStats, LogType::stats,
-    LogType::scriptEvent,  LogType::scriptError, LogType::fmdapi,  LogType::fmodata,     LogType::fac,
+    LogType::topCallStats, LogType::event,         LogType::access, LogType::clientStats, LogType::stats,
+    LogType::scriptEvent,  LogType::scriptError,   LogType::fmdapi, LogType::fmodata,     LogType::fac,
     LogType::fmscwpc,      LogType::loadSchedules, LogType::wpe,
 };
 
-constexpr std::size_t index(LogType t) { return static_cast<std::size_t>(t); }
+constexpr std::size_t index(LogType t) {
+    return static_cast<std::size_t>(t);
+}
 
 // Named colours of the platform palette; components/Palette turns them into
 // concrete light and dark colours. `crimson` is the script-error colour,
 // sRGB (0.78, 0.12, 0.32).
 enum class SystemColor : std::uint8_t {
-    orange, blue, green, purple, cyan, red, crimson, indigo, teal, pink, brown, mint, yellow,
+    orange,
+    blue,
+    green,
+    purple,
+    cyan,
+    red,
+    crimson,
+    indigo,
+    teal,
+    pink,
+    brown,
+    mint,
+    yellow,
 };
 
 // The persisted keyword, e.g. "clientstats".
@@ -56,6 +69,8 @@ QString iconName(LogType t);        // system symbol name, mapped to a bundled i
 SystemColor color(LogType t);
 
 // Identity of a log type is its keyword.
-inline QString id(LogType t) { return QString::fromLatin1(rawValue(t)); }
+inline QString id(LogType t) {
+    return QString::fromLatin1(rawValue(t));
+}
 
 } // namespace quorvane

@@ -52,8 +52,10 @@ std::optional<LogType> detectLogTypeFromFilename(const QString& filename) {
 
 std::optional<LogType> detectLogTypeFromFirstLine(std::string_view line) {
     if (contains(line, "Script Name\tScript Step\tError Code")) return LogType::scriptError;
-    if (contains(line, "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation")) return LogType::topCallStats;
-    if (contains(line, "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls")) return LogType::clientStats;
+    if (contains(line, "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation"))
+        return LogType::topCallStats;
+    if (contains(line, "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls"))
+        return LogType::clientStats;
     if (contains(line, "Timestamp\tNetwork KB/sec In\tNetwork KB/sec Out")) return LogType::stats;
     if (contains(line, "[TIMESTAMP_GMT]") || contains(line, "[WPC_HOSTNAME]")) return LogType::wpe;
     if (contains(line, "Timestamp\tError\tMessage")) {

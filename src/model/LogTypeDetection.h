@@ -3,7 +3,6 @@
 #include "model/LogType.h"
 
 #include <QString>
-
 #include <optional>
 #include <string_view>
 

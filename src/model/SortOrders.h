@@ -8,7 +8,6 @@
 
 #include <QSet>
 #include <QStringList>
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -36,7 +35,8 @@ template <typename Record> std::vector<Record> sortedByTime(std::vector<Record> 
 inline QStringList logTypeDisplayNames(const QSet<LogType>& types) {
     QStringList names;
     names.reserve(types.size());
-    for (LogType t : types) names.append(englishName(t));
+    for (LogType t : types)
+        names.append(englishName(t));
     return names;
 }
 

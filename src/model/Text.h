@@ -6,7 +6,6 @@
 // a Text is valid exactly as long as some LogEntries holding it exists.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -27,7 +26,8 @@ public:
         high_ = static_cast<std::uint32_t>(bits >> 32);
     }
     const char* get() const {
-        return reinterpret_cast<const char*>(static_cast<std::uintptr_t>((std::uint64_t{high_} << 32) | low_));
+        return reinterpret_cast<const char*>(
+            static_cast<std::uintptr_t>((std::uint64_t{high_} << 32) | low_));
     }
     bool isNull() const { return (low_ | high_) == 0; }
 

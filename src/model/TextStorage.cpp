@@ -32,7 +32,8 @@ Text TextArena::copy(std::string_view s) {
 
 Text TextArena::join(std::initializer_list<std::string_view> pieces) {
     std::size_t total = 0;
-    for (auto piece : pieces) total += piece.size();
+    for (auto piece : pieces)
+        total += piece.size();
     if (total == 0) return Text();
     char* p = allocate(total);
     char* w = p;

@@ -38,19 +38,27 @@ std::size_t trailingSpace(std::string_view s, bool newlines) {
 }
 
 std::string_view trim(std::string_view s, bool newlines) {
-    while (std::size_t n = leadingSpace(s, newlines)) s.remove_prefix(n);
-    while (std::size_t n = trailingSpace(s, newlines)) s.remove_suffix(n);
+    while (std::size_t n = leadingSpace(s, newlines))
+        s.remove_prefix(n);
+    while (std::size_t n = trailingSpace(s, newlines))
+        s.remove_suffix(n);
     return s;
 }
 
 } // namespace
 
-std::string_view trimWhitespaceAndNewlines(std::string_view s) { return trim(s, true); }
-std::string_view trimWhitespace(std::string_view s) { return trim(s, false); }
+std::string_view trimWhitespaceAndNewlines(std::string_view s) {
+    return trim(s, true);
+}
+std::string_view trimWhitespace(std::string_view s) {
+    return trim(s, false);
+}
 
 std::string_view trimSpacesTabs(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 

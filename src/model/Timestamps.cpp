@@ -4,20 +4,25 @@
 
 #include <QDateTime>
 #include <QLocale>
-
 #include <cstring>
 
 namespace quorvane {
 
 namespace {
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
-constexpr int digits2(const unsigned char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+constexpr int digits2(const unsigned char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
 
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -31,7 +36,9 @@ constexpr std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_
     return era * 146097 + doe - 719468;
 }
 
-constexpr bool isLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool isLeap(std::int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 constexpr int daysInMonth(std::int64_t y, int m) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -53,16 +60,21 @@ std::optional<EpochMs> fastPath(std::string_view text) {
     bool done = false;
     if (b[19] == '.') {
         i = 20;
-        while (i < n && isDigit(b[i])) ++i;
+        while (i < n && isDigit(b[i]))
+            ++i;
         if (i == n) done = true;
     }
     if (!done) {
-        while (i < n && b[i] == ' ') ++i;
+        while (i < n && b[i] == ' ')
+            ++i;
         if (i < n) {
             int sign;
-            if (b[i] == '+') sign = 1;
-            else if (b[i] == '-') sign = -1;
-            else return std::nullopt;
+            if (b[i] == '+')
+                sign = 1;
+            else if (b[i] == '-')
+                sign = -1;
+            else
+                return std::nullopt;
             if (i + 3 > n || !isDigit(b[i + 1]) || !isDigit(b[i + 2])) return std::nullopt;
             if (i + 5 > n || !isDigit(b[i + 3]) || !isDigit(b[i + 4])) return std::nullopt;
             offset = sign * (digits2(b + i + 1) * 3600 + digits2(b + i + 3) * 60);
@@ -94,7 +106,8 @@ std::optional<EpochMs> isoPath(std::string_view text) {
         ++i;
     }
     if (fractionDigits < 1 || fractionDigits > 9) return std::nullopt;
-    for (int k = fractionDigits; k < 3; ++k) millis *= 10;
+    for (int k = fractionDigits; k < 3; ++k)
+        millis *= 10;
     if (i >= n) return std::nullopt;
     std::int64_t offset = 0;
     if (b[i] == 'Z') {
@@ -112,7 +125,9 @@ std::optional<EpochMs> isoPath(std::string_view text) {
     return epochMsFromCivil(year, month, day, hour, minute, second, millis) - offset * 1000;
 }
 
-void appendReplacement(std::string& out) { out.append("\xEF\xBF\xBD"); }
+void appendReplacement(std::string& out) {
+    out.append("\xEF\xBF\xBD");
+}
 
 // Length of the valid UTF-8 sequence at p, or 0 with `bad` set to the length
 // of the maximal ill-formed subpart to replace by one U+FFFD.
@@ -120,13 +135,20 @@ std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& 
     const unsigned char c = p[0];
     std::size_t need;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) need = 1;
-    else if (c == 0xE0) need = 2, lo = 0xA0;
-    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) need = 2;
-    else if (c == 0xED) need = 2, hi = 0x9F;
-    else if (c == 0xF0) need = 3, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) need = 3;
-    else if (c == 0xF4) need = 3, hi = 0x8F;
+    if (c >= 0xC2 && c <= 0xDF)
+        need = 1;
+    else if (c == 0xE0)
+        need = 2, lo = 0xA0;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+        need = 2;
+    else if (c == 0xED)
+        need = 2, hi = 0x9F;
+    else if (c == 0xF0)
+        need = 3, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+        need = 3;
+    else if (c == 0xF4)
+        need = 3, hi = 0x8F;
     else {
         bad = 1;
         return 0;

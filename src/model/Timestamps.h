@@ -5,7 +5,6 @@
 #include "model/LogEntryList.h"
 
 #include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>

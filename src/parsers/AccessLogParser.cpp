@@ -4,7 +4,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <algorithm>
 #include <optional>
 
@@ -18,8 +17,10 @@ constexpr std::string_view kClientMarker = "Client \"";
 bool containsConnected(std::string_view lower) {
     constexpr std::string_view kWord = "connected";
     constexpr std::string_view kNegation = "dis";
-    for (std::size_t pos = lower.find(kWord); pos != std::string_view::npos; pos = lower.find(kWord, pos + 1)) {
-        if (pos < kNegation.size() || lower.substr(pos - kNegation.size(), kNegation.size()) != kNegation) return true;
+    for (std::size_t pos = lower.find(kWord); pos != std::string_view::npos;
+         pos = lower.find(kWord, pos + 1)) {
+        if (pos < kNegation.size() || lower.substr(pos - kNegation.size(), kNegation.size()) != kNegation)
+            return true;
     }
     return false;
 }
@@ -52,22 +53,36 @@ enum Keyword : unsigned {
     kwDenied,                      // "denied" / "verweigert"
 };
 
-constexpr std::uint64_t bit(Keyword k) { return std::uint64_t{1} << k; }
+constexpr std::uint64_t bit(Keyword k) {
+    return std::uint64_t{1} << k;
+}
 
-#define QUORVANE_CLIENT_TYPE_WORDS                                                                             \
-    "pro ", "filemaker pro", "webdirect", "web direct", "odbc", "jdbc", " go ", "filemaker go", "data api",     \
+#define QUORVANE_CLIENT_TYPE_WORDS                                                                           \
+    "pro ", "filemaker pro", "webdirect", "web direct", "odbc", "jdbc", " go ", "filemaker go", "data api",  \
         "fmdapi", "custom web", "filemaker script", "using \"server "
 
-constexpr KeywordScanner kEnglishKeywords{QUORVANE_CLIENT_TYPE_WORDS, "opening",      "connected",
-                                          "closing",                  "closed",       "disconnected",
-                                          "disconnecting",            "denied"};
+constexpr KeywordScanner kEnglishKeywords{QUORVANE_CLIENT_TYPE_WORDS,
+                                          "opening",
+                                          "connected",
+                                          "closing",
+                                          "closed",
+                                          "disconnected",
+                                          "disconnecting",
+                                          "denied"};
 // "getrennt" has no second form; an empty keyword is never found.
-constexpr KeywordScanner kGermanKeywords{QUORVANE_CLIENT_TYPE_WORDS, "öffnet", "verbunden", "schließt", "geschlossen",
-                                         "getrennt",                 "",       "verweigert"};
+constexpr KeywordScanner kGermanKeywords{QUORVANE_CLIENT_TYPE_WORDS,
+                                         "öffnet",
+                                         "verbunden",
+                                         "schließt",
+                                         "geschlossen",
+                                         "getrennt",
+                                         "",
+                                         "verweigert"};
 #undef QUORVANE_CLIENT_TYPE_WORDS
 
 constexpr std::string_view kClientTypes[kwClientTypeCount] = {
-    "Pro", "Pro", "WebDirect", "WebDirect", "ODBC", "ODBC", "Go", "Go", "Data API", "Data API", "CWP", "PSoS", "PSoS",
+    "Pro", "Pro",      "WebDirect", "WebDirect", "ODBC", "ODBC", "Go",
+    "Go",  "Data API", "Data API",  "CWP",       "PSoS", "PSoS",
 };
 
 OptText clientTypeFromHits(std::uint64_t hits) {
@@ -138,13 +153,18 @@ OptText appVersionAfter(std::string_view description, std::string_view marker) {
     return OptText(app);
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Every character numeric in the Unicode sense or a dot. Bracket texts are
 // short and nearly always ASCII; only others are decoded.
 bool allNumericOrDot(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
     const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     for (char32_t cp : decoded.toUcs4())
         if (cp != U'.' && !QChar::isNumber(cp)) return false;
@@ -162,7 +182,8 @@ struct AccessLanguage {
     OptText (*appVersion)(std::string_view);
 };
 
-ParserOutput<AccessLogEntry> parseAccess(const LogLines& lines, TextArena& arena, const AccessLanguage& language) {
+ParserOutput<AccessLogEntry> parseAccess(const LogLines& lines, TextArena& arena,
+                                         const AccessLanguage& language) {
     return readSeverityLogRecords<AccessLogEntry>(
         lines, arena, kAccessLogParserName, language.readSeverity, [&](const SeverityLogRecord& r) {
             const std::string_view d = r.description.view();
@@ -212,13 +233,19 @@ OptText quotedValueAfterMarkers(std::string_view description, std::span<const st
     return {};
 }
 
-OptText quotedValueAfterMarkers(std::string_view description, std::initializer_list<std::string_view> markers) {
-    return quotedValueAfterMarkers(description, std::span<const std::string_view>(markers.begin(), markers.size()));
+OptText quotedValueAfterMarkers(std::string_view description,
+                                std::initializer_list<std::string_view> markers) {
+    return quotedValueAfterMarkers(description,
+                                   std::span<const std::string_view>(markers.begin(), markers.size()));
 }
 
-OptText accessClientName(std::string_view description) { return quotedValueAfterMarkers(description, {kClientMarker}); }
+OptText accessClientName(std::string_view description) {
+    return quotedValueAfterMarkers(description, {kClientMarker});
+}
 
-OptText accessAppVersion(std::string_view description) { return appVersionAfter(description, "using \""); }
+OptText accessAppVersion(std::string_view description) {
+    return appVersionAfter(description, "using \"");
+}
 
 OptText accessAppVersionLocalized(std::string_view description) {
     return appVersionAfter(description, "unter Verwendung von \"");
@@ -251,8 +278,8 @@ ParserOutput<AccessLogEntry> parseAccessLog(const LogLines& lines, TextArena& ar
 }
 
 ParserOutput<AccessLogEntry> parseAccessLogGerman(const LogLines& lines, TextArena& arena) {
-    static constexpr AccessLanguage kGerman{germanSeverityLevel, &kGermanKeywords,     false,
-                                            "Datenbank \"",     "Datei \"",           "als \"",
+    static constexpr AccessLanguage kGerman{germanSeverityLevel,      &kGermanKeywords, false,
+                                            "Datenbank \"",           "Datei \"",       "als \"",
                                             accessAppVersionLocalized};
     return parseAccess(lines, arena, kGerman);
 }

@@ -33,7 +33,8 @@ AccessAction accessActionForEvent(std::int64_t eventId, std::string_view descrip
 // value is a value. For the marker `Client "` the value is cut before its last
 // " [" (the bracketed address) and, when cut, trimmed of white space.
 OptText quotedValueAfterMarkers(std::string_view description, std::span<const std::string_view> markers);
-OptText quotedValueAfterMarkers(std::string_view description, std::initializer_list<std::string_view> markers);
+OptText quotedValueAfterMarkers(std::string_view description,
+                                std::initializer_list<std::string_view> markers);
 
 // The quoted client name after `Client "`, without its bracketed address.
 OptText accessClientName(std::string_view description);

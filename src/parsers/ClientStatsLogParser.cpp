@@ -13,17 +13,17 @@ constexpr std::size_t kClientNameColumn = 8;
 } // namespace
 
 ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextArena& /*arena*/) {
-    return readTabRecords<ClientStatsEntry>(
-        lines, {kParserName, kMinFields, trimSpacesTabs}, [](ClientStatsEntry& e, const TabFields& fields) {
-            e.networkBytesIn = intOrZero(fields[1]);
-            e.networkBytesOut = intOrZero(fields[2]);
-            e.remoteCalls = intOrZero(fields[3]);
-            e.remoteCallsInProgress = intOrZero(fields[4]);
-            e.elapsedTime = intOrZero(fields[5]);
-            e.waitTime = intOrZero(fields[6]);
-            e.ioTime = intOrZero(fields[7]);
-            e.clientName = fields.restFrom(kClientNameColumn);
-        });
+    return readTabRecords<ClientStatsEntry>(lines, {kParserName, kMinFields, trimSpacesTabs},
+                                            [](ClientStatsEntry& e, const TabFields& fields) {
+                                                e.networkBytesIn = intOrZero(fields[1]);
+                                                e.networkBytesOut = intOrZero(fields[2]);
+                                                e.remoteCalls = intOrZero(fields[3]);
+                                                e.remoteCallsInProgress = intOrZero(fields[4]);
+                                                e.elapsedTime = intOrZero(fields[5]);
+                                                e.waitTime = intOrZero(fields[6]);
+                                                e.ioTime = intOrZero(fields[7]);
+                                                e.clientName = fields.restFrom(kClientNameColumn);
+                                            });
 }
 
 } // namespace quorvane

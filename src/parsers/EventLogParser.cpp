@@ -6,7 +6,9 @@ namespace quorvane {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view needle) { return text.find(needle) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view needle) {
+    return text.find(needle) != std::string_view::npos;
+}
 
 // The words the classifier looks for in English descriptions.
 struct EnglishWords {
@@ -154,7 +156,8 @@ EventCategory classifyEventCategory(std::int64_t eventId, Severity severity, std
     return classify<EnglishWords>(eventId, severity, description);
 }
 
-EventCategory classifyEventCategoryGerman(std::int64_t eventId, Severity severity, std::string_view description) {
+EventCategory classifyEventCategoryGerman(std::int64_t eventId, Severity severity,
+                                          std::string_view description) {
     return classify<GermanWords>(eventId, severity, description);
 }
 

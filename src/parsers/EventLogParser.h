@@ -9,7 +9,6 @@
 #include "model/LogFile.h"
 
 #include <QStringList>
-
 #include <cstdint>
 #include <string_view>
 
@@ -24,13 +23,15 @@ ParserOutput<EventLogEntry> parseEventLogGerman(const LogLines& lines, TextArena
 // The category of an event from its number, severity and whole description
 // (continuation lines included), for English and German descriptions.
 EventCategory classifyEventCategory(std::int64_t eventId, Severity severity, std::string_view description);
-EventCategory classifyEventCategoryGerman(std::int64_t eventId, Severity severity, std::string_view description);
+EventCategory classifyEventCategoryGerman(std::int64_t eventId, Severity severity,
+                                          std::string_view description);
 
 // The localized display names of the severities, in the order the range
 // yields them (callers that need a fixed order sort the result).
 template <typename SeverityRange> QStringList severityDisplayNames(const SeverityRange& severities) {
     QStringList names;
-    for (Severity s : severities) names.append(displayName(s));
+    for (Severity s : severities)
+        names.append(displayName(s));
     return names;
 }
 

@@ -46,7 +46,9 @@ template <std::size_t N> std::size_t splitWords(std::string_view s, std::array<s
     return count;
 }
 
-QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 FacEntry lifecycleEntry(EpochMs timestamp, std::string_view timestampRaw, std::string_view message) {
     return FacEntry{
@@ -105,7 +107,8 @@ ParserOutput<FacEntry> parseFacLog(const LogLines& lines, TextArena& /*arena*/) 
             const std::string_view stamp = trimSpacesTabs(line.substr(0, tab));
             const std::optional<EpochMs> time = parseLogTimestamp(stamp);
             if (!time) {
-                report(QStringLiteral("Tab-split lifecycle line with unparseable timestamp: ") + fromUtf8(stamp),
+                report(QStringLiteral("Tab-split lifecycle line with unparseable timestamp: ") +
+                           fromUtf8(stamp),
                        raw);
                 continue;
             }

@@ -58,7 +58,8 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
         const std::size_t open = trimmed.find('[');
         const std::size_t close = open == std::string_view::npos ? open : trimmed.find(']', open + 1);
         if (close == std::string_view::npos) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, QStringLiteral("No [Thread] bracket section"), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, QStringLiteral("No [Thread] bracket section"), line));
             continue;
         }
         const std::string_view timestampRaw = trimSpacesTabs(trimmed.substr(0, open));
@@ -67,7 +68,8 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
 
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
             continue;
         }
 

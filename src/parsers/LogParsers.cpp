@@ -4,9 +4,9 @@
 #include "parsers/ClientStatsLogParser.h"
 #include "parsers/EventLogParser.h"
 #include "parsers/FacLogParser.h"
-#include "parsers/FmscwpcLogParser.h"
 #include "parsers/FmdapiLogParser.h"
 #include "parsers/FmodataLogParser.h"
+#include "parsers/FmscwpcLogParser.h"
 #include "parsers/LoadSchedulesLogParser.h"
 #include "parsers/ScriptErrorLogParser.h"
 #include "parsers/ScriptEventLogParser.h"
@@ -37,8 +37,8 @@ const LogParserTable& builtinLogParsers() {
         t.english[index(LogType::fmscwpc)] = &eraseParser<parseFmscwpcLog>;
         t.english[index(LogType::loadSchedules)] = &eraseParser<parseLoadSchedulesLog>;
         t.english[index(LogType::wpe)] = &eraseParser<parseWpeLog>;
-        for (LogType type : {LogType::event, LogType::access, LogType::stats, LogType::topCallStats,
-                             LogType::clientStats})
+        for (LogType type :
+             {LogType::event, LogType::access, LogType::stats, LogType::topCallStats, LogType::clientStats})
             t.recordStartsAtTimestamp[index(type)] = true;
         return t;
     }();

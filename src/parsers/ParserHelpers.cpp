@@ -1,7 +1,6 @@
 #include "parsers/ParserHelpers.h"
 
 #include <QChar>
-
 #include <cstring>
 #include <utility>
 
@@ -35,7 +34,9 @@ Decoded decodeUtf8(std::string_view s, std::size_t i) {
     auto cont = [&](std::size_t k) {
         return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
     };
-    auto bits = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
+    auto bits = [&](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F);
+    };
     if (b0 < 0x80) return {b0, 1, true};
     if (b0 >= 0xC2 && b0 <= 0xDF && cont(1)) return {(char32_t(b0 & 0x1F) << 6) | bits(1), 2, true};
     if (b0 >= 0xE0 && b0 <= 0xEF && cont(1) && cont(2)) {
@@ -156,9 +157,10 @@ bool containsAnyKeywordCaseSensitive(std::string_view text, std::span<const std:
     return false;
 }
 
-bool containsAnyKeywordCaseSensitive(std::string_view text, std::initializer_list<std::string_view> keywords) {
-    return containsAnyKeywordCaseSensitive(text,
-                                           std::span<const std::string_view>(keywords.begin(), keywords.size()));
+bool containsAnyKeywordCaseSensitive(std::string_view text,
+                                     std::initializer_list<std::string_view> keywords) {
+    return containsAnyKeywordCaseSensitive(
+        text, std::span<const std::string_view>(keywords.begin(), keywords.size()));
 }
 
 std::optional<std::size_t> lastIndexOf(char c, std::string_view text) {
@@ -168,7 +170,8 @@ std::optional<std::size_t> lastIndexOf(char c, std::string_view text) {
 }
 
 QString unknownSeverityReason(std::string_view word) {
-    return QStringLiteral("Unknown severity: ") + QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    return QStringLiteral("Unknown severity: ") +
+           QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 QString eventIdNotNumericReason(std::string_view text) {

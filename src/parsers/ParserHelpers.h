@@ -80,7 +80,8 @@ public:
             const auto first = static_cast<unsigned char>(k.front());
             byFirstByte_[first] |= bit;
             if (k.size() == 1) {
-                for (unsigned second = 0; second < 256; ++second) markPair(first, second);
+                for (unsigned second = 0; second < 256; ++second)
+                    markPair(first, second);
             } else {
                 markPair(first, static_cast<unsigned char>(k[1]));
             }
@@ -88,7 +89,8 @@ public:
     }
 
     std::uint64_t scan(std::string_view text) const {
-        const std::uint64_t all = count_ == kMaxKeywords ? ~std::uint64_t{0} : (std::uint64_t{1} << count_) - 1;
+        const std::uint64_t all =
+            count_ == kMaxKeywords ? ~std::uint64_t{0} : (std::uint64_t{1} << count_) - 1;
         std::uint64_t found = 0;
         const std::size_t n = text.size();
         if (n == 0) return 0;
@@ -121,7 +123,8 @@ private:
             if (left < w.size()) continue;
             // Keywords are short; a plain loop beats a call to memcmp.
             std::size_t k = 1;
-            while (k < w.size() && text[i + k] == w[k]) ++k;
+            while (k < w.size() && text[i + k] == w[k])
+                ++k;
             if (k == w.size()) found |= std::uint64_t{1} << b;
         }
         return found;
@@ -205,22 +208,27 @@ ParserOutput<Entry> readSeverityLogRecords(const LogLines& lines, TextArena& are
 
         fields.split(line);
         if (fields.size() < kMinFields) {
-            out.diagnostics.push_back(makeDiagnostic(parserName, tooFewFieldsReason(fields.size(), kMinFields), rawLine));
+            out.diagnostics.push_back(
+                makeDiagnostic(parserName, tooFewFieldsReason(fields.size(), kMinFields), rawLine));
             continue;
         }
         const std::string_view timestampText = trimSpacesTabs(fields[0]);
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(parserName, timestampNotParseableReason(timestampText), rawLine));
+            out.diagnostics.push_back(
+                makeDiagnostic(parserName, timestampNotParseableReason(timestampText), rawLine));
             continue;
         }
         const std::string_view severityText = trimSpacesTabs(fields[1]);
         const std::optional<Severity> severity = readSeverity(severityText);
-        if (!severity) out.diagnostics.push_back(makeDiagnostic(parserName, unknownSeverityReason(severityText), rawLine));
+        if (!severity)
+            out.diagnostics.push_back(
+                makeDiagnostic(parserName, unknownSeverityReason(severityText), rawLine));
         const std::string_view eventIdText = trimSpacesTabs(fields[2]);
         const std::optional<std::int64_t> eventId = parseInt64Strict(eventIdText);
         if (!eventId)
-            out.diagnostics.push_back(makeDiagnostic(parserName, eventIdNotNumericReason(eventIdText), rawLine));
+            out.diagnostics.push_back(
+                makeDiagnostic(parserName, eventIdNotNumericReason(eventIdText), rawLine));
 
         record.timestamp = *timestamp;
         record.timestampRaw = timestampText;

@@ -11,7 +11,6 @@
 #include "model/Timestamps.h"
 
 #include <QString>
-
 #include <string_view>
 #include <vector>
 
@@ -40,7 +39,9 @@ private:
 };
 
 // A strict decimal integer, or the fallback (0) when the text is anything else.
-inline std::int64_t intOrZero(std::string_view text) { return parseInt64Strict(text).value_or(0); }
+inline std::int64_t intOrZero(std::string_view text) {
+    return parseInt64Strict(text).value_or(0);
+}
 
 // "Too few tab fields (8, need ≥9)"
 inline QString tooFewFieldsReason(std::size_t count, std::size_t minimum) {

@@ -33,20 +33,21 @@ inline constexpr std::size_t kRequestLogMinFields = 7;
 // a record. Lines that cannot be read are reported under `parserName`.
 template <typename E, typename MakeEntry>
 ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, MakeEntry&& makeEntry) {
-    return readTabRecords<E>(lines, {parserName, kRequestLogMinFields}, [&](E& entry, const TabFields& fields) {
-        const RequestLogRow row{
-            .timestamp = entry.timestamp,
-            .timestampRaw = entry.timestampRaw.view(),
-            .errorCode = intOrZero(fields[1]),
-            .level = fields[2],
-            .ipAddress = fields[3],
-            .accountName = fields[4],
-            .httpMethod = fields[5],
-            .endpoint = fields[6],
-            .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
-        };
-        entry = makeEntry(row);
-    });
+    return readTabRecords<E>(lines, {parserName, kRequestLogMinFields},
+                             [&](E& entry, const TabFields& fields) {
+                                 const RequestLogRow row{
+                                     .timestamp = entry.timestamp,
+                                     .timestampRaw = entry.timestampRaw.view(),
+                                     .errorCode = intOrZero(fields[1]),
+                                     .level = fields[2],
+                                     .ipAddress = fields[3],
+                                     .accountName = fields[4],
+                                     .httpMethod = fields[5],
+                                     .endpoint = fields[6],
+                                     .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
+                                 };
+                                 entry = makeEntry(row);
+                             });
 }
 
 } // namespace quorvane

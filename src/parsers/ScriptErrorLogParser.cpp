@@ -28,7 +28,8 @@ constexpr std::array<HeaderAliases, kScriptErrorKeyCount> scriptErrorHeaderAlias
       QLatin1StringView("user")}},
     {ScriptErrorKey::script,
      {QLatin1StringView("script name"), QLatin1StringView("scriptname"), QLatin1StringView("script")}},
-    {ScriptErrorKey::step, {QLatin1StringView("script step"), QLatin1StringView("scriptstep"), QLatin1StringView("step")}},
+    {ScriptErrorKey::step,
+     {QLatin1StringView("script step"), QLatin1StringView("scriptstep"), QLatin1StringView("step")}},
     {ScriptErrorKey::error,
      {QLatin1StringView("error code"), QLatin1StringView("errorcode"), QLatin1StringView("error")}},
 }};
@@ -37,9 +38,13 @@ constexpr std::array<HeaderAliases, kScriptErrorKeyCount> scriptErrorHeaderAlias
 constexpr bool isPatternSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-QString fromUtf8View(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8View(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 void splitTabs(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
@@ -60,7 +65,8 @@ bool isDataLine(std::string_view trimmedLine, const ScriptErrorColumns& columns,
 
 ScriptErrorColumns scriptErrorDefaultColumns() {
     ScriptErrorColumns columns;
-    for (std::size_t i = 0; i < kScriptErrorKeyCount; ++i) columns.column[i] = i;
+    for (std::size_t i = 0; i < kScriptErrorKeyCount; ++i)
+        columns.column[i] = i;
     return columns;
 }
 
@@ -68,11 +74,13 @@ std::optional<ScriptErrorColumns> mapScriptErrorHeader(std::span<const std::stri
     ScriptErrorColumns columns;
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const std::string_view trimmed = trimSpacesTabs(fields[c]);
-        const QString name = QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size())).toLower();
+        const QString name =
+            QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size())).toLower();
         if (name.isEmpty()) continue;
         for (const HeaderAliases& aliases : scriptErrorHeaderAliases) {
             bool accepted = false;
-            for (QLatin1StringView alias : aliases.names) accepted = accepted || (!alias.isEmpty() && name == alias);
+            for (QLatin1StringView alias : aliases.names)
+                accepted = accepted || (!alias.isEmpty() && name == alias);
             if (accepted && !columns[aliases.key]) columns[aliases.key] = c;
         }
     }
@@ -91,14 +99,17 @@ std::pair<std::string_view, std::optional<std::int64_t>> splitNameAndNumber(std:
     // Reads "\s*\[(\d+)\]\s*$" from the end of the text.
     const auto wholeText = [text] { return std::pair{trimSpacesTabs(text), std::optional<std::int64_t>{}}; };
     std::size_t end = text.size();
-    while (end > 0 && isPatternSpace(text[end - 1])) --end;
+    while (end > 0 && isPatternSpace(text[end - 1]))
+        --end;
     if (end == 0 || text[end - 1] != ']') return wholeText();
     const std::size_t digitsEnd = end - 1;
     std::size_t digitsStart = digitsEnd;
-    while (digitsStart > 0 && isDigit(text[digitsStart - 1])) --digitsStart;
+    while (digitsStart > 0 && isDigit(text[digitsStart - 1]))
+        --digitsStart;
     if (digitsStart == digitsEnd || digitsStart == 0 || text[digitsStart - 1] != '[') return wholeText();
     std::size_t nameEnd = digitsStart - 1;
-    while (nameEnd > 0 && isPatternSpace(text[nameEnd - 1])) --nameEnd;
+    while (nameEnd > 0 && isPatternSpace(text[nameEnd - 1]))
+        --nameEnd;
     return {trimSpacesTabs(text.substr(0, nameEnd)),
             parseInt64Strict(text.substr(digitsStart, digitsEnd - digitsStart))};
 }
@@ -130,16 +141,18 @@ ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextA
             continue;
         }
         if (!isDataLine(trimmed, columns, fields)) {
-            appendScriptErrorDiagnostic(out.diagnostics,
-                                        QStringLiteral("Line doesn't start with a timestamp and isn't a header"), line);
+            appendScriptErrorDiagnostic(
+                out.diagnostics, QStringLiteral("Line doesn't start with a timestamp and isn't a header"),
+                line);
             continue;
         }
 
         const std::string_view timestampText = scriptErrorField(ScriptErrorKey::timestamp, columns, fields);
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            appendScriptErrorDiagnostic(out.diagnostics,
-                                        QStringLiteral("Unparseable timestamp: ") + fromUtf8View(timestampText), line);
+            appendScriptErrorDiagnostic(
+                out.diagnostics, QStringLiteral("Unparseable timestamp: ") + fromUtf8View(timestampText),
+                line);
             continue;
         }
 
@@ -167,8 +180,9 @@ ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextA
         if (!errorText.empty()) {
             entry.errorCode = parseInt64Strict(errorText);
             if (!entry.errorCode)
-                appendScriptErrorDiagnostic(out.diagnostics,
-                                            QStringLiteral("Non-numeric error code: ") + fromUtf8View(errorText), line);
+                appendScriptErrorDiagnostic(
+                    out.diagnostics, QStringLiteral("Non-numeric error code: ") + fromUtf8View(errorText),
+                    line);
         }
 
         // Everything after the error column, tabs included, is the parameter.

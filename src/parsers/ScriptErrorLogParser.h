@@ -11,7 +11,6 @@
 #include "model/TextStorage.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,8 +31,12 @@ inline constexpr std::size_t kScriptErrorKeyCount = 7;
 struct ScriptErrorColumns {
     std::array<std::optional<std::size_t>, kScriptErrorKeyCount> column{};
 
-    std::optional<std::size_t> operator[](ScriptErrorKey key) const { return column[static_cast<std::size_t>(key)]; }
-    std::optional<std::size_t>& operator[](ScriptErrorKey key) { return column[static_cast<std::size_t>(key)]; }
+    std::optional<std::size_t> operator[](ScriptErrorKey key) const {
+        return column[static_cast<std::size_t>(key)];
+    }
+    std::optional<std::size_t>& operator[](ScriptErrorKey key) {
+        return column[static_cast<std::size_t>(key)];
+    }
     friend bool operator==(const ScriptErrorColumns&, const ScriptErrorColumns&) = default;
 };
 

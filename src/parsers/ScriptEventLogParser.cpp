@@ -25,16 +25,22 @@ constexpr MessagePhrases kGermanPhrases{"Zeitplan \"", "\": Scriptingfehler (", 
 constexpr bool isPatternSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::size_t skipDigits(std::string_view s, std::size_t i) {
-    while (i < s.size() && isDigit(s[i])) ++i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
     return i;
 }
 
 std::size_t skipPatternSpaces(std::string_view s, std::size_t i) {
-    while (i < s.size() && isPatternSpace(s[i])) ++i;
+    while (i < s.size() && isPatternSpace(s[i]))
+        ++i;
     return i;
 }
 
@@ -108,14 +114,16 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
 
         fields.split(trimmed);
         if (fields.size() < 3) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), 3), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), 3), line));
             continue;
         }
 
         const std::string_view timestampText = trimSpacesTabs(fields[0]);
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
             continue;
         }
 
@@ -149,7 +157,8 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
 
 std::optional<ScriptingErrorMatch> matchScriptingErrorMessage(std::string_view message,
                                                               ScriptEventLanguage language) {
-    const MessagePhrases& phrases = language == ScriptEventLanguage::german ? kGermanPhrases : kEnglishPhrases;
+    const MessagePhrases& phrases =
+        language == ScriptEventLanguage::german ? kGermanPhrases : kEnglishPhrases;
 
     // The location ends at the last double quote of the message; after it only
     // blanks and at most one full stop may follow. Checking this first makes
@@ -168,8 +177,8 @@ std::optional<ScriptingErrorMatch> matchScriptingErrorMessage(std::string_view m
     const std::size_t nameStart = opening + phrases.opening.size();
 
     // The shortest non-empty name that lets the rest match.
-    for (std::size_t nameEnd = message.find(phrases.afterName, nameStart + 1); nameEnd != std::string_view::npos;
-         nameEnd = message.find(phrases.afterName, nameEnd + 1)) {
+    for (std::size_t nameEnd = message.find(phrases.afterName, nameStart + 1);
+         nameEnd != std::string_view::npos; nameEnd = message.find(phrases.afterName, nameEnd + 1)) {
         if (auto m = matchAfterName(message, nameEnd, lastQuote, phrases)) {
             m->scheduleName = message.substr(nameStart, nameEnd - nameStart);
             return m;
@@ -193,7 +202,8 @@ const QRegularExpression& scriptEventMessagePatternGerman() {
 ScriptEventLocation splitScriptEventLocation(std::string_view location, TextArena& arena) {
     // Positions of the first, the second-to-last and the last separator.
     std::size_t separators = 0;
-    std::size_t first = std::string_view::npos, secondToLast = std::string_view::npos, last = std::string_view::npos;
+    std::size_t first = std::string_view::npos, secondToLast = std::string_view::npos,
+                last = std::string_view::npos;
     for (std::size_t pos = location.find(kLocationSeparator); pos != std::string_view::npos;
          pos = location.find(kLocationSeparator, pos + kLocationSeparator.size())) {
         if (++separators == 1) first = pos;
@@ -227,7 +237,8 @@ ScriptEventLocation splitScriptEventLocation(std::string_view location, TextAren
         out.scriptStep = part(last + sepLen, npos);
         break;
     default:
-        out.scriptName = joinMiddleParts(location.substr(first + sepLen, secondToLast - (first + sepLen)), arena);
+        out.scriptName =
+            joinMiddleParts(location.substr(first + sepLen, secondToLast - (first + sepLen)), arena);
         out.scriptStepNumber = stepNumber(part(secondToLast + sepLen, last));
         out.scriptStep = part(last + sepLen, npos);
         break;

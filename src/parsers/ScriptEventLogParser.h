@@ -9,7 +9,6 @@
 #include "model/TextStorage.h"
 
 #include <QRegularExpression>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -63,25 +63,24 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
         return German ? statsFloatOrZeroGerman(field) : statsFloatOrZero(field);
     };
 
-    return readTabRecords<TopCallStatsEntry>(
-        lines, {kParserName, kColumnCount, trimWhitespace, German},
-        [&](TopCallStatsEntry& e, const TabFields& fields) {
-            const TargetParts target = extractTableId(fields[5]);
-            e.startTime = real(fields[1]);
-            e.endTime = real(fields[2]);
-            e.totalElapsed = intOrZero(fields[3]);
-            e.operation = fields[4];
-            e.target = fields[5];
-            e.networkBytesIn = intOrZero(fields[6]);
-            e.networkBytesOut = intOrZero(fields[7]);
-            e.elapsedTime = intOrZero(fields[8]);
-            e.waitTime = intOrZero(fields[9]);
-            e.ioTime = intOrZero(fields[10]);
-            e.clientName = fields.restFrom(kClientNameColumn);
-            e.database = target.database;
-            e.tableName = target.tableName;
-            e.tableId = target.tableId;
-        });
+    return readTabRecords<TopCallStatsEntry>(lines, {kParserName, kColumnCount, trimWhitespace, German},
+                                             [&](TopCallStatsEntry& e, const TabFields& fields) {
+                                                 const TargetParts target = extractTableId(fields[5]);
+                                                 e.startTime = real(fields[1]);
+                                                 e.endTime = real(fields[2]);
+                                                 e.totalElapsed = intOrZero(fields[3]);
+                                                 e.operation = fields[4];
+                                                 e.target = fields[5];
+                                                 e.networkBytesIn = intOrZero(fields[6]);
+                                                 e.networkBytesOut = intOrZero(fields[7]);
+                                                 e.elapsedTime = intOrZero(fields[8]);
+                                                 e.waitTime = intOrZero(fields[9]);
+                                                 e.ioTime = intOrZero(fields[10]);
+                                                 e.clientName = fields.restFrom(kClientNameColumn);
+                                                 e.database = target.database;
+                                                 e.tableName = target.tableName;
+                                                 e.tableId = target.tableId;
+                                             });
 }
 
 } // namespace

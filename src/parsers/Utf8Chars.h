@@ -5,7 +5,6 @@
 // one character without converting the whole line.
 
 #include <QChar>
-
 #include <cstddef>
 #include <string_view>
 

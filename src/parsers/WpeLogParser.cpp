@@ -59,7 +59,8 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         fields.split(trimmed);
         const std::size_t count = fields.size();
         if (count < kMinColumns && count + strippedTrailingColumns(line, trimmed) < kMinColumns) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, tooFewFieldsReason(count, kMinColumns), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, tooFewFieldsReason(count, kMinColumns), line));
             continue;
         }
         const auto column = [&](std::size_t i) { return i < count ? fields[i] : std::string_view{}; };
@@ -67,7 +68,8 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         const std::string_view timestampRaw = trimSpacesTabs(column(0));
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
         if (!timestamp) {
-            out.diagnostics.push_back(makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
+            out.diagnostics.push_back(
+                makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
             continue;
         }
 

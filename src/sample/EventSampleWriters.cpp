@@ -10,7 +10,8 @@ namespace quorvane {
 namespace {
 
 // "<timestamp>\t<severity>\t<id>\t<server>\t"; the message follows.
-std::string serverLineStart(SampleTime t, std::string_view severity, int eventId, const SampleSession& session) {
+std::string serverLineStart(SampleTime t, std::string_view severity, int eventId,
+                            const SampleSession& session) {
     std::string line;
     line.reserve(160);
     sampleLogDateFormatter.append(line, t, session.zone);
@@ -63,7 +64,8 @@ void appendScheduleRun(SampleLines& lines, const SampleSession& session, const S
         lines.push_back(scheduleLine(start + std::min(0.3 * duration, 120.0), "Warning", 690) +
                         " has exceeded its time limit.");
         if (r < (inSpike ? 0.15 : 0.08))
-            lines.push_back(scheduleLine(end, "Error", 691) + " aborted; time limit exceeded or server stopped.");
+            lines.push_back(scheduleLine(end, "Error", 691) +
+                            " aborted; time limit exceeded or server stopped.");
         else
             lines.push_back(scheduleLine(end, "Information", 150) + " completed.");
     } else if (r < errorRate) {
@@ -85,8 +87,10 @@ void appendScheduleRun(SampleLines& lines, const SampleSession& session, const S
 }
 
 constexpr std::array<std::string_view, 5> kRoutineNotices = {
-    "Automatic administration task has started.",      "SSL certificate is valid.",
-    "Progressive backup started for all databases.",   "Progressive backup completed for all databases.",
+    "Automatic administration task has started.",
+    "SSL certificate is valid.",
+    "Progressive backup started for all databases.",
+    "Progressive backup completed for all databases.",
     "Cache flushed to disk.",
 };
 
@@ -103,7 +107,8 @@ std::string clientEventLine(SampleTime t, int eventId, std::string_view what, co
 std::string serverStartOrStop(SampleTime t, const SampleSession& session, SampleRandom& random) {
     const bool started = random.integer(0, 1) == 0;
     return serverLineStart(t, "Information", started ? 148 : 150, session) +
-           (started ? "FileMaker Server process has been started." : "FileMaker Server process has been stopped.");
+           (started ? "FileMaker Server process has been started."
+                    : "FileMaker Server process has been stopped.");
 }
 
 } // namespace
@@ -113,7 +118,8 @@ SampleLines generateEventScheduleSampleLines(const SampleSession& session, Sampl
     const double total = session.endDate - session.startDate;
     for (const SampleSchedule& schedule : session.scheduleDefinitions) {
         if (!(schedule.cadenceSeconds > 0)) continue; // a schedule that never repeats has no runs to play
-        const std::int64_t runs = std::max<std::int64_t>(1, static_cast<std::int64_t>(total / schedule.cadenceSeconds));
+        const std::int64_t runs =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(total / schedule.cadenceSeconds));
         SampleTime start = session.startDate + random.real(0, std::min(0.1 * total, schedule.cadenceSeconds));
         for (std::int64_t run = 0; run < runs && start < session.endDate; ++run) {
             appendScheduleRun(lines, session, schedule, start, random);
@@ -123,7 +129,8 @@ SampleLines generateEventScheduleSampleLines(const SampleSession& session, Sampl
     return lines;
 }
 
-SampleLines generateEventServerSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateEventServerSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random) {
     SampleLines lines;
     if (count < 1 || session.databases.empty() || session.clients.empty()) return lines;
     const std::vector<SampleTime> times =
@@ -180,7 +187,8 @@ constexpr std::array<ClientTypeRow, 6> kClientTypes = {{
 
 const ClientTypeRow& pickClientType(SampleRandom& random) {
     int sum = 0;
-    for (const ClientTypeRow& row : kClientTypes) sum += row.weight;
+    for (const ClientTypeRow& row : kClientTypes)
+        sum += row.weight;
     const std::int64_t draw = random.integer(0, sum - 1);
     int running = 0;
     for (const ClientTypeRow& row : kClientTypes) {
@@ -197,7 +205,8 @@ SampleLines generateAccessScriptSessionSampleLines(const SampleSession& session,
     SampleLines lines;
     if (session.psosScripts.empty()) return lines;
     double total = 0;
-    for (const SamplePSoSScript& script : session.psosScripts) total += script.callsPerHour;
+    for (const SamplePSoSScript& script : session.psosScripts)
+        total += script.callsPerHour;
 
     std::int64_t number = 100;
     for (const SamplePSoSScript& script : session.psosScripts) {
@@ -209,7 +218,8 @@ SampleLines generateAccessScriptSessionSampleLines(const SampleSession& session,
             activityWeightedTimestamps(sessions, session.startDate, session.endDate, session.zone, random);
         for (const SampleTime start : starts) {
             ++number;
-            const SampleTime end = start + random.real(script.durationRange.lower, script.durationRange.upper);
+            const SampleTime end =
+                start + random.real(script.durationRange.lower, script.durationRange.upper);
             std::string client = "Client \"" + script.scriptName + " - " + script.account + " ";
             appendInteger(client, number);
             client.append(" (FileMaker Script)\" ");
@@ -217,8 +227,9 @@ SampleLines generateAccessScriptSessionSampleLines(const SampleSession& session,
                 return serverLineStart(t, "Information", eventId, session) + client;
             };
 
-            lines.push_back(line(start, 638) +
-                            "opening a connection from \"FileMaker Script\" using \"Server 22.0.2 [fmapp]\".");
+            lines.push_back(
+                line(start, 638) +
+                "opening a connection from \"FileMaker Script\" using \"Server 22.0.2 [fmapp]\".");
             SampleTime t = start;
             for (std::size_t i = 0; i < script.databases.size(); ++i) {
                 if (i > 0) t += random.real(0.01, 0.1);
@@ -271,8 +282,8 @@ SampleLines generateAccessClientSessionSampleLines(std::int64_t count, const Sam
             lines.push_back(serverLineStart(t, "Information", 22, session) + "Client \"" + label +
                             "\" closing a connection.");
         } else if (roll < 95) {
-            lines.push_back(serverLineStart(t, "Warning", 20, session) + "Client \"" + client.userName + " [" +
-                            client.ip + "]\" denied access to database \"" + database + "\".");
+            lines.push_back(serverLineStart(t, "Warning", 20, session) + "Client \"" + client.userName +
+                            " [" + client.ip + "]\" denied access to database \"" + database + "\".");
         } else {
             lines.push_back(serverLineStart(t, "Information", 638, session) + "Client \"" + client.userName +
                             " - WebDirect [" + client.ip + "]\" opening database \"" + database + "\" as \"" +

@@ -41,8 +41,9 @@ void replaceAll(std::string& text, std::string_view marker, std::string_view val
 
 // The eight request columns after the timestamp: error, level, address,
 // account, method, endpoint, usage.
-void appendRequest(std::string& line, std::int64_t code, std::string_view addressPrefix, const SampleClient& client,
-                   std::string_view method, std::string_view endpoint, std::int64_t usage) {
+void appendRequest(std::string& line, std::int64_t code, std::string_view addressPrefix,
+                   const SampleClient& client, std::string_view method, std::string_view endpoint,
+                   std::int64_t usage) {
     appendIntegerField(line, code);
     appendField(line, code == 0 ? "INFO" : "ERROR");
     line.push_back('\t');
@@ -73,11 +74,13 @@ constexpr std::array<std::string_view, 9> kFacMessages = {
 
 } // namespace
 
-SampleLines generateFmdapiSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateFmdapiSampleLines(std::int64_t count, const SampleSession& session,
+                                      SampleRandom& random) {
     SampleLines lines;
     lines.emplace_back("Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage");
     if (session.clients.empty() || session.databases.empty()) return lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() + 1);
     for (const SampleTime t : times) {
         std::string line;
@@ -104,12 +107,14 @@ SampleLines generateFmdapiSampleLines(std::int64_t count, const SampleSession& s
     return lines;
 }
 
-SampleLines generateFmodataSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateFmodataSampleLines(std::int64_t count, const SampleSession& session,
+                                       SampleRandom& random) {
     SampleLines lines;
     // The OData log names four columns but writes the Data API's eight.
     lines.emplace_back("Timestamp\tError\tMessage\tUsage");
     if (session.clients.empty() || session.databases.empty()) return lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() + 1);
     for (const SampleTime t : times) {
         std::string line;
@@ -136,7 +141,8 @@ SampleLines generateFmodataSampleLines(std::int64_t count, const SampleSession& 
 
 SampleLines generateFacSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
     SampleLines lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size());
     for (const SampleTime t : times) {
         // 2024-03-05 14:07:09 -0800 - info:   fmi   127.0.0.1   wpe   ALERT   401   "…"

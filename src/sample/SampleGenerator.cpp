@@ -37,21 +37,22 @@ SampleLines sortedAsText(SampleLines first, SampleLines second) {
     return first;
 }
 
-SampleLines sampleLinesFor(LogType type, std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines sampleLinesFor(LogType type, std::int64_t count, const SampleSession& session,
+                           SampleRandom& random) {
     switch (type) {
     case LogType::topCallStats:
         return generateTopCallStatsSampleLines(count, session, random);
     case LogType::event: {
         SampleLines schedules = generateEventScheduleSampleLines(session, random);
-        SampleLines server =
-            generateEventServerSampleLines(count - static_cast<std::int64_t>(schedules.size()), session, random);
+        SampleLines server = generateEventServerSampleLines(
+            count - static_cast<std::int64_t>(schedules.size()), session, random);
         return sortedAsText(std::move(schedules), std::move(server));
     }
     case LogType::access: {
         const auto budget = static_cast<std::int64_t>(static_cast<double>(count) * 0.2);
         SampleLines scripts = generateAccessScriptSessionSampleLines(session, budget, random);
-        SampleLines clients =
-            generateAccessClientSessionSampleLines(count - static_cast<std::int64_t>(scripts.size()), session, random);
+        SampleLines clients = generateAccessClientSessionSampleLines(
+            count - static_cast<std::int64_t>(scripts.size()), session, random);
         return sortedAsText(std::move(scripts), std::move(clients));
     }
     case LogType::clientStats:
@@ -99,7 +100,8 @@ QString sampleFileName(LogType type) {
 
 std::string joinSampleLines(const SampleLines& lines) {
     std::size_t size = lines.empty() ? 0 : lines.size() - 1;
-    for (const std::string& line : lines) size += line.size();
+    for (const std::string& line : lines)
+        size += line.size();
     std::string text;
     text.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -124,7 +126,8 @@ std::pair<double, double> sampleDateRange(const QDateTime& now) {
             static_cast<double>(now.toMSecsSinceEpoch()) / 1000.0};
 }
 
-void writeSampleLogs(std::int64_t baseCount, SampleRandom& random, const QDateTime& now, const SampleLogSink& sink) {
+void writeSampleLogs(std::int64_t baseCount, SampleRandom& random, const QDateTime& now,
+                     const SampleLogSink& sink) {
     const auto [start, end] = sampleDateRange(now);
     const SampleSession session = makeSampleSession(start, end, now.timeZone(), random);
     for (const LogType type : kAllLogTypes) {

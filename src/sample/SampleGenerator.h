@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,14 +32,15 @@ inline constexpr std::int64_t kDefaultSampleBaseCount = 500;
 std::vector<ParseResult> generateSampleLogs(std::int64_t baseCount);
 // The same with every input given: the range ends at `now` and its dates are
 // written in now's time zone.
-std::vector<ParseResult> generateSampleLogs(std::int64_t baseCount, QRandomGenerator& random, const QDateTime& now,
-                                            const LogParserTable& parsers);
+std::vector<ParseResult> generateSampleLogs(std::int64_t baseCount, QRandomGenerator& random,
+                                            const QDateTime& now, const LogParserTable& parsers);
 
 // The generation without the parsing: builds the session for the 14 days
 // before `now` and hands each type's lines to `sink`, in LogType order, one type
 // at a time. generateSampleLogs parses what this writes.
 using SampleLogSink = std::function<void(LogType type, const SampleLines& lines)>;
-void writeSampleLogs(std::int64_t baseCount, SampleRandom& random, const QDateTime& now, const SampleLogSink& sink);
+void writeSampleLogs(std::int64_t baseCount, SampleRandom& random, const QDateTime& now,
+                     const SampleLogSink& sink);
 
 // The number of entries to ask of a type's writer for a base volume. The crash
 // and schedule-loading logs draw theirs (5–15 and 10–20) whatever the base.

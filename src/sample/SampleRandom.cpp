@@ -33,7 +33,8 @@ std::string SampleRandom::hex8() {
     static constexpr char kDigits[] = "0123456789abcdef";
     const quint32 bits = generator_.generate();
     std::string out(8, '0');
-    for (int i = 0; i < 8; ++i) out[static_cast<std::size_t>(i)] = kDigits[(bits >> (28 - 4 * i)) & 0xF];
+    for (int i = 0; i < 8; ++i)
+        out[static_cast<std::size_t>(i)] = kDigits[(bits >> (28 - 4 * i)) & 0xF];
     return out;
 }
 

@@ -5,7 +5,6 @@
 // use the system generator and tests a seeded one that repeats its draws.
 
 #include <QRandomGenerator>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -9,7 +9,6 @@
 #include "sample/SampleTimestamps.h"
 
 #include <QTimeZone>
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,10 +17,10 @@
 namespace quorvane {
 
 struct SampleClient {
-    std::string userName;   // first name and surname
+    std::string userName; // first name and surname
     std::string deviceName;
-    std::string ip;         // dotted IPv4
-    std::string account;    // login
+    std::string ip;      // dotted IPv4
+    std::string account; // login
 };
 
 // A closed range of seconds; both bounds can be drawn.
@@ -36,8 +35,8 @@ struct SampleSchedule {
     std::string database;
     double cadenceSeconds = 0;
     SampleRange durationRange;
-    double errorRate = 0;   // chance that a run ends with a scripting error
-    int errorCode = 0;      // reported when it does
+    double errorRate = 0; // chance that a run ends with a scripting error
+    int errorCode = 0;    // reported when it does
     bool canTimeout = false;
 };
 

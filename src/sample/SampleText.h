@@ -24,7 +24,8 @@ inline void appendInteger(std::string& out, std::int64_t value) {
 // Like printf's "%.<decimals>f": rounded to that many decimals.
 inline void appendFixed(std::string& out, double value, int decimals) {
     char buffer[400]; // room for any finite double written in full
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec == std::errc()) out.append(buffer, result.ptr);
 }
 

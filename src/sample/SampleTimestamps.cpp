@@ -1,7 +1,6 @@
 #include "sample/SampleTimestamps.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -47,8 +46,10 @@ void appendDigits(std::string& out, int value, int width) {
         buffer[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0 && n < 11);
-    for (int i = n; i < width; ++i) out.push_back('0');
-    while (n > 0) out.push_back(buffer[--n]);
+    for (int i = n; i < width; ++i)
+        out.push_back('0');
+    while (n > 0)
+        out.push_back(buffer[--n]);
 }
 
 void appendDateAndTime(std::string& out, const SampleLocalTime& t, char separator) {
@@ -88,7 +89,9 @@ void appendSpikeDates(std::vector<SampleTime>& dates, std::int64_t count,
 
 // The share of the spike functions that goes into the windows: count × 0.4,
 // truncated (exact in integers).
-std::int64_t spikeShare(std::int64_t count) { return count * 2 / 5; }
+std::int64_t spikeShare(std::int64_t count) {
+    return count * 2 / 5;
+}
 
 } // namespace
 
@@ -114,8 +117,9 @@ int SampleZone::offsetSeconds(SampleTime t) const {
     const std::int64_t ms = sampleMilliseconds(t);
     if (lookupNeeded_ || ms < coveredFromMs_ || ms > coveredToMs_) return zoneOffsetAt(zone_, ms);
     // The last change at or before the instant decides.
-    const auto after = std::upper_bound(transitions_.begin(), transitions_.end(), ms,
-                                        [](std::int64_t value, const auto& change) { return value < change.first; });
+    const auto after =
+        std::upper_bound(transitions_.begin(), transitions_.end(), ms,
+                         [](std::int64_t value, const auto& change) { return value < change.first; });
     return after == transitions_.begin() ? firstOffset_ : std::prev(after)->second;
 }
 
@@ -136,7 +140,9 @@ SampleLocalTime SampleZone::local(SampleTime t) const {
     return out;
 }
 
-std::int64_t sampleMilliseconds(SampleTime t) { return static_cast<std::int64_t>(std::floor(t * 1000.0)); }
+std::int64_t sampleMilliseconds(SampleTime t) {
+    return static_cast<std::int64_t>(std::floor(t * 1000.0));
+}
 
 void SampleDateFormatter::append(std::string& out, SampleTime t, const SampleZone& zone) const {
     switch (style_) {
@@ -186,7 +192,8 @@ std::vector<SampleTime> uniformTimestamps(std::int64_t count, SampleTime start, 
     if (count < 1) return dates;
     const double range = spanOf(start, end);
     dates.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) dates.push_back(start + random.real(0, range));
+    for (std::int64_t i = 0; i < count; ++i)
+        dates.push_back(start + random.real(0, range));
     std::sort(dates.begin(), dates.end());
     return dates;
 }
@@ -225,7 +232,8 @@ std::vector<SampleTime> spikeWeightedTimestamps(std::int64_t count, SampleTime s
     const std::int64_t spikeCount = spikeWindows.empty() ? 0 : spikeShare(count);
     const double range = spanOf(start, end);
     dates.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count - spikeCount; ++i) dates.push_back(start + random.real(0, range));
+    for (std::int64_t i = 0; i < count - spikeCount; ++i)
+        dates.push_back(start + random.real(0, range));
     appendSpikeDates(dates, spikeCount, spikeWindows, random);
     std::sort(dates.begin(), dates.end());
     return dates;

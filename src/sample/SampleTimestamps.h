@@ -7,7 +7,6 @@
 #include "sample/SampleRandom.h"
 
 #include <QTimeZone>
-
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,8 +35,8 @@ struct SampleLocalTime {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
-    int weekday = 4;           // 1 = Monday … 7 = Sunday
-    int offsetSeconds = 0;     // local time minus UTC
+    int weekday = 4;       // 1 = Monday … 7 = Sunday
+    int offsetSeconds = 0; // local time minus UTC
 };
 
 // The time zone the samples are written in. The offsets around a given range

@@ -27,7 +27,8 @@ const std::array<int, 10>& sampleScriptErrorCodes();
 // Event log: the runs of every schedule over the whole range (their number
 // follows from the cadences, not from a count), and `count` other server events.
 SampleLines generateEventScheduleSampleLines(const SampleSession& session, SampleRandom& random);
-SampleLines generateEventServerSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
+SampleLines generateEventServerSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random);
 
 // Access log: complete connections of the server-side scripts, about a quarter
 // of `budget` sessions shared out by call rate (at least two per script), and
@@ -39,17 +40,22 @@ SampleLines generateAccessClientSessionSampleLines(std::int64_t count, const Sam
 
 // The rest: a header line where the format has one, then `count` entries.
 SampleLines generateStatsSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
-SampleLines generateClientStatsSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
+SampleLines generateClientStatsSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random);
 SampleLines generateTopCallStatsSampleLines(std::int64_t count, const SampleSession& session,
                                             SampleRandom& random);
-SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
-SampleLines generateScriptErrorSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
+SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random);
+SampleLines generateScriptErrorSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random);
 SampleLines generateFmdapiSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
-SampleLines generateFmodataSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
+SampleLines generateFmodataSampleLines(std::int64_t count, const SampleSession& session,
+                                       SampleRandom& random);
 SampleLines generateFacSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
 SampleLines generateWpeSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
 // Crash log: one message line per entry, some followed by 2 to 5 stack lines.
-SampleLines generateFmscwpcSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random);
+SampleLines generateFmscwpcSampleLines(std::int64_t count, const SampleSession& session,
+                                       SampleRandom& random);
 // Schedule-loading log: the count only caps the number in the summary line.
 SampleLines generateLoadSchedulesSampleLines(std::int64_t count, const SampleSession& session,
                                              SampleRandom& random);

@@ -21,15 +21,23 @@ constexpr std::array<int, 10> kScriptErrorCodes = {100, 101, 102, 301, 401, 500,
 
 } // namespace
 
-const std::array<std::string_view, 15>& sampleScriptNames() { return kScriptNames; }
-const std::array<std::string_view, 10>& sampleScriptStepNames() { return kScriptStepNames; }
-const std::array<int, 10>& sampleScriptErrorCodes() { return kScriptErrorCodes; }
+const std::array<std::string_view, 15>& sampleScriptNames() {
+    return kScriptNames;
+}
+const std::array<std::string_view, 10>& sampleScriptStepNames() {
+    return kScriptStepNames;
+}
+const std::array<int, 10>& sampleScriptErrorCodes() {
+    return kScriptErrorCodes;
+}
 
-SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random) {
     SampleLines lines;
     lines.emplace_back("Timestamp\tError\tMessage");
     if (session.schedules.empty() || session.databases.empty()) return lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() + 1);
     for (const SampleTime t : times) {
         const std::string& schedule = random.pick(session.schedules);
@@ -40,7 +48,8 @@ SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSessi
         const int code = random.pick(kScriptErrorCodes);
         const std::int64_t repeats = random.integer(1, 20);
 
-        // 2024-03-05 …\t401\tSchedule "Nightly Report" scripting error (401 [3x]) at "Sales : Import : 12 : If".
+        // 2024-03-05 …\t401\tSchedule "Nightly Report" scripting error (401 [3x]) at "Sales : Import : 12 :
+        // If".
         std::string line;
         line.reserve(160);
         sampleLogDateFormatter.append(line, t, session.zone);
@@ -65,11 +74,13 @@ SampleLines generateScriptEventSampleLines(std::int64_t count, const SampleSessi
     return lines;
 }
 
-SampleLines generateScriptErrorSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateScriptErrorSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random) {
     SampleLines lines;
     lines.emplace_back("Timestamp\tSessionID\tFilename\tUsername\tScript Name\tScript Step\tError Code");
     if (session.databases.empty()) return lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() + 1);
     for (const SampleTime t : times) {
         const std::string& database = random.pick(session.databases);
@@ -86,8 +97,10 @@ SampleLines generateScriptErrorSampleLines(std::int64_t count, const SampleSessi
         std::string line;
         line.reserve(192);
         sampleLogDateFormatter.append(line, t, session.zone);
-        if (anonymousSession) appendField(line, "@");
-        else appendIntegerField(line, sessionNumber);
+        if (anonymousSession)
+            appendField(line, "@");
+        else
+            appendIntegerField(line, sessionNumber);
         appendField(line, database);
         line.append(".fmp12");
         appendField(line, user);

@@ -11,13 +11,13 @@ namespace quorvane {
 namespace {
 
 constexpr std::array<std::string_view, 10> kTableNames = {
-    "Contacts", "Invoices", "LineItems", "Products", "Employees",
+    "Contacts", "Invoices", "LineItems", "Products",    "Employees",
     "Projects", "Tasks",    "Notes",     "Attachments", "AuditLog",
 };
 
 constexpr std::array<std::string_view, 12> kTopCallOperations = {
-    "Query (Find)", "New Record",    "Edit Record",   "Delete Record",      "Sort",
-    "Commit Records", "Lock",        "Download List", "Upload List",        "Download With Lock",
+    "Query (Find)",           "New Record", "Edit Record",   "Delete Record", "Sort",
+    "Commit Records",         "Lock",       "Download List", "Upload List",   "Download With Lock",
     "Adjust Reference Count", "ODBC Query",
 };
 
@@ -42,8 +42,12 @@ void appendInt(std::string& out, SampleRandom& random, std::int64_t low, std::in
 
 } // namespace
 
-const std::array<std::string_view, 10>& sampleTableNames() { return kTableNames; }
-const std::array<std::string_view, 12>& sampleTopCallOperations() { return kTopCallOperations; }
+const std::array<std::string_view, 10>& sampleTableNames() {
+    return kTableNames;
+}
+const std::array<std::string_view, 12>& sampleTopCallOperations() {
+    return kTopCallOperations;
+}
 
 SampleLines generateStatsSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
     const std::vector<SampleTime> times =
@@ -52,9 +56,9 @@ SampleLines generateStatsSampleLines(std::int64_t count, const SampleSession& se
     lines.reserve(times.size() + 1);
     lines.push_back(joinHeader({"Timestamp", "Network KB/sec In", "Network KB/sec Out", "Disk KB/sec Read",
                                 "Disk KB/sec Written", "Cache Hit %", "Cache Unsaved %", "Pro Clients",
-                                "Open Databases", "ODBC/JDBC Clients", "WebDirect Clients", "Custom Web Clients",
-                                "Remote Calls/sec", "Remote Calls In Progress", "Elapsed Time/call",
-                                "Wait Time/call", "I/O Time/call", "Go Clients"}));
+                                "Open Databases", "ODBC/JDBC Clients", "WebDirect Clients",
+                                "Custom Web Clients", "Remote Calls/sec", "Remote Calls In Progress",
+                                "Elapsed Time/call", "Wait Time/call", "I/O Time/call", "Go Clients"}));
 
     const std::int64_t proBase = 3 + random.integer(0, 5);
     const auto openDatabases = static_cast<std::int64_t>(session.databases.size());
@@ -63,23 +67,23 @@ SampleLines generateStatsSampleLines(std::int64_t count, const SampleSession& se
         line.reserve(128);
         sampleLogDateFormatter.append(line, t, session.zone);
         if (session.inSpike(t)) {
-            appendWhole(line, random, 50, 500);     // network in
-            appendWhole(line, random, 50, 500);     // network out
-            appendWhole(line, random, 10, 200);     // disk read
-            appendWhole(line, random, 10, 100);     // disk written
-            appendWhole(line, random, 70, 95);      // cache hit
-            appendWhole(line, random, 0, 5);        // cache unsaved
+            appendWhole(line, random, 50, 500); // network in
+            appendWhole(line, random, 50, 500); // network out
+            appendWhole(line, random, 10, 200); // disk read
+            appendWhole(line, random, 10, 100); // disk written
+            appendWhole(line, random, 70, 95);  // cache hit
+            appendWhole(line, random, 0, 5);    // cache unsaved
             appendIntegerField(line, proBase + random.integer(2, 6));
             appendIntegerField(line, openDatabases);
-            appendInt(line, random, 0, 2);          // ODBC/JDBC
-            appendInt(line, random, 1, 5);          // WebDirect
-            appendInt(line, random, 0, 1);          // custom web
-            appendWhole(line, random, 20, 100);     // remote calls/sec
-            appendInt(line, random, 2, 10);         // in progress
+            appendInt(line, random, 0, 2);           // ODBC/JDBC
+            appendInt(line, random, 1, 5);           // WebDirect
+            appendInt(line, random, 0, 1);           // custom web
+            appendWhole(line, random, 20, 100);      // remote calls/sec
+            appendInt(line, random, 2, 10);          // in progress
             appendWhole(line, random, 15000, 80000); // elapsed/call
-            appendWhole(line, random, 5000, 30000); // wait/call
-            appendWhole(line, random, 2000, 15000); // I/O/call
-            appendInt(line, random, 0, 1);          // Go
+            appendWhole(line, random, 5000, 30000);  // wait/call
+            appendWhole(line, random, 2000, 15000);  // I/O/call
+            appendInt(line, random, 0, 1);           // Go
         } else {
             appendWhole(line, random, 0, 50);
             appendWhole(line, random, 0, 50);
@@ -104,11 +108,12 @@ SampleLines generateStatsSampleLines(std::int64_t count, const SampleSession& se
     return lines;
 }
 
-SampleLines generateClientStatsSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateClientStatsSampleLines(std::int64_t count, const SampleSession& session,
+                                           SampleRandom& random) {
     SampleLines lines;
-    lines.push_back(joinHeader({"Timestamp", "Network Bytes In", "Network Bytes Out", "Remote Calls",
-                                "Remote Calls In Progress", "Elapsed Time", "Wait Time", "I/O Time",
-                                "Client name"}));
+    lines.push_back(
+        joinHeader({"Timestamp", "Network Bytes In", "Network Bytes Out", "Remote Calls",
+                    "Remote Calls In Progress", "Elapsed Time", "Wait Time", "I/O Time", "Client name"}));
     if (session.clients.empty()) return lines;
     const std::vector<SampleTime> times = activitySpikeTimestamps(count, session.startDate, session.endDate,
                                                                   session.spikeWindows, session.zone, random);
@@ -146,8 +151,8 @@ SampleLines generateTopCallStatsSampleLines(std::int64_t count, const SampleSess
                                             SampleRandom& random) {
     SampleLines lines;
     lines.push_back(joinHeader({"Timestamp", "Start Time", "End Time", "Total Elapsed", "Operation", "Target",
-                                "Network Bytes In", "Network Bytes Out", "Elapsed Time", "Wait Time", "I/O Time",
-                                "Client name"}));
+                                "Network Bytes In", "Network Bytes Out", "Elapsed Time", "Wait Time",
+                                "I/O Time", "Client name"}));
     if (session.clients.empty() || session.databases.empty()) return lines;
     const std::vector<SampleTime> times = activitySpikeTimestamps(count, session.startDate, session.endDate,
                                                                   session.spikeWindows, session.zone, random);

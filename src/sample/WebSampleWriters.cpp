@@ -11,13 +11,13 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kModuleTypes = {"XML", "PHP"};
 constexpr std::array<std::string_view, 3> kWpeSeverities = {"INFO", "WARNING", "SEVERE"};
-constexpr std::array<std::string_view, 4> kWpeMessages = {"Request completed", "Layout loaded", "Record accessed",
-                                                          "Session created"};
+constexpr std::array<std::string_view, 4> kWpeMessages = {"Request completed", "Layout loaded",
+                                                          "Record accessed", "Session created"};
 
 constexpr std::array<std::string_view, 6> kCrashMessages = {
-    "GetSlot invalid slot level",            "Connection reset by peer",
-    "Socket timeout waiting for response",   "Failed to allocate memory for request",
-    "Invalid session token received",        "Request queue overflow detected",
+    "GetSlot invalid slot level",          "Connection reset by peer",
+    "Socket timeout waiting for response", "Failed to allocate memory for request",
+    "Invalid session token received",      "Request queue overflow detected",
 };
 
 constexpr std::array<std::string_view, 6> kFrameNames = {
@@ -35,7 +35,8 @@ SampleLines generateWpeSampleLines(std::int64_t count, const SampleSession& sess
     lines.emplace_back("[TIMESTAMP_GMT]\t[WPC_HOSTNAME]\t[CLIENT_IP:PORT]\t[ACCOUNT_NAME]\t[MODULE_TYPE]\t"
                        "[SEVERITY]\t[FM_ERRORCODE]\t[RETURN_BYTES]\t[MESSAGE]");
     if (session.clients.empty() || session.databases.empty()) return lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() + 1);
     for (const SampleTime t : times) {
         std::string line;
@@ -56,8 +57,8 @@ SampleLines generateWpeSampleLines(std::int64_t count, const SampleSession& sess
             const std::string_view step = random.pick(sampleScriptStepNames());
             message = "Web Scripting Error: ";
             appendInteger(message, code);
-            message += ", File: \"" + database + "\", Script: \"" + std::string(script) + "\", Script Step: \"" +
-                       std::string(step) + "\"";
+            message += ", File: \"" + database + "\", Script: \"" + std::string(script) +
+                       "\", Script Step: \"" + std::string(step) + "\"";
         } else {
             severity = random.pick(kWpeSeverities);
             message = std::string(random.pick(kWpeMessages));
@@ -80,7 +81,8 @@ SampleLines generateWpeSampleLines(std::int64_t count, const SampleSession& sess
     return lines;
 }
 
-SampleLines generateFmscwpcSampleLines(std::int64_t count, const SampleSession& session, SampleRandom& random) {
+SampleLines generateFmscwpcSampleLines(std::int64_t count, const SampleSession& session,
+                                       SampleRandom& random) {
     std::array<std::string, 8> threads;
     for (std::size_t i = 0; i < threads.size(); ++i) {
         char name[32];
@@ -89,7 +91,8 @@ SampleLines generateFmscwpcSampleLines(std::int64_t count, const SampleSession& 
     }
 
     SampleLines lines;
-    const std::vector<SampleTime> times = uniformTimestamps(count, session.startDate, session.endDate, random);
+    const std::vector<SampleTime> times =
+        uniformTimestamps(count, session.startDate, session.endDate, random);
     lines.reserve(times.size() * 2);
     for (const SampleTime t : times) {
         // "<timestamp> [<thread>] "
@@ -118,16 +121,18 @@ SampleLines generateLoadSchedulesSampleLines(std::int64_t count, const SampleSes
                                              SampleRandom& random) {
     SampleLines lines;
     std::string summary = "Loaded ";
-    appendInteger(summary, std::min<std::int64_t>(count, static_cast<std::int64_t>(session.schedules.size()) + 2));
+    appendInteger(summary,
+                  std::min<std::int64_t>(count, static_cast<std::int64_t>(session.schedules.size()) + 2));
     summary.append(" schedules.");
     lines.push_back(std::move(summary));
 
     for (const std::string& name : session.schedules)
-        lines.push_back("Loaded schedule \"" + name + "\", type \"" + std::string(random.pick(kScheduleTypes)) +
-                        "\".");
+        lines.push_back("Loaded schedule \"" + name + "\", type \"" +
+                        std::string(random.pick(kScheduleTypes)) + "\".");
 
     if (session.databases.size() >= 2) {
-        const std::string first = session.schedules.empty() ? std::string("Backup") : session.schedules.front();
+        const std::string first =
+            session.schedules.empty() ? std::string("Backup") : session.schedules.front();
         lines.push_back("File missing for schedule \"" + first + "\": file:" + session.databases.back());
     }
     return lines;

@@ -30,8 +30,7 @@ QString identifier(const QJsonObject& object) {
 }
 
 // An array whose every element decodes; anything else fails.
-template <class T>
-std::optional<QList<T>> decodeArray(const QJsonValue& value) {
+template <class T> std::optional<QList<T>> decodeArray(const QJsonValue& value) {
     if (!value.isArray()) return std::nullopt;
     QList<T> out;
     const QJsonArray array = value.toArray();
@@ -51,8 +50,7 @@ QList<T> decodeListUnder(const QJsonObject& object, const char* first, const cha
     return {};
 }
 
-template <class T>
-std::optional<T> decodeServiceSwitch(const QJsonValue& value) {
+template <class T> std::optional<T> decodeServiceSwitch(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     T out;
     out.enabled = decodeFlexBool(value.toObject(), {"enabled", "Enabled"});
@@ -307,7 +305,8 @@ std::optional<BackupPathInfo> BackupPathInfo::fromJson(const QJsonValue& value) 
 std::optional<ParallelBackupConfig> ParallelBackupConfig::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     ParallelBackupConfig r;
-    r.parallelBackupEnabled = decodeFlexBool(value.toObject(), {"parallelBackupEnabled", "ParallelBackupEnabled"});
+    r.parallelBackupEnabled =
+        decodeFlexBool(value.toObject(), {"parallelBackupEnabled", "ParallelBackupEnabled"});
     return r;
 }
 
@@ -316,7 +315,8 @@ std::optional<PluginInfo> PluginInfo::fromJson(const QJsonValue& value) {
     const QJsonObject o = value.toObject();
     PluginInfo r;
     // A numeric plugin id is not used: without a text id each decode gets a fresh one.
-    r.id = decodeFlexString(o, {"id", "ID"}).value_or(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    r.id = decodeFlexString(o, {"id", "ID"})
+               .value_or(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     r.pluginName = decodeFlexString(o, {"pluginName", "PluginName", "name", "Name"});
     r.filename = decodeFlexString(o, {"filename", "FileName"});
     r.enabled = decodeFlexBool(o, {"enabled", "Enabled"});

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -52,8 +51,7 @@ struct FMAuthResponse {
 // A JSON array of message objects; anything else fails.
 std::optional<QList<FMAPIMessage>> decodeAPIMessages(const QJsonValue& value);
 
-template <class Payload>
-struct FMAPIResponse {
+template <class Payload> struct FMAPIResponse {
     Payload response;
     QList<FMAPIMessage> messages;
 

@@ -15,7 +15,8 @@ void writeIfChanged(ServerConnectionState* self, T& slot, T value, Signal change
 
 } // namespace
 
-ServerConnectionState::ServerConnectionState(QObject* parent) : ServerConnection(parent) {}
+ServerConnectionState::ServerConnectionState(QObject* parent)
+    : ServerConnection(parent) {}
 
 void ServerConnectionState::setStatus(ConnectionStatus status) {
     writeIfChanged(this, status_, std::move(status), &ServerConnectionState::statusChanged);
@@ -93,8 +94,8 @@ void ServerConnectionState::startDisconnect() {
 
 void ServerConnectionState::cancelPendingTrust() {
     if (showSSLTrustPrompt() || pendingSSLHost()) setTrustPrompt(false, std::nullopt);
-    setStatus(ConnectionStatus::error(
-        QCoreApplication::translate("ServerConnectionState", "Connection cancelled — certificate not trusted.")));
+    setStatus(ConnectionStatus::error(QCoreApplication::translate(
+        "ServerConnectionState", "Connection cancelled — certificate not trusted.")));
 }
 
 void ServerConnectionState::trustPendingHostAndRetry() {

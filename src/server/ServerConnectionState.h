@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace quorvane {
@@ -122,8 +121,7 @@ protected:
                               std::optional<QString> password, bool saveToKeychain);
 
 private:
-    template <class T>
-    void writeRecord(std::optional<T>& slot, std::optional<T> value, ServerRecord record) {
+    template <class T> void writeRecord(std::optional<T>& slot, std::optional<T> value, ServerRecord record) {
         slot = std::move(value);
         emit recordChanged(record);
     }

@@ -29,7 +29,9 @@ namespace quorvane {
 // argument-dependent lookup from PrintableTable).
 namespace {
 
-QString trView(const char* text) { return QCoreApplication::translate("quorvane::LoadSchedulesView", text); }
+QString trView(const char* text) {
+    return QCoreApplication::translate("quorvane::LoadSchedulesView", text);
+}
 
 bool showsRawLine(LoadScheduleStatus status) {
     return status == LoadScheduleStatus::summary || status == LoadScheduleStatus::info;
@@ -39,21 +41,28 @@ bool showsRawLine(LoadScheduleStatus status) {
 
 LoadScheduleStatusStyle loadScheduleStatusStyle(LoadScheduleStatus status) {
     switch (status) {
-    case LoadScheduleStatus::loaded: return {QStringLiteral("Loaded"), QStringLiteral("checkmark.circle.fill")};
+    case LoadScheduleStatus::loaded:
+        return {QStringLiteral("Loaded"), QStringLiteral("checkmark.circle.fill")};
     case LoadScheduleStatus::missingFile:
         return {QStringLiteral("Missing File"), QStringLiteral("xmark.circle.fill")};
-    case LoadScheduleStatus::summary: return {QStringLiteral("Summary"), QStringLiteral("info.circle.fill")};
-    case LoadScheduleStatus::info: break;
+    case LoadScheduleStatus::summary:
+        return {QStringLiteral("Summary"), QStringLiteral("info.circle.fill")};
+    case LoadScheduleStatus::info:
+        break;
     }
     return {QStringLiteral("Info"), QStringLiteral("info.circle")};
 }
 
 QColor loadScheduleStatusColor(LoadScheduleStatus status) {
     switch (status) {
-    case LoadScheduleStatus::loaded: return paletteColor(SystemColor::green);
-    case LoadScheduleStatus::missingFile: return paletteColor(SystemColor::red);
-    case LoadScheduleStatus::summary: return paletteColor(SystemColor::blue);
-    case LoadScheduleStatus::info: break;
+    case LoadScheduleStatus::loaded:
+        return paletteColor(SystemColor::green);
+    case LoadScheduleStatus::missingFile:
+        return paletteColor(SystemColor::red);
+    case LoadScheduleStatus::summary:
+        return paletteColor(SystemColor::blue);
+    case LoadScheduleStatus::info:
+        break;
     }
     return QColor(142, 142, 147); // system grey, the same in both appearances
 }
@@ -88,14 +97,22 @@ std::vector<DataTableColumn<LoadSchedulesEntry>> loadSchedulesPrintColumns() {
     using Column = DataTableColumn<LoadSchedulesEntry>;
     const auto orDash = [](OptText t) -> QString { return t ? t.toQString() : QStringLiteral("-"); };
     std::vector<Column> columns;
-    columns.push_back(Column{trView("Status"),
-                             [](const LoadSchedulesEntry& e) { return loadScheduleStatusStyle(e.status).label; },
-                             false, {}, 100.0});
+    columns.push_back(
+        Column{trView("Status"),
+               [](const LoadSchedulesEntry& e) { return loadScheduleStatusStyle(e.status).label; },
+               false,
+               {},
+               100.0});
     columns.push_back(Column{trView("Schedule"),
-                             [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleName); }, false, {},
+                             [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleName); },
+                             false,
+                             {},
                              200.0});
-    columns.push_back(Column{trView("Type"), [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleType); },
-                             false, {}, 140.0});
+    columns.push_back(Column{trView("Type"),
+                             [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleType); },
+                             false,
+                             {},
+                             140.0});
     columns.push_back(Column{trView("Detail"), &loadScheduleDetail, false, {}, std::nullopt});
     return columns;
 }
@@ -144,7 +161,8 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const LoadSchedulesEntry& e = entry(index.row());
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return QString(loadScheduleStatusStyle(e.status).label + QStringLiteral(": ") + e.rawLine.toQString());
+            return QString(loadScheduleStatusStyle(e.status).label + QStringLiteral(": ") +
+                           e.rawLine.toQString());
         return {};
     }
 
@@ -169,12 +187,15 @@ public:
         const LoadScheduleRowTexts row = loadScheduleRowTexts(model_->entry(index.row()));
         const QFontMetrics header(headerFont(option.font));
         const QFontMetrics caption(textStyleFont(TextStyle::caption, option.font));
-        const int lines = int(row.hasName) + int(row.hasType) + int(row.hasMissingFile) + int(row.showsRawLine);
-        const int height = 2 * kPadding + std::max(header.height(), kIconSize) + lines * (caption.height() + kLineSpacing);
+        const int lines =
+            int(row.hasName) + int(row.hasType) + int(row.hasMissingFile) + int(row.showsRawLine);
+        const int height =
+            2 * kPadding + std::max(header.height(), kIconSize) + lines * (caption.height() + kLineSpacing);
         return {std::max(option.rect.width(), 200), height};
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const LoadScheduleRowTexts row = loadScheduleRowTexts(model_->entry(index.row()));
         const QColor color = loadScheduleStatusColor(row.status);
         painter->save();
@@ -301,13 +322,21 @@ void LoadSchedulesView::refresh() {
     model_->setEntries(entries);
 }
 
-QString LoadSchedulesView::subtitle() const { return appState_.data().filenames(LogType::loadSchedules); }
+QString LoadSchedulesView::subtitle() const {
+    return appState_.data().filenames(LogType::loadSchedules);
+}
 
-QList<StatCard*> LoadSchedulesView::cards() const { return cards_; }
+QList<StatCard*> LoadSchedulesView::cards() const {
+    return cards_;
+}
 
-int LoadSchedulesView::rowCount() const { return model_->rowCount(); }
+int LoadSchedulesView::rowCount() const {
+    return model_->rowCount();
+}
 
-LoadScheduleRowTexts LoadSchedulesView::rowTexts(int row) const { return loadScheduleRowTexts(model_->entry(row)); }
+LoadScheduleRowTexts LoadSchedulesView::rowTexts(int row) const {
+    return loadScheduleRowTexts(model_->entry(row));
+}
 
 std::vector<PrintPage> LoadSchedulesView::printPages() const {
     return loadSchedulesPrintPages(appState_.filteredLoadSchedulesEntries(), QDateTime::currentDateTime());

@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
-
 #include <cstdint>
 #include <set>
 #include <string_view>

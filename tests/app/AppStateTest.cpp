@@ -2,6 +2,7 @@
 // default date window after a load, and "Clear All".
 
 #include "app/AppState.h"
+
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "support/TestSupport.h"
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -53,11 +53,13 @@ const QDateTime kBase(QDate(2024, 3, 5), QTime(14, 30, 0));
 
 TEST(ActiveViewTest, LogViewsDifferByTypeAndHashApart) {
     QSet<ActiveView> all;
-    for (auto kind : {ActiveView::Kind::fileImport, ActiveView::Kind::overview, ActiveView::Kind::troubleshooter,
-                      ActiveView::Kind::logCorrelation, ActiveView::Kind::ganttChart, ActiveView::Kind::aiAssistant,
-                      ActiveView::Kind::server, ActiveView::Kind::ddrImport, ActiveView::Kind::diagnostics})
+    for (auto kind :
+         {ActiveView::Kind::fileImport, ActiveView::Kind::overview, ActiveView::Kind::troubleshooter,
+          ActiveView::Kind::logCorrelation, ActiveView::Kind::ganttChart, ActiveView::Kind::aiAssistant,
+          ActiveView::Kind::server, ActiveView::Kind::ddrImport, ActiveView::Kind::diagnostics})
         all.insert(ActiveView::of(kind));
-    for (LogType t : kAllLogTypes) all.insert(ActiveView::log(t));
+    for (LogType t : kAllLogTypes)
+        all.insert(ActiveView::log(t));
     EXPECT_EQ(all.size(), 22);
     EXPECT_EQ(ActiveView::log(LogType::event), ActiveView::log(LogType::event));
     EXPECT_NE(ActiveView::log(LogType::event), ActiveView::log(LogType::access));
@@ -91,7 +93,8 @@ TEST_F(AppStateTest, LoadAppliesSevenCalendarDaysBeforeTheLatestEntry) {
 TEST_F(AppStateTest, ALoadWhereEveryFileFailsChangesNothing) {
     AppState state(store_);
     state.setDateStart(42);
-    load(state, {writeFile(QStringLiteral("mystery.txt"), "no log here\n"), dir_.filePath(QStringLiteral("gone.log"))});
+    load(state, {writeFile(QStringLiteral("mystery.txt"), "no log here\n"),
+                 dir_.filePath(QStringLiteral("gone.log"))});
     EXPECT_EQ(state.activeView(), ActiveView::of(ActiveView::Kind::fileImport));
     EXPECT_EQ(state.dateStart(), std::optional<EpochMs>(42));
     EXPECT_FALSE(state.dateEnd());
@@ -101,7 +104,8 @@ TEST_F(AppStateTest, ALoadWhereEveryFileFailsChangesNothing) {
 TEST_F(AppStateTest, DateWindowIsInclusiveAndKeepsEntriesWithoutTimestampText) {
     AppState state(store_);
     std::string text;
-    for (int day = 0; day < 5; ++day) text += eventLine(kBase.addDays(day));
+    for (int day = 0; day < 5; ++day)
+        text += eventLine(kBase.addDays(day));
     load(state, {writeFile(QStringLiteral("Event.log"), text),
                  writeFile(QStringLiteral("LoadSchedules.log"), "Loaded 2 schedules\n")});
     const EpochMs d1 = kBase.addDays(1).toMSecsSinceEpoch(), d3 = kBase.addDays(3).toMSecsSinceEpoch();
@@ -110,17 +114,18 @@ TEST_F(AppStateTest, DateWindowIsInclusiveAndKeepsEntriesWithoutTimestampText) {
         std::optional<EpochMs> start, end;
         std::size_t events;
     } cases[] = {
-        {d1, d3, 3},             // both ends inclusive
-        {d3, std::nullopt, 2},   // from the start on
-        {std::nullopt, d1, 2},   // up to the end
-        {d3, d1, 0},             // start after end
+        {d1, d3, 3},           // both ends inclusive
+        {d3, std::nullopt, 2}, // from the start on
+        {std::nullopt, d1, 2}, // up to the end
+        {d3, d1, 0},           // start after end
     };
     for (const auto& c : cases) {
         state.setDateStart(c.start);
         state.setDateEnd(c.end);
         EXPECT_EQ(state.filteredEventEntries().size(), c.events);
         // Load Schedules entries carry no timestamp text and pass every window.
-        EXPECT_EQ(state.filteredLoadSchedulesEntries().size(), store_.entries(LogType::loadSchedules)->size());
+        EXPECT_EQ(state.filteredLoadSchedulesEntries().size(),
+                  store_.entries(LogType::loadSchedules)->size());
     }
 }
 

@@ -1,14 +1,14 @@
 // The "Parser Unknowns" screen, its report and e-mail, and the diagnostics
 // settings pane.
 
-#include "QtTestPrinters.h"
+#include "app/DiagnosticsView.h"
 
+#include "QtTestPrinters.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DiagnosticsListModel.h"
 #include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
-#include "app/DiagnosticsView.h"
 #include "app/ParserChip.h"
 #include "app/ScreenRegistry.h"
 #include "app/SettingsState.h"
@@ -30,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -48,13 +47,15 @@ DiagnosticEntry entry(const char* parser, const char* reason, const char* sample
 
 QStringList strings(std::initializer_list<const char*> texts) {
     QStringList out;
-    for (const char* t : texts) out << QString::fromUtf8(t);
+    for (const char* t : texts)
+        out << QString::fromUtf8(t);
     return out;
 }
 
 QStringList parsersOf(const std::vector<DiagnosticEntry>& entries) {
     QStringList out;
-    for (const auto& e : entries) out << e.parser + QString::number(e.count);
+    for (const auto& e : entries)
+        out << e.parser + QString::number(e.count);
     return out;
 }
 
@@ -157,14 +158,16 @@ TEST(DiagnosticsReportTest, ReportOfCapturedLinesCarriesNoQuotedTextOrAddresses)
         "2024-03-05 10:00:01.000 -0800\tError\t30\tfms\tDatabase \"Sales.fmp12\" from 192.168.1.20 failed",
         "2024-03-05 10:00:02.000 -0800\tError\t30\tfms\tDatabase \"Payroll.fmp12\" from 10.0.0.7 failed",
         "2024-03-05 10:00:03.000 -0800\tFehler\t30\tfms\tDatei \u201ELohn\u201C von fe80:0:0:0:1:2:3:4 zu",
-        "2024-03-05 10:00:04.000 -0800\tInfo\t1\tfms\tClient \u201CAnna Berg\u201D at 2001:db8:85a3:8a2e:370:7334:1:2",
+        "2024-03-05 10:00:04.000 -0800\tInfo\t1\tfms\tClient \u201CAnna Berg\u201D at "
+        "2001:db8:85a3:8a2e:370:7334:1:2",
         "x\t\u00ABGeheim\u00BB\t\u00BBintern\u00AB 172.16.254.1",
     };
     capture.record(QStringLiteral("Event"), QString::fromUtf8(lines[0]), QStringLiteral("Unknown severity"));
     capture.record(QStringLiteral("Event"), QString::fromUtf8(lines[1]), QStringLiteral("Unknown severity"));
     capture.record(QStringLiteral("Event"), QString::fromUtf8(lines[2]), QStringLiteral("Unknown severity"));
     capture.record(QStringLiteral("Access"), QString::fromUtf8(lines[3]), QStringLiteral("No client"));
-    capture.record(QStringLiteral("FAC"), QString::fromUtf8(lines[4]), QStringLiteral("Too few tab fields (3, need \u22654)"));
+    capture.record(QStringLiteral("FAC"), QString::fromUtf8(lines[4]),
+                   QStringLiteral("Too few tab fields (3, need \u22654)"));
 
     const auto sorted = sortedDiagnostics(capture.entries());
     EXPECT_EQ(parsersOf(sorted), (strings({"Event2", "Event1", "Access1", "FAC1"})));
@@ -185,8 +188,10 @@ TEST(DiagnosticsReportTest, SortingFilterAndParserNames) {
     };
     const auto sorted = sortedDiagnostics(captured);
     // Largest first; ties keep the order of first occurrence.
-    EXPECT_EQ(parsersOf(sorted), (strings({"ScriptEvent9", "AccessLog9", "WPE5", "FAC5", "FAC2", "ScriptError1"})));
-    EXPECT_EQ(diagnosticParserNames(sorted), (strings({"AccessLog", "FAC", "ScriptError", "ScriptEvent", "WPE"})));
+    EXPECT_EQ(parsersOf(sorted),
+              (strings({"ScriptEvent9", "AccessLog9", "WPE5", "FAC5", "FAC2", "ScriptError1"})));
+    EXPECT_EQ(diagnosticParserNames(sorted),
+              (strings({"AccessLog", "FAC", "ScriptError", "ScriptEvent", "WPE"})));
     EXPECT_EQ(diagnosticParserNames({entry("abc", "", ""), entry("Abd", "", ""), entry("ABC", "", "")}),
               (strings({"ABC", "Abd", "abc"})));
 
@@ -216,7 +221,8 @@ TEST(DiagnosticsReportTest, MailtoLinkEncodesEveryValueAndRefusesOverlongLinks) 
     EXPECT_EQ(link.url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(link.url.path(), QStringLiteral("support@quorvane.example"));
     const QByteArray encoded = link.url.toEncoded();
-    for (const char raw : {' ', '\n', '\r', '#', '+'}) EXPECT_FALSE(encoded.contains(raw)) << raw;
+    for (const char raw : {' ', '\n', '\r', '#', '+'})
+        EXPECT_FALSE(encoded.contains(raw)) << raw;
     EXPECT_TRUE(encoded.startsWith("mailto:support@quorvane.example?subject="));
     EXPECT_TRUE(encoded.contains("%20") && encoded.contains("%0A"));
     // What a mail program decodes is exactly what went in.
@@ -230,13 +236,15 @@ TEST(DiagnosticsReportTest, MailtoLinkEncodesEveryValueAndRefusesOverlongLinks) 
     const QUrlQuery mailQuery(mail.url);
     EXPECT_EQ(mailQuery.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Quorvane: Parser diagnostics report"));
-    EXPECT_EQ(mailQuery.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-              QStringLiteral("Diagnostic report copied to your clipboard. Paste it below this line.\n\n---\n\n"));
+    EXPECT_EQ(
+        mailQuery.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+        QStringLiteral("Diagnostic report copied to your clipboard. Paste it below this line.\n\n---\n\n"));
 
     const QString longBody(kMaxMailtoLength, QLatin1Char('x'));
     EXPECT_EQ(makeMailtoLink(QString(kSupportAddress), {}, longBody).problem, MailtoLink::Problem::tooLong);
     EXPECT_TRUE(makeMailtoLink(QString(kSupportAddress), {}, longBody).url.isEmpty());
-    EXPECT_EQ(makeMailtoLink({}, QStringLiteral("s"), QStringLiteral("b")).problem, MailtoLink::Problem::invalid);
+    EXPECT_EQ(makeMailtoLink({}, QStringLiteral("s"), QStringLiteral("b")).problem,
+              MailtoLink::Problem::invalid);
 }
 
 TEST(DiagnosticsReportTest, ListModelPassesTheModelTester) {
@@ -275,7 +283,8 @@ TEST_F(DiagnosticsScreenTest, EmptyCaptureShowsZeroCountsDisabledButtonsAndTheEm
 
 TEST_F(DiagnosticsScreenTest, ParserChipsLimitCountsListAndReport) {
     auto view = makeView();
-    for (int i = 0; i < 3; ++i) capture().record(QStringLiteral("WPE"), QStringLiteral("wpe line"), QStringLiteral("r1"));
+    for (int i = 0; i < 3; ++i)
+        capture().record(QStringLiteral("WPE"), QStringLiteral("wpe line"), QStringLiteral("r1"));
     capture().record(QStringLiteral("FAC"), QStringLiteral("fac one"), QStringLiteral("r2"));
     capture().record(QStringLiteral("FAC"), QStringLiteral("fac \"two\""), QStringLiteral("r3"));
     capture().record(QStringLiteral("FAC"), QStringLiteral("fac \"2nd\""), QStringLiteral("r3"));
@@ -292,7 +301,8 @@ TEST_F(DiagnosticsScreenTest, ParserChipsLimitCountsListAndReport) {
     EXPECT_EQ(list(*view)->model()->rowCount(), 2);
     QTest::mouseClick(button(*view, "copyAllButton"), Qt::LeftButton);
     ASSERT_EQ(desktop.copied.size(), 1);
-    EXPECT_EQ(desktop.copied[0], QStringLiteral("[FAC] \u00D72 r3\nfac \"XXX\"\n\n[FAC] \u00D71 r2\nfac one"));
+    EXPECT_EQ(desktop.copied[0],
+              QStringLiteral("[FAC] \u00D72 r3\nfac \"XXX\"\n\n[FAC] \u00D71 r2\nfac one"));
 
     clickChip(*view, QStringLiteral("All"));
     EXPECT_FALSE(view->selectedParser());
@@ -333,7 +343,8 @@ TEST_F(DiagnosticsScreenTest, CopyReportsSuccessAndFailureVisibly) {
     desktop.clipboardWorks = false;
     view->copyReport();
     EXPECT_TRUE(view->messageIsFailure());
-    EXPECT_TRUE(view->message().startsWith(QStringLiteral("The report could not be copied to the clipboard.")));
+    EXPECT_TRUE(
+        view->message().startsWith(QStringLiteral("The report could not be copied to the clipboard.")));
 }
 
 TEST_F(DiagnosticsScreenTest, EmailCopiesTheReportThenOpensAnEncodedMailto) {
@@ -363,7 +374,8 @@ TEST_F(DiagnosticsScreenTest, EmailFailuresAreShownAndNeverPassedOver) {
     } cases[] = {
         {"clipboard refuses: no e-mail promising a pasted report", false, true, 0,
          "The report could not be copied to the clipboard, so no e-mail was opened."},
-        {"no mail program", true, false, 1, "No mail program could be opened. The report is on the clipboard"},
+        {"no mail program", true, false, 1,
+         "No mail program could be opened. The report is on the clipboard"},
     };
     for (const auto& c : cases) {
         desktop = FakeDesktop{c.clipboardWorks, c.mailProgramOpens, {}, {}};
@@ -389,7 +401,8 @@ TEST_F(DiagnosticsScreenTest, SampleLineOpensForSelectionAndCopiesAlone) {
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("a long sample line"));
-    EXPECT_EQ(rows->model()->data(first).toString(), QStringLiteral("a long sample line")); // nothing written back
+    EXPECT_EQ(rows->model()->data(first).toString(),
+              QStringLiteral("a long sample line")); // nothing written back
 
     rows->actions().first()->trigger(); // "Copy Line" (Ctrl+C on the list)
     EXPECT_EQ(desktop.copied, strings({"a long sample line"}));
@@ -441,8 +454,9 @@ TEST(DiagnosticsSettingsTest, SwitchWritesTheSettingAndFollowsIt) {
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
-        EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(SettingsState::kDiagnosticUnknownsEnabledKey).toBool(),
-                  false);
+        EXPECT_EQ(
+            QSettings(ini, QSettings::IniFormat).value(SettingsState::kDiagnosticUnknownsEnabledKey).toBool(),
+            false);
 
         settings->setDiagnosticUnknownsEnabled(true); // changed elsewhere
         EXPECT_TRUE(toggle->isChecked());
@@ -457,21 +471,24 @@ TEST(DiagnosticsSettingsTest, SwitchWritesTheSettingAndFollowsIt) {
 
 TEST(DiagnosticsSettingsTest, TextsAndMinimumSize) {
     QTemporaryDir dir;
-    SettingsState settings(std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
+    SettingsState settings(
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
     DiagnosticsSettingsView pane(settings);
     QStringList texts;
-    for (auto* label : pane.findChildren<QLabel*>()) texts << label->text();
-    EXPECT_EQ(texts,
-              (QStringList{
-                  QStringLiteral("When enabled, parsers record log lines they could not fully interpret \u2014 "
-                                 "unrecognized severities, malformed timestamps, message patterns that did not "
-                                 "match expected shapes. Captures appear in a new 'Diagnostics' sidebar item."),
-                  QStringLiteral("This is a developer aid: it surfaces lines the parser silently dropped or "
-                                 "partially parsed, so they can be reported back and the parser improved. Turning "
-                                 "it off clears any captured entries."),
-                  QStringLiteral("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web "
-                                 "Publishing, Server Stats, Top Call Stats, Client Stats, WPE."),
-              }));
+    for (auto* label : pane.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(
+        texts,
+        (QStringList{
+            QStringLiteral("When enabled, parsers record log lines they could not fully interpret \u2014 "
+                           "unrecognized severities, malformed timestamps, message patterns that did not "
+                           "match expected shapes. Captures appear in a new 'Diagnostics' sidebar item."),
+            QStringLiteral("This is a developer aid: it surfaces lines the parser silently dropped or "
+                           "partially parsed, so they can be reported back and the parser improved. Turning "
+                           "it off clears any captured entries."),
+            QStringLiteral("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web "
+                           "Publishing, Server Stats, Top Call Stats, Client Stats, WPE."),
+        }));
     EXPECT_EQ(pane.minimumSize(), QSize(460, 320));
     EXPECT_EQ(pane.sizeHint(), QSize(520, 360));
     EXPECT_EQ(pane.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

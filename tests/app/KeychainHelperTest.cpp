@@ -9,12 +9,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
-#include <qt6keychain/keychain.h>
-
 #include <iostream>
 #include <memory>
+#include <qt6keychain/keychain.h>
 
 namespace quorvane {
 namespace {

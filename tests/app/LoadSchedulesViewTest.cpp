@@ -1,24 +1,25 @@
 // The Load Schedules view: its counts, row texts and printed columns on small
 // parsed logs, the view over a real store, and its pages as a PDF.
 
+#include "views/LoadSchedulesView.h"
+
 #include "NavigationTestSupport.h"
 #include "app/ScreenRegistry.h"
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
-#include "views/LoadSchedulesView.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
 
 namespace {
 
-ParseResult parseSchedules(const std::string& text, const QString& name = QStringLiteral("LoadSchedules.log")) {
+ParseResult parseSchedules(const std::string& text,
+                           const QString& name = QStringLiteral("LoadSchedules.log")) {
     return parseLogTextAs(LogType::loadSchedules, false, name, text, builtinLogParsers());
 }
 
@@ -81,7 +82,8 @@ TEST(LoadSchedulesRows, EachStatusShowsItsOwnParts) {
     ASSERT_EQ(columns.size(), 4u);
     const auto cells = [&](std::size_t i) {
         QStringList texts;
-        for (const auto& c : columns) texts << c.accessor(entries[i]);
+        for (const auto& c : columns)
+            texts << c.accessor(entries[i]);
         return texts;
     };
 
@@ -112,7 +114,8 @@ TEST(LoadSchedulesRows, EachStatusShowsItsOwnParts) {
     EXPECT_EQ(info.label, QStringLiteral("Info"));
     EXPECT_EQ(cells(5), test::names({"Info", "-", "-", "Scheduler started"}));
 
-    EXPECT_EQ(loadScheduleStatusStyle(LoadScheduleStatus::missingFile).symbol, QStringLiteral("xmark.circle.fill"));
+    EXPECT_EQ(loadScheduleStatusStyle(LoadScheduleStatus::missingFile).symbol,
+              QStringLiteral("xmark.circle.fill"));
     EXPECT_EQ(loadScheduleStatusStyle(LoadScheduleStatus::info).symbol, QStringLiteral("info.circle"));
 }
 
@@ -164,15 +167,18 @@ protected:
 
 QStringList cardValues(const LoadSchedulesView& view) {
     QStringList values;
-    for (const StatCard* card : view.cards()) values << card->title() + QLatin1Char('=') + card->value();
+    for (const StatCard* card : view.cards())
+        values << card->title() + QLatin1Char('=') + card->value();
     return values;
 }
 
 TEST_F(LoadSchedulesViewTest, ShowsTheStoreEntriesAndFollowsIt) {
-    std::unique_ptr<QWidget> screen(ScreenRegistry::builtin().create(ActiveView::log(LogType::loadSchedules), context, nullptr));
+    std::unique_ptr<QWidget> screen(
+        ScreenRegistry::builtin().create(ActiveView::log(LogType::loadSchedules), context, nullptr));
     auto* view = dynamic_cast<LoadSchedulesView*>(screen.get());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(cardValues(*view), test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
+    EXPECT_EQ(cardValues(*view),
+              test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
     EXPECT_EQ(view->rowCount(), 0);
 
     store().ingest(parseSchedules(kMixed));
@@ -194,7 +200,8 @@ TEST_F(LoadSchedulesViewTest, ShowsTheStoreEntriesAndFollowsIt) {
     QCoreApplication::processEvents();
     state.clearAllData();
     EXPECT_EQ(view->rowCount(), 0);
-    EXPECT_EQ(cardValues(*view), test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
+    EXPECT_EQ(cardValues(*view),
+              test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
 }
 
 QString pdfText(const QString& path) {

@@ -55,13 +55,15 @@ inline const ParseResult& sampleLog(LogType type) {
 // temporary file, one window state and its context.
 inline QStringList names(std::initializer_list<const char*> list) {
     QStringList out;
-    for (const char* s : list) out << QString::fromLatin1(s);
+    for (const char* s : list)
+        out << QString::fromLatin1(s);
     return out;
 }
 
 inline QStringList toList(const std::vector<const char*>& list) {
     QStringList out;
-    for (const char* s : list) out << QString::fromLatin1(s);
+    for (const char* s : list)
+        out << QString::fromLatin1(s);
     return out;
 }
 

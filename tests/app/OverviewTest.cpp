@@ -13,8 +13,8 @@
 #include <QTest>
 
 using namespace quorvane;
-using test::NavigationFixture;
 using test::names;
+using test::NavigationFixture;
 using test::toList;
 
 namespace {

@@ -3,6 +3,7 @@
 // and size with pdfinfo, text with pdftotext): headers, rows, continued
 // tables and answers, orientation, the printer path and failed writes.
 
+#include "QtTestPrinters.h"
 #include "ai/AIAssistantState.h"
 #include "components/print/AIAnalysisPrintPages.h"
 #include "components/print/Chunked.h"
@@ -13,8 +14,6 @@
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 
-#include "QtTestPrinters.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,9 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 using namespace quorvane;
@@ -37,7 +34,8 @@ QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -49,8 +47,10 @@ struct PdfInfo {
 PdfInfo pdfInfo(const QString& path) {
     const QString out = runTool(QStringLiteral("pdfinfo"), {path});
     PdfInfo info;
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
-    static const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"),
+                                         QRegularExpression::MultilineOption);
     if (const auto match = pages.match(out); match.hasMatch()) info.pages = match.captured(1).toInt();
     if (const auto match = size.match(out); match.hasMatch()) info.pageSize = match.captured(1).trimmed();
     return info;
@@ -58,13 +58,16 @@ PdfInfo pdfInfo(const QString& path) {
 
 // The text of each page, as pdftotext lays it out.
 QStringList pdfPageTexts(const QString& path) {
-    QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
+    QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 
-QDateTime fixedDate() { return QDateTime(QDate(2025, 3, 5), QTime(14, 7, 42)); }
+QDateTime fixedDate() {
+    return QDateTime(QDate(2025, 3, 5), QTime(14, 7, 42));
+}
 
 PrintPageHeader header(const QString& title, std::optional<QString> subtitle = std::nullopt) {
     return {title, std::move(subtitle), fixedDate()};
@@ -85,14 +88,16 @@ struct TableColumn {
 };
 
 std::vector<TableColumn> accessColumns() {
-    return {{QStringLiteral("Client"), [](const AccessRow& r) { return r.client; }, false, 200.0, Qt::AlignLeft},
-            {QStringLiteral("Connections"), [](const AccessRow& r) { return QString::number(r.count); }, true, 80.0,
-             Qt::AlignRight}};
+    return {
+        {QStringLiteral("Client"), [](const AccessRow& r) { return r.client; }, false, 200.0, Qt::AlignLeft},
+        {QStringLiteral("Connections"), [](const AccessRow& r) { return QString::number(r.count); }, true,
+         80.0, Qt::AlignRight}};
 }
 
 std::vector<AccessRow> accessRows(int count) {
     std::vector<AccessRow> rows;
-    for (int i = 1; i <= count; ++i) rows.push_back({QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0')), i * 7});
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0')), i * 7});
     return rows;
 }
 
@@ -105,7 +110,8 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(previousLocale_); }
 
-    QString writePdf(const std::vector<PrintPage>& pages, bool landscape, const QString& name = QStringLiteral("out.pdf")) {
+    QString writePdf(const std::vector<PrintPage>& pages, bool landscape,
+                     const QString& name = QStringLiteral("out.pdf")) {
         const QString path = dir_.filePath(name);
         const PdfWriteResult result = writePagesToPDF(pages, landscape, path, QStringLiteral("Test"));
         EXPECT_TRUE(result.ok) << result.error.toStdString();
@@ -125,8 +131,8 @@ TEST(Chunked, CutsIntoConsecutiveChunks) {
         std::vector<std::size_t> sizes;
     };
     const Case cases[] = {
-        {61, 30, {30, 30, 1}}, {60, 30, {30, 30}}, {0, 30, {}}, {5, 0, {}}, {5, -5, {}},
-        {3, 5, {3}},           {1, 1, {1}},        {4, 1, {1, 1, 1, 1}},
+        {61, 30, {30, 30, 1}}, {60, 30, {30, 30}}, {0, 30, {}}, {5, 0, {}},
+        {5, -5, {}},           {3, 5, {3}},        {1, 1, {1}}, {4, 1, {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         std::vector<int> items(static_cast<std::size_t>(c.count));
@@ -170,9 +176,11 @@ TEST(PrintableColumnWidths, FitTheTargetInProportion) {
     for (const Case& c : cases) {
         const auto widths = printableColumnWidths(c.widths, c.target);
         ASSERT_EQ(widths.size(), c.expected.size());
-        for (std::size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], c.expected[i], 0.001) << i;
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.expected[i], 0.001) << i;
         std::vector<PrintTableColumn> columns;
-        for (const auto& width : c.widths) columns.push_back({QStringLiteral("C"), false, width, Qt::AlignLeft});
+        for (const auto& width : c.widths)
+            columns.push_back({QStringLiteral("C"), false, width, Qt::AlignLeft});
         EXPECT_NEAR(PrintableTable(columns, {}, c.target).rowWidth(), c.rowWidth, 0.001);
     }
 }
@@ -188,13 +196,15 @@ TEST(PrintableTable, TakesDataTableColumnsAndRows) {
 }
 
 TEST(PrintableTable, StopsCellsAtTwoLinesButWrapsLabels) {
-    const QString longLabel = QStringLiteral("A header label long enough to need several lines in a narrow column");
+    const QString longLabel =
+        QStringLiteral("A header label long enough to need several lines in a narrow column");
     PrintableTable table({{longLabel, false, 60.0, Qt::AlignLeft}},
                          {{QStringLiteral("one\ntwo\nthree")}, {QStringLiteral("single")}}, 66);
     const double height = table.layout(66);
     PrintTextLayout label(longLabel, printFont(8, QFont::DemiBold), {60, 0, Qt::AlignLeft, Qt::black});
     EXPECT_GT(label.lineCount(), 2);
-    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree"), printFont(7.5), {60, 2, Qt::AlignLeft, Qt::black});
+    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree"), printFont(7.5),
+                         {60, 2, Qt::AlignLeft, Qt::black});
     EXPECT_EQ(cell.lineCount(), 2);
     const double line = printLineSpacing(printFont(7.5));
     // Header (wrapped) + divider + a two-line row + divider + a one-line row + divider.
@@ -224,7 +234,8 @@ TEST(PrintPageHeader, DateInTheLocaleWithoutSeconds) {
 
 TEST(PrintPageHeader, ContinuedTitleIsNotRepeated) {
     EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules")), QStringLiteral("Load Schedules (cont.)"));
-    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules (cont.)")), QStringLiteral("Load Schedules (cont.)"));
+    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules (cont.)")),
+              QStringLiteral("Load Schedules (cont.)"));
 }
 
 TEST(PrintPageHeader, EmptySubtitleKeepsItsLine) {
@@ -251,8 +262,8 @@ TEST(AIAnalysisPrintLines, FromTheTranscript) {
     EXPECT_EQ(aiAnalysisPrintLines(messages, false, QString()),
               (QStringList{QStringLiteral("\u3010 Automated analysis of the current view \u3011"), QString(),
                            QStringLiteral("**Findings**"), QString(), QStringLiteral("- one"),
-                           QStringLiteral("- two"), QString(), QStringLiteral("Q: Why?\nReally\nwhy"), QString(),
-                           QStringLiteral("Because."), QString()}));
+                           QStringLiteral("- two"), QString(), QStringLiteral("Q: Why?\nReally\nwhy"),
+                           QString(), QStringLiteral("Because."), QString()}));
     // The answer still arriving follows, without an empty line after it.
     EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, true, QStringLiteral("Part one\npart two")),
               (QStringList{QStringLiteral("Q: Why?\nReally\nwhy"), QString(), QStringLiteral("Part one"),
@@ -277,22 +288,27 @@ TEST(AIAnalysisPrintLines, WeightByVisibleCharacters) {
         {accented.repeated(92), false, 1},
         {QStringLiteral("\U0001F469\u200D\U0001F4BB").repeated(92), false, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(aiPrintLineWeight(c.line, c.landscape), c.weight) << c.line.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(aiPrintLineWeight(c.line, c.landscape), c.weight) << c.line.size();
 }
 
 TEST(AIAnalysisPrintLines, PackedGreedilyByWeight) {
     const auto sizes = [](const std::vector<QStringList>& pages) {
         std::vector<qsizetype> result;
-        for (const auto& page : pages) result.push_back(page.size());
+        for (const auto& page : pages)
+            result.push_back(page.size());
         return result;
     };
     QStringList empty48;
-    for (int i = 0; i < 48; ++i) empty48.append(QString());
+    for (int i = 0; i < 48; ++i)
+        empty48.append(QString());
     EXPECT_EQ(sizes(packAIPrintLines(empty48, false)), (std::vector<qsizetype>{48}));
-    EXPECT_EQ(sizes(packAIPrintLines(empty48 + QStringList{QString()}, false)), (std::vector<qsizetype>{48, 1}));
+    EXPECT_EQ(sizes(packAIPrintLines(empty48 + QStringList{QString()}, false)),
+              (std::vector<qsizetype>{48, 1}));
     EXPECT_EQ(sizes(packAIPrintLines(empty48, true)), (std::vector<qsizetype>{34, 14}));
     // A line heavier than a page stands alone; the next line starts a new page.
-    const QStringList heavy{QStringLiteral("before"), QString(5000, QLatin1Char('x')), QStringLiteral("after")};
+    const QStringList heavy{QStringLiteral("before"), QString(5000, QLatin1Char('x')),
+                            QStringLiteral("after")};
     EXPECT_EQ(sizes(packAIPrintLines(heavy, false)), (std::vector<qsizetype>{1, 1, 1}));
     EXPECT_TRUE(packAIPrintLines({}, false).empty());
 }
@@ -300,7 +316,8 @@ TEST(AIAnalysisPrintLines, PackedGreedilyByWeight) {
 TEST(AIAnalysisPrintPages, OnlyWhileThePanelShowsAnAnalysis) {
     AIAssistantState ai;
     EXPECT_TRUE(makeAIAnalysisPrintPages(nullptr, false).empty());
-    ai.setMessages({message(ChatRole::user, QStringLiteral("Hi")), message(ChatRole::assistant, QStringLiteral("Hello"))});
+    ai.setMessages({message(ChatRole::user, QStringLiteral("Hi")),
+                    message(ChatRole::assistant, QStringLiteral("Hello"))});
     EXPECT_TRUE(makeAIAnalysisPrintPages(&ai, false).empty()) << "panel closed";
     ai.setShowChatPanel(true);
     EXPECT_EQ(makeAIAnalysisPrintPages(&ai, false).size(), 1u);
@@ -314,14 +331,16 @@ TEST(AIAnalysisPrintPages, TitlesAndModelSubtitle) {
     AIAssistantState ai;
     ai.setShowChatPanel(true);
     QStringList answer;
-    for (int i = 0; i < 60; ++i) answer.append(QStringLiteral("line %1").arg(i));
+    for (int i = 0; i < 60; ++i)
+        answer.append(QStringLiteral("line %1").arg(i));
     ai.setMessages({message(ChatRole::user, QStringLiteral("Q"), true),
                     message(ChatRole::assistant, answer.join(QLatin1Char('\n')))});
     auto pages = makeAIAnalysisPrintPages(&ai, false, fixedDate());
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].header()->title, QStringLiteral("AI Analysis"));
     EXPECT_EQ(pages[1].header()->title, QStringLiteral("AI Analysis (cont.)"));
-    EXPECT_EQ(pages[0].header()->subtitle, std::optional<QString>(QString())) << "no model: empty, not absent";
+    EXPECT_EQ(pages[0].header()->subtitle, std::optional<QString>(QString()))
+        << "no model: empty, not absent";
     EXPECT_EQ(pages[0].header()->printDate, fixedDate());
     EXPECT_EQ(pages[0].spacing(), 6);
 
@@ -380,8 +399,9 @@ TEST_F(PrintPipelineTest, TablePagesOnLetterInBothOrientations) {
         const auto chunks = chunked(accessRows(45), 30);
         std::vector<PrintPage> pages;
         for (std::size_t i = 0; i < chunks.size(); ++i) {
-            PrintPage page(header(i == 0 ? QStringLiteral("Access Log") : QStringLiteral("Access Log (cont.)"),
-                                  QStringLiteral("45 entries")));
+            PrintPage page(
+                header(i == 0 ? QStringLiteral("Access Log") : QStringLiteral("Access Log (cont.)"),
+                       QStringLiteral("45 entries")));
             page.add(PrintableTable(accessColumns(), chunks[i], 540));
             pages.push_back(std::move(page));
         }
@@ -394,7 +414,8 @@ TEST_F(PrintPipelineTest, TablePagesOnLetterInBothOrientations) {
 
         const QStringList texts = pdfPageTexts(path);
         ASSERT_EQ(texts.size(), 2);
-        static const QRegularExpression firstHeader(QStringLiteral("Quorvane\\s+\u2014\\s+Access Log\\s+Mar 5, 2025 2:07\\s?PM"));
+        static const QRegularExpression firstHeader(
+            QStringLiteral("Quorvane\\s+\u2014\\s+Access Log\\s+Mar 5, 2025 2:07\\s?PM"));
         EXPECT_TRUE(firstHeader.match(texts[0]).hasMatch()) << texts[0].toStdString();
         EXPECT_TRUE(texts[0].contains(QStringLiteral("45 entries")));
         EXPECT_TRUE(texts[1].contains(QStringLiteral("Access Log (cont.)")));
@@ -410,8 +431,9 @@ TEST_F(PrintPipelineTest, TableTooTallForASheetContinues) {
     // 90 rows whose first cells wrap to two lines cannot fit one sheet.
     std::vector<AccessRow> rows = accessRows(90);
     for (auto& row : rows)
-        row.client += QStringLiteral(" on a workstation whose descriptive name is long enough to need a second line in "
-                                     "its column of the printed table");
+        row.client +=
+            QStringLiteral(" on a workstation whose descriptive name is long enough to need a second line in "
+                           "its column of the printed table");
     PrintPage page(header(QStringLiteral("Access Log")));
     page.add(PrintableTable(accessColumns(), rows, 540));
     const QString path = writePdf({page}, false);
@@ -453,14 +475,16 @@ TEST_F(PrintPipelineTest, LongAnswerContinuesOnTheNextSheet) {
     }
     EXPECT_TRUE(texts[0].contains(QStringLiteral("Model: gpt-4o")));
     EXPECT_TRUE(texts[0].contains(QStringLiteral("Automated analysis of the current view")));
-    for (int i = 1; i < texts.size(); ++i) EXPECT_TRUE(texts[i].contains(QStringLiteral("AI Analysis (cont.)"))) << i;
+    for (int i = 1; i < texts.size(); ++i)
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("AI Analysis (cont.)"))) << i;
 }
 
 TEST_F(PrintPipelineTest, AVeryLongAnswerLineIsNotCut) {
     // One 9,000-character line is heavier than any page; it wraps over more
     // than a sheet and continues instead of running off the bottom.
     QStringList words;
-    for (int i = 0; i < 1500; ++i) words.append(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0')));
+    for (int i = 0; i < 1500; ++i)
+        words.append(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0')));
     AIAssistantState ai;
     ai.setShowChatPanel(true);
     ai.setMessages({message(ChatRole::assistant, words.join(QLatin1Char(' '))),
@@ -510,8 +534,9 @@ TEST_F(PrintPipelineTest, BlackOnWhiteWhateverTheTheme) {
     const QString path = writePdf({page}, false);
     QApplication::setPalette(saved);
 
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-singlefile"), path, dir_.filePath(QStringLiteral("page"))});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+             QStringLiteral("-singlefile"), path, dir_.filePath(QStringLiteral("page"))});
     const QImage image(dir_.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(510, 660)); // 8.5 × 11 in at 60 dpi
@@ -519,7 +544,8 @@ TEST_F(PrintPipelineTest, BlackOnWhiteWhateverTheTheme) {
     EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() - 5), QColor(Qt::white));
     int dark_pixels = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) dark_pixels += qGray(image.pixel(x, y)) < 64;
+        for (int x = 0; x < image.width(); ++x)
+            dark_pixels += qGray(image.pixel(x, y)) < 64;
     EXPECT_GT(dark_pixels, 50) << "black text";
 }
 
@@ -543,7 +569,8 @@ TEST_F(PrintPipelineTest, FailedWritesAreReported) {
         EXPECT_FALSE(result.error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("taken.pdf"))).isDir());
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("plain.txt")})
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plain.txt")})
         << "no temporary file left behind";
 }
 
@@ -555,8 +582,8 @@ TEST_F(PrintPipelineTest, UnwritableDirectoryIsReported) {
         probe.remove();
         GTEST_SKIP() << "permissions do not stop this user (superuser)";
     }
-    const PdfWriteResult result =
-        writePagesToPDF({PrintPage(header(QStringLiteral("Locked")))}, false, locked + QStringLiteral("/out.pdf"));
+    const PdfWriteResult result = writePagesToPDF({PrintPage(header(QStringLiteral("Locked")))}, false,
+                                                  locked + QStringLiteral("/out.pdf"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/out.pdf")));
@@ -573,7 +600,8 @@ TEST_F(PrintPipelineTest, SuccessfulWriteReplacesTheOldFile) {
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST(PrintSequence, JobTitleNamesTheView) {

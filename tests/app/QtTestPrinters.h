@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) {

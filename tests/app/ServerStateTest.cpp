@@ -1,17 +1,14 @@
+#include "QtTestPrinters.h"
 #include "app/StatusSummaries.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "server/AdminApiRecords.h"
 #include "server/ServerConnectionState.h"
 
-#include "QtTestPrinters.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace quorvane {
@@ -24,8 +21,12 @@ QJsonValue parse(const char* json) {
     return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
 }
 
-QJsonObject object(const char* json) { return parse(json).toObject(); }
-QString q(const char* text) { return QString::fromUtf8(text); }
+QJsonObject object(const char* json) {
+    return parse(json).toObject();
+}
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 using I = std::optional<std::int64_t>;
 using B = std::optional<bool>;
@@ -163,8 +164,8 @@ TEST(AdminApiRecords, ListWrapperFallsBackToSecondKeyThenEmpty) {
     for (const auto& c : cases)
         EXPECT_EQ(DatabasesResponse::fromJson(parse(c.json))->databases.size(), c.count) << c.json;
 
-    const auto ordered = SchedulesResponse::fromJson(parse(
-        R"({"Schedules": [{"id": "b", "lastError": "3", "enabled": "1"}, {"id": "a"}]})"));
+    const auto ordered = SchedulesResponse::fromJson(
+        parse(R"({"Schedules": [{"id": "b", "lastError": "3", "enabled": "1"}, {"id": "a"}]})"));
     ASSERT_EQ(ordered->schedules.size(), 2);
     EXPECT_EQ(ordered->schedules[0].id, q("b"));
     EXPECT_EQ(ordered->schedules[0].lastError, I(3));
@@ -189,8 +190,8 @@ TEST(AdminApiRecords, GuestFilesAreAbsentUnlessAWellFormedLowerCaseArray) {
         ASSERT_TRUE(client);
         EXPECT_EQ(client->guestFiles ? int(client->guestFiles->size()) : -1, c.count) << c.json;
     }
-    const auto client = ClientInfo::fromJson(parse(
-        R"({"username": "ann", "MachineName": "pc", "IP": "1.2.3.4", "guestFiles": [{"ID": 4}]})"));
+    const auto client = ClientInfo::fromJson(
+        parse(R"({"username": "ann", "MachineName": "pc", "IP": "1.2.3.4", "guestFiles": [{"ID": 4}]})"));
     EXPECT_EQ(client->userName, S(QStringLiteral("ann")));
     EXPECT_EQ(client->computerName, S(QStringLiteral("pc")));
     EXPECT_EQ(client->ipaddress, S(QStringLiteral("1.2.3.4")));
@@ -198,11 +199,12 @@ TEST(AdminApiRecords, GuestFilesAreAbsentUnlessAWellFormedLowerCaseArray) {
 }
 
 TEST(AdminApiRecords, CertificateReadsInnerObjectOnly) {
-    const auto inner = CertificateInfo::fromJson(
-        parse(R"({"certificate": {"issuerName": "CA"}, "subjectName": "top"})"));
+    const auto inner =
+        CertificateInfo::fromJson(parse(R"({"certificate": {"issuerName": "CA"}, "subjectName": "top"})"));
     EXPECT_EQ(inner->issuerName, S(QStringLiteral("CA")));
     EXPECT_EQ(inner->subjectName, std::nullopt);
-    const auto outer = CertificateInfo::fromJson(parse(R"({"certificate": "x", "subjectName": "top", "NotAfter": "d"})"));
+    const auto outer =
+        CertificateInfo::fromJson(parse(R"({"certificate": "x", "subjectName": "top", "NotAfter": "d"})"));
     EXPECT_EQ(outer->subjectName, S(QStringLiteral("top")));
     EXPECT_EQ(outer->expirationDate, S(QStringLiteral("d")));
 }
@@ -229,15 +231,19 @@ TEST(AdminApiRecords, LicenceTypeAndCount) {
 }
 
 TEST(AdminApiRecords, SmallRecordsReadTheirKeys) {
-    EXPECT_EQ(ProGoSessionTimeout::fromJson(parse(R"({"enableProGoTimeout": 1, "SessionTimeout": "30"})"))->enabled,
-              B(true));
+    EXPECT_EQ(
+        ProGoSessionTimeout::fromJson(parse(R"({"enableProGoTimeout": 1, "SessionTimeout": "30"})"))->enabled,
+        B(true));
     EXPECT_EQ(ProGoSessionTimeout::fromJson(parse(R"({"enabled": true})"))->enabled, std::nullopt);
-    EXPECT_EQ(FMSEQueuingConfig::fromJson(parse(R"({"FmseSessionsBeforeQueuing": 4})"))->fmseSessionsBeforeQueuing,
-              I(4));
+    EXPECT_EQ(
+        FMSEQueuingConfig::fromJson(parse(R"({"FmseSessionsBeforeQueuing": 4})"))->fmseSessionsBeforeQueuing,
+        I(4));
     EXPECT_EQ(ODataConfig::fromJson(parse(R"({"Enabled": "true"})"))->enabled, B(true));
-    EXPECT_EQ(ParallelBackupConfig::fromJson(parse(R"({"parallelBackupEnabled": false})"))->parallelBackupEnabled,
-              B(false));
-    EXPECT_EQ(DataAPIUsage::fromJson(parse(R"({"TotalDAPIBandwidthOut": "2048"})"))->totalDAPIBandwidthOut, I(2048));
+    EXPECT_EQ(
+        ParallelBackupConfig::fromJson(parse(R"({"parallelBackupEnabled": false})"))->parallelBackupEnabled,
+        B(false));
+    EXPECT_EQ(DataAPIUsage::fromJson(parse(R"({"TotalDAPIBandwidthOut": "2048"})"))->totalDAPIBandwidthOut,
+              I(2048));
 }
 
 TEST(AdminApiRecords, EnvelopeIsStrict) {
@@ -257,13 +263,16 @@ TEST(AdminApiRecords, EnvelopeIsStrict) {
     for (const auto& c : cases)
         EXPECT_EQ(FMAPIResponse<ServerStatus>::fromJson(parse(c.json)).has_value(), c.decodes) << c.json;
 
-    const auto ok = FMAPIResponse<ServerStatus>::fromJson(parse(R"({"response": {}, "messages": [{"code": "0", "text": "OK"}]})"));
+    const auto ok = FMAPIResponse<ServerStatus>::fromJson(
+        parse(R"({"response": {}, "messages": [{"code": "0", "text": "OK"}]})"));
     EXPECT_EQ(ok->response.status, q("UNKNOWN"));
     EXPECT_EQ(ok->messages[0].text, q("OK"));
-    EXPECT_EQ(FMAPIResponse<FMAuthResponse>::fromJson(parse(R"({"response": {"token": "t"}, "messages": []})"))
-                  ->response.token,
-              q("t"));
-    EXPECT_FALSE(FMAPIResponse<FMAuthResponse>::fromJson(parse(R"({"response": {"token": 5}, "messages": []})")));
+    EXPECT_EQ(
+        FMAPIResponse<FMAuthResponse>::fromJson(parse(R"({"response": {"token": "t"}, "messages": []})"))
+            ->response.token,
+        q("t"));
+    EXPECT_FALSE(
+        FMAPIResponse<FMAuthResponse>::fromJson(parse(R"({"response": {"token": 5}, "messages": []})")));
 }
 
 TEST(AdminApiRecords, FormatKilobytes) {
@@ -271,10 +280,11 @@ TEST(AdminApiRecords, FormatKilobytes) {
         I kilobytes;
         const char* text;
     } cases[] = {
-        {std::nullopt, "\u2014"}, {-5, "-5 KB"},          {1023, "1023 KB"},     {1024, "1.0 MB"},
-        {1048575, "1024.0 MB"},  {1048576, "1.0 GB"}, {1572864, "1.5 GB"},
+        {std::nullopt, "\u2014"}, {-5, "-5 KB"},       {1023, "1023 KB"},   {1024, "1.0 MB"},
+        {1048575, "1024.0 MB"},   {1048576, "1.0 GB"}, {1572864, "1.5 GB"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatKilobytes(c.kilobytes), QString::fromUtf8(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(formatKilobytes(c.kilobytes), QString::fromUtf8(c.text));
 }
 
 // ---- connection state ------------------------------------------------------------------------------
@@ -341,7 +351,8 @@ TEST(ServerConnectionState, SnapshotListsArePresentEvenWhenEmpty) {
 
 TEST(ServerConnectionState, DisconnectResetsEveryRecordButKeepsCredentialsAndPrompt) {
     TestConnectionState state;
-    state.setStoredCredentials(QStringLiteral("https://fms"), QStringLiteral("admin"), QStringLiteral("pw"), true);
+    state.setStoredCredentials(QStringLiteral("https://fms"), QStringLiteral("admin"), QStringLiteral("pw"),
+                               true);
     state.applySnapshot(fullSnapshot());
     state.setConnectedHost(QStringLiteral("https://fms"));
     state.setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
@@ -458,7 +469,8 @@ TEST(ServerConnectionState, StatusSummaryReadsTheStoresConnection) {
     EXPECT_EQ(notified, 1);
 
     ServerSnapshot snapshot;
-    snapshot.metadata = ServerMetadata::fromJson(parse(R"({"serverName": "Accounts", "serverVersion": "21.1"})"));
+    snapshot.metadata =
+        ServerMetadata::fromJson(parse(R"({"serverName": "Accounts", "serverVersion": "21.1"})"));
     state->applySnapshot(snapshot);
     state->setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
     summary = liveServerSummary(store);

@@ -1,15 +1,12 @@
+#include "QtTestPrinters.h"
 #include "ai/AIConnection.h"
 #include "analysis/DetectionThresholds.h"
-
-#include "QtTestPrinters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <set>

@@ -2,11 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Application.h"
-#include "app/SettingsState.h"
 #include "app/DetailRouter.h"
 #include "app/ExplainButton.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
+#include "app/SettingsState.h"
 #include "model/DataStore.h"
 
 #include <QLabel>
@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -96,12 +95,14 @@ TEST(ExplainButtonTest, BudgetAndCountTexts) {
     const struct {
         std::int64_t context, budget;
     } budgets[] = {{4096, 2048}, {1001, 500}, {1000, 500}, {999, 500}, {0, 500}, {131072, 65536}};
-    for (const auto& c : budgets) EXPECT_EQ(promptBudget(c.context), c.budget) << c.context;
+    for (const auto& c : budgets)
+        EXPECT_EQ(promptBudget(c.context), c.budget) << c.context;
     const struct {
         std::int64_t tokens;
         const char* text;
     } counts[] = {{0, "0"}, {999, "999"}, {1000, "1.0K"}, {2560, "2.6K"}, {12345, "12.3K"}};
-    for (const auto& c : counts) EXPECT_EQ(tokenCountText(c.tokens), QString::fromLatin1(c.text));
+    for (const auto& c : counts)
+        EXPECT_EQ(tokenCountText(c.tokens), QString::fromLatin1(c.text));
 }
 
 TEST(ExplainButtonTest, HiddenUnlessAModelIsAvailableAndTheScreenHasAnEstimate) {
@@ -127,7 +128,8 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     ai.setSelectedModelContextLength(4096);
     std::int64_t estimate = 2048;
     int analyses = 0;
-    ExplainButton button(state, [&](AppState&) { return std::optional(estimate); }, [&](AppState&) { ++analyses; });
+    ExplainButton button(
+        state, [&](AppState&) { return std::optional(estimate); }, [&](AppState&) { ++analyses; });
 
     // Fits (equal to the budget): opens the panel and asks.
     EXPECT_TRUE(button.toolTip().contains(QStringLiteral("~2.0K tokens")));
@@ -164,10 +166,12 @@ TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
     connection.ask(QStringLiteral("fms.example"), QStringLiteral("AB:CD"));
     {
         SSLTrustPrompt prompt(connection);
-        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))->text().contains(
-            QStringLiteral("\"fms.example\"")));
-        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text().contains(
-            QStringLiteral("AB:CD")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))
+                        ->text()
+                        .contains(QStringLiteral("\"fms.example\"")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))
+                        ->text()
+                        .contains(QStringLiteral("AB:CD")));
         prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     }
     EXPECT_EQ(connection.trusts, 1);

@@ -1,13 +1,14 @@
 #include "model/SortOrders.h"
 
 #include <QString>
-
 #include <gtest/gtest.h>
 
 using namespace quorvane;
 
 namespace {
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 } // namespace
 
 TEST(SortOrders, CountsLargestFirstAndTiesKeepTheirOrder) {
@@ -32,7 +33,8 @@ TEST(SortOrders, RecordsEarliestFirstAndEqualTimesKeepTheirOrder) {
     };
     const auto sorted = sortedByTime<Record>({{30, 1}, {10, 2}, {30, 3}, {20, 4}});
     std::vector<int> tags;
-    for (const auto& r : sorted) tags.push_back(r.tag);
+    for (const auto& r : sorted)
+        tags.push_back(r.tag);
     EXPECT_EQ(tags, (std::vector<int>{2, 4, 1, 3}));
 }
 

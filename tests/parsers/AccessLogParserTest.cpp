@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +22,8 @@ struct Parsed {
 
     std::vector<QString> reasons() const {
         std::vector<QString> r;
-        for (const auto& d : out.diagnostics) r.push_back(d.reason);
+        for (const auto& d : out.diagnostics)
+            r.push_back(d.reason);
         return r;
     }
 };
@@ -67,7 +67,8 @@ TEST(AccessLogParserTest, ReadsAConnectionRecord) {
 }
 
 TEST(AccessLogParserTest, FieldsComeFromTheJoinedDescription) {
-    const Parsed p("continuation before any record\n" + line("Information", "7", "Client \"Jane [10.0.0.5]\"") +
+    const Parsed p("continuation before any record\n" +
+                       line("Information", "7", "Client \"Jane [10.0.0.5]\"") +
                        "\n"
                        "\n"
                        "  is closing  \n"
@@ -77,7 +78,8 @@ TEST(AccessLogParserTest, FieldsComeFromTheJoinedDescription) {
     EXPECT_TRUE(p.out.diagnostics.empty());
     ASSERT_EQ(p.out.entries.size(), 2u);
     const AccessLogEntry& e = p.out.entries[0];
-    const std::string joined = "Client \"Jane [10.0.0.5]\"\nis closing\nfile \"Inventory.fmp12\" as \"admin\"";
+    const std::string joined =
+        "Client \"Jane [10.0.0.5]\"\nis closing\nfile \"Inventory.fmp12\" as \"admin\"";
     EXPECT_EQ(e.description, joined);
     EXPECT_EQ(p.arena.bytesUsed(), joined.size());
     EXPECT_EQ(e.action, AccessAction::closeDatabase);
@@ -114,20 +116,54 @@ struct DiagnosticCase {
 
 TEST(AccessLogParserTest, DiagnosticsAndFallbacks) {
     const DiagnosticCase cases[] = {
-        {"unreadable timestamp", "2024-03-05 14:07:09.123\tInformation\t94\tS\tm", parseAccessLog,
-         {QStringLiteral("Timestamp not parseable: 2024-03-05 14:07:09.123")}, std::nullopt, 0, AccessAction::other},
-        {"German word, English parser", line("Informationen", "94", "m"), parseAccessLog,
-         {QStringLiteral("Unknown severity: Informationen")}, Severity::other, 94, AccessAction::openDatabase},
-        {"German word, German parser", line("Informationen", "94", "m"), parseAccessLogGerman, {},
-         Severity::information, 94, AccessAction::openDatabase},
-        {"English word, German parser", line("Information", "98", "m"), parseAccessLogGerman,
-         {QStringLiteral("Unknown severity: Information")}, Severity::other, 98, AccessAction::closeDatabase},
-        {"signed event id", line("Error", "+94", "m"), parseAccessLog, {}, Severity::error, 94,
+        {"unreadable timestamp",
+         "2024-03-05 14:07:09.123\tInformation\t94\tS\tm",
+         parseAccessLog,
+         {QStringLiteral("Timestamp not parseable: 2024-03-05 14:07:09.123")},
+         std::nullopt,
+         0,
+         AccessAction::other},
+        {"German word, English parser",
+         line("Informationen", "94", "m"),
+         parseAccessLog,
+         {QStringLiteral("Unknown severity: Informationen")},
+         Severity::other,
+         94,
          AccessAction::openDatabase},
-        {"event id with letters; action from keywords", line("Warning", "94a", "Client \"A\" connected"),
-         parseAccessLog, {QStringLiteral("Event ID not numeric: 94a")}, Severity::warning, 0, AccessAction::connect},
-        {"both faults, severity first", line("Fatal", "", "m"), parseAccessLog,
-         {QStringLiteral("Unknown severity: Fatal"), QStringLiteral("Event ID not numeric: ")}, Severity::other, 0,
+        {"German word, German parser",
+         line("Informationen", "94", "m"),
+         parseAccessLogGerman,
+         {},
+         Severity::information,
+         94,
+         AccessAction::openDatabase},
+        {"English word, German parser",
+         line("Information", "98", "m"),
+         parseAccessLogGerman,
+         {QStringLiteral("Unknown severity: Information")},
+         Severity::other,
+         98,
+         AccessAction::closeDatabase},
+        {"signed event id",
+         line("Error", "+94", "m"),
+         parseAccessLog,
+         {},
+         Severity::error,
+         94,
+         AccessAction::openDatabase},
+        {"event id with letters; action from keywords",
+         line("Warning", "94a", "Client \"A\" connected"),
+         parseAccessLog,
+         {QStringLiteral("Event ID not numeric: 94a")},
+         Severity::warning,
+         0,
+         AccessAction::connect},
+        {"both faults, severity first",
+         line("Fatal", "", "m"),
+         parseAccessLog,
+         {QStringLiteral("Unknown severity: Fatal"), QStringLiteral("Event ID not numeric: ")},
+         Severity::other,
+         0,
          AccessAction::other},
     };
     for (const auto& c : cases) {
@@ -155,7 +191,8 @@ TEST(AccessLogParserTest, GermanLog) {
     const Parsed p(line("Informationen", "5",
                         "Client \"Max Muster [10.1.2.3]\" \u00F6ffnet Datenbank \"Verkauf\" als \"max\" "
                         "unter Verwendung von \"FileMaker Pro 20.3 [de]\".") +
-                       "\n" + line("Warnung", "5", "Client \"Eva\" Datei \"Lager\" using \"Go\" database \"X\""),
+                       "\n" +
+                       line("Warnung", "5", "Client \"Eva\" Datei \"Lager\" using \"Go\" database \"X\""),
                    parseAccessLogGerman);
     EXPECT_TRUE(p.out.diagnostics.empty());
     ASSERT_EQ(p.out.entries.size(), 2u);
@@ -246,14 +283,15 @@ TEST(AccessFieldsTest, ClientName) {
     const FieldCase cases[] = {
         {"Client \"Jane Doe [192.168.1.20]\" opening", "Jane Doe"},
         {"Client \"Jane Doe\" opening", "Jane Doe"},
-        {"Client \"  Jane  \" opening", "  Jane  "},           // no " [": unchanged
-        {"Client \"  Jane   [::1]\" opening", "Jane"},         // cut, then trimmed
+        {"Client \"  Jane  \" opening", "  Jane  "},            // no " [": unchanged
+        {"Client \"  Jane   [::1]\" opening", "Jane"},          // cut, then trimmed
         {"Client \"Jane [Sales] [10.0.0.1]\"", "Jane [Sales]"}, // cut at the last " ["
         {"Client \"\" opening", ""},
         {"Client \"Jane opening", std::nullopt},
         {"client \"Jane\"", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(opt(accessClientName(c.description)), c.expected) << c.description;
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessClientName(c.description)), c.expected) << c.description;
 }
 
 TEST(AccessFieldsTest, QuotedValueAfterMarkers) {
@@ -283,8 +321,10 @@ TEST(AccessFieldsTest, AppVersion) {
         {"using \"  spaced  [x]\"", "  spaced "},
         {"using FileMaker", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(opt(accessAppVersion(c.description)), c.expected) << c.description;
-    EXPECT_EQ(opt(accessAppVersionLocalized("unter Verwendung von \"FileMaker Pro 21 [de]\"")), "FileMaker Pro 21");
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessAppVersion(c.description)), c.expected) << c.description;
+    EXPECT_EQ(opt(accessAppVersionLocalized("unter Verwendung von \"FileMaker Pro 21 [de]\"")),
+              "FileMaker Pro 21");
     EXPECT_EQ(opt(accessAppVersionLocalized("using \"FileMaker Pro 21\"")), std::nullopt);
 }
 
@@ -304,7 +344,8 @@ TEST(AccessFieldsTest, IpAddress) {
         {"[\u0661\u0669\u0662.\u0661]", "\u0661\u0669\u0662.\u0661"}, // numeric characters beyond ASCII
         {"[\u0661\u0669\u0662\u00E9.1]", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(opt(accessClientIPAddress(c.description)), c.expected) << c.description;
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessClientIPAddress(c.description)), c.expected) << c.description;
 }
 
 TEST(AccessFieldsTest, ClientType) {
@@ -326,7 +367,8 @@ TEST(AccessFieldsTest, ClientType) {
         {"nothing special", std::nullopt},
         {"going", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(opt(accessClientType(c.description)), c.expected) << c.description;
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessClientType(c.description)), c.expected) << c.description;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "parsers/LogParsers.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quorvane;
@@ -42,13 +41,15 @@ struct HostileInput {
 
 std::vector<HostileInput> hostileInputs() {
     std::string garbage;
-    for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919 + 13) % 256));
+    for (int i = 0; i < 4096; ++i)
+        garbage.push_back(static_cast<char>((i * 7919 + 13) % 256));
     std::string hugeLine = "2024-03-05 14:07:09.123 -0800\t";
     hugeLine.append(10 * 1024 * 1024, 'x');
     return {
         {"empty lines", "\n\n\r\n \t \n"},
         {"binary garbage", garbage},
-        {"invalid UTF-8 and NULs", std::string("2024-03-05 14:07:09.123 -0800\t\xff\xfe\0\t30\t\xc3\t\x80\n", 40)},
+        {"invalid UTF-8 and NULs",
+         std::string("2024-03-05 14:07:09.123 -0800\t\xff\xfe\0\t30\t\xc3\t\x80\n", 40)},
         {"10 MB line without a newline", hugeLine},
         {"numbers beyond 64 bits",
          "2024-03-05 14:07:09.123 -0800\t99999999999999999999\t-99999999999999999999\t1e999\t-1e999\tnan\tinf"
@@ -72,7 +73,8 @@ std::size_t touchTexts(const LogEntryList& entries) {
         [&](const auto& rows) {
             for (const auto& e : rows) {
                 bytes += e.timestampRaw.size();
-                for (char c : e.timestampRaw.view()) bytes += static_cast<unsigned char>(c) == 0 ? 1 : 0;
+                for (char c : e.timestampRaw.view())
+                    bytes += static_cast<unsigned char>(c) == 0 ? 1 : 0;
             }
         },
         entries.rows());

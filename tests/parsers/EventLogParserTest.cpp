@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +23,8 @@ struct Parsed {
 
     std::vector<QString> reasons() const {
         std::vector<QString> r;
-        for (const auto& d : out.diagnostics) r.push_back(d.reason);
+        for (const auto& d : out.diagnostics)
+            r.push_back(d.reason);
         return r;
     }
 };
@@ -32,7 +32,8 @@ struct Parsed {
 constexpr const char* kTs = "2024-03-05 14:07:09.123 -0800";
 
 std::string line(std::string_view severity, std::string_view id, std::string_view rest) {
-    return std::string(kTs) + "\t" + std::string(severity) + "\t" + std::string(id) + "\tFMS01\t" + std::string(rest);
+    return std::string(kTs) + "\t" + std::string(severity) + "\t" + std::string(id) + "\tFMS01\t" +
+           std::string(rest);
 }
 
 TEST(EventLogParserTest, ReadsTheColumnsOfARecord) {
@@ -53,7 +54,8 @@ TEST(EventLogParserTest, ReadsTheColumnsOfARecord) {
 }
 
 TEST(EventLogParserTest, BlanksAroundColumnsAndTabsInsideTheDescription) {
-    const Parsed p(std::string(kTs) + " \t Warning \t +42 \t FMS01 \t  lead\tmiddle\t\tend  \t ", parseEventLog);
+    const Parsed p(std::string(kTs) + " \t Warning \t +42 \t FMS01 \t  lead\tmiddle\t\tend  \t ",
+                   parseEventLog);
     ASSERT_EQ(p.out.entries.size(), 1u);
     const EventLogEntry& e = p.out.entries[0];
     EXPECT_EQ(e.timestampRaw, kTs);
@@ -119,16 +121,26 @@ TEST(EventLogParserTest, Diagnostics) {
          parseEventLog,
          {QStringLiteral("Unknown severity: Notice"), QStringLiteral("Event ID not numeric: 4.2")},
          1},
-        {"empty event id", line("Error", "", "msg"), parseEventLog, {QStringLiteral("Event ID not numeric: ")}, 1},
+        {"empty event id",
+         line("Error", "", "msg"),
+         parseEventLog,
+         {QStringLiteral("Event ID not numeric: ")},
+         1},
         {"event id beyond 64 bits",
          line("Error", "9223372036854775808", "msg"),
          parseEventLog,
          {QStringLiteral("Event ID not numeric: 9223372036854775808")},
          1},
-        {"English word in a German log", line("Information", "1", "msg"), parseEventLogGerman,
-         {QStringLiteral("Unknown severity: Information")}, 1},
-        {"German word in an English log", line("Warnung", "1", "msg"), parseEventLog,
-         {QStringLiteral("Unknown severity: Warnung")}, 1},
+        {"English word in a German log",
+         line("Information", "1", "msg"),
+         parseEventLogGerman,
+         {QStringLiteral("Unknown severity: Information")},
+         1},
+        {"German word in an English log",
+         line("Warnung", "1", "msg"),
+         parseEventLog,
+         {QStringLiteral("Unknown severity: Warnung")},
+         1},
         {"Other is a known English severity", line("Other", "1", "msg"), parseEventLog, {}, 1},
         {"blank and white-space lines are skipped", "\n  \t \n\r\n", parseEventLog, {}, 0},
         {"no lines", "", parseEventLog, {}, 0},
@@ -270,7 +282,8 @@ TEST(EventCategoryTest, German) {
 
 TEST(SeverityDisplayNamesTest, FollowsTheRangeOrder) {
     const std::set<Severity> severities{Severity::error, Severity::information};
-    EXPECT_EQ(severityDisplayNames(severities), QStringList({QStringLiteral("Information"), QStringLiteral("Error")}));
+    EXPECT_EQ(severityDisplayNames(severities),
+              QStringList({QStringLiteral("Information"), QStringLiteral("Error")}));
     EXPECT_TRUE(severityDisplayNames(std::set<Severity>{}).isEmpty());
 }
 

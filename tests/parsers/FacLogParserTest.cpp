@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -21,7 +20,9 @@ ParserOutput<FacEntry> parse(const Lines& input) {
 
 constexpr const char* kStamp = "2024-03-05 14:07:09.123 -0800";
 
-std::string structured(const std::string& afterSeparator) { return std::string(kStamp) + " - " + afterSeparator; }
+std::string structured(const std::string& afterSeparator) {
+    return std::string(kStamp) + " - " + afterSeparator;
+}
 
 TEST(FacLogParser, ReadsAStructuredAlertLine) {
     const Lines input(structured("Warning: fmserver 192.168.1.5 admin-server alert 8003 "
@@ -74,10 +75,13 @@ TEST(FacLogParser, StructuredLineDetails) {
         const char* message;
     };
     const Case cases[] = {
-        {"sixth field ignored", structured("Error: a 1.2.3.4 c d 42 extra \"m\""), kStamp, "Error", "42", "m"},
+        {"sixth field ignored", structured("Error: a 1.2.3.4 c d 42 extra \"m\""), kStamp, "Error", "42",
+         "m"},
         {"no closing quote", structured("Error: a b c d e \"open ended"), kStamp, "Error", "e", "open ended"},
-        {"two closing quotes", structured("Error: a b c d e \"doubled\"\""), kStamp, "Error", "e", "doubled\""},
-        {"quotes inside", structured("Error: a b c d e \"say \"hi\" now\""), kStamp, "Error", "e", "say \"hi\" now"},
+        {"two closing quotes", structured("Error: a b c d e \"doubled\"\""), kStamp, "Error", "e",
+         "doubled\""},
+        {"quotes inside", structured("Error: a b c d e \"say \"hi\" now\""), kStamp, "Error", "e",
+         "say \"hi\" now"},
         {"text after the closing quote", structured("Error: a b c d e \"m\" trailing"), kStamp, "Error", "e",
          "m\" trailing"},
         {"empty severity", structured(": a b c d e \"m\""), kStamp, "", "e", "m"},
@@ -105,7 +109,9 @@ TEST(FacLogParser, StructuredLineDetails) {
 }
 
 TEST(FacLogParser, UnicodeWhiteSpaceSplitsFieldsIntoTheRightPlaces) {
-    const Lines input(structured("Error: src\xC2\xA0" "10.0.0.1\xE3\x80\x80" "comp   cat code \"m\""));
+    const Lines input(structured("Error: src\xC2\xA0"
+                                 "10.0.0.1\xE3\x80\x80"
+                                 "comp   cat code \"m\""));
     const auto out = parse(input);
     ASSERT_EQ(out.entries.size(), 1u);
     EXPECT_EQ(out.entries[0].source, "src");
@@ -123,7 +129,8 @@ TEST(FacLogParser, ReportsLinesItCannotRead) {
     const Case cases[] = {
         {std::string(kStamp) + " Warning: something happened",
          "No tab (lifecycle) and no ' - ' separator (structured)"},
-        {"2024-03-05 14:07:09 soon - Error: a b c d e \"m\"", "Timestamp not parseable: 2024-03-05 14:07:09 soon"},
+        {"2024-03-05 14:07:09 soon - Error: a b c d e \"m\"",
+         "Timestamp not parseable: 2024-03-05 14:07:09 soon"},
         {structured("Warning something happened"), "No colon for severity"},
         {structured("Warning: a b c d e no quotes"), "No quote for message body"},
         {structured("Warning: a b c d \"m\""), "Too few fields before message (4, need ≥5)"},
@@ -133,7 +140,8 @@ TEST(FacLogParser, ReportsLinesItCannotRead) {
         // A tab inside a structured message makes it a lifecycle line; without an
         // offset the text before the tab is no timestamp.
         {"2024-03-05 14:07:09.123 - Error: a b c d e \"one\ttwo\"",
-         "Tab-split lifecycle line with unparseable timestamp: 2024-03-05 14:07:09.123 - Error: a b c d e \"one"},
+         "Tab-split lifecycle line with unparseable timestamp: 2024-03-05 14:07:09.123 - Error: a b c d e "
+         "\"one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -219,7 +227,9 @@ TEST(ClassifyFacNotification, KnownNamesThenTheWordAfterType) {
         {"type:\t  SPACED  rest", "SPACED"},
         // "type: " is looked for before "type:".
         {"type:first type: second", "second"},
-        {"type: A\xC2\xA0" "B", "A"},
+        {"type: A\xC2\xA0"
+         "B",
+         "A"},
         {"type:   ", std::nullopt},
         {"type:", std::nullopt},
         // Both searches are case-sensitive, the names too.

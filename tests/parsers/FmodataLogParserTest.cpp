@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace quorvane {
@@ -19,7 +18,8 @@ ParserOutput<FmodataEntry> parse(const Lines& input) {
 }
 
 std::string requestWithAddress(const std::string& address) {
-    return "2024-03-05 14:07:09.123 -0800\t0\tINFO\t" + address + "\tadmin\tGET\t/fmi/odata/v4/Sales/Invoices\t7";
+    return "2024-03-05 14:07:09.123 -0800\t0\tINFO\t" + address +
+           "\tadmin\tGET\t/fmi/odata/v4/Sales/Invoices\t7";
 }
 
 TEST(FmodataLogParser, ReadsEveryColumnOfARequestLine) {

@@ -2,9 +2,8 @@
 
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,9 @@ namespace {
 
 using test::Lines;
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 // Folded messages live in the arena, so it must outlive the entries.
 class FmscwpcLogParser : public ::testing::Test {
@@ -46,7 +47,7 @@ TEST_F(FmscwpcLogParser, FoldsTheStackFramesOfTheSameThreadIntoTheErrorEntry) {
 TEST_F(FmscwpcLogParser, StartsANewEntryUnlessTheLineIsAFrameOfTheOpenEntry) {
     Lines log("2024-03-05 14:00:00 +0000 [worker-1] 404 page not found\n" // digit, nothing open
               "2024-03-05 14:00:01 +0000 [worker-2] 0 frame of another thread\n"
-              "2024-03-05 14:00:02 +0000 [worker-2] Error again\n"       // same thread, letter
+              "2024-03-05 14:00:02 +0000 [worker-2] Error again\n" // same thread, letter
               "2024-03-05 14:00:03 +0000 [ worker-2 ] 1 blanks make it another thread\n"
               "2024-03-05 14:00:04 +0000 [ worker-2 ] 2 but this one is a frame\n");
     const auto out = parse(log);
@@ -100,7 +101,8 @@ TEST_F(FmscwpcLogParser, ReportsLinesWithoutThreadOrReadableTimestamp) {
     EXPECT_TRUE(out.entries.empty());
     ASSERT_EQ(out.diagnostics.size(), 5u);
     const char* reasons[] = {"No [Thread] bracket section", "No [Thread] bracket section",
-                             "No [Thread] bracket section", "Timestamp not parseable: 2024-03-05 14:00:00 GMT",
+                             "No [Thread] bracket section",
+                             "Timestamp not parseable: 2024-03-05 14:00:00 GMT",
                              "Timestamp not parseable: 2024-03-05 14:00:00.123"};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(str(out.diagnostics[i].reason), reasons[i]) << i;
@@ -114,7 +116,7 @@ TEST_F(FmscwpcLogParser, ReportsLinesWithoutThreadOrReadableTimestamp) {
 TEST_F(FmscwpcLogParser, SkippedLinesDoNotSplitAnErrorFromItsFrames) {
     Lines log("2024-03-05 14:00:00 +0000 [main] Fatal error\n"
               "\n"
-              "\tat com.example.Foo(Foo.java:12)\n"       // no timestamp: dropped silently
+              "\tat com.example.Foo(Foo.java:12)\n"        // no timestamp: dropped silently
               "2024-03-05 14:00:00 +0000 missing thread\n" // reported
               "2024-03-05 14:00:00 +0000 [main] 0 frame zero\n"
               "not-a-time [main] 1 ignored\n"
@@ -128,7 +130,8 @@ TEST_F(FmscwpcLogParser, SkippedLinesDoNotSplitAnErrorFromItsFrames) {
 }
 
 TEST_F(FmscwpcLogParser, LinesWithoutTimestampGiveNothing) {
-    Lines log("Exception in thread main\n\tat a.b.C\n2024-03-05T14:00:00Z [main] ISO time is not a line start\n");
+    Lines log(
+        "Exception in thread main\n\tat a.b.C\n2024-03-05T14:00:00Z [main] ISO time is not a line start\n");
     const auto out = parse(log);
     EXPECT_TRUE(out.entries.empty());
     EXPECT_TRUE(out.diagnostics.empty());

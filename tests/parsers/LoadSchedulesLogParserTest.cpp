@@ -4,9 +4,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,7 +32,9 @@ struct LineCase {
     std::optional<std::string> file;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+}
 
 class LoadSchedulesLine : public ::testing::TestWithParam<LineCase> {};
 

@@ -1,7 +1,6 @@
 #include "parsers/ParserHelpers.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,8 +71,10 @@ TEST(LowercasedTextTest, LowersLongTextsAndKeepsInvalidBytes) {
     EXPECT_EQ(lowered.view().size(), longText.size());
     EXPECT_TRUE(lowered.view().ends_with("xdatenbank"));
 
-    const std::string invalid = "A\xFF" "B\xC3";
-    EXPECT_EQ(LowercasedText(invalid).view(), std::string_view("a\xFF" "b\xC3"));
+    const std::string invalid = "A\xFF"
+                                "B\xC3";
+    EXPECT_EQ(LowercasedText(invalid).view(), std::string_view("a\xFF"
+                                                               "b\xC3"));
 
     EXPECT_EQ(LowercasedText("\u0130STANBUL \u00C4\u00D6\u00DC").view(), "i\u0307stanbul \u00E4\u00F6\u00FC");
 }
@@ -84,25 +85,29 @@ TEST(LowercasedTextTest, MatchesQtLowerCaseAcrossBlockBoundaries) {
     std::string text;
     for (int round = 0; round < 40; ++round) {
         text += pieces[static_cast<std::size_t>(round) % std::size(pieces)];
-        const QByteArray expected = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toUtf8();
-        EXPECT_EQ(LowercasedText(text).view(), std::string_view(expected.constData(), static_cast<std::size_t>(expected.size())))
+        const QByteArray expected =
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toUtf8();
+        EXPECT_EQ(LowercasedText(text).view(),
+                  std::string_view(expected.constData(), static_cast<std::size_t>(expected.size())))
             << text;
     }
 }
 
 TEST(KeywordScannerTest, AgreesWithAPlainSubstringSearch) {
     // One-byte, overlapping, shared-prefix, multi-byte and empty keywords.
-    static constexpr KeywordScanner kScanner{"x", "connected", "disconnected", "con", "öffnet", "", " go ", "go"};
+    static constexpr KeywordScanner kScanner{"x",      "connected", "disconnected", "con",
+                                             "öffnet", "",          " go ",         "go"};
     const std::string_view keywords[] = {"x", "connected", "disconnected", "con", "öffnet", "", " go ", "go"};
     const std::string_view texts[] = {
-        "",        "x",           "ax",          "xa",         "disconnected", "client connected", "co",
-        "conn",    "geöffnet",    "öffne",       "let's go ",  " go",          "ego",              "c",
-        "ccon",    "go go go go", "abcÃ",     "Ã¶ffnet",
+        "",    "x",    "ax",       "xa",          "disconnected", "client connected",
+        "co",  "conn", "geöffnet", "öffne",       "let's go ",    " go",
+        "ego", "c",    "ccon",     "go go go go", "abcÃ",         "Ã¶ffnet",
     };
     for (std::string_view text : texts) {
         std::uint64_t expected = 0;
         for (std::size_t i = 0; i < std::size(keywords); ++i)
-            if (!keywords[i].empty() && text.find(keywords[i]) != std::string_view::npos) expected |= std::uint64_t{1} << i;
+            if (!keywords[i].empty() && text.find(keywords[i]) != std::string_view::npos)
+                expected |= std::uint64_t{1} << i;
         EXPECT_EQ(kScanner.scan(text), expected) << text;
     }
 }

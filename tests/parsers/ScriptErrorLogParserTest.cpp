@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -23,14 +22,18 @@ struct Parsed {
 
     std::vector<std::string> reasons() const {
         std::vector<std::string> r;
-        for (const auto& d : out.diagnostics) r.push_back(d.reason.toStdString());
+        for (const auto& d : out.diagnostics)
+            r.push_back(d.reason.toStdString());
         return r;
     }
 };
 
-std::string str(Text t) { return std::string(t.view()); }
+std::string str(Text t) {
+    return std::string(t.view());
+}
 
-constexpr const char* kHeader = "Timestamp\tSessionID\tFilename\tUsername\tScript Name\tScript Step\tError Code";
+constexpr const char* kHeader =
+    "Timestamp\tSessionID\tFilename\tUsername\tScript Name\tScript Step\tError Code";
 constexpr const char* kTs = "2024-03-05 14:07:09.123 -0800";
 
 std::string dataLine(const std::string& error, const std::string& parameter = "{\"id\": 7}") {
@@ -113,7 +116,8 @@ TEST(ScriptErrorLogParser, HeaderlessFileUsesDefaultPositions) {
     EXPECT_EQ(p.out.entries[1].errorCode, 4);
     EXPECT_EQ(str(p.out.entries[1].username), "admin");
     // Only the first non-empty line can be a header.
-    EXPECT_EQ(p.reasons(), std::vector<std::string>{"Line doesn't start with a timestamp and isn't a header"});
+    EXPECT_EQ(p.reasons(),
+              std::vector<std::string>{"Line doesn't start with a timestamp and isn't a header"});
     EXPECT_EQ(p.out.diagnostics[0].sampleRawLine.toStdString(), kHeader);
     EXPECT_EQ(p.out.diagnostics[0].parser.toStdString(), "ScriptError");
 }
@@ -146,12 +150,14 @@ TEST(ScriptErrorLogParser, HeaderNamesInAnyCaseAndOrder) {
 }
 
 TEST(ScriptErrorLogParser, TimestampColumnNeedNotComeFirst) {
-    Parsed p("Session\tTimestamp\tScript Name\tError Code\nS1\t" + std::string(kTs) + "\tCalc [2]\t0\nnot a line\n");
+    Parsed p("Session\tTimestamp\tScript Name\tError Code\nS1\t" + std::string(kTs) +
+             "\tCalc [2]\t0\nnot a line\n");
     ASSERT_EQ(p.out.entries.size(), 1u);
     EXPECT_EQ(str(p.out.entries[0].sessionID), "S1");
     EXPECT_EQ(p.out.entries[0].timestamp, epochMsFromCivil(2024, 3, 5, 22, 7, 9));
     EXPECT_EQ(p.out.entries[0].errorCode, 0);
-    EXPECT_EQ(p.reasons(), std::vector<std::string>{"Line doesn't start with a timestamp and isn't a header"});
+    EXPECT_EQ(p.reasons(),
+              std::vector<std::string>{"Line doesn't start with a timestamp and isn't a header"});
 }
 
 TEST(ScriptErrorLogParser, HeaderWithoutTimestampColumnRejectsEveryLine) {
@@ -162,8 +168,8 @@ TEST(ScriptErrorLogParser, HeaderWithoutTimestampColumnRejectsEveryLine) {
 
 TEST(ScriptErrorLogParser, UnusableHeadersKeepTheDefaultPositions) {
     const char* headers[] = {
-        "Timestamp\tSession\tScript Name\tNotes",          // no error column
-        "Timestamp\tSession\tCode\tError Code",            // no script column
+        "Timestamp\tSession\tScript Name\tNotes",                                       // no error column
+        "Timestamp\tSession\tCode\tError Code",                                         // no script column
         "Zeitstempel\tSitzung\tDatei\tBenutzer\tScriptname\tScriptschritt\tFehlercode", // German
         "whatever",
     };
@@ -182,7 +188,8 @@ TEST(ScriptErrorLogParser, MissingColumnsReadAsEmpty) {
     Parsed p("Timestamp\tScript\tError\tUser\n" + std::string(kTs) + "\tCalc\t5\n" + std::string(kTs) + "\n");
     ASSERT_EQ(p.out.entries.size(), 2u);
     EXPECT_TRUE(p.out.diagnostics.empty());
-    for (const ScriptErrorEntry& e : p.out.entries) EXPECT_EQ(str(e.sessionID), "");
+    for (const ScriptErrorEntry& e : p.out.entries)
+        EXPECT_EQ(str(e.sessionID), "");
     EXPECT_EQ(p.out.entries[0].errorCode, 5);
     EXPECT_EQ(str(p.out.entries[1].scriptName), "");
     EXPECT_FALSE(p.out.entries[1].scriptID.has_value());
@@ -208,8 +215,9 @@ TEST(ScriptErrorLogParser, EmptyInputGivesNothing) {
 
 TEST(ScriptErrorHeader, MappingRules) {
     const auto map = [](std::vector<std::string_view> fields) { return mapScriptErrorHeader(fields); };
-    EXPECT_EQ(map({"Timestamp", "SessionID", "Filename", "Username", "Script Name", "Script Step", "Error Code"}),
-              scriptErrorDefaultColumns());
+    EXPECT_EQ(
+        map({"Timestamp", "SessionID", "Filename", "Username", "Script Name", "Script Step", "Error Code"}),
+        scriptErrorDefaultColumns());
 
     // The first accepted name of a key wins.
     const auto twice = map({"Time", "Timestamp", "Script", "Error"});
@@ -219,7 +227,8 @@ TEST(ScriptErrorHeader, MappingRules) {
     EXPECT_EQ((*twice)[ScriptErrorKey::error], 3u);
     EXPECT_FALSE((*twice)[ScriptErrorKey::session].has_value());
 
-    const auto aliases = map({"errorcode", "SCRIPTNAME", "scriptstep", "session id", "file name", "user name", ""});
+    const auto aliases =
+        map({"errorcode", "SCRIPTNAME", "scriptstep", "session id", "file name", "user name", ""});
     ASSERT_TRUE(aliases);
     EXPECT_EQ((*aliases)[ScriptErrorKey::error], 0u);
     EXPECT_EQ((*aliases)[ScriptErrorKey::script], 1u);

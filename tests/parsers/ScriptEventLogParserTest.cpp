@@ -2,10 +2,8 @@
 
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
-
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,19 +16,23 @@ using test::Lines;
 struct Parsed {
     explicit Parsed(std::string text, bool german = false)
         : lines(std::move(text))
-        , out(german ? parseScriptEventsLogGerman(lines.lines, arena) : parseScriptEventsLog(lines.lines, arena)) {}
+        , out(german ? parseScriptEventsLogGerman(lines.lines, arena)
+                     : parseScriptEventsLog(lines.lines, arena)) {}
     Lines lines;
     TextArena arena;
     ParserOutput<ScriptEventEntry> out;
 
     std::vector<std::string> reasons() const {
         std::vector<std::string> r;
-        for (const auto& d : out.diagnostics) r.push_back(d.reason.toStdString());
+        for (const auto& d : out.diagnostics)
+            r.push_back(d.reason.toStdString());
         return r;
     }
 };
 
-std::string opt(OptText t) { return t ? std::string(t.value().view()) : std::string("<absent>"); }
+std::string opt(OptText t) {
+    return t ? std::string(t.value().view()) : std::string("<absent>");
+}
 
 constexpr const char* kTs = "2024-03-05 14:07:09.123 -0800";
 const std::string kEnglishMessage =
@@ -154,8 +156,8 @@ TEST(ScriptEventLogParser, ErrorColumnIsConvertedStrictly) {
         const char* column;
         std::int64_t expected;
     };
-    const Case cases[] = {{"5", 5}, {"+5", 5}, {"-12", -12}, {" 5", 0}, {"5 ", 0}, {"n/a", 0}, {"", 0},
-                          {"99999999999999999999", 0}};
+    const Case cases[] = {{"5", 5},  {"+5", 5},  {"-12", -12}, {" 5", 0},
+                          {"5 ", 0}, {"n/a", 0}, {"", 0},      {"99999999999999999999", 0}};
     for (const Case& c : cases) {
         Parsed p(line(c.column, kEnglishMessage));
         ASSERT_EQ(p.out.entries.size(), 1u) << c.column;
@@ -173,14 +175,14 @@ TEST(ScriptEventLogParser, MessageKeepsItsTabs) {
 }
 
 TEST(ScriptEventLogParser, EntriesAndDiagnosticsKeepFileOrder) {
-    Parsed p("Timestamp\tError\tMessage\n" + line("1", kEnglishMessage) + "\nbad\n" + line("2", "free text") + "\n" +
-             line("3", kEnglishMessage) + "\n");
+    Parsed p("Timestamp\tError\tMessage\n" + line("1", kEnglishMessage) + "\nbad\n" + line("2", "free text") +
+             "\n" + line("3", kEnglishMessage) + "\n");
     ASSERT_EQ(p.out.entries.size(), 3u);
     EXPECT_EQ(p.out.entries[0].errorCode, 1);
     EXPECT_EQ(p.out.entries[1].errorCode, 2);
     EXPECT_EQ(p.out.entries[2].errorCode, 3);
-    EXPECT_EQ(p.reasons(),
-              (std::vector<std::string>{"Too few tab fields (1, need \u22653)", "Message did not match expected pattern"}));
+    EXPECT_EQ(p.reasons(), (std::vector<std::string>{"Too few tab fields (1, need \u22653)",
+                                                     "Message did not match expected pattern"}));
 }
 
 // --- the message matcher -----------------------------------------------------------------
@@ -220,10 +222,10 @@ TEST(ScriptingErrorMessage, EnglishMatchingRules) {
         {R"(Schedule "A" scripting error (x) "B" scripting error (2) at "L")", true,
          R"(A" scripting error (x) "B)", "2", nullptr, "L"},
         {R"(Schedule "Schedule "A" scripting error (1) at "L")", true, R"(Schedule "A)", "1", nullptr, "L"},
-        {R"(Schedule "A" scripting error (1) at "L1" then Schedule "B" scripting error (2) at "L2")", true, "A",
-         "1", nullptr, R"(L1" then Schedule "B" scripting error (2) at "L2)"},
-        {R"(Schedule "A" scripting error (99999999999999999999999) at "L")", true, "A", "99999999999999999999999",
-         nullptr, "L"},
+        {R"(Schedule "A" scripting error (1) at "L1" then Schedule "B" scripting error (2) at "L2")", true,
+         "A", "1", nullptr, R"(L1" then Schedule "B" scripting error (2) at "L2)"},
+        {R"(Schedule "A" scripting error (99999999999999999999999) at "L")", true, "A",
+         "99999999999999999999999", nullptr, "L"},
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.message);
@@ -241,13 +243,18 @@ TEST(ScriptingErrorMessage, EnglishMatchingRules) {
 }
 
 TEST(ScriptingErrorMessage, GermanNeedsTheColonAfterTheName) {
-    EXPECT_TRUE(matchScriptingErrorMessage(R"(Zeitplan "A": Scriptingfehler (1) bei "L")", ScriptEventLanguage::german));
-    EXPECT_FALSE(matchScriptingErrorMessage(R"(Zeitplan "A" Scriptingfehler (1) bei "L")", ScriptEventLanguage::german));
-    EXPECT_FALSE(matchScriptingErrorMessage(R"(Zeitplan "A": Scriptingfehler (1) at "L")", ScriptEventLanguage::german));
+    EXPECT_TRUE(matchScriptingErrorMessage(R"(Zeitplan "A": Scriptingfehler (1) bei "L")",
+                                           ScriptEventLanguage::german));
+    EXPECT_FALSE(matchScriptingErrorMessage(R"(Zeitplan "A" Scriptingfehler (1) bei "L")",
+                                            ScriptEventLanguage::german));
+    EXPECT_FALSE(matchScriptingErrorMessage(R"(Zeitplan "A": Scriptingfehler (1) at "L")",
+                                            ScriptEventLanguage::german));
 }
 
 TEST(ScriptingErrorMessage, OverflowingNumbersBecomeAbsentFields) {
-    Parsed p(line("0", R"(Schedule "A" scripting error (99999999999999999999 [99999999999999999999x]) at "db : s : 1 : t")"));
+    Parsed p(line(
+        "0",
+        R"(Schedule "A" scripting error (99999999999999999999 [99999999999999999999x]) at "db : s : 1 : t")"));
     ASSERT_EQ(p.out.entries.size(), 1u);
     EXPECT_TRUE(p.out.diagnostics.empty());
     EXPECT_FALSE(p.out.entries[0].fmErrorCode.has_value());
@@ -259,15 +266,39 @@ TEST(ScriptingErrorMessage, OverflowingNumbersBecomeAbsentFields) {
 // on every message, including odd ones built from the sentence's own fragments.
 TEST(ScriptingErrorMessage, AgreesWithTheRegularExpressions) {
     const std::vector<std::string> fragments = {
-        "Schedule \"", "Zeitplan \"", "\" scripting error (", "\": Scriptingfehler (", "12", "7", " [3x]", "[3x]",
-        "[x]", ") at \"", ") bei \"", "\"", ".", " ", "\t", "x", "]", "[", ")", "(", "Ab", " : ", "ä", "\r", "..",
+        "Schedule \"",
+        "Zeitplan \"",
+        "\" scripting error (",
+        "\": Scriptingfehler (",
+        "12",
+        "7",
+        " [3x]",
+        "[3x]",
+        "[x]",
+        ") at \"",
+        ") bei \"",
+        "\"",
+        ".",
+        " ",
+        "\t",
+        "x",
+        "]",
+        "[",
+        ")",
+        "(",
+        "Ab",
+        " : ",
+        "ä",
+        "\r",
+        "..",
     };
     std::mt19937 rng(20240305);
     std::vector<std::string> messages = {kEnglishMessage, kGermanMessage};
     for (int i = 0; i < 20000; ++i) {
         std::string m;
         const int count = 1 + static_cast<int>(rng() % 14);
-        for (int k = 0; k < count; ++k) m += fragments[rng() % fragments.size()];
+        for (int k = 0; k < count; ++k)
+            m += fragments[rng() % fragments.size()];
         messages.push_back(m);
     }
     // Mutations of well-formed messages hit the interesting near misses.

@@ -2,9 +2,8 @@
 
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace quorvane {
@@ -12,10 +11,13 @@ namespace {
 
 using test::Lines;
 
-constexpr const char* kHeader = "[TIMESTAMP_GMT]\t[WPC_HOSTNAME]\t[CLIENT_IP:PORT]\t[ACCOUNT_NAME]\t[MODULE_TYPE]\t"
-                                "[SEVERITY]\t[FM_ERRORCODE]\t[RETURN_BYTES]\t[MESSAGE]";
+constexpr const char* kHeader =
+    "[TIMESTAMP_GMT]\t[WPC_HOSTNAME]\t[CLIENT_IP:PORT]\t[ACCOUNT_NAME]\t[MODULE_TYPE]\t"
+    "[SEVERITY]\t[FM_ERRORCODE]\t[RETURN_BYTES]\t[MESSAGE]";
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 ParserOutput<WpeEntry> parse(const Lines& lines) {
     TextArena arena;
@@ -23,9 +25,10 @@ ParserOutput<WpeEntry> parse(const Lines& lines) {
 }
 
 TEST(WpeLogParser, ReadsEveryColumnOfADataLine) {
-    Lines log(std::string(kHeader) +
-              "\n2024-03-05 14:07:09.123 -0800\twpe01.example.com\t192.0.2.10:51234\tadmin\tXML\tINFO\t0\t1532\t"
-              "/fmi/xml/fmresultset.xml?-db=Sales&-findall\n");
+    Lines log(
+        std::string(kHeader) +
+        "\n2024-03-05 14:07:09.123 -0800\twpe01.example.com\t192.0.2.10:51234\tadmin\tXML\tINFO\t0\t1532\t"
+        "/fmi/xml/fmresultset.xml?-db=Sales&-findall\n");
     const auto out = parse(log);
 
     ASSERT_EQ(out.entries.size(), 1u);
@@ -74,10 +77,10 @@ TEST(WpeLogParser, BlankLinesGiveNeitherEntryNorDiagnostic) {
 }
 
 TEST(WpeLogParser, ReportsBadLinesInLineOrderWithTheUntrimmedLine) {
-    Lines log("  2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t1\t2\n"         // 8 columns
-              "2024-03-05 14:07:10 +0000\th\tc\ta\tm\ts\t1\t2\tok\n"        // fine
-              "yesterday\th\tc\ta\tm\ts\t1\t2\tmsg\n"                        // bad time
-              " 2024-03-05 14:07:09.123 \th\tc\ta\tm\ts\t1\t2\tmsg\n");      // 23 bytes, no offset
+    Lines log("  2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t1\t2\n"      // 8 columns
+              "2024-03-05 14:07:10 +0000\th\tc\ta\tm\ts\t1\t2\tok\n"    // fine
+              "yesterday\th\tc\ta\tm\ts\t1\t2\tmsg\n"                   // bad time
+              " 2024-03-05 14:07:09.123 \th\tc\ta\tm\ts\t1\t2\tmsg\n"); // 23 bytes, no offset
     const auto out = parse(log);
 
     ASSERT_EQ(out.entries.size(), 1u);
@@ -87,7 +90,8 @@ TEST(WpeLogParser, ReportsBadLinesInLineOrderWithTheUntrimmedLine) {
     EXPECT_EQ(str(out.diagnostics[0].sampleRawLine), "  2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t1\t2");
     EXPECT_EQ(str(out.diagnostics[1].reason), "Timestamp not parseable: yesterday");
     EXPECT_EQ(str(out.diagnostics[2].reason), "Timestamp not parseable: 2024-03-05 14:07:09.123");
-    for (const auto& d : out.diagnostics) EXPECT_EQ(str(d.parser), "WPE");
+    for (const auto& d : out.diagnostics)
+        EXPECT_EQ(str(d.parser), "WPE");
 }
 
 TEST(WpeLogParser, MessageKeepsItsTabsFromTheNinthColumnOn) {
@@ -120,15 +124,14 @@ TEST(WpeLogParser, NumbersThatDoNotConvertBecomeZeroSilently) {
         std::int64_t expectedBytes;
     };
     const Case cases[] = {
-        {"-", "n/a", 0, 0},
-        {"+200", "-5", 200, -5},
+        {"-", "n/a", 0, 0},    {"+200", "-5", 200, -5},
         {" 401", "12 ", 0, 0}, // these columns are not trimmed
-        {"", "", 0, 0},
-        {"9223372036854775807", "9223372036854775808", INT64_MAX, 0},
+        {"", "", 0, 0},        {"9223372036854775807", "9223372036854775808", INT64_MAX, 0},
         {"1e3", "0x10", 0, 0},
     };
     for (const Case& c : cases) {
-        Lines log(std::string("2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t") + c.errorCode + "\t" + c.bytes + "\tmsg");
+        Lines log(std::string("2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t") + c.errorCode + "\t" + c.bytes +
+                  "\tmsg");
         const auto out = parse(log);
         ASSERT_EQ(out.entries.size(), 1u) << c.errorCode << " / " << c.bytes;
         EXPECT_TRUE(out.diagnostics.empty());
@@ -140,9 +143,9 @@ TEST(WpeLogParser, NumbersThatDoNotConvertBecomeZeroSilently) {
 // Trimming the line strips the tabs in front of empty trailing columns; such a
 // line still has its nine columns and must not be lost.
 TEST(WpeLogParser, EmptyTrailingColumnsAreKeptNotReportedAsTooFew) {
-    Lines log("2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t99\t\n"     // empty message
-              "2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t\t \t\n"     // empty bytes and message
-              "2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t99 \n");     // really only 8 columns
+    Lines log("2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t99\t\n"  // empty message
+              "2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t\t \t\n" // empty bytes and message
+              "2024-03-05 14:07:09 +0000\th\tc\ta\tm\ts\t7\t99 \n"); // really only 8 columns
     const auto out = parse(log);
     ASSERT_EQ(out.entries.size(), 2u);
     EXPECT_EQ(out.entries[0].returnBytes, 99);
@@ -193,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(WpeLogParser, SplitClientAddress,
                                            ClientCase{"[2001:db8::5", "[2001:db8::5", ""},
                                            ClientCase{"[host:80", "[host", "80"},
                                            ClientCase{"wpe.example.com:8080", "wpe.example.com", "8080"},
-                                           ClientCase{"host:", "host", ""},
-                                           ClientCase{"", "", ""}));
+                                           ClientCase{"host:", "host", ""}, ClientCase{"", "", ""}));
 
 } // namespace
 } // namespace quorvane

@@ -1,14 +1,11 @@
 #include "SampleTestSupport.h"
-
 #include "support/TestSupport.h"
 
 #include <QLocale>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <thread>
@@ -35,7 +32,8 @@ std::vector<ParseResult> generate(std::int64_t base, quint32 seed) {
 }
 
 const ParseResult& resultOf(const std::vector<ParseResult>& results, LogType type) {
-    const auto it = std::find_if(results.begin(), results.end(), [&](const ParseResult& r) { return r.type == type; });
+    const auto it =
+        std::find_if(results.begin(), results.end(), [&](const ParseResult& r) { return r.type == type; });
     EXPECT_NE(it, results.end()) << test::text(englishName(type));
     return *it;
 }
@@ -50,7 +48,9 @@ void expectSameTexts(const SampleTexts& actual, const SampleTexts& expected) {
 }
 
 // The session a generation with this seed builds: it is the first thing drawn.
-SampleSession sessionOf(quint32 seed) { return test::SessionFixture(seed).session; }
+SampleSession sessionOf(quint32 seed) {
+    return test::SessionFixture(seed).session;
+}
 
 TEST(SampleGenerator, DefaultBaseGivesThirteenNamedResultsInTypeOrder) {
     const std::vector<ParseResult> results = generate(kDefaultSampleBaseCount, 1);
@@ -93,7 +93,8 @@ TEST(SampleGenerator, EveryLineOfEveryTypeReadsBackAndCountsFollowTheBase) {
         SCOPED_TRACE(c.base);
         for (const auto& [type, text] : sampleTexts(c.base, 2)) {
             SCOPED_TRACE(test::text(englishName(type)));
-            const ParseResult r = parseLogTextAs(type, false, sampleFileName(type), text, test::sampleTestParsers());
+            const ParseResult r =
+                parseLogTextAs(type, false, sampleFileName(type), text, test::sampleTestParsers());
             for (const DiagnosticEntry& d : r.diagnosticEntries)
                 ADD_FAILURE() << test::text(d.reason) << " | " << test::text(d.sampleRawLine);
             const std::int64_t expected = c.entries[index(type)];
@@ -109,7 +110,8 @@ TEST(SampleGenerator, EveryLineOfEveryTypeReadsBackAndCountsFollowTheBase) {
         }
         const std::int64_t crashes = resultOf(results, LogType::fmscwpc).entryCount;
         EXPECT_TRUE(crashes >= 5 && crashes <= 15) << crashes;
-        EXPECT_EQ(resultOf(results, LogType::loadSchedules).entryCount, 10); // summary, 8 schedules, missing file
+        EXPECT_EQ(resultOf(results, LogType::loadSchedules).entryCount,
+                  10); // summary, 8 schedules, missing file
     }
 }
 
@@ -118,7 +120,8 @@ TEST(SampleGenerator, FileSizeIsTheUtf8ByteLengthOfTheJoinedLines) {
     for (const ParseResult& r : generate(100, 3))
         EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(texts.at(r.type).size())) << test::text(r.filename);
 
-    const SampleLines lines = {"Loaded 1 schedules.", "Loaded schedule \"Zo\xC3\xAB's Export\", type \"BACKUP\"."};
+    const SampleLines lines = {"Loaded 1 schedules.",
+                               "Loaded schedule \"Zo\xC3\xAB's Export\", type \"BACKUP\"."};
     const ParseResult r = parseSampleLines(lines, LogType::loadSchedules, test::sampleTestParsers());
     EXPECT_EQ(r.fileSize, 19 + 1 + 47); // "ë" counts two bytes; one line feed, none at the end
     EXPECT_EQ(r.entryCount, 2);
@@ -202,8 +205,9 @@ TEST(SampleGenerator, OnlyTheEventAndAccessTextsAreSorted) {
 TEST(SampleGenerator, RangeCountsCalendarDaysAndDatesCarryTheirOwnOffset) {
     const auto [start, end] = sampleDateRange(sampleNow());
     EXPECT_DOUBLE_EQ(end - start, 14 * 86400.0 - 3600); // one hour lost to summer time
-    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start * 1000), QTimeZone("Europe/Berlin")).time(),
-              QTime(12, 0));
+    EXPECT_EQ(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start * 1000), QTimeZone("Europe/Berlin")).time(),
+        QTime(12, 0));
 
     const test::Lines stats(sampleTexts(500, 7).at(LogType::stats));
     std::size_t winter = 0, summer = 0;
@@ -243,11 +247,14 @@ TEST(SampleGenerator, OneSessionTiesTheLogsTogether) {
     std::set<std::string> eventSchedules, scriptEventSchedules, loadedSchedules;
     for (const EventLogEntry& e : resultOf(results, LogType::event).entries->of<LogType::event>()) {
         EXPECT_EQ(e.server, std::string_view(session.serverName));
-        for (const std::string& name : quotedAfter(e.description.view(), "Schedule \"")) eventSchedules.insert(name);
+        for (const std::string& name : quotedAfter(e.description.view(), "Schedule \""))
+            eventSchedules.insert(name);
     }
-    for (const ScriptEventEntry& e : resultOf(results, LogType::scriptEvent).entries->of<LogType::scriptEvent>())
+    for (const ScriptEventEntry& e :
+         resultOf(results, LogType::scriptEvent).entries->of<LogType::scriptEvent>())
         scriptEventSchedules.insert(std::string((*e.scheduleName).view()));
-    for (const LoadSchedulesEntry& e : resultOf(results, LogType::loadSchedules).entries->of<LogType::loadSchedules>())
+    for (const LoadSchedulesEntry& e :
+         resultOf(results, LogType::loadSchedules).entries->of<LogType::loadSchedules>())
         if (e.scheduleName) loadedSchedules.insert(std::string((*e.scheduleName).view()));
     EXPECT_EQ(eventSchedules, schedules);
     EXPECT_EQ(scriptEventSchedules, schedules);
@@ -255,15 +262,18 @@ TEST(SampleGenerator, OneSessionTiesTheLogsTogether) {
 
     // Databases: the call targets, the Data API endpoints, the script-on-server sessions.
     std::set<std::string> targetDatabases, apiDatabases, accessDatabases;
-    for (const TopCallStatsEntry& e : resultOf(results, LogType::topCallStats).entries->of<LogType::topCallStats>())
+    for (const TopCallStatsEntry& e :
+         resultOf(results, LogType::topCallStats).entries->of<LogType::topCallStats>())
         targetDatabases.insert(std::string(e.target.view().substr(0, e.target.view().find("::"))));
     for (const FmdapiEntry& e : resultOf(results, LogType::fmdapi).entries->of<LogType::fmdapi>())
         apiDatabases.insert(std::string((*e.database).view()));
     for (const AccessLogEntry& e : resultOf(results, LogType::access).entries->of<LogType::access>())
-        for (const std::string& db : quotedAfter(e.description.view(), "database \"")) accessDatabases.insert(db);
+        for (const std::string& db : quotedAfter(e.description.view(), "database \""))
+            accessDatabases.insert(db);
     EXPECT_EQ(targetDatabases, databases);
     EXPECT_EQ(apiDatabases, databases);
-    EXPECT_TRUE(std::includes(databases.begin(), databases.end(), accessDatabases.begin(), accessDatabases.end()));
+    EXPECT_TRUE(
+        std::includes(databases.begin(), databases.end(), accessDatabases.begin(), accessDatabases.end()));
     EXPECT_GE(accessDatabases.size(), 10u);
 
     // Clients: the same people in the Access, ClientStats and TopCallStats logs.
@@ -273,11 +283,13 @@ TEST(SampleGenerator, OneSessionTiesTheLogsTogether) {
         for (const std::string_view text : texts)
             for (const std::string_view user : sampleUserNames())
                 if (text.find(user) != std::string_view::npos) users.insert(std::string(user));
-        for (const std::string& user : users) ++logsPerUser[user];
+        for (const std::string& user : users)
+            ++logsPerUser[user];
     };
     const auto views = [](const auto& entries, auto field) {
         std::vector<std::string_view> out;
-        for (const auto& e : entries) out.push_back(field(e));
+        for (const auto& e : entries)
+            out.push_back(field(e));
         return out;
     };
     usersIn(views(resultOf(results, LogType::access).entries->of<LogType::access>(),
@@ -292,7 +304,8 @@ TEST(SampleGenerator, OneSessionTiesTheLogsTogether) {
 
     // Accounts: the Data API and WPE requests come from the session's clients.
     std::set<std::string> accounts;
-    for (const SampleClient& c : session.clients) accounts.insert(c.account);
+    for (const SampleClient& c : session.clients)
+        accounts.insert(c.account);
     for (const WpeEntry& e : resultOf(results, LogType::wpe).entries->of<LogType::wpe>())
         EXPECT_TRUE(accounts.contains(std::string(e.accountName.view())));
 }
@@ -328,10 +341,12 @@ TEST(SampleGenerator, SpikeWindowsRaiseTheStatisticsTogether) {
             EXPECT_EQ(e.openDatabases, 12);
         }
     }
-    for (const int n : statsInWindow) EXPECT_GE(n, 3);
+    for (const int n : statsInWindow)
+        EXPECT_GE(n, 3);
 
     std::size_t clientInside = 0, clientTotal = 0;
-    for (const ClientStatsEntry& e : resultOf(results, LogType::clientStats).entries->of<LogType::clientStats>()) {
+    for (const ClientStatsEntry& e :
+         resultOf(results, LogType::clientStats).entries->of<LogType::clientStats>()) {
         const auto w = window(e.timestamp);
         ++clientTotal;
         if (w && *w >= 0) {
@@ -343,7 +358,8 @@ TEST(SampleGenerator, SpikeWindowsRaiseTheStatisticsTogether) {
     EXPECT_GE(clientInside * 10, clientTotal * 4 - 10); // 40 % drawn inside
 
     std::size_t callsInside = 0, callsTotal = 0;
-    for (const TopCallStatsEntry& e : resultOf(results, LogType::topCallStats).entries->of<LogType::topCallStats>()) {
+    for (const TopCallStatsEntry& e :
+         resultOf(results, LogType::topCallStats).entries->of<LogType::topCallStats>()) {
         const auto w = window(e.timestamp);
         ++callsTotal;
         if (!w) continue;
@@ -421,11 +437,13 @@ TEST(SampleGenerator, RunsOnWorkerThreadsIndependently) {
 TEST(SampleGenerator, ApplicationEntryPointUsesTheBuiltInParsers) {
     const std::vector<ParseResult> results = generateSampleLogs(100);
     std::size_t withParser = 0;
-    for (const LogType type : kAllLogTypes) withParser += builtinLogParsers().english[index(type)] != nullptr;
+    for (const LogType type : kAllLogTypes)
+        withParser += builtinLogParsers().english[index(type)] != nullptr;
     EXPECT_EQ(results.size(), withParser);
-    EXPECT_TRUE(std::is_sorted(results.begin(), results.end(), [](const ParseResult& x, const ParseResult& y) {
-        return index(x.type) < index(y.type);
-    }));
+    EXPECT_TRUE(
+        std::is_sorted(results.begin(), results.end(), [](const ParseResult& x, const ParseResult& y) {
+            return index(x.type) < index(y.type);
+        }));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const ParseResult& r : results) {
         if (r.type == LogType::loadSchedules) continue; // stamped with the time of parsing

@@ -1,8 +1,7 @@
 #include "SampleTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace quorvane {
@@ -18,7 +17,8 @@ TEST(SampleSession, HoldsTheFixedCastWhateverTheRange) {
         EXPECT_EQ(s.databases.size(), 12u);
         ASSERT_EQ(s.scheduleDefinitions.size(), 8u);
         ASSERT_EQ(s.schedules.size(), 8u);
-        for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(s.schedules[i], s.scheduleDefinitions[i].name);
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(s.schedules[i], s.scheduleDefinitions[i].name);
         EXPECT_EQ(s.psosScripts.size(), 5u);
         EXPECT_EQ(s.spikeWindows.size(), 3u);
         EXPECT_EQ(s.startDate, start);
@@ -70,7 +70,8 @@ TEST(SampleSession, AccountsAreDistinctLowerCaseLogins) {
         logins.insert(account);
     }
     EXPECT_EQ(logins.size(), 19u);
-    for (const std::string_view name : sampleUserNames()) EXPECT_EQ(std::count(name.begin(), name.end(), ' '), 1);
+    for (const std::string_view name : sampleUserNames())
+        EXPECT_EQ(std::count(name.begin(), name.end(), ' '), 1);
 }
 
 // Names go into quoted, tab-separated fields and into Access messages whose
@@ -82,22 +83,26 @@ TEST(SampleSession, ChosenNamesAreSafeInEveryLogAndUseReservedDomains) {
         chosen.push_back(c.userName);
         chosen.push_back(c.account);
     }
-    for (const SamplePSoSScript& p : s.psosScripts) chosen.push_back(p.scriptName + " - " + p.account + " 101");
+    for (const SamplePSoSScript& p : s.psosScripts)
+        chosen.push_back(p.scriptName + " - " + p.account + " 101");
 
-    const std::vector<std::string_view> keywords = {"pro ",       "filemaker", "webdirect", "web direct",
-                                                    "odbc",       "jdbc",      " go ",      "data api",
-                                                    "fmdapi",     "custom web", "using \"server "};
+    const std::vector<std::string_view> keywords = {"pro ",   "filemaker",  "webdirect",      "web direct",
+                                                    "odbc",   "jdbc",       " go ",           "data api",
+                                                    "fmdapi", "custom web", "using \"server "};
     for (const std::string& name : chosen) {
         EXPECT_EQ(name.find_first_of("\t\"\n"), std::string::npos) << name;
         std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         for (const std::string_view keyword : keywords)
             EXPECT_EQ(lower.find(keyword), std::string::npos) << name << " contains " << keyword;
         // Also at the edges, where a message puts a blank or a quote next to the name.
         EXPECT_FALSE(lower.ends_with(" pro") || lower.starts_with("go ") || lower.ends_with(" go")) << name;
     }
 
-    const auto reserved = [](std::string_view host) { return host.ends_with(".example") || host.ends_with(".test"); };
+    const auto reserved = [](std::string_view host) {
+        return host.ends_with(".example") || host.ends_with(".test");
+    };
     EXPECT_TRUE(reserved(s.serverName)) << s.serverName;
     for (const SamplePSoSScript& p : s.psosScripts) {
         const std::size_t at = p.account.find('@');

@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTimeZone>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +23,9 @@ namespace quorvane::test {
 
 // Noon on 2 April 2026 in Berlin: the 14 days before it hold the change to
 // summer time (29 March, 02:00 → 03:00).
-inline QDateTime sampleNow() { return QDateTime(QDate(2026, 4, 2), QTime(12, 0), QTimeZone("Europe/Berlin")); }
+inline QDateTime sampleNow() {
+    return QDateTime(QDate(2026, 4, 2), QTime(12, 0), QTimeZone("Europe/Berlin"));
+}
 
 // A seeded generator with the sample draws on top.
 struct SeededRandom {
@@ -52,10 +53,14 @@ inline std::vector<std::string_view> tabFields(std::string_view line) {
     return fields;
 }
 
-inline std::string text(const QString& s) { return s.toStdString(); }
+inline std::string text(const QString& s) {
+    return s.toStdString();
+}
 
 // The parsers the application uses.
-inline const LogParserTable& sampleTestParsers() { return builtinLogParsers(); }
+inline const LogParserTable& sampleTestParsers() {
+    return builtinLogParsers();
+}
 
 // Parses lines as a file of the type would be, keeping the diagnostics.
 inline ParseResult parseKeepingDiagnostics(LogType type, const SampleLines& lines) {

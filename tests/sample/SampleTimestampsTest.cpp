@@ -1,10 +1,8 @@
 #include "SampleTestSupport.h"
-
 #include "model/Timestamps.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace quorvane {
@@ -72,13 +70,15 @@ TEST(SampleDateFormatters, WriteLocalTimeWithTheOffsetOfEachDate) {
          "2024-03-05 14:07:09.123 -0800", "2024-03-05 14:07:09 -0800"},
         {"Asia/Kolkata", at(2024, 12, 31, 23, 59, 59, 5, "Asia/Kolkata"), "2024-12-31 23:59:59.005 +0530",
          "2024-12-31 23:59:59 +0530"},
-        {"UTC", at(2024, 2, 29, 0, 0, 0, 0, "UTC"), "2024-02-29 00:00:00.000 +0000", "2024-02-29 00:00:00 +0000"},
+        {"UTC", at(2024, 2, 29, 0, 0, 0, 0, "UTC"), "2024-02-29 00:00:00.000 +0000",
+         "2024-02-29 00:00:00 +0000"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.log);
         // The zone prepared for a range around the instant, and for one far from it.
-        for (const SampleZone& zone : {SampleZone(QTimeZone(c.zone), c.instant - 86400 * 7, c.instant + 86400 * 7),
-                                       SampleZone(QTimeZone(c.zone), 0, 86400)}) {
+        for (const SampleZone& zone :
+             {SampleZone(QTimeZone(c.zone), c.instant - 86400 * 7, c.instant + 86400 * 7),
+              SampleZone(QTimeZone(c.zone), 0, 86400)}) {
             const std::string log = sampleLogDateFormatter.string(c.instant, zone);
             EXPECT_EQ(log, c.log);
             EXPECT_EQ(sampleFacDateFormatter.string(c.instant, zone), c.fac);
@@ -95,7 +95,8 @@ TEST(SampleDateFormatters, ODataTextIsUtcWithFractionalSeconds) {
     const std::string text = sampleODataDateFormatter.string(t, berlin);
     EXPECT_EQ(text, "2026-03-05T13:07:09.123Z");
     EXPECT_EQ(parseLogTimestamp(text), sampleMilliseconds(t));
-    EXPECT_EQ(sampleODataDateFormatter.string(at(2026, 1, 1, 0, 0, 0, 0, "UTC"), berlin), "2026-01-01T00:00:00.000Z");
+    EXPECT_EQ(sampleODataDateFormatter.string(at(2026, 1, 1, 0, 0, 0, 0, "UTC"), berlin),
+              "2026-01-01T00:00:00.000Z");
 }
 
 struct WeightCase {
@@ -107,14 +108,15 @@ struct WeightCase {
 
 TEST(SampleTimestamps, ActivityWeightFollowsWeekdayAndHourInTheZone) {
     const WeightCase cases[] = {
-        {3, 10, 30, 1.0},  {3, 8, 15, 0.5},   {6, 17, 59, 0.6},  {8, 12, 0, 0.05}, {7, 3, 0, 0.01},
-        {3, 6, 59, 0.01},  {3, 7, 0, 0.15},   {3, 16, 59, 1.0},  {3, 18, 0, 0.15}, {3, 20, 59, 0.15},
-        {3, 21, 0, 0.02},  {3, 23, 59, 0.02}, {7, 10, 0, 0.05},  {7, 9, 59, 0.01}, {7, 17, 0, 0.01},
+        {3, 10, 30, 1.0}, {3, 8, 15, 0.5},   {6, 17, 59, 0.6}, {8, 12, 0, 0.05}, {7, 3, 0, 0.01},
+        {3, 6, 59, 0.01}, {3, 7, 0, 0.15},   {3, 16, 59, 1.0}, {3, 18, 0, 0.15}, {3, 20, 59, 0.15},
+        {3, 21, 0, 0.02}, {3, 23, 59, 0.02}, {7, 10, 0, 0.05}, {7, 9, 59, 0.01}, {7, 17, 0, 0.01},
     };
     const SampleZone zone(QTimeZone("Europe/Berlin"), at(2026, 3, 1, 0, 0, 0, 0, "UTC"),
                           at(2026, 3, 10, 0, 0, 0, 0, "UTC"));
     for (const WeightCase& c : cases) {
-        EXPECT_DOUBLE_EQ(activityWeight(at(2026, 3, c.day, c.hour, c.minute, 0, 0, "Europe/Berlin"), zone), c.weight)
+        EXPECT_DOUBLE_EQ(activityWeight(at(2026, 3, c.day, c.hour, c.minute, 0, 0, "Europe/Berlin"), zone),
+                         c.weight)
             << c.day << " " << c.hour << ":" << c.minute;
     }
     // 10:30 Berlin is 04:30 in Chicago: night there.
@@ -184,15 +186,17 @@ TEST(SampleTimestamps, SpikeFunctionsPutTruncatedFortyPercentInTheWindows) {
     const SampleZone zone;
     for (const SpikeShareCase c : {SpikeShareCase{1, 0}, {2, 0}, {3, 1}, {10, 4}, {101, 40}}) {
         SeededRandom seeded(static_cast<quint32>(c.count));
-        for (const auto& dates : {spikeWeightedTimestamps(c.count, 0, 86400 * 7, windows, seeded.random),
-                                  activitySpikeTimestamps(c.count, 0, 86400 * 7, windows, zone, seeded.random)}) {
+        for (const auto& dates :
+             {spikeWeightedTimestamps(c.count, 0, 86400 * 7, windows, seeded.random),
+              activitySpikeTimestamps(c.count, 0, 86400 * 7, windows, zone, seeded.random)}) {
             ASSERT_EQ(static_cast<std::int64_t>(dates.size()), c.count);
             EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end()));
             const auto inside = std::count_if(dates.begin(), dates.end(), [&](double t) {
                 return windows[0].contains(t) || windows[1].contains(t);
             });
             EXPECT_EQ(inside, c.inside) << c.count;
-            const auto outside = std::count_if(dates.begin(), dates.end(), [](double t) { return t <= 86400 * 7; });
+            const auto outside =
+                std::count_if(dates.begin(), dates.end(), [](double t) { return t <= 86400 * 7; });
             EXPECT_EQ(outside, c.count - c.inside);
         }
     }

@@ -1,11 +1,9 @@
 #include "SampleTestSupport.h"
 
 #include <QLocale>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <ranges>
 #include <set>
@@ -98,7 +96,8 @@ TEST(SampleWriters, EveryLineReadsBackWithoutADiagnostic) {
             ADD_FAILURE() << test::text(d.reason) << " | " << test::text(d.sampleRawLine);
         const std::int64_t expected = c.entries < 0 ? static_cast<std::int64_t>(lines.size()) : c.entries;
         EXPECT_EQ(result.entryCount, expected);
-        for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
     }
 }
 
@@ -137,8 +136,9 @@ TEST(EventSampleWriters, SchedulesRunAtTheirCadenceOverTheRange) {
     // The fixed range holds the change to summer time, so it is 14 days less
     // an hour: daily schedules fit 13 runs, the hourly one 335.
     const std::map<std::string, std::size_t> expected = {
-        {"Daily Backup", 13},       {"Hourly Data Sync", 335}, {"Nightly Report", 13},  {"URL Checker", 13},
-        {"Invoice Processing", 55}, {"Patient Data Export", 13}, {"Weekly Cleanup", 1}, {"Inventory Check", 83},
+        {"Daily Backup", 13},  {"Hourly Data Sync", 335},  {"Nightly Report", 13},
+        {"URL Checker", 13},   {"Invoice Processing", 55}, {"Patient Data Export", 13},
+        {"Weekly Cleanup", 1}, {"Inventory Check", 83},
     };
     std::size_t total = 0;
     for (const auto& [name, count] : expected) {
@@ -158,7 +158,8 @@ TEST(EventSampleWriters, EachRunTellsItsStoryAndItsNextRun) {
     const SampleLines lines = generateEventScheduleSampleLines(s, fixture.random());
     const QTimeZone berlin("Europe/Berlin");
     std::map<std::string, const SampleSchedule*> definitions;
-    for (const SampleSchedule& d : s.scheduleDefinitions) definitions[d.name] = &d;
+    for (const SampleSchedule& d : s.scheduleDefinitions)
+        definitions[d.name] = &d;
 
     std::size_t timeouts = 0;
     for (const auto& [name, runs] : runsBySchedule(lines)) {
@@ -171,10 +172,12 @@ TEST(EventSampleWriters, EachRunTellsItsStoryAndItsNextRun) {
             EXPECT_EQ(run.lines[1][4],
                       "Schedule \"" + name + "\" has started FileMaker script \"" + def.scriptName + "\".");
             EXPECT_EQ(run.lines[1][0], run.lines[0][0]);
-            for (const auto& f : run.lines) EXPECT_EQ(f[3], s.serverName);
+            for (const auto& f : run.lines)
+                EXPECT_EQ(f[3], s.serverName);
 
             std::set<std::string_view> ids;
-            for (const auto& f : run.lines) ids.insert(f[2]);
+            for (const auto& f : run.lines)
+                ids.insert(f[2]);
             if (!def.canTimeout) {
                 EXPECT_FALSE(ids.contains("690") || ids.contains("691"));
             } else {
@@ -283,10 +286,11 @@ TEST(AccessSampleWriters, ScriptSessionsShareTheBudgetByCallRate) {
             const auto def = std::find_if(s.psosScripts.begin(), s.psosScripts.end(),
                                           [&](const SamplePSoSScript& p) { return p.scriptName == script; });
             ASSERT_NE(def, s.psosScripts.end()) << m;
-            const std::string client =
-                def->scriptName + " - " + def->account + " " + std::to_string(expectedNumber++) + " (FileMaker Script)";
-            EXPECT_EQ(m, "Client \"" + client +
-                             "\" opening a connection from \"FileMaker Script\" using \"Server 22.0.2 [fmapp]\".");
+            const std::string client = def->scriptName + " - " + def->account + " " +
+                                       std::to_string(expectedNumber++) + " (FileMaker Script)";
+            EXPECT_EQ(
+                m, "Client \"" + client +
+                       "\" opening a connection from \"FileMaker Script\" using \"Server 22.0.2 [fmapp]\".");
             ++sessions[script];
 
             const std::int64_t start = instantMs(lines[i]);
@@ -298,8 +302,8 @@ TEST(AccessSampleWriters, ScriptSessionsShareTheBudgetByCallRate) {
                 const bool opening = k < dbs;
                 const std::string& db = def->databases[k % dbs];
                 EXPECT_EQ(f[2], opening ? "94" : "98");
-                EXPECT_EQ(f[4], "Client \"" + client + (opening ? "\" opening" : "\" closing") + " database \"" + db +
-                                    "\" as \"" + def->account + "\".");
+                EXPECT_EQ(f[4], "Client \"" + client + (opening ? "\" opening" : "\" closing") +
+                                    " database \"" + db + "\" as \"" + def->account + "\".");
                 const std::int64_t at = instantMs(lines[i + 1 + k]);
                 if (k != dbs) { // closes start again just before the end
                     EXPECT_GE(at, previous);
@@ -354,7 +358,8 @@ TEST(AccessSampleWriters, ClientLinesNameSessionClientsInTheFixedShapes) {
                 EXPECT_NE(host.substr(0, host.find(" (")), address);
         }
     }
-    for (const char* id : {"638", "94", "98", "22", "20"}) EXPECT_GT(byId[id], 0) << id;
+    for (const char* id : {"638", "94", "98", "22", "20"})
+        EXPECT_GT(byId[id], 0) << id;
     EXPECT_EQ(versions, (std::set<std::string>{"Pro 22.0.4", "Pro 21.1.2", "WebDirect 22.0.4", "Go 22.0.3",
                                                "ODBC 22.0.2", "FileMaker Data API Engine 22.0.2"}));
 }
@@ -375,10 +380,22 @@ TEST(StatsSampleWriters, FiguresRiseInsideTheSpikeWindows) {
     EXPECT_EQ(tabFields(lines[0])[0], "Timestamp");
 
     const FigureRange ranges[] = {
-        {1, 0, 50, 50, 500},   {2, 0, 50, 50, 500},         {3, 0, 20, 10, 200},      {4, 0, 10, 10, 100},
-        {5, 95, 100, 70, 95},  {6, 0, 5, 0, 5},             {8, 12, 12, 12, 12},      {9, 0, 2, 0, 2},
-        {10, 0, 2, 1, 5},      {11, 0, 1, 0, 1},            {12, 0, 15, 20, 100},     {13, 0, 2, 2, 10},
-        {14, 100, 1500, 15000, 80000}, {15, 0, 200, 5000, 30000}, {16, 0, 100, 2000, 15000}, {17, 0, 1, 0, 1},
+        {1, 0, 50, 50, 500},
+        {2, 0, 50, 50, 500},
+        {3, 0, 20, 10, 200},
+        {4, 0, 10, 10, 100},
+        {5, 95, 100, 70, 95},
+        {6, 0, 5, 0, 5},
+        {8, 12, 12, 12, 12},
+        {9, 0, 2, 0, 2},
+        {10, 0, 2, 1, 5},
+        {11, 0, 1, 0, 1},
+        {12, 0, 15, 20, 100},
+        {13, 0, 2, 2, 10},
+        {14, 100, 1500, 15000, 80000},
+        {15, 0, 200, 5000, 30000},
+        {16, 0, 100, 2000, 15000},
+        {17, 0, 1, 0, 1},
     };
     std::int64_t proLow = 1000, proHigh = 0, spikeProLow = 1000, spikeProHigh = 0;
     std::size_t insideLines = 0;
@@ -414,13 +431,15 @@ TEST(StatsSampleWriters, WindowCoveringTheRangeMakesEveryLineASpikeAndNoneMakesN
     s.spikeWindows = {{s.startDate - 3600, s.endDate - s.startDate + 7200}};
     for (const std::string& line : generateStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
         EXPECT_GE(number(tabFields(line)[14]), 15000);
-    for (const std::string& line : generateClientStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    for (const std::string& line :
+         generateClientStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
         EXPECT_GE(number(tabFields(line)[4]), 1);
 
     s.spikeWindows.clear();
     for (const std::string& line : generateStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
         EXPECT_LE(number(tabFields(line)[14]), 1500);
-    for (const std::string& line : generateTopCallStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    for (const std::string& line :
+         generateTopCallStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
         EXPECT_LE(number(tabFields(line)[3]), 500);
 }
 
@@ -438,8 +457,9 @@ TEST(ClientStatsSampleWriter, LinesNameSessionClientsWithSpikeFigures) {
     const SampleSession& s = fixture.session;
     const SampleLines lines = generateClientStatsSampleLines(1000, s, fixture.random());
     ASSERT_EQ(lines.size(), 1001u);
-    EXPECT_EQ(lines[0], "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress\t"
-                        "Elapsed Time\tWait Time\tI/O Time\tClient name");
+    EXPECT_EQ(lines[0],
+              "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In Progress\t"
+              "Elapsed Time\tWait Time\tI/O Time\tClient name");
     const std::set<std::string> labels = clientLabels(s);
     std::size_t inside = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -494,13 +514,15 @@ TEST(TopCallStatsSampleWriter, CallClockTimingsAndTargetsHoldTogether) {
         const std::string_view target = f[5];
         const std::size_t colons = target.find("::"), open = target.find('(');
         EXPECT_TRUE(databases.contains(std::string(target.substr(0, colons)))) << target;
-        EXPECT_NE(std::find(tables.begin(), tables.end(), target.substr(colons + 2, open - colons - 2)), tables.end());
+        EXPECT_NE(std::find(tables.begin(), tables.end(), target.substr(colons + 2, open - colons - 2)),
+                  tables.end());
         const std::int64_t table = number(target.substr(open + 1, target.size() - open - 2));
         EXPECT_TRUE(table >= 100 && table <= 999 && target.ends_with(')')) << target;
         EXPECT_TRUE(labels.contains(std::string(f[11])));
 
         if (const auto side = spikeSide(s, instantMs(lines[i]))) {
-            EXPECT_TRUE(*side ? elapsed >= 500 && elapsed <= 10000 : elapsed >= 1 && elapsed <= 500) << lines[i];
+            EXPECT_TRUE(*side ? elapsed >= 500 && elapsed <= 10000 : elapsed >= 1 && elapsed <= 500)
+                << lines[i];
         }
     }
     EXPECT_GT(previousEnd, 100000.0);
@@ -517,7 +539,8 @@ TEST(ScriptSampleWriters, ScriptEventMessagesNameTheSessionAndMatchTheirCode) {
         const auto f = tabFields(lines[i]);
         ASSERT_EQ(f.size(), 3u);
         EXPECT_TRUE(f[2].starts_with("Schedule \"") && f[2].ends_with("\".")) << f[2];
-        EXPECT_NE(f[2].find("scripting error (" + std::string(f[1]) + " ["), std::string_view::npos) << lines[i];
+        EXPECT_NE(f[2].find("scripting error (" + std::string(f[1]) + " ["), std::string_view::npos)
+            << lines[i];
     }
 
     const ParseResult result = test::parseKeepingDiagnostics(LogType::scriptEvent, lines);
@@ -612,7 +635,8 @@ TEST(RequestSampleWriters, DataApiLevelsCodesAndEndpointsAgree) {
     const ParseResult result = test::parseKeepingDiagnostics(LogType::fmdapi, lines);
     const std::set<std::string> databases(s.databases.begin(), s.databases.end());
     std::set<std::string> seen;
-    for (const FmdapiEntry& e : result.entries->of<LogType::fmdapi>()) seen.insert(std::string((*e.database).view()));
+    for (const FmdapiEntry& e : result.entries->of<LogType::fmdapi>())
+        seen.insert(std::string((*e.database).view()));
     EXPECT_EQ(seen, databases);
 }
 
@@ -707,7 +731,9 @@ TEST(WebSampleWriters, CrashTracesShareTheirLineAndCountFromZero) {
         const std::string prefix = head.substr(0, close + 2);
         EXPECT_NE(prefix.find(" [ExternalThread_100"), std::string::npos) << head;
         std::size_t k = 0;
-        while (i + 1 + k < lines.size() && lines[i + 1 + k].starts_with(prefix + std::to_string(k) + " Draco::")) ++k;
+        while (i + 1 + k < lines.size() &&
+               lines[i + 1 + k].starts_with(prefix + std::to_string(k) + " Draco::"))
+            ++k;
         EXPECT_TRUE(k == 0 || (k >= 2 && k <= 5)) << head;
         for (std::size_t j = 0; j < k; ++j) {
             const std::string& frame = lines[i + 1 + j];
@@ -738,11 +764,16 @@ struct LoadSchedulesCase {
 
 TEST(WebSampleWriters, ScheduleLoadingListsTheSchedulesOnce) {
     const LoadSchedulesCase cases[] = {
-        {{"Alpha", "Beta"}, {"One", "Two", "Three"}, 12,
-         {"Loaded 4 schedules.", "Loaded schedule \"Alpha\", type \"*\".", "Loaded schedule \"Beta\", type \"*\".",
-          "File missing for schedule \"Alpha\": file:Three"}},
-        {{"Alpha", "Beta"}, {"One"}, 3, {"Loaded 3 schedules.", "Loaded schedule \"Alpha\", type \"*\".",
-                                         "Loaded schedule \"Beta\", type \"*\"."}},
+        {{"Alpha", "Beta"},
+         {"One", "Two", "Three"},
+         12,
+         {"Loaded 4 schedules.", "Loaded schedule \"Alpha\", type \"*\".",
+          "Loaded schedule \"Beta\", type \"*\".", "File missing for schedule \"Alpha\": file:Three"}},
+        {{"Alpha", "Beta"},
+         {"One"},
+         3,
+         {"Loaded 3 schedules.", "Loaded schedule \"Alpha\", type \"*\".",
+          "Loaded schedule \"Beta\", type \"*\"."}},
         {{}, {"One", "Two"}, 0, {"Loaded 0 schedules.", "File missing for schedule \"Backup\": file:Two"}},
     };
     const std::set<std::string> types = {"FILEMAKER SCRIPT", "BACKUP", "SCRIPT SEQUENCE", "SYSTEM SCRIPT"};
@@ -788,10 +819,11 @@ TEST(SampleWriters, EmptySessionListsGiveNoDataLines) {
     SampleRandom& r = fixture.random();
     EXPECT_TRUE(generateEventServerSampleLines(10, s, r).empty());
     EXPECT_TRUE(generateAccessClientSessionSampleLines(10, s, r).empty());
-    for (const Writer& write : {Writer(generateClientStatsSampleLines), Writer(generateTopCallStatsSampleLines),
-                                Writer(generateScriptEventSampleLines), Writer(generateScriptErrorSampleLines),
-                                Writer(generateFmdapiSampleLines), Writer(generateFmodataSampleLines),
-                                Writer(generateWpeSampleLines)})
+    for (const Writer& write :
+         {Writer(generateClientStatsSampleLines), Writer(generateTopCallStatsSampleLines),
+          Writer(generateScriptEventSampleLines), Writer(generateScriptErrorSampleLines),
+          Writer(generateFmdapiSampleLines), Writer(generateFmodataSampleLines),
+          Writer(generateWpeSampleLines)})
         EXPECT_EQ(write(10, s, r).size(), 1u);
 }
 

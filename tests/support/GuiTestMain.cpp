@@ -1,7 +1,6 @@
 // Test entry point for widget tests: a QApplication on the offscreen platform
 // unless the caller chose another one.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

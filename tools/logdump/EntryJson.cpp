@@ -1,7 +1,6 @@
 #include "logdump/EntryJson.h"
 
 #include <QDateTime>
-
 #include <charconv>
 #include <cmath>
 
@@ -15,17 +14,19 @@ const char* caseName(Severity v) {
 }
 
 const char* caseName(EventCategory v) {
-    static const char* names[] = {"processCrash",    "clientDisconnect", "scheduleStarted", "scheduleCompleted",
-                                  "scheduleError",   "scheduleAborted",  "scheduleTimeout", "scheduleRunning",
-                                  "scheduleQueued",  "scheduleSkipped",  "scheduleConfig",  "databaseOpened",
-                                  "databaseClosed",  "databaseError",    "serverStarted",   "serverStopped",
-                                  "serverError",     "authentication",   "backup",          "network",
-                                  "other"};
+    static const char* names[] = {
+        "processCrash",   "clientDisconnect", "scheduleStarted", "scheduleCompleted",
+        "scheduleError",  "scheduleAborted",  "scheduleTimeout", "scheduleRunning",
+        "scheduleQueued", "scheduleSkipped",  "scheduleConfig",  "databaseOpened",
+        "databaseClosed", "databaseError",    "serverStarted",   "serverStopped",
+        "serverError",    "authentication",   "backup",          "network",
+        "other"};
     return names[static_cast<int>(v)];
 }
 
 const char* caseName(AccessAction v) {
-    static const char* names[] = {"connect", "disconnect", "openDatabase", "closeDatabase", "denied", "other"};
+    static const char* names[] = {"connect",       "disconnect", "openDatabase",
+                                  "closeDatabase", "denied",     "other"};
     return names[static_cast<int>(v)];
 }
 
@@ -49,8 +50,10 @@ public:
     }
     void field(const char* name, Text text) { field(name, text.view()); }
     void field(const char* name, OptText text) {
-        if (text) field(name, text.value().view());
-        else null(name);
+        if (text)
+            field(name, text.value().view());
+        else
+            null(name);
     }
     void field(const char* name, const QString& text) { field(name, std::string_view(text.toStdString())); }
     void field(const char* name, std::int64_t v) {
@@ -58,8 +61,10 @@ public:
         out_ += std::to_string(v);
     }
     void field(const char* name, std::optional<std::int64_t> v) {
-        if (v) field(name, *v);
-        else null(name);
+        if (v)
+            field(name, *v);
+        else
+            null(name);
     }
     void field(const char* name, double v) {
         key(name);
@@ -224,7 +229,9 @@ void writeFields(ObjectWriter& w, const FmdapiEntry& e) {
     w.field("database", e.database);
 }
 
-void writeFields(ObjectWriter& w, const FmodataEntry& e) { writeRequestFields(w, e); }
+void writeFields(ObjectWriter& w, const FmodataEntry& e) {
+    writeRequestFields(w, e);
+}
 
 void writeFields(ObjectWriter& w, const FacEntry& e) {
     w.field("severity", e.severity);
@@ -271,11 +278,21 @@ void appendJsonString(std::string& out, std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 out += "\\u00";

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <cstring>
 
@@ -39,8 +38,10 @@ int main(int argc, char** argv) {
     bool summary = false;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--summary") == 0) summary = true;
-        else files.append(QString::fromLocal8Bit(argv[i]));
+        if (std::strcmp(argv[i], "--summary") == 0)
+            summary = true;
+        else
+            files.append(QString::fromLocal8Bit(argv[i]));
     }
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: logdump [--summary] FILE...\n");
@@ -51,12 +52,14 @@ int main(int argc, char** argv) {
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
         const auto* result = std::get_if<ParseResult>(&outcome);
         if (!result) ++failures;
-        put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome, result && wasGerman(path, result->type)));
+        put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome,
+                                  result && wasGerman(path, result->type)));
         if (summary || !result) continue;
         std::string out;
         tools::appendEntriesJson(*result->entries, out);
         std::fwrite(out.data(), 1, out.size(), stdout);
-        for (const auto& d : result->diagnosticEntries) put(tools::diagnosticJson(d));
+        for (const auto& d : result->diagnosticEntries)
+            put(tools::diagnosticJson(d));
     }
     return failures ? 1 : 0;
 }

@@ -5,14 +5,13 @@
 #include <QWidget>
 #include <array>
 
-
 namespace quorvane {
 
-namespace {
+namespace {} // namespace
 
-} // namespace
-
-QColor chartColor(SystemColor color, bool dark) { return paletteColor(color, dark); }
+QColor chartColor(SystemColor color, bool dark) {
+    return paletteColor(color, dark);
+}
 
 QColor chartGray(bool dark) {
     return dark ? QColor(0x98, 0x98, 0x9D) : QColor(0x8E, 0x8E, 0x93);

@@ -31,7 +31,9 @@ QColor chartColor(NamedColor color, bool dark);
 
 // The application palette's darkness; the default for colour choices made
 // outside any widget.
-inline bool applicationIsDark() { return isDarkAppearance(); }
+inline bool applicationIsDark() {
+    return isDarkAppearance();
+}
 
 // The colours of everything that is not data.
 struct ChartTheme {
@@ -55,6 +57,8 @@ struct ChartTheme {
 QColor defaultSeriesColor(int index, bool dark);
 
 // The secondary text style of a palette.
-inline QColor secondaryTextColor(const QPalette& palette) { return secondaryColor(palette); }
+inline QColor secondaryTextColor(const QPalette& palette) {
+    return secondaryColor(palette);
+}
 
 } // namespace quorvane

@@ -252,7 +252,8 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
     painter.setPen(context.theme.secondaryText);
     for (const AxisTick& t : categoryTicks) {
         if (horizontal) {
-            const QRectF box(rect.left(), t.position - metrics.height() / 2, categoryLabelWidth, metrics.height());
+            const QRectF box(rect.left(), t.position - metrics.height() / 2, categoryLabelWidth,
+                             metrics.height());
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
         } else {
             const QRectF box(t.position - slot / 2, plot.bottom() + 4, slot, metrics.height());

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -14,12 +13,15 @@ namespace {
 
 constexpr double kPageSpacing = 6;
 
-QString tr(const char* text) { return QCoreApplication::translate("AIAnalysisPrintPages", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("AIAnalysisPrintPages", text);
+}
 
 int graphemeCount(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
+    while (finder.toNextBoundary() > 0)
+        ++count;
     return count;
 }
 
@@ -38,14 +40,17 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
     QStringList lines;
     for (const ChatMessage& message : messages) {
         switch (message.role) {
-        case ChatRole::system: continue;
+        case ChatRole::system:
+            continue;
         case ChatRole::user:
             // The question an explain action asks is long and generated; the
             // marker says what it was without printing it.
             lines.append(message.isAutoQuestion ? tr("\u3010 Automated analysis of the current view \u3011")
                                                 : tr("Q: ") + message.content);
             break;
-        case ChatRole::assistant: appendSplitAtLineBreaks(lines, message.content); break;
+        case ChatRole::assistant:
+            appendSplitAtLineBreaks(lines, message.content);
+            break;
         }
         lines.append(QString());
     }
@@ -100,8 +105,9 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
     std::vector<PrintPage> pages;
     const std::vector<QStringList> packed = packAIPrintLines(lines, landscape);
     for (std::size_t i = 0; i < packed.size(); ++i) {
-        PrintPage page(PrintPageHeader{i == 0 ? tr("AI Analysis") : tr("AI Analysis (cont.)"), subtitle, printDate},
-                       kPageSpacing);
+        PrintPage page(
+            PrintPageHeader{i == 0 ? tr("AI Analysis") : tr("AI Analysis (cont.)"), subtitle, printDate},
+            kPageSpacing);
         page.addText(packed[i].join(QLatin1Char('\n')), printFont(9));
         pages.push_back(std::move(page));
     }

@@ -18,7 +18,8 @@ std::vector<std::vector<std::ranges::range_value_t<Range>>> chunked(const Range&
     const auto end = std::ranges::end(items);
     while (it != end) {
         auto& chunk = chunks.emplace_back();
-        for (std::int64_t n = 0; n < size && it != end; ++n, ++it) chunk.push_back(*it);
+        for (std::int64_t n = 0; n < size && it != end; ++n, ++it)
+            chunk.push_back(*it);
     }
     return chunks;
 }

@@ -6,7 +6,9 @@
 
 namespace quorvane {
 
-PrintBlock::Split PrintBlock::split(double) const { return {}; }
+PrintBlock::Split PrintBlock::split(double) const {
+    return {};
+}
 
 // --- PrintText ---
 
@@ -17,7 +19,9 @@ PrintText::PrintText(QString text, QFont font, QColor color)
 
 PrintText::~PrintText() = default;
 
-QFont PrintText::defaultFont() { return printFont(9); }
+QFont PrintText::defaultFont() {
+    return printFont(9);
+}
 
 double PrintText::layout(double width) {
     PrintTextLayout::Options options;
@@ -82,6 +86,8 @@ PrintPage& PrintPage::addPainted(double height, PrintPainted::Painter painter, d
     return add(std::make_shared<PrintPainted>(height, std::move(painter), width));
 }
 
-PrintPage& PrintPage::addSpacing(double height) { return add(std::make_shared<PrintPainted>(height, nullptr)); }
+PrintPage& PrintPage::addSpacing(double height) {
+    return add(std::make_shared<PrintPainted>(height, nullptr));
+}
 
 } // namespace quorvane

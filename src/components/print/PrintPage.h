@@ -13,7 +13,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-
 #include <concepts>
 #include <functional>
 #include <memory>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -16,7 +15,9 @@ constexpr double kTitleLineSpacing = 8; // between the items of the title line
 const QColor kGrey(128, 128, 128);
 const QColor kDivider(190, 190, 190);
 
-QString tr(const char* text) { return QCoreApplication::translate("PrintPageHeader", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("PrintPageHeader", text);
+}
 
 std::unique_ptr<PrintTextLayout> oneLine(const QString& text, const QFont& font, QColor color,
                                          double maxWidth = -1) {

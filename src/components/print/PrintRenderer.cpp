@@ -3,13 +3,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <deque>
 
@@ -19,18 +18,22 @@ namespace {
 
 constexpr int kPointsPerInch = 72;
 
-QString tr(const char* text) { return QCoreApplication::translate("PrintRenderer", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("PrintRenderer", text);
+}
 
 QPageLayout letterLayout(bool landscape) {
-    return QPageLayout(QPageSize(QPageSize::Letter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::Letter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Point);
 }
 
 // Lays out one page's sheets. Every sheet holds at least one block (or only
 // the header), so the loop always moves on.
 void layoutPage(const PrintPage& page, const SheetGeometry& geometry, std::vector<PrintSheet>& sheets) {
     double width = geometry.content.width();
-    for (const auto& block : page.blocks()) width = std::max(width, block->naturalWidth());
+    for (const auto& block : page.blocks())
+        width = std::max(width, block->naturalWidth());
     const double scale = std::min(geometry.content.width() / width, 1.0);
     const double available = geometry.content.height() / scale;
 
@@ -89,7 +92,8 @@ SheetGeometry SheetGeometry::letter(bool landscape) {
 std::vector<PrintSheet> layoutSheets(const std::vector<PrintPage>& pages, bool landscape) {
     const SheetGeometry geometry = SheetGeometry::letter(landscape);
     std::vector<PrintSheet> sheets;
-    for (const PrintPage& page : pages) layoutPage(page, geometry, sheets);
+    for (const PrintPage& page : pages)
+        layoutPage(page, geometry, sheets);
     return sheets;
 }
 
@@ -146,14 +150,16 @@ PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landsca
     QSaveFile file(filePath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, tr("%1 could not be created: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {false,
+                tr("%1 could not be created: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
     if (file.write(*pdf) != pdf->size()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return {false, tr("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
     }
     if (!file.commit())
-        return {false, tr("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {false,
+                tr("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
     return {true, {}};
 }
 

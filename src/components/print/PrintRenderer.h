@@ -16,7 +16,6 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <vector>

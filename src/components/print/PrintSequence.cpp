@@ -14,7 +14,9 @@ namespace quorvane {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PrintSequence", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("PrintSequence", text);
+}
 
 // One printer for the whole process, so the printer, the paper tray and the
 // orientation chosen last time are offered again. Never deleted: it must
@@ -24,17 +26,20 @@ QPrinter& sharedPrinter() {
     return *printer;
 }
 
-PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape, const QString& path,
-                     const QString& jobTitle) {
+PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
+                     const QString& path, const QString& jobTitle) {
     const PdfWriteResult result = writePagesToPDF(pages, landscape, path, jobTitle);
     if (result.ok) return PrintOutcome::saved;
-    QMessageBox::warning(parent, tr("Save as PDF"), tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
+    QMessageBox::warning(parent, tr("Save as PDF"),
+                         tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
     return PrintOutcome::failed;
 }
 
 } // namespace
 
-QString printJobTitle(const QString& viewName) { return tr("Quorvane \u2014 ") + viewName; }
+QString printJobTitle(const QString& viewName) {
+    return tr("Quorvane \u2014 ") + viewName;
+}
 
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle) {
@@ -71,10 +76,11 @@ PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPa
     return savePDF(parent, pages, landscape, path, jobTitle);
 }
 
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages, const AIAssistantState* aiAssistant,
-                            bool landscape, const QString& viewName) {
+PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
+                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName) {
     std::vector<PrintPage> aiPages = makeAIAnalysisPrintPages(aiAssistant, landscape);
-    ownPages.insert(ownPages.end(), std::make_move_iterator(aiPages.begin()), std::make_move_iterator(aiPages.end()));
+    ownPages.insert(ownPages.end(), std::make_move_iterator(aiPages.begin()),
+                    std::make_move_iterator(aiPages.end()));
     return printPagesWithDialog(parent, ownPages, landscape, printJobTitle(viewName));
 }
 

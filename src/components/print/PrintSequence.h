@@ -10,7 +10,6 @@
 #include "components/print/PrintPage.h"
 
 #include <QString>
-
 #include <vector>
 
 class QWidget;
@@ -36,7 +35,7 @@ PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPa
 
 // The print road of an analysis view: `ownPages`, then the AI analysis pages
 // of the window's assistant in the same orientation, to the print dialog.
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages, const AIAssistantState* aiAssistant,
-                            bool landscape, const QString& viewName);
+PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
+                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName);
 
 } // namespace quorvane

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -60,14 +59,17 @@ QFont printFont(double pointSize, QFont::Weight weight, bool monospace) {
     return font;
 }
 
-double printLineSpacing(const QFont& font) { return QFontMetricsF(font, printMetricsDevice()).lineSpacing(); }
+double printLineSpacing(const QFont& font) {
+    return QFontMetricsF(font, printMetricsDevice()).lineSpacing();
+}
 
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis) {
     if (!forceEllipsis && singleLineWidth(text, font) <= width) return text;
     // Longest prefix, cut at a grapheme boundary, that fits together with "…".
     std::vector<int> cuts{0};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() > 0) cuts.push_back(finder.position());
+    while (finder.toNextBoundary() > 0)
+        cuts.push_back(finder.position());
     std::size_t low = 0, high = cuts.size() - 1;
     while (low < high) {
         const std::size_t mid = (low + high + 1) / 2;
@@ -125,7 +127,8 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
 void PrintTextLayout::addLine(const QString& text, int start) {
     // Trailing blanks at a wrap point take no room.
     QString shown = text;
-    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
     auto layout = std::shared_ptr<QTextLayout>(newLayout(shown, font_, options_.width, options_.alignment));
     layout->beginLayout();
     QTextLine line = layout->createLine();
@@ -147,7 +150,8 @@ void PrintTextLayout::draw(QPainter& painter, QPointF topLeft) const {
         const QTextLine line = layout.lineAt(0);
         // The baseline sits one font ascent below the line's top, whatever the
         // glyphs of this particular line reach.
-        const QPointF origin = topLeft + QPointF(0, static_cast<double>(i) * lineSpacing_ + ascent_ - line.ascent());
+        const QPointF origin =
+            topLeft + QPointF(0, static_cast<double>(i) * lineSpacing_ + ascent_ - line.ascent());
         line.draw(&painter, origin);
     }
     painter.restore();

@@ -10,7 +10,6 @@
 #include <QPointF>
 #include <QString>
 #include <QTextLayout>
-
 #include <memory>
 #include <vector>
 
@@ -32,8 +31,8 @@ double printLineSpacing(const QFont& font);
 class PrintTextLayout {
 public:
     struct Options {
-        double width = -1;       // wrap width; below 0 the text stays on one line
-        int maxLines = 0;        // 0 = no limit; otherwise the last line ends in "…" when cut
+        double width = -1; // wrap width; below 0 the text stays on one line
+        int maxLines = 0;  // 0 = no limit; otherwise the last line ends in "…" when cut
         Qt::Alignment alignment = Qt::AlignLeft;
         QColor color = Qt::black;
     };

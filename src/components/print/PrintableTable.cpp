@@ -3,7 +3,6 @@
 #include "components/print/PrintText.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <numeric>
 
@@ -26,17 +25,19 @@ void drawDivider(QPainter& painter, double x, double y, double width) {
 
 } // namespace
 
-std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths, double targetWidth) {
+std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths,
+                                          double targetWidth) {
     std::vector<double> natural;
     natural.reserve(widths.size());
-    for (const auto& width : widths) natural.push_back(width.value_or(kDefaultColumnWidth));
+    for (const auto& width : widths)
+        natural.push_back(width.value_or(kDefaultColumnWidth));
     const double sum = std::accumulate(natural.begin(), natural.end(), 0.0);
     if (sum <= 0) return natural;
-    const double room = std::max(targetWidth - 2 * PrintableTable::kHorizontalPadding *
-                                                   static_cast<double>(natural.size()),
-                                 1.0);
+    const double room = std::max(
+        targetWidth - 2 * PrintableTable::kHorizontalPadding * static_cast<double>(natural.size()), 1.0);
     const double factor = room / sum;
-    for (double& width : natural) width = std::max(width * factor, kMinimumColumnWidth);
+    for (double& width : natural)
+        width = std::max(width * factor, kMinimumColumnWidth);
     return natural;
 }
 
@@ -46,7 +47,8 @@ PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vecto
     , cells_(std::move(cells))
     , targetWidth_(targetWidth) {
     std::vector<std::optional<double>> preferred;
-    for (const auto& column : columns_) preferred.push_back(column.width);
+    for (const auto& column : columns_)
+        preferred.push_back(column.width);
     widths_ = printableColumnWidths(preferred, targetWidth_);
 }
 
@@ -64,10 +66,11 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
         options.width = widths_[i];
         options.alignment = column.alignment;
         options.maxLines = header ? 0 : kMaxCellLines; // long labels wrap, cells stop at two lines
-        const QFont font = header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
+        const QFont font =
+            header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
         // A column without width shows only its padding.
-        const QString text = widths_[i] >= 1 && static_cast<qsizetype>(i) < texts.size() ? texts[qsizetype(i)]
-                                                                                        : QString();
+        const QString text =
+            widths_[i] >= 1 && static_cast<qsizetype>(i) < texts.size() ? texts[qsizetype(i)] : QString();
         auto cell = std::make_shared<PrintTextLayout>(text, font, options);
         row.height = std::max(row.height, cell->height() + 2 * verticalPadding);
         row.cells.push_back(std::move(cell));
@@ -77,7 +80,8 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
 
 double PrintableTable::layout(double) {
     QStringList labels;
-    for (const auto& column : columns_) labels.push_back(column.label);
+    for (const auto& column : columns_)
+        labels.push_back(column.label);
     headerRow_ = layoutRow(labels, true);
     rows_.clear();
     double height = headerRow_.height + kDividerHeight;
@@ -120,8 +124,10 @@ PrintBlock::Split PrintableTable::split(double maxHeight) const {
     }
     if (fitting == 0 || fitting == rows_.size()) return {};
     const auto cut = cells_.begin() + static_cast<std::ptrdiff_t>(fitting);
-    return {std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cells_.begin(), cut), targetWidth_),
-            std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cut, cells_.end()), targetWidth_)};
+    return {std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cells_.begin(), cut),
+                                             targetWidth_),
+            std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cut, cells_.end()),
+                                             targetWidth_)};
 }
 
 } // namespace quorvane

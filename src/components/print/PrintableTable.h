@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <concepts>
 #include <optional>
 #include <ranges>
@@ -23,8 +22,8 @@ class PrintTextLayout;
 // What the printed table reads of a column.
 struct PrintTableColumn {
     QString label;
-    bool numeric = false;          // figures print in the fixed-pitch face
-    std::optional<double> width;   // preferred width in points; none counts as 140
+    bool numeric = false;        // figures print in the fixed-pitch face
+    std::optional<double> width; // preferred width in points; none counts as 140
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
@@ -32,7 +31,8 @@ struct PrintTableColumn {
 // absent) scaled by one factor so that they plus 6 pt of padding per column
 // fill the target, none below 12 pt. Preferred widths that add up to 0 or
 // less are kept as they are.
-std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths, double targetWidth);
+std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths,
+                                          double targetWidth);
 
 namespace print_detail {
 inline std::optional<double> columnWidth(const auto& width) {
@@ -75,7 +75,7 @@ public:
 
     // From the columns of a data table and this page's rows.
     template <typename Columns, std::ranges::input_range Rows>
-        requires PrintableColumnOf<std::ranges::range_value_t<Columns>, std::ranges::range_value_t<Rows>>
+    requires PrintableColumnOf<std::ranges::range_value_t<Columns>, std::ranges::range_value_t<Rows>>
     PrintableTable(const Columns& columns, const Rows& items, double targetWidth)
         : PrintableTable(printColumns(columns), cellTexts(columns, items), targetWidth) {}
 
@@ -105,7 +105,8 @@ private:
         std::vector<QStringList> rows;
         for (const auto& item : items) {
             QStringList row;
-            for (const auto& column : columns) row.push_back(QString(column.accessor(item)));
+            for (const auto& column : columns)
+                row.push_back(QString(column.accessor(item)));
             rows.push_back(std::move(row));
         }
         return rows;
