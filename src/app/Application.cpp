@@ -1,15 +1,15 @@
 #include "app/Application.h"
 
-#include "app/AppState.h"
 #include "app/FileImportView.h"
 #include "app/FileStaging.h"
-#include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
-#include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "server/ServerConnectionState.h"
+#include "state/AppState.h"
+#include "state/LoadedFileRecord.h"
+#include "state/SettingsState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,12 +105,14 @@ void Application::installMenus(MainWindow& window) {
     helpAction->setShortcut(QKeySequence::HelpContents);
 }
 
-void Application::chooseFiles(MainWindow& window) {
-    if (auto* importScreen = qobject_cast<FileImportView*>(window.importScreen())) {
+void Application::chooseFiles(QWidget& window) {
+    auto* mainWindow = qobject_cast<MainWindow*>(window.window());
+    if (!mainWindow) return;
+    if (auto* importScreen = qobject_cast<FileImportView*>(mainWindow->importScreen())) {
         importScreen->chooseFiles();
         return;
     }
-    chooseFiles(window.appState(), &window);
+    chooseFiles(mainWindow->appState(), mainWindow);
 }
 
 void Application::chooseFiles(AppState& state, QWidget* dialogParent) {

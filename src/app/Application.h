@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ScreenRegistry.h"
+#include "state/ApplicationCommands.h"
 
 #include <QDialog>
 #include <QObject>
@@ -19,7 +20,7 @@ class LoadedFileRecord;
 class SettingsState;
 struct StagingResult;
 
-class Application : public QObject {
+class Application : public QObject, public ApplicationCommands {
     Q_OBJECT
 public:
     enum class SettingsTabId { aiPrompts, aiConnections, diagnostics };
@@ -39,8 +40,7 @@ public:
 
     DataStore& data() const { return *store_; }
     SettingsState& settings() const { return *settings_; }
-    // The files loaded in this process, shared by every path that loads files.
-    LoadedFileRecord& loadedFiles() const { return *loadedFiles_; }
+    LoadedFileRecord& loadedFiles() const override { return *loadedFiles_; }
 
     ShellParts& shellParts() { return shellParts_; }
     ScreenRegistry& screens() { return screens_; }
@@ -50,19 +50,15 @@ public:
 
     // Opens a new content window (1200 × 800, at least 1000 × 600).
     MainWindow* newWindow();
-    // Lets the user choose log files: on the import screen they are staged
-    // there; otherwise they are checked and loaded into the window.
-    void chooseFiles(MainWindow& window);
-    // Lets the user choose log files and loads those that pass the checks
-    // ("Add More Files"); `dialogParent` carries the chooser and any message.
-    void chooseFiles(AppState& state, QWidget* dialogParent);
+    void chooseFiles(QWidget& window) override;
+    void chooseFiles(AppState& state, QWidget* dialogParent) override;
     // Applies the import screen's checks (extension, size, already loaded) to
     // the files, loads those that pass into the window and names the others,
     // with the reason, in a window-modal message over `dialogParent`.
     StagingResult loadCheckedFiles(AppState& state, QWidget* dialogParent, const QStringList& paths);
-    void showSettings();
-    void showHelp();
-    void quit();
+    void showSettings() override;
+    void showHelp() override;
+    void quit() override;
 
     QDialog* settingsWindow() const { return settingsWindow_; }
     QWidget* helpWindow() const { return helpWindow_; }

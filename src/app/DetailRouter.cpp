@@ -1,8 +1,8 @@
 #include "app/DetailRouter.h"
 
-#include "app/AppState.h"
 #include "app/ExplainButton.h"
 #include "app/ScreenRegistry.h"
+#include "state/AppState.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // created afresh on every change, under a toolbar with the date-range filter
 // in the middle and the explain button at the end.
 
-#include "app/WindowContext.h"
+#include "state/WindowContext.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "app/DiagnosticsSettingsView.h"
 
 #include "app/DiagnosticsStyle.h"
-#include "app/SettingsState.h"
 #include "app/ToggleSwitch.h"
+#include "state/SettingsState.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

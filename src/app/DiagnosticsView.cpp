@@ -1,6 +1,5 @@
 #include "app/DiagnosticsView.h"
 
-#include "app/AppState.h"
 #include "app/DiagnosticEntryDelegate.h"
 #include "app/DiagnosticsListModel.h"
 #include "app/DiagnosticsReport.h"
@@ -8,6 +7,7 @@
 #include "app/ParserChip.h"
 #include "components/Icons.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -7,8 +7,8 @@
 // capture can be emptied. Copying and opening the e-mail report their outcome
 // in a message under the header; a failure is never passed over.
 
-#include "app/WindowContext.h"
 #include "model/Diagnostics.h"
+#include "state/WindowContext.h"
 
 #include <QUrl>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/ExplainButton.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <charconv>
 
@@ -30,8 +30,9 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
          {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
         connect(&ai, signal, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
-    for (auto signal : {&AppState::activeViewChanged, &AppState::dateStartChanged, &AppState::dateEndChanged,
-                        &AppState::troubleshooterContextChanged})
+    for (auto signal : {&AppState::activeViewChanged, &AppState::troubleshooterContextChanged})
+        connect(&appState_, signal, this, &ExplainButton::refresh);
+    for (auto signal : {&DateWindow::dateStartChanged, &DateWindow::dateEndChanged})
         connect(&appState_, signal, this, &ExplainButton::refresh);
     connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ExplainButton::refresh);
     refresh();

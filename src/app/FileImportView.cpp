@@ -1,15 +1,15 @@
 #include "app/FileImportView.h"
 
-#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DropZone.h"
 #include "app/ImportScreenSections.h"
-#include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SampleLogConfigSheet.h"
 #include "app/ShellLook.h"
 #include "app/StagedFileList.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
+#include "state/LoadedFileRecord.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // files are view state: they start empty each time the screen is built.
 
 #include "app/FileStaging.h"
-#include "app/WindowContext.h"
+#include "state/WindowContext.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #include "app/FileStaging.h"
 
-#include "app/LoadedFileRecord.h"
 #include "model/LogTypeDetection.h"
+#include "state/LoadedFileRecord.h"
 
 #include <QCoreApplication>
 #include <QFile>

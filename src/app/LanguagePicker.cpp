@@ -1,10 +1,10 @@
 #include "app/LanguagePicker.h"
 
-#include "app/AppState.h"
 #include "app/Application.h"
-#include "app/SettingsState.h"
 #include "components/Icons.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
 
 #include <QCoreApplication>
 #include <QMenu>

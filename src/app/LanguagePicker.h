@@ -5,7 +5,7 @@
 // the next start, so choosing one offers to restart the application at once.
 
 #include "app/AppLanguage.h"
-#include "app/WindowContext.h"
+#include "state/WindowContext.h"
 
 #include <QPointer>
 #include <QToolButton>

@@ -1,12 +1,12 @@
 #include "app/LogTypeCard.h"
 
-#include "app/AppState.h"
 #include "app/OverviewCards.h"
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "components/TextStyles.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "state/AppState.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
 
-#include "app/AppState.h"
 #include "app/DetailRouter.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
 
 #include <QSplitter>
 #include <QStackedWidget>
@@ -17,7 +17,7 @@ constexpr int kPanelIdealWidth = 300;
 constexpr int kPanelMaxWidth = 420;
 } // namespace
 
-MainWindow::MainWindow(DataStore& store, SettingsState& settings, Application& application,
+MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCommands& application,
                        const ShellParts& parts, const ScreenRegistry& screens, QWidget* parent)
     : QMainWindow(parent)
     , appState_(new AppState(store, this))

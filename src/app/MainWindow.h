@@ -4,7 +4,7 @@
 // the import screen, or the split view of sidebar, detail area and (on
 // request) the assistant's analysis panel — plus the certificate-trust prompt.
 
-#include "app/WindowContext.h"
+#include "state/WindowContext.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +17,8 @@ class QStackedWidget;
 namespace quorvane {
 
 class AppState;
+class ApplicationCommands;
+class DataStore;
 class DetailRouter;
 class SSLTrustPrompt;
 class ScreenRegistry;
@@ -34,8 +36,8 @@ struct ShellParts {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(DataStore& store, SettingsState& settings, Application& application, const ShellParts& parts,
-               const ScreenRegistry& screens, QWidget* parent = nullptr);
+    MainWindow(DataStore& store, SettingsState& settings, ApplicationCommands& application,
+               const ShellParts& parts, const ScreenRegistry& screens, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     AppState& appState() const { return *appState_; }

@@ -1,8 +1,8 @@
 #include "app/OverviewCards.h"
 
-#include "app/AppState.h"
 #include "model/DataStore.h"
 #include "model/Timestamps.h"
+#include "state/AppState.h"
 
 #include <QCoreApplication>
 

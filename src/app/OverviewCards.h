@@ -3,8 +3,8 @@
 // What the overview's tool cards say and where they lead, decided from a
 // snapshot of the store and the window's assistant; the widgets only draw it.
 
-#include "app/ActiveView.h"
 #include "app/StatusSummaries.h"
+#include "state/ActiveView.h"
 
 #include <optional>
 #include <vector>

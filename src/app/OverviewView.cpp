@@ -1,6 +1,5 @@
 #include "app/OverviewView.h"
 
-#include "app/AppState.h"
 #include "app/LogTypeCard.h"
 #include "app/OverviewCards.h"
 #include "app/OverviewToolCard.h"
@@ -8,6 +7,7 @@
 #include "components/Palette.h"
 #include "components/TextStyles.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "app/SampleLogConfigSheet.h"
 
-#include "app/AppState.h"
 #include "app/FileImportView.h"
 #include "app/ShellLook.h"
 #include "model/DataStore.h"
 #include "sample/SampleGenerator.h"
+#include "state/AppState.h"
 
 #include <QButtonGroup>
 #include <QLabel>

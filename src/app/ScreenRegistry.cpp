@@ -1,9 +1,35 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/DiagnosticsView.h"
+#include "app/OverviewView.h"
+#include "state/AppState.h"
+#include "views/AccessLogView.h"
+#include "views/EventLogView.h"
+#include "views/LoadSchedulesView.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace quorvane {
+
+// Every screen of the detail area, one line each.
+const ScreenRegistry& ScreenRegistry::builtin() {
+    static const ScreenRegistry registry = [] {
+        ScreenRegistry r;
+        r.add(ActiveView::of(ActiveView::Kind::overview),
+              [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::diagnostics),
+              [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
+        r.add(ActiveView::log(LogType::access),
+              [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::event),
+              [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::loadSchedules),
+              [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        return r;
+    }();
+    return registry;
+}
 
 QWidget* ScreenRegistry::create(const ActiveView& requested, WindowContext& context, QWidget* parent) const {
     const ActiveView view = requested.kind == ActiveView::Kind::fileImport

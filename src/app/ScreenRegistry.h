@@ -3,8 +3,8 @@
 // Creates the screen of the detail area that an ActiveView names, afresh each
 // time it is selected. Screens not part of this build show a plain notice.
 
-#include "app/ActiveView.h"
-#include "app/WindowContext.h"
+#include "state/ActiveView.h"
+#include "state/WindowContext.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,44 +1,20 @@
-// The parts of this build's windows: the window's fixed parts, the screens of
-// the detail area and the settings tabs, one line each.
-#include "app/AppState.h"
+// The parts of this build's windows: the window's fixed parts and the settings
+// tabs, one line each (the screens of the detail area are in ScreenRegistry.cpp).
 #include "app/Application.h"
 #include "app/DiagnosticsSettingsView.h"
-#include "app/DiagnosticsView.h"
 #include "app/FileImportView.h"
 #include "app/LanguagePicker.h"
-#include "app/OverviewView.h"
-#include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
-#include "views/AccessLogView.h"
-#include "views/EventLogView.h"
-#include "views/LoadSchedulesView.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 
 namespace quorvane {
-
-const ScreenRegistry& ScreenRegistry::builtin() {
-    static const ScreenRegistry registry = [] {
-        ScreenRegistry r;
-        r.add(ActiveView::of(ActiveView::Kind::overview),
-              [](WindowContext& c, QWidget* parent) { return new OverviewView(c.appState, parent); });
-        r.add(ActiveView::of(ActiveView::Kind::diagnostics),
-              [](WindowContext& c, QWidget* parent) { return new DiagnosticsView(c, parent); });
-        r.add(ActiveView::log(LogType::access),
-              [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
-        r.add(ActiveView::log(LogType::event),
-              [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
-        r.add(ActiveView::log(LogType::loadSchedules),
-              [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
-        return r;
-    }();
-    return registry;
-}
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/SidebarModel.h"
 
-#include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "state/SettingsState.h"
 
 namespace quorvane {
 

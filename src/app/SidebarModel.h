@@ -5,8 +5,8 @@
 // `sidebarRows` decides the rows from a snapshot of the state they show;
 // `SidebarModel` presents them to a list view. GUI thread.
 
-#include "app/ActiveView.h"
 #include "app/StatusSummaries.h"
+#include "state/ActiveView.h"
 
 #include <QAbstractListModel>
 #include <cstdint>

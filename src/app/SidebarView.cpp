@@ -1,13 +1,13 @@
 #include "app/SidebarView.h"
 
-#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "app/SettingsState.h"
 #include "app/SidebarDelegate.h"
 #include "app/SidebarModel.h"
 #include "components/Palette.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
 
 #include <QKeyEvent>
 #include <QListView>

@@ -6,7 +6,7 @@
 // and the actions "Add More Files" and "Clear All". It keeps no state of its
 // own and follows the store, the settings and the window state.
 
-#include "app/WindowContext.h"
+#include "state/WindowContext.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/AppLanguage.h"
 #include "app/Application.h"
-#include "app/SettingsState.h"
+#include "state/SettingsState.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,7 @@
 #include "components/DateRangeFilter.h"
 
-#include "app/AppState.h"
+#include "model/DataStore.h"
+#include "model/DateWindow.h"
 
 #include <QDateTimeEdit>
 #include <QFrame>
@@ -139,7 +140,7 @@ bool DateRangeFilter::presetMatches(Preset preset, std::optional<EpochMs> start,
            std::llabs((*end - *start) - spanMs) < kSpanToleranceMs;
 }
 
-DateRangeFilter::DateRangeFilter(AppState& state, QWidget* parent)
+DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setObjectName(QStringLiteral("dateRangeFilter"));
@@ -195,8 +196,8 @@ DateRangeFilter::DateRangeFilter(AppState& state, QWidget* parent)
 
     connect(fromPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::fromEdited);
     connect(toPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::toEdited);
-    connect(&state_, &AppState::dateStartChanged, this, &DateRangeFilter::refresh);
-    connect(&state_, &AppState::dateEndChanged, this, &DateRangeFilter::refresh);
+    connect(&state_, &DateWindow::dateStartChanged, this, &DateRangeFilter::refresh);
+    connect(&state_, &DateWindow::dateEndChanged, this, &DateRangeFilter::refresh);
     DataStore& data = state_.data();
     connect(&data, &DataStore::cachedLatestTimestampChanged, this, &DateRangeFilter::refresh);
     connect(&data, &DataStore::cachedEarliestTimestampChanged, this, &DateRangeFilter::refresh);

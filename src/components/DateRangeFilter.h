@@ -1,10 +1,10 @@
 #pragma once
 
-// The editor of a window's global date window (AppState::dateStart/dateEnd),
+// The editor of a window's global date window (DateWindow::dateStart/dateEnd),
 // shown in the middle of the detail area's toolbar: preset buttons anchored at
 // the newest loaded entry, a "From" and a "to" picker, and "Clear". It keeps
-// no copy of the bounds: it shows what the AppState and the store hold and
-// every action is a write of the AppState's bounds. GUI thread only.
+// no copy of the bounds: it shows what the date window and the store hold and
+// every action is a write of the window's bounds. GUI thread only.
 
 #include "model/LogEntries.h"
 
@@ -19,7 +19,7 @@ class QToolButton;
 
 namespace quorvane {
 
-class AppState;
+class DateWindow;
 
 class DateRangeFilter : public QWidget {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     static bool presetMatches(Preset preset, std::optional<EpochMs> start, std::optional<EpochMs> end,
                               std::optional<EpochMs> latest);
 
-    explicit DateRangeFilter(AppState& state, QWidget* parent = nullptr);
+    explicit DateRangeFilter(DateWindow& state, QWidget* parent = nullptr);
 
     // Moves the window to the preset, end bound first. Does nothing while the
     // store has no latest timestamp, "All" included.
@@ -64,7 +64,7 @@ private:
     void fromEdited(const QDateTime& value);
     void toEdited(const QDateTime& value);
 
-    AppState& state_;
+    DateWindow& state_;
     std::array<QPushButton*, kPresets.size()> presetButtons_{};
     QDateTimeEdit* fromPicker_ = nullptr;
     QDateTimeEdit* toPicker_ = nullptr;

@@ -5,6 +5,7 @@
 // no display member.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -63,5 +64,14 @@ std::optional<LoadScheduleStatus> loadScheduleStatusFromRawValue(std::string_vie
 QString displayName(Severity v);
 QString displayName(EventCategory v);
 QString displayName(AccessAction v);
+
+// The localized display names of the severities, in the order the range
+// yields them (callers that need a fixed order sort the result).
+template <typename SeverityRange> QStringList severityDisplayNames(const SeverityRange& severities) {
+    QStringList names;
+    for (Severity s : severities)
+        names.append(displayName(s));
+    return names;
+}
 
 } // namespace quorvane

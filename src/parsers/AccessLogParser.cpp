@@ -1,6 +1,6 @@
 #include "parsers/AccessLogParser.h"
 
-#include "parsers/ParserHelpers.h"
+#include "parsers/EventAccessRecords.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "parsers/EventLogParser.h"
 
-#include "parsers/ParserHelpers.h"
+#include "parsers/EventAccessRecords.h"
 
 namespace quorvane {
 

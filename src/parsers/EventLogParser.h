@@ -8,7 +8,6 @@
 #include "model/LogEntries.h"
 #include "model/LogFile.h"
 
-#include <QStringList>
 #include <cstdint>
 #include <string_view>
 
@@ -25,14 +24,5 @@ ParserOutput<EventLogEntry> parseEventLogGerman(const LogLines& lines, TextArena
 EventCategory classifyEventCategory(std::int64_t eventId, Severity severity, std::string_view description);
 EventCategory classifyEventCategoryGerman(std::int64_t eventId, Severity severity,
                                           std::string_view description);
-
-// The localized display names of the severities, in the order the range
-// yields them (callers that need a fixed order sort the result).
-template <typename SeverityRange> QStringList severityDisplayNames(const SeverityRange& severities) {
-    QStringList names;
-    for (Severity s : severities)
-        names.append(displayName(s));
-    return names;
-}
 
 } // namespace quorvane

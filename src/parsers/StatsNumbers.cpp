@@ -46,12 +46,12 @@ std::optional<double> readPlainDecimal(std::string_view s) {
     std::uint64_t mantissa = 0;
     std::size_t digits = 0;
     for (; p != end && *p >= '0' && *p <= '9' && digits < 19; ++p, ++digits)
-        mantissa = mantissa * 10 + (*p - '0');
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
     std::size_t fractionDigits = 0;
     if (p != end && *p == '.') {
         ++p;
         for (; p != end && *p >= '0' && *p <= '9' && digits < 19; ++p, ++digits, ++fractionDigits)
-            mantissa = mantissa * 10 + (*p - '0');
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
     }
     if (p != end || digits == 0 || mantissa > (std::uint64_t{1} << 53) || fractionDigits > 22)
         return std::nullopt;

@@ -1,9 +1,9 @@
 #include "views/AccessLogController.h"
 
-#include "app/AppState.h"
 #include "components/Palette.h"
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
+#include "state/AppState.h"
 
 namespace quorvane {
 

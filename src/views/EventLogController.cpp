@@ -1,7 +1,7 @@
 #include "views/EventLogController.h"
 
-#include "app/AppState.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
 
 namespace quorvane {
 

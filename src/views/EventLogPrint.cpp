@@ -7,8 +7,8 @@
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "model/Formatting.h"
+#include "model/LogEnums.h"
 #include "model/Timestamps.h"
-#include "parsers/EventLogParser.h"
 #include "views/EventLogSections.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 #include "views/LoadSchedulesView.h"
 
-#include "app/AppState.h"
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
 #include "components/StatCardGrid.h"
 #include "components/TextStyles.h"
 #include "components/print/Chunked.h"
-#include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "state/AppState.h"
+#include "views/AIAnalysisPrintPages.h"
 #include "views/ViewHeader.h"
 
 #include <QAbstractListModel>

@@ -3,18 +3,18 @@
 
 #include "app/DiagnosticsView.h"
 
-#include "QtTestPrinters.h"
-#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DiagnosticsListModel.h"
 #include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/ParserChip.h"
 #include "app/ScreenRegistry.h"
-#include "app/SettingsState.h"
 #include "app/ToggleSwitch.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
+#include "support/QtTestPrinters.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>

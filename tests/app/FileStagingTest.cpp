@@ -4,8 +4,8 @@
 #include "app/FileStaging.h"
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
-#include "app/LoadedFileRecord.h"
+#include "state/LoadedFileRecord.h"
+#include "support/QtTestPrinters.h"
 
 #include <sys/stat.h>
 

@@ -2,12 +2,12 @@
 // Parsing" through the real parsers, and the parse state it mirrors.
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/DropZone.h"
 #include "app/FileImportView.h"
 #include "app/ImportScreenSections.h"
 #include "app/MainWindow.h"
 #include "app/StagedFileList.h"
+#include "support/QtTestPrinters.h"
 
 #include <QAbstractItemModelTester>
 #include <QDragEnterEvent>

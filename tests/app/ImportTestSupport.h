@@ -3,11 +3,11 @@
 // Log files on disk and an application with the real parsers, for the tests
 // of staging, the import screen and the sample sheet.
 
-#include "app/AppState.h"
 #include "app/Application.h"
-#include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

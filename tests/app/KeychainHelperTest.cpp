@@ -3,7 +3,7 @@
 //   dbus-run-session -- bash tools/keyring-session.sh ./build/tests/app_tests
 #include "app/KeychainHelper.h"
 
-#include "QtTestPrinters.h"
+#include "support/QtTestPrinters.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -2,13 +2,13 @@
 // start-up, the compiled translations, and the language menu with its restart.
 
 #include "app/AppLanguage.h"
-#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/LanguagePicker.h"
-#include "app/SettingsState.h"
 #include "model/DataStore.h"
 #include "model/LogType.h"
 #include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

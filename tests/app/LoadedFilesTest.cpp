@@ -3,10 +3,10 @@
 // path loads the same unchanged file twice.
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/FileImportView.h"
-#include "app/LoadedFileRecord.h"
 #include "app/MainWindow.h"
+#include "state/LoadedFileRecord.h"
+#include "support/QtTestPrinters.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -3,12 +3,12 @@
 // texts, navigation by click, and the adaptive grid.
 
 #include "NavigationTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/LogTypeCard.h"
 #include "app/OverviewCards.h"
 #include "app/OverviewToolCard.h"
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
+#include "support/QtTestPrinters.h"
 
 #include <QTest>
 

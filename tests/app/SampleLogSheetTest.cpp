@@ -2,11 +2,11 @@
 // generator, and closing the sheet (or the window) while the store generates.
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/FileImportView.h"
 #include "app/MainWindow.h"
 #include "app/SampleLogConfigSheet.h"
 #include "sample/SampleGenerator.h"
+#include "support/QtTestPrinters.h"
 
 #include <QApplication>
 #include <QButtonGroup>

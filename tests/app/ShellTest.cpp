@@ -1,13 +1,13 @@
 // The detail router, the explain button and the certificate-trust prompt.
 
-#include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DetailRouter.h"
 #include "app/ExplainButton.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
-#include "app/SettingsState.h"
 #include "model/DataStore.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
 
 #include <QLabel>
 #include <QPushButton>

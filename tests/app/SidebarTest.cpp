@@ -3,10 +3,10 @@
 // and the two actions.
 
 #include "NavigationTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/MainWindow.h"
 #include "app/SidebarModel.h"
 #include "app/SidebarView.h"
+#include "support/QtTestPrinters.h"
 
 #include <QListView>
 #include <QSignalSpy>

@@ -6,6 +6,7 @@
 #include "model/LogEnums.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 using namespace quorvane;
@@ -178,4 +179,11 @@ TEST(LogEnumsTest, LoadScheduleStatusKeywords) {
     }
     EXPECT_EQ(loadScheduleStatusFromRawValue("MissingFile"), std::nullopt);
     EXPECT_EQ(loadScheduleStatusFromRawValue("info"), std::nullopt);
+}
+
+TEST(SeverityDisplayNamesTest, FollowsTheRangeOrder) {
+    const std::set<Severity> severities{Severity::error, Severity::information};
+    EXPECT_EQ(severityDisplayNames(severities),
+              QStringList({QStringLiteral("Information"), QStringLiteral("Error")}));
+    EXPECT_TRUE(severityDisplayNames(std::set<Severity>{}).isEmpty());
 }

@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -278,13 +277,6 @@ TEST(EventCategoryTest, German) {
     for (const auto& c : cases)
         EXPECT_EQ(classifyEventCategoryGerman(c.id, c.severity, c.description), c.expected)
             << c.id << " " << c.description;
-}
-
-TEST(SeverityDisplayNamesTest, FollowsTheRangeOrder) {
-    const std::set<Severity> severities{Severity::error, Severity::information};
-    EXPECT_EQ(severityDisplayNames(severities),
-              QStringList({QStringLiteral("Information"), QStringLiteral("Error")}));
-    EXPECT_TRUE(severityDisplayNames(std::set<Severity>{}).isEmpty());
 }
 
 } // namespace

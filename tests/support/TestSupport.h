@@ -6,8 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -34,6 +39,14 @@ struct Lines {
     std::string text;
     LogLines lines;
 };
+
+// The object or array a JSON text holds; text that does not parse fails the test.
+inline QJsonValue jsonValue(const char* json) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+}
 
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -1,6 +1,5 @@
 #include "components/print/PrintSequence.h"
 
-#include "components/print/AIAnalysisPrintPages.h"
 #include "components/print/PrintRenderer.h"
 
 #include <QApplication>
@@ -74,14 +73,6 @@ PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPa
     if (path.isEmpty()) return PrintOutcome::cancelled;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     return savePDF(parent, pages, landscape, path, jobTitle);
-}
-
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
-                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName) {
-    std::vector<PrintPage> aiPages = makeAIAnalysisPrintPages(aiAssistant, landscape);
-    ownPages.insert(ownPages.end(), std::make_move_iterator(aiPages.begin()),
-                    std::make_move_iterator(aiPages.end()));
-    return printPagesWithDialog(parent, ownPages, landscape, printJobTitle(viewName));
 }
 
 } // namespace quorvane

@@ -1,8 +1,9 @@
 #pragma once
 
 // What a print request does: the dialogs around the print pipeline. A view
-// builds its own pages, the window's AI analysis pages go after them, and the
-// whole goes to the print dialog under "Quorvane — <view name>". Nothing to
+// builds its own pages (printViewPages in views/AIAnalysisPrintPages.h adds the
+// window's AI analysis pages after them), and the whole goes to the print
+// dialog under "Quorvane — <view name>". Nothing to
 // print, or a printer that refuses the job, sounds the system beep; a PDF
 // that cannot be saved is reported, never passed off as saved.
 // GUI thread only; the dialogs are modal.
@@ -15,8 +16,6 @@
 class QWidget;
 
 namespace quorvane {
-
-class AIAssistantState;
 
 enum class PrintOutcome { printed, saved, cancelled, failed };
 
@@ -32,10 +31,5 @@ PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>&
 // Asks for a file name (".pdf" is added when missing) and saves the pages there.
 PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                       const QString& jobTitle, const QString& suggestedFileName);
-
-// The print road of an analysis view: `ownPages`, then the AI analysis pages
-// of the window's assistant in the same orientation, to the print dialog.
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
-                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName);
 
 } // namespace quorvane

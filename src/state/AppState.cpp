@@ -1,0 +1,154 @@
+#include "state/AppState.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+
+namespace quorvane {
+
+AppState::AppState(DataStore& data, QObject* parent)
+    : DateWindow(parent)
+    , data_(data)
+    , aiAssistant_(new AIAssistantState(this)) {
+    if (storeHasEntries()) activeView_ = ActiveView::of(ActiveView::Kind::overview);
+    connect(&data_, &DataStore::parsingFinished, this, [this] {
+        if (!loadPending_) return;
+        loadPending_ = false;
+        finishLoading();
+    });
+}
+
+AppState::~AppState() = default;
+
+bool AppState::storeHasEntries() const {
+    return !data_.loadedLogTypes().empty();
+}
+
+void AppState::setActiveView(const ActiveView& view) {
+    if (activeView_ == view) return;
+    activeView_ = view;
+    emit activeViewChanged();
+}
+
+void AppState::setDateStart(std::optional<EpochMs> start) {
+    invalidateFilterCache();
+    if (dateStart_ == start) return;
+    dateStart_ = start;
+    emit dateStartChanged();
+}
+
+void AppState::setDateEnd(std::optional<EpochMs> end) {
+    invalidateFilterCache();
+    if (dateEnd_ == end) return;
+    dateEnd_ = end;
+    emit dateEndChanged();
+}
+
+void AppState::setTroubleshooterContext(TroubleshooterAIContext context) {
+    troubleshooterContext_ = std::move(context);
+    emit troubleshooterContextChanged();
+}
+
+void AppState::setLogCorrelationStep(int step) {
+    if (logCorrelationStep_ == step) return;
+    logCorrelationStep_ = step;
+    emit logCorrelationStepChanged(step);
+}
+
+void AppState::setLogCorrelationSelectedIncident(std::shared_ptr<const Incident> incident) {
+    selectedIncident_ = std::move(incident);
+    emit logCorrelationSelectedIncidentChanged();
+}
+
+void AppState::setGanttSelectedDate(std::optional<EpochMs> date) {
+    if (ganttSelectedDate_ == date) return;
+    ganttSelectedDate_ = date;
+    emit ganttSelectedDateChanged();
+}
+
+void AppState::setPrintRequest(std::optional<QUuid> request) {
+    if (printRequest_ == request) return;
+    printRequest_ = request;
+    emit printRequestChanged();
+}
+
+void AppState::requestPrint() {
+    setPrintRequest(QUuid::createUuid());
+}
+
+// --- loading ---
+
+void AppState::loadFiles(const QStringList& paths) {
+    loadPending_ = true;
+    data_.parseFiles(paths);
+}
+
+void AppState::loadSampleData(std::int64_t baseCount) {
+    loadPending_ = true;
+    data_.loadSampleData(baseCount);
+}
+
+void AppState::finishLoading() {
+    if (!storeHasEntries()) return;
+    applyDefaultDateRange();
+    setActiveView(ActiveView::of(ActiveView::Kind::overview));
+}
+
+void AppState::applyDefaultDateRange() {
+    const std::optional<EpochMs> latest = data_.cachedLatestTimestamp();
+    if (!latest) return;
+    setDateEnd(latest);
+    // Seven calendar days earlier at the same local wall-clock time, so a
+    // daylight-saving change in between makes the window 167 or 169 hours.
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(*latest);
+    const QDateTime start = end.addDays(-7);
+    setDateStart(start.isValid() ? std::optional<EpochMs>(start.toMSecsSinceEpoch()) : std::nullopt);
+}
+
+void AppState::clearAllData() {
+    data_.clearAll();
+    setDateStart(std::nullopt);
+    setDateEnd(std::nullopt);
+    setActiveView(ActiveView::of(ActiveView::Kind::fileImport));
+    QObject* host = hostWindow_.data();
+    if (!host) return;
+    for (QObject* window : data_.contentWindows()) {
+        if (window == host) continue;
+        // Content windows are widgets; this layer reaches their close() slot
+        // without linking the widgets module.
+        if (window->metaObject()->indexOfSlot("close()") >= 0)
+            QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
+    }
+}
+
+// --- date-filtered entries ---
+
+void AppState::syncCacheVersion() {
+    const qint64 version = data_.dataVersion();
+    if (version == cacheKeyVersion_) return;
+    filteredCache_.fill(std::nullopt);
+    emit filteredCacheChanged();
+    cacheKeyStart_.reset();
+    cacheKeyEnd_.reset();
+    cacheKeyVersion_ = version;
+}
+
+void AppState::invalidateFilterCache() {
+    filteredCache_.fill(std::nullopt);
+    emit filteredCacheChanged();
+}
+
+FilteredEntries AppState::filteredEntries(LogType type) {
+    syncCacheVersion();
+    const LogEntryListPtr list = data_.entries(type);
+    if (!list) return {};
+    if (!dateStart_ && !dateEnd_) return FilteredEntries(list, nullptr);
+    auto& cached = filteredCache_[index(type)];
+    if (cached && cacheKeyStart_ == dateStart_ && cacheKeyEnd_ == dateEnd_) return *cached;
+    cached = selectDateWindow(list, dateStart_, dateEnd_);
+    emit filteredCacheChanged();
+    cacheKeyStart_ = dateStart_;
+    cacheKeyEnd_ = dateEnd_;
+    return *cached;
+}
+
+} // namespace quorvane

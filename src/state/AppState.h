@@ -1,0 +1,145 @@
+#pragma once
+
+// The state of one content window over the shared data store: what the detail
+// area shows, the global date window, the date-filtered entries per log type,
+// the window's assistant, the findings other screens keep for it, and the
+// print request the visible screen answers. GUI thread only.
+
+#include "ai/AIAssistantState.h"
+#include "model/DataStore.h"
+#include "model/DateWindow.h"
+#include "model/EntryView.h"
+#include "state/ActiveView.h"
+#include "state/TroubleshooterContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace quorvane {
+
+struct Incident; // one group of related anomalies, from anomaly detection
+
+class AppState : public DateWindow {
+    Q_OBJECT
+public:
+    explicit AppState(DataStore& data, QObject* parent = nullptr);
+    ~AppState() override;
+
+    DataStore& data() const override { return data_; }
+
+    const ActiveView& activeView() const { return activeView_; }
+    void setActiveView(const ActiveView& view);
+
+    std::optional<EpochMs> dateStart() const override { return dateStart_; }
+    std::optional<EpochMs> dateEnd() const override { return dateEnd_; }
+    // Every write empties the filtered cache; observers hear only of changes.
+    void setDateStart(std::optional<EpochMs> start) override;
+    void setDateEnd(std::optional<EpochMs> end) override;
+
+    AIAssistantState& aiAssistant() const { return *aiAssistant_; }
+
+    const TroubleshooterAIContext& troubleshooterContext() const { return troubleshooterContext_; }
+    void setTroubleshooterContext(TroubleshooterAIContext context); // always notifies
+
+    int logCorrelationStep() const { return logCorrelationStep_; }
+    void setLogCorrelationStep(int step);
+    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const {
+        return selectedIncident_;
+    }
+    void setLogCorrelationSelectedIncident(std::shared_ptr<const Incident> incident); // always notifies
+
+    std::optional<EpochMs> ganttSelectedDate() const { return ganttSelectedDate_; }
+    void setGanttSelectedDate(std::optional<EpochMs> date);
+
+    std::optional<QUuid> printRequest() const { return printRequest_; }
+    void setPrintRequest(std::optional<QUuid> request);
+    // Stores a fresh request; the visible screen prints once per request.
+    void requestPrint();
+
+    QObject* hostWindow() const { return hostWindow_.data(); }
+    void setHostWindow(QObject* window) { hostWindow_ = window; }
+
+    // --- loading ---
+    // Parses the files through the store; when the store holds entries
+    // afterwards, applies the default date window and shows the overview.
+    void loadFiles(const QStringList& paths);
+    void loadSampleData(std::int64_t baseCount);
+    // The seven calendar days before the latest timestamp, same wall-clock time.
+    void applyDefaultDateRange();
+    // Empties the store, returns to the import screen and closes the other
+    // content windows.
+    void clearAllData();
+
+    // --- date-filtered entries ---
+    void syncCacheVersion();
+    void invalidateFilterCache();
+    FilteredEntries filteredEntries(LogType type);
+    template <typename E> EntryView<E> filteredEntries(LogType type) {
+        return EntryView<E>(filteredEntries(type));
+    }
+    EntryView<EventLogEntry> filteredEventEntries() { return filteredEntries<EventLogEntry>(LogType::event); }
+    EntryView<AccessLogEntry> filteredAccessEntries() {
+        return filteredEntries<AccessLogEntry>(LogType::access);
+    }
+    EntryView<StatsEntry> filteredStatsEntries() { return filteredEntries<StatsEntry>(LogType::stats); }
+    EntryView<TopCallStatsEntry> filteredTopCallStatsEntries() {
+        return filteredEntries<TopCallStatsEntry>(LogType::topCallStats);
+    }
+    EntryView<ClientStatsEntry> filteredClientStatsEntries() {
+        return filteredEntries<ClientStatsEntry>(LogType::clientStats);
+    }
+    EntryView<ScriptEventEntry> filteredScriptEventEntries() {
+        return filteredEntries<ScriptEventEntry>(LogType::scriptEvent);
+    }
+    EntryView<FmdapiEntry> filteredFmdapiEntries() { return filteredEntries<FmdapiEntry>(LogType::fmdapi); }
+    EntryView<FmodataEntry> filteredFmodataEntries() {
+        return filteredEntries<FmodataEntry>(LogType::fmodata);
+    }
+    EntryView<FacEntry> filteredFacEntries() { return filteredEntries<FacEntry>(LogType::fac); }
+    EntryView<WpeEntry> filteredWpeEntries() { return filteredEntries<WpeEntry>(LogType::wpe); }
+    EntryView<FmscwpcEntry> filteredFmscwpcEntries() {
+        return filteredEntries<FmscwpcEntry>(LogType::fmscwpc);
+    }
+    EntryView<LoadSchedulesEntry> filteredLoadSchedulesEntries() {
+        return filteredEntries<LoadSchedulesEntry>(LogType::loadSchedules);
+    }
+    EntryView<ScriptErrorEntry> filteredScriptErrorEntries() {
+        return filteredEntries<ScriptErrorEntry>(LogType::scriptError);
+    }
+
+signals:
+    void activeViewChanged();
+    void troubleshooterContextChanged();
+    void logCorrelationStepChanged(int step);
+    void logCorrelationSelectedIncidentChanged();
+    void ganttSelectedDateChanged();
+    void filteredCacheChanged();
+    void printRequestChanged();
+
+private:
+    void finishLoading();
+    bool storeHasEntries() const;
+
+    DataStore& data_;
+    ActiveView activeView_;
+    std::optional<EpochMs> dateStart_;
+    std::optional<EpochMs> dateEnd_;
+    AIAssistantState* aiAssistant_;
+    TroubleshooterAIContext troubleshooterContext_;
+    int logCorrelationStep_ = 1;
+    std::shared_ptr<const Incident> selectedIncident_;
+    std::optional<EpochMs> ganttSelectedDate_;
+    std::array<std::optional<FilteredEntries>, kLogTypeCount> filteredCache_{};
+    std::optional<EpochMs> cacheKeyStart_;
+    std::optional<EpochMs> cacheKeyEnd_;
+    qint64 cacheKeyVersion_ = -1;
+    std::optional<QUuid> printRequest_;
+    QPointer<QObject> hostWindow_;
+    bool loadPending_ = false;
+};
+
+} // namespace quorvane

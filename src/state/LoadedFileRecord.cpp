@@ -1,0 +1,80 @@
+#include "state/LoadedFileRecord.h"
+
+#include "model/DataStore.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace quorvane {
+
+LoadedFileRecord::LoadedFileRecord(DataStore& store, QObject* parent)
+    : QObject(parent)
+    , store_(store) {
+    connect(&store_, &DataStore::logFilenamesChanged, this, &LoadedFileRecord::storeNamesChanged);
+    connect(&store_, &DataStore::parseErrorsChanged, this, &LoadedFileRecord::parseErrorsChanged);
+    connect(&store_, &DataStore::parsingFinished, this, &LoadedFileRecord::parsingFinished);
+    errorsSeen_ = store_.parseErrors().size();
+}
+
+std::optional<LoadedFileRecord::Identity> LoadedFileRecord::identify(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    const QString canonical = info.canonicalFilePath();
+    return Identity{canonical.isEmpty() ? info.absoluteFilePath() : canonical, info.size(),
+                    info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool LoadedFileRecord::contains(const QString& path) const {
+    const std::optional<Identity> id = identify(path);
+    if (!id) return false;
+    return std::any_of(records_.cbegin(), records_.cend(),
+                       [&](const Record& r) { return r.identity == *id; });
+}
+
+QStringList LoadedFileRecord::claim(const QStringList& paths, QStringList* alreadyLoaded) {
+    QStringList granted;
+    for (const QString& path : paths) {
+        const std::optional<Identity> id = identify(path);
+        if (!id) {
+            // Nothing to recognise it by; the store reports the read failure.
+            granted.append(path);
+            continue;
+        }
+        if (contains(path)) {
+            if (alreadyLoaded) alreadyLoaded->append(path);
+            continue;
+        }
+        records_.push_back(Record{*id, QFileInfo(path).fileName(), true});
+        granted.append(path);
+    }
+    return granted;
+}
+
+void LoadedFileRecord::storeNamesChanged() {
+    for (LogType type : kAllLogTypes)
+        if (!store_.logFilenames(type).isEmpty()) return;
+    // The store holds no file any more: "Clear All" also drops whatever was on its way.
+    records_.clear();
+}
+
+void LoadedFileRecord::parseErrorsChanged() {
+    const QStringList errors = store_.parseErrors();
+    if (errors.size() < errorsSeen_) errorsSeen_ = 0; // a new batch started with an empty list
+    // Each failed file adds "name: message"; that file is not loaded, so it is forgotten.
+    for (qsizetype i = errorsSeen_; i < errors.size(); ++i) {
+        const QString& error = errors[i];
+        const auto failed = std::find_if(records_.begin(), records_.end(), [&](const Record& r) {
+            return r.pending && error.startsWith(r.filename + QStringLiteral(": "));
+        });
+        if (failed != records_.end()) records_.erase(failed);
+    }
+    errorsSeen_ = errors.size();
+}
+
+void LoadedFileRecord::parsingFinished() {
+    for (Record& record : records_)
+        record.pending = false;
+}
+
+} // namespace quorvane

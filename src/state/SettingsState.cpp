@@ -1,0 +1,339 @@
+#include "state/SettingsState.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QVariant>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+// Sparse logging: one line on standard output, prefixed by the component.
+void printLine(const QString& line) {
+    const QByteArray utf8 = line.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QByteArray compactJson(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+QByteArray compactJson(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// A JSON number that is a whole number within 64 bits (8192 and 8192.0 both count).
+std::optional<qint64> wholeNumber(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<qint64>(d);
+}
+
+std::optional<CustomPrompts> decodeCustomPrompts(const QJsonValue& json, QString& error) {
+    if (!json.isObject()) {
+        error = QStringLiteral("expected a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject object = json.toObject();
+    CustomPrompts prompts;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString()) {
+            error = QStringLiteral("the prompt for \"%1\" is not text").arg(it.key());
+            return std::nullopt;
+        }
+        prompts.insert(it.key(), it.value().toString());
+    }
+    return prompts;
+}
+
+std::optional<AIConnectionList> decodeAIConnections(const QJsonValue& json, QString& error) {
+    if (!json.isArray()) {
+        error = QStringLiteral("expected a JSON array");
+        return std::nullopt;
+    }
+    const QJsonArray array = json.toArray();
+    AIConnectionList connections;
+    connections.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        QString elementError;
+        std::optional<AIConnection> connection = decodeAIConnection(array.at(i), elementError);
+        if (!connection) {
+            error = QStringLiteral("element %1: %2").arg(i).arg(elementError);
+            return std::nullopt;
+        }
+        connections.append(std::move(*connection));
+    }
+    return connections;
+}
+
+std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValue& json, QString& error) {
+    if (!json.isObject()) {
+        error = QStringLiteral("expected a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject object = json.toObject();
+    ModelContextOverrides overrides;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::optional<qint64> tokens = wholeNumber(it.value());
+        if (!tokens) {
+            error = QStringLiteral("the value for \"%1\" is not an integer").arg(it.key());
+            return std::nullopt;
+        }
+        overrides.insert(it.key(), *tokens);
+    }
+    return overrides;
+}
+
+// Reads one JSON setting. Nothing stored, or a value that is not bytes: empty,
+// silently. Bytes that do not decode: empty, with one "[Settings] …" line.
+// `unread` tells the caller that the stored value must be protected.
+template <typename T, typename Decode>
+std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1StringView failureMessage,
+                          Decode decode, bool& unread) {
+    const QVariant stored = store.value(key);
+    if (!stored.isValid()) return std::nullopt;
+    unread = true;
+    if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
+
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray(), &parseError);
+    QString error;
+    std::optional<T> value;
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+    } else {
+        QJsonValue json;
+        if (document.isObject())
+            json = document.object();
+        else if (document.isArray())
+            json = document.array();
+        value = decode(json, error);
+    }
+    if (!value) {
+        printLine(failureMessage + error);
+        return std::nullopt;
+    }
+    unread = false;
+    return value;
+}
+
+// The flag as the settings file holds it: a Boolean, or a number that is exactly
+// 0 or 1. The INI format keeps every value as text, so "true"/"false" and
+// numeric text are read the same way; anything else is not a flag.
+std::optional<bool> storedFlag(const QVariant& stored) {
+    const auto fromNumber = [](double d) -> std::optional<bool> {
+        if (d == 0.0) return false;
+        if (d == 1.0) return true;
+        return std::nullopt;
+    };
+    switch (stored.typeId()) {
+    case QMetaType::Bool:
+        return stored.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromNumber(stored.toDouble());
+    case QMetaType::QString: {
+        const QString text = stored.toString().trimmed();
+        if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
+        if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? fromNumber(d) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The stored language preference: absent or a list of texts (the INI format
+// reads a one-element list back as a text). Anything else is unusable.
+std::optional<QStringList> storedLanguages(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        return QStringList{};
+    case QMetaType::QStringList:
+        return stored.toStringList();
+    case QMetaType::QString: {
+        const QString text = stored.toString();
+        return text.isEmpty() ? QStringList{} : QStringList{text};
+    }
+    case QMetaType::QVariantList: {
+        QStringList codes;
+        for (const QVariant& element : stored.toList()) {
+            if (element.typeId() != QMetaType::QString) return std::nullopt;
+            codes.append(element.toString());
+        }
+        return codes;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QStringList SettingsState::readAppleLanguages(const QSettings& store) {
+    return storedLanguages(store.value(kAppleLanguagesKey)).value_or(QStringList{});
+}
+
+SettingsState::SettingsState(QObject* parent)
+    : SettingsState(std::make_unique<QSettings>(), parent) {}
+
+SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
+    : QObject(parent)
+    , store_(std::move(store)) {
+    load();
+}
+
+SettingsState::~SettingsState() = default;
+
+void SettingsState::load() {
+    thresholds_ = loadJson<DetectionThresholds>(
+                      *store_, kThresholdsKey,
+                      QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: "),
+                      decodeDetectionThresholds, unreadStoredValue_[Thresholds])
+                      .value_or(DetectionThresholds::defaults());
+
+    customPrompts_ = loadJson<CustomPrompts>(
+                         *store_, kCustomPromptsKey,
+                         QLatin1StringView("[Settings] Failed to decode customPrompts, starting empty: "),
+                         decodeCustomPrompts, unreadStoredValue_[Prompts])
+                         .value_or(CustomPrompts{});
+
+    const QVariant flag = store_->value(kDiagnosticUnknownsEnabledKey);
+    if (flag.isValid()) {
+        const std::optional<bool> enabled = storedFlag(flag);
+        diagnosticUnknownsEnabled_ = enabled.value_or(true);
+        unreadStoredValue_[Diagnostics] = !enabled.has_value();
+    }
+
+    aiConnections_ = loadJson<AIConnectionList>(
+                         *store_, kAIConnectionsKey,
+                         QLatin1StringView("[Settings] Failed to decode aiConnections, starting empty: "),
+                         decodeAIConnections, unreadStoredValue_[Connections])
+                         .value_or(AIConnectionList{});
+
+    aiModelContextOverrides_ =
+        loadJson<ModelContextOverrides>(
+            *store_, kAIModelContextOverridesKey,
+            QLatin1StringView("[Settings] Failed to decode aiModelContextOverrides, starting empty: "),
+            decodeModelContextOverrides, unreadStoredValue_[Overrides])
+            .value_or(ModelContextOverrides{});
+
+    const std::optional<QStringList> languages = storedLanguages(store_->value(kAppleLanguagesKey));
+    appleLanguages_ = languages.value_or(QStringList{});
+    unreadStoredValue_[Languages] = !languages.has_value();
+}
+
+bool SettingsState::mayWrite(Setting setting, bool changed) const {
+    return changed || !unreadStoredValue_[setting];
+}
+
+void SettingsState::writeJson(Setting setting, QLatin1StringView key, const QByteArray& json) {
+    store_->setValue(key, json);
+    unreadStoredValue_[setting] = false;
+}
+
+// Each setter writes before it notifies, so an observer that assigns again
+// from its handler leaves its own value in the store, not the older one.
+
+void SettingsState::setThresholds(const DetectionThresholds& value) {
+    const bool changed = !(value == thresholds_);
+    if (changed) thresholds_ = value;
+    if (mayWrite(Thresholds, changed)) persistThresholds();
+    if (changed) emit thresholdsChanged();
+}
+
+void SettingsState::setCustomPrompts(const CustomPrompts& value) {
+    const bool changed = value != customPrompts_;
+    if (changed) customPrompts_ = value;
+    if (mayWrite(Prompts, changed)) persistCustomPrompts();
+    if (changed) emit customPromptsChanged();
+}
+
+void SettingsState::setDiagnosticUnknownsEnabled(bool value) {
+    const bool changed = value != diagnosticUnknownsEnabled_;
+    diagnosticUnknownsEnabled_ = value;
+    if (mayWrite(Diagnostics, changed)) {
+        store_->setValue(kDiagnosticUnknownsEnabledKey, value);
+        unreadStoredValue_[Diagnostics] = false;
+    }
+    if (changed) emit diagnosticUnknownsEnabledChanged();
+}
+
+void SettingsState::setAIConnections(const AIConnectionList& value) {
+    const bool changed = value != aiConnections_;
+    if (changed) aiConnections_ = value;
+    if (mayWrite(Connections, changed)) persistAIConnections();
+    if (changed) emit aiConnectionsChanged();
+}
+
+void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& value) {
+    const bool changed = value != aiModelContextOverrides_;
+    if (changed) aiModelContextOverrides_ = value;
+    if (mayWrite(Overrides, changed)) persistAIModelContextOverrides();
+    if (changed) emit aiModelContextOverridesChanged();
+}
+
+void SettingsState::setAppleLanguages(const QStringList& value) {
+    const bool changed = value != appleLanguages_;
+    if (changed) appleLanguages_ = value;
+    if (mayWrite(Languages, changed)) {
+        if (value.isEmpty())
+            store_->remove(kAppleLanguagesKey);
+        else
+            store_->setValue(kAppleLanguagesKey, value);
+        // The next process, possibly started right away, reads it from the file.
+        store_->sync();
+        unreadStoredValue_[Languages] = false;
+    }
+    if (changed) emit appleLanguagesChanged();
+}
+
+void SettingsState::persistThresholds() {
+    QString error;
+    const std::optional<QJsonObject> json = encodeDetectionThresholds(thresholds_, error);
+    if (!json) {
+        // The stored thresholds stay as they were; the new value stays in memory.
+        printLine(QLatin1StringView("[Settings] Failed to persist thresholds: ") + error);
+        return;
+    }
+    writeJson(Thresholds, kThresholdsKey, compactJson(*json));
+}
+
+void SettingsState::persistCustomPrompts() {
+    QJsonObject object;
+    for (auto it = customPrompts_.cbegin(); it != customPrompts_.cend(); ++it)
+        object.insert(it.key(), it.value());
+    writeJson(Prompts, kCustomPromptsKey, compactJson(object));
+}
+
+void SettingsState::persistAIConnections() {
+    QJsonArray array;
+    for (const AIConnection& connection : aiConnections_)
+        array.append(encodeAIConnection(connection));
+    writeJson(Connections, kAIConnectionsKey, compactJson(array));
+}
+
+void SettingsState::persistAIModelContextOverrides() {
+    QJsonObject object;
+    for (auto it = aiModelContextOverrides_.cbegin(); it != aiModelContextOverrides_.cend(); ++it)
+        object.insert(it.key(), it.value());
+    writeJson(Overrides, kAIModelContextOverridesKey, compactJson(object));
+}
+
+} // namespace quorvane

@@ -1,0 +1,403 @@
+// The print pipeline: paging helpers, the printed table's column widths, and
+// real PDF documents checked with poppler (page count and size with pdfinfo,
+// text with pdftotext): headers, rows, continued tables, orientation, the
+// printer path and failed writes.
+
+#include "components/print/Chunked.h"
+#include "components/print/PrintRenderer.h"
+#include "components/print/PrintSequence.h"
+#include "components/print/PrintText.h"
+#include "components/print/PrintableTable.h"
+#include "model/EntryView.h"
+#include "model/LogEntries.h"
+#include "support/PrintTestSupport.h"
+#include "support/QtTestPrinters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <numeric>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+PrintPageHeader header(const QString& title, std::optional<QString> subtitle = std::nullopt) {
+    return {title, std::move(subtitle), fixedDate()};
+}
+
+struct AccessRow {
+    QString client;
+    int count;
+};
+
+// A column as the data table defines it; the printed table takes it as it is.
+struct TableColumn {
+    QString label;
+    std::function<QString(const AccessRow&)> accessor;
+    bool numericSort = false;
+    std::optional<double> width;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+std::vector<TableColumn> accessColumns() {
+    return {
+        {QStringLiteral("Client"), [](const AccessRow& r) { return r.client; }, false, 200.0, Qt::AlignLeft},
+        {QStringLiteral("Connections"), [](const AccessRow& r) { return QString::number(r.count); }, true,
+         80.0, Qt::AlignRight}};
+}
+
+std::vector<AccessRow> accessRows(int count) {
+    std::vector<AccessRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0')), i * 7});
+    return rows;
+}
+
+class PrintPipelineTest : public test::PdfFixture {};
+
+// --- chunked ---
+
+TEST(Chunked, CutsIntoConsecutiveChunks) {
+    struct Case {
+        int count;
+        std::int64_t size;
+        std::vector<std::size_t> sizes;
+    };
+    const Case cases[] = {
+        {61, 30, {30, 30, 1}}, {60, 30, {30, 30}}, {0, 30, {}}, {5, 0, {}},
+        {5, -5, {}},           {3, 5, {3}},        {1, 1, {1}}, {4, 1, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> items(static_cast<std::size_t>(c.count));
+        std::iota(items.begin(), items.end(), 0);
+        const auto chunks = chunked(items, c.size);
+        std::vector<std::size_t> sizes;
+        std::vector<int> joined;
+        for (const auto& chunk : chunks) {
+            sizes.push_back(chunk.size());
+            joined.insert(joined.end(), chunk.begin(), chunk.end());
+        }
+        EXPECT_EQ(sizes, c.sizes) << c.count << " by " << c.size;
+        if (!c.sizes.empty()) {
+            EXPECT_EQ(joined, items) << "order kept";
+        }
+    }
+}
+
+// The views page their filtered entries directly.
+static_assert(std::is_same_v<decltype(chunked(std::declval<const EntryView<AccessLogEntry>&>(), 30)),
+                             std::vector<std::vector<AccessLogEntry>>>);
+
+// --- printed table ---
+
+TEST(PrintableColumnWidths, FitTheTargetInProportion) {
+    struct Case {
+        std::vector<std::optional<double>> widths;
+        double target;
+        std::vector<double> expected;
+        double rowWidth;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {{100.0, 200.0, none}, 720, {159.545, 319.091, 223.364}, 720},
+        {{80.0, 80.0}, 540, {264, 264}, 540},
+        {std::vector<std::optional<double>>(10, none), 100, std::vector<double>(10, 12), 180},
+        {{400.0, 20.0}, 200, {179.048, 12}, 203.048},
+        {{0.0}, 540, {0}, 6},
+        {{}, 540, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto widths = printableColumnWidths(c.widths, c.target);
+        ASSERT_EQ(widths.size(), c.expected.size());
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.expected[i], 0.001) << i;
+        std::vector<PrintTableColumn> columns;
+        for (const auto& width : c.widths)
+            columns.push_back({QStringLiteral("C"), false, width, Qt::AlignLeft});
+        EXPECT_NEAR(PrintableTable(columns, {}, c.target).rowWidth(), c.rowWidth, 0.001);
+    }
+}
+
+TEST(PrintableTable, TakesDataTableColumnsAndRows) {
+    const PrintableTable table(accessColumns(), accessRows(2), 540);
+    ASSERT_EQ(table.columns().size(), 2u);
+    EXPECT_EQ(table.columns()[1].label, QStringLiteral("Connections"));
+    EXPECT_TRUE(table.columns()[1].numeric);
+    EXPECT_EQ(table.columns()[1].alignment, Qt::AlignRight);
+    ASSERT_EQ(table.cells().size(), 2u);
+    EXPECT_EQ(table.cells()[1], (QStringList{QStringLiteral("client-002"), QStringLiteral("14")}));
+}
+
+TEST(PrintableTable, StopsCellsAtTwoLinesButWrapsLabels) {
+    const QString longLabel =
+        QStringLiteral("A header label long enough to need several lines in a narrow column");
+    PrintableTable table({{longLabel, false, 60.0, Qt::AlignLeft}},
+                         {{QStringLiteral("one\ntwo\nthree")}, {QStringLiteral("single")}}, 66);
+    const double height = table.layout(66);
+    PrintTextLayout label(longLabel, printFont(8, QFont::DemiBold), {60, 0, Qt::AlignLeft, Qt::black});
+    EXPECT_GT(label.lineCount(), 2);
+    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree"), printFont(7.5),
+                         {60, 2, Qt::AlignLeft, Qt::black});
+    EXPECT_EQ(cell.lineCount(), 2);
+    const double line = printLineSpacing(printFont(7.5));
+    // Header (wrapped) + divider + a two-line row + divider + a one-line row + divider.
+    EXPECT_NEAR(height, label.height() + 6 + 1 + (2 * line + 4) + 1 + (line + 4) + 1, 0.01);
+}
+
+// --- page header ---
+
+TEST(PrintPageHeader, DateInTheLocaleWithoutSeconds) {
+    struct Case {
+        QLocale locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Mar 5, 2025 2:07\u202fPM"},
+        {QLocale(QLocale::German, QLocale::Germany), "5. M\u00e4rz 2025 14:07"},
+    };
+    for (const Case& c : cases) {
+        QString text = formatPrintDate(fixedDate(), c.locale);
+        // Some locale data writes a narrow no-break space before AM/PM, some a space.
+        text.replace(QLatin1Char(' '), QChar(0x202f));
+        QString expected = QString::fromUtf8(c.expected);
+        expected.replace(QLatin1Char(' '), QChar(0x202f));
+        EXPECT_EQ(text, expected) << c.locale.name().toStdString();
+    }
+}
+
+TEST(PrintPageHeader, ContinuedTitleIsNotRepeated) {
+    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules")), QStringLiteral("Load Schedules (cont.)"));
+    EXPECT_EQ(continuedTitle(QStringLiteral("Load Schedules (cont.)")),
+              QStringLiteral("Load Schedules (cont.)"));
+}
+
+TEST(PrintPageHeader, EmptySubtitleKeepsItsLine) {
+    PrintPageHeaderView absent(header(QStringLiteral("T")));
+    PrintPageHeaderView empty(header(QStringLiteral("T"), QString()));
+    EXPECT_NEAR(empty.layout(540) - absent.layout(540),
+                printLineSpacing(printFont(9)) + PrintPageHeaderView::kItemSpacing, 0.01);
+}
+
+// --- layout on sheets ---
+
+TEST(PrintSheets, WidePagesShrinkToTheWidthOnly) {
+    struct Case {
+        double width;
+        bool landscape;
+        double scale;
+    };
+    const Case cases[] = {{1080, false, 0.5}, {400, false, 1}, {0, false, 1}, {1440, true, 0.5}};
+    for (const Case& c : cases) {
+        PrintPage page(header(QStringLiteral("Wide")));
+        page.addPainted(100, nullptr, c.width);
+        const auto sheets = layoutSheets({page}, c.landscape);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_DOUBLE_EQ(sheets[0].scale, c.scale) << c.width;
+    }
+}
+
+TEST(PrintSheets, AFigureTallerThanASheetIsShrunkNotCut) {
+    PrintPage page(header(QStringLiteral("Tall")));
+    page.addPainted(1000, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_NEAR(sheets[0].height * sheets[0].scale, 720, 0.001);
+}
+
+TEST(PrintSheets, FiguresThatDoNotFitMoveToTheNextSheet) {
+    PrintPage page(header(QStringLiteral("Charts")));
+    page.addPainted(400, nullptr).addPainted(400, nullptr).addPainted(100, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].blocks.size(), 1u);
+    EXPECT_EQ(sheets[1].blocks.size(), 2u);
+    EXPECT_EQ(sheets[1].header->header().title, QStringLiteral("Charts (cont.)"));
+}
+
+// --- PDF documents ---
+
+TEST_F(PrintPipelineTest, NoPagesGiveNoDocument) {
+    EXPECT_FALSE(renderPagesToPDF({}, false));
+    const PdfWriteResult result = writePagesToPDF({}, false, dir_.filePath(QStringLiteral("none.pdf")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.pdf"))));
+}
+
+TEST_F(PrintPipelineTest, TablePagesOnLetterInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        const auto chunks = chunked(accessRows(45), 30);
+        std::vector<PrintPage> pages;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            PrintPage page(
+                header(i == 0 ? QStringLiteral("Access Log") : QStringLiteral("Access Log (cont.)"),
+                       QStringLiteral("45 entries")));
+            page.add(PrintableTable(accessColumns(), chunks[i], 540));
+            pages.push_back(std::move(page));
+        }
+        const QString path = writePdf(pages, landscape);
+        const PdfInfo info = pdfInfo(path);
+        EXPECT_EQ(info.pages, 2);
+        EXPECT_TRUE(info.pageSize.startsWith(landscape ? QStringLiteral("792 x 612 pts")
+                                                       : QStringLiteral("612 x 792 pts")))
+            << info.pageSize.toStdString();
+
+        const QStringList texts = pdfPageTexts(path);
+        ASSERT_EQ(texts.size(), 2);
+        static const QRegularExpression firstHeader(
+            QStringLiteral("Quorvane\\s+\u2014\\s+Access Log\\s+Mar 5, 2025 2:07\\s?PM"));
+        EXPECT_TRUE(firstHeader.match(texts[0]).hasMatch()) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("45 entries")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Access Log (cont.)")));
+        static const QRegularExpression row(QStringLiteral("client-030\\s+210"));
+        EXPECT_TRUE(row.match(texts[0]).hasMatch());
+        EXPECT_FALSE(texts[0].contains(QStringLiteral("client-031")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("client-045")));
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Connections"))) << "every page has its header row";
+    }
+}
+
+TEST_F(PrintPipelineTest, TableTooTallForASheetContinues) {
+    // 90 rows whose first cells wrap to two lines cannot fit one sheet.
+    std::vector<AccessRow> rows = accessRows(90);
+    for (auto& row : rows)
+        row.client +=
+            QStringLiteral(" on a workstation whose descriptive name is long enough to need a second line in "
+                           "its column of the printed table");
+    PrintPage page(header(QStringLiteral("Access Log")));
+    page.add(PrintableTable(accessColumns(), rows, 540));
+    const QString path = writePdf({page}, false);
+    const QStringList texts = pdfPageTexts(path);
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(pdfInfo(path).pages, texts.size());
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (int i = 1; i <= 90; ++i) {
+        const QString client = QStringLiteral("client-%1").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(all.count(client), 1) << client.toStdString() << " printed once";
+    }
+    for (int i = 1; i < texts.size(); ++i) {
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Access Log (cont.)"))) << i;
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Connections"))) << i;
+    }
+}
+
+TEST_F(PrintPipelineTest, CellsStopAtTwoLinesWithAnEllipsis) {
+    PrintPage page(header(QStringLiteral("Cells")));
+    page.add(PrintableTable({{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft}},
+                            {{QStringLiteral("one\ntwo\nthree")}}, 540));
+    const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("one")));
+    EXPECT_TRUE(text.contains(QStringLiteral("two\u2026")));
+    EXPECT_FALSE(text.contains(QStringLiteral("three")));
+}
+
+TEST_F(PrintPipelineTest, PrinterPathGivesTheSameSheets) {
+    PrintPage page(header(QStringLiteral("Server Activity"), QStringLiteral("Mar 5")));
+    page.add(PrintableTable(accessColumns(), accessRows(3), 720));
+    const QString path = dir_.filePath(QStringLiteral("printer.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(printPagesOn(printer, {page, page}, true));
+    const PdfInfo info = pdfInfo(path);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_TRUE(info.pageSize.startsWith(QStringLiteral("792 x 612 pts"))) << info.pageSize.toStdString();
+    EXPECT_TRUE(pdfPageTexts(path).value(1).contains(QStringLiteral("client-003")));
+}
+
+TEST_F(PrintPipelineTest, BlackOnWhiteWhateverTheTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    PrintPage page(header(QStringLiteral("Theme")));
+    page.addText(QStringLiteral("Ink on paper"));
+    const QString path = writePdf({page}, false);
+    QApplication::setPalette(saved);
+
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+             QStringLiteral("-singlefile"), path, dir_.filePath(QStringLiteral("page"))});
+    const QImage image(dir_.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(510, 660)); // 8.5 × 11 in at 60 dpi
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() - 5), QColor(Qt::white));
+    int dark_pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark_pixels += qGray(image.pixel(x, y)) < 64;
+    EXPECT_GT(dark_pixels, 50) << "black text";
+}
+
+// --- writing files ---
+
+TEST_F(PrintPipelineTest, FailedWritesAreReported) {
+    PrintPage page(header(QStringLiteral("Nowhere")));
+    QFile plain(dir_.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QDir(dir_.path()).mkdir(QStringLiteral("taken.pdf"));
+    const QString targets[] = {
+        dir_.filePath(QStringLiteral("missing/out.pdf")),   // no such directory
+        dir_.filePath(QStringLiteral("plain.txt/out.pdf")), // parent is a file
+        dir_.filePath(QStringLiteral("taken.pdf")),         // a directory stands there: the rename fails
+        QStringLiteral("/proc/quorvane-print.pdf"),         // unwritable even for the superuser
+    };
+    for (const QString& target : targets) {
+        const PdfWriteResult result = writePagesToPDF({page}, false, target);
+        EXPECT_FALSE(result.ok) << target.toStdString();
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("taken.pdf"))).isDir());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plain.txt")})
+        << "no temporary file left behind";
+}
+
+TEST_F(PrintPipelineTest, UnwritableDirectoryIsReported) {
+    const QString locked = dir_.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile probe(locked + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "permissions do not stop this user (superuser)";
+    }
+    const PdfWriteResult result = writePagesToPDF({PrintPage(header(QStringLiteral("Locked")))}, false,
+                                                  locked + QStringLiteral("/out.pdf"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/out.pdf")));
+}
+
+TEST_F(PrintPipelineTest, SuccessfulWriteReplacesTheOldFile) {
+    const QString path = dir_.filePath(QStringLiteral("report.pdf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    const PdfWriteResult result = writePagesToPDF({PrintPage(header(QStringLiteral("New")))}, false, path);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.pdf")});
+}
+
+TEST(PrintSequence, JobTitleNamesTheView) {
+    EXPECT_EQ(printJobTitle(QStringLiteral("Access Log")), QStringLiteral("Quorvane \u2014 Access Log"));
+}
+
+} // namespace

@@ -1,0 +1,412 @@
+#include "state/SettingsState.h"
+
+#include "support/QtTestPrinters.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+
+namespace quorvane {
+namespace {
+
+// Every test works on an INI file of its own in a temporary folder; the user's
+// real settings are never opened.
+class SettingsStateTest : public ::testing::Test {
+protected:
+    QString path() const { return dir_.filePath(fileName_); }
+
+    // QSettings caches a file's contents per path inside the process, so a case
+    // that starts from a new file takes a new name rather than rewriting the old one.
+    void startNewFile() { fileName_ = QStringLiteral("settings-%1.ini").arg(++files_); }
+
+    std::unique_ptr<SettingsState> open() {
+        return std::make_unique<SettingsState>(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+    }
+
+    // Opens the settings while capturing what they print on standard output.
+    std::unique_ptr<SettingsState> open(std::string& printed) {
+        ::testing::internal::CaptureStdout();
+        auto settings = open();
+        printed = ::testing::internal::GetCapturedStdout();
+        return settings;
+    }
+
+    QVariant stored(QLatin1StringView key) const {
+        return QSettings(path(), QSettings::IniFormat).value(key);
+    }
+
+    void store(QLatin1StringView key, const QVariant& value) const {
+        QSettings settings(path(), QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+    }
+
+    // The settings file as another program (or the user) might have left it.
+    void writeFile(const QByteArray& text) const {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QTemporaryDir dir_;
+    QString fileName_ = QStringLiteral("settings.ini");
+    int files_ = 0;
+};
+
+QJsonDocument storedJson(const QVariant& value) {
+    EXPECT_EQ(value.typeId(), QMetaType::QByteArray) << "JSON settings are stored as bytes";
+    return QJsonDocument::fromJson(value.toByteArray());
+}
+
+AIConnection connection(const char* uuid, const char* name, const char* url, bool hasKey) {
+    return AIConnection{QUuid::fromString(QLatin1StringView(uuid)), QString::fromUtf8(name),
+                        QString::fromUtf8(url), hasKey};
+}
+
+int countLines(const std::string& text, const std::string& prefix) {
+    int n = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (line.rfind(prefix, 0) == 0) ++n;
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return n;
+}
+
+TEST_F(SettingsStateTest, FirstRunHasTheDefaultsPrintsNothingAndWritesNothing) {
+    std::string printed;
+    {
+        auto settings = open(printed);
+        EXPECT_TRUE(settings->thresholds() == DetectionThresholds::defaults());
+        EXPECT_TRUE(settings->customPrompts().isEmpty());
+        EXPECT_TRUE(settings->diagnosticUnknownsEnabled());
+        EXPECT_TRUE(settings->aiConnections().isEmpty());
+        EXPECT_TRUE(settings->aiModelContextOverrides().isEmpty());
+    }
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(QSettings(path(), QSettings::IniFormat).allKeys().isEmpty());
+}
+
+TEST_F(SettingsStateTest, EverySettingSurvivesARestart) {
+    DetectionThresholds thresholds;
+    thresholds.statsSigma = 2.75;
+    thresholds.scriptErrorMinCount = 8;
+    thresholds.omittedErrorCodes[LogType::event] = {9, 701};
+    const CustomPrompts prompts{
+        {QStringLiteral("overview"), QStringLiteral("Warum ist der Cache-Hit ≥ 90 %?")},
+        {QStringLiteral("stats"), QStringLiteral("What happened at noon?\nBe brief.")}};
+    const AIConnectionList connections{
+        connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "Cloud", "https://api.example.com/v1", true),
+        connection("0d5f1b3a-8c2e-4f6a-b7d9-1e3c5a7b9d2f", "", "http://localhost:8080/v1/", false)};
+    const ModelContextOverrides overrides{
+        {QStringLiteral("ollama|llama3:8b"), 8192},
+        {QStringLiteral("6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10|gpt-x"), 128000}};
+    {
+        auto settings = open();
+        settings->setThresholds(thresholds);
+        settings->setCustomPrompts(prompts);
+        settings->setDiagnosticUnknownsEnabled(false);
+        settings->setAIConnections(connections);
+        settings->setAIModelContextOverrides(overrides);
+    }
+    std::string printed;
+    auto reopened = open(printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(reopened->thresholds() == thresholds);
+    EXPECT_EQ(reopened->customPrompts(), prompts);
+    EXPECT_FALSE(reopened->diagnosticUnknownsEnabled());
+    EXPECT_EQ(reopened->aiConnections(), connections);
+    EXPECT_EQ(reopened->aiModelContextOverrides(), overrides);
+}
+
+TEST_F(SettingsStateTest, JsonSettingsAreStoredAsUtf8JsonBytes) {
+    auto settings = open();
+    DetectionThresholds thresholds;
+    thresholds.omittedErrorCodes[LogType::wpe] = {3};
+    thresholds.omittedErrorCodes[LogType::event] = {9, 1};
+    settings->setThresholds(thresholds);
+    settings->setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("≥ µ — ok")}});
+    settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "n", "u", true)});
+    settings->setAIModelContextOverrides({{QStringLiteral("lmstudio|qwen"), 32768}});
+    settings->setDiagnosticUnknownsEnabled(false);
+
+    const QJsonObject t = storedJson(stored(SettingsState::kThresholdsKey)).object();
+    EXPECT_EQ(t.size(), 16);
+    EXPECT_EQ(t.value(QLatin1StringView("omittedErrorCodes")).toArray(),
+              QJsonDocument::fromJson(R"(["event",[1,9],"wpe",[3]])").array());
+
+    const QByteArray promptBytes = stored(SettingsState::kCustomPromptsKey).toByteArray();
+    EXPECT_EQ(promptBytes, QByteArray("{\"overview\":\"\xE2\x89\xA5 \xC2\xB5 \xE2\x80\x94 ok\"}"));
+
+    const QJsonArray c = storedJson(stored(SettingsState::kAIConnectionsKey)).array();
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_EQ(c.at(0).toObject(),
+              QJsonDocument::fromJson(R"({"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10","name":"n",)"
+                                      R"("baseURLString":"u","hasAPIKey":true})")
+                  .object());
+
+    EXPECT_EQ(stored(SettingsState::kAIModelContextOverridesKey).toByteArray(),
+              QByteArray(R"({"lmstudio|qwen":32768})"));
+
+    EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey).toString(), QStringLiteral("false"));
+}
+
+TEST_F(SettingsStateTest, TheDiagnosticsFlagIsReadRobustly) {
+    struct Case {
+        const char* iniValue; // nullptr: key absent
+        bool expected;
+    };
+    // QSettings keeps every INI value as text, so a flag written as a Boolean
+    // comes back as "true"/"false"; numbers count when they are exactly 0 or 1.
+    const Case cases[] = {
+        {nullptr, true}, {"false", false}, {"true", true},          {"FALSE", false},
+        {"0", false},    {"1", true},      {"1.0", true},           {"2", true},
+        {"-1", true},    {"yes", true},    {"@ByteArray(0)", true}, {"", true},
+    };
+    for (const Case& c : cases) {
+        startNewFile();
+        QByteArray file = "[General]\n";
+        if (c.iniValue) file += QByteArray("settings.diagnosticUnknownsEnabled=") + c.iniValue + "\n";
+        writeFile(file);
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_EQ(settings->diagnosticUnknownsEnabled(), c.expected)
+            << (c.iniValue ? c.iniValue : "(absent)");
+        EXPECT_EQ(printed, "");
+    }
+}
+
+TEST_F(SettingsStateTest, ThresholdsWithOnlySomeMembersKeepTheOtherDefaults) {
+    store(SettingsState::kThresholdsKey, QByteArray(R"({"statsSigma":3})"));
+    std::string printed;
+    auto settings = open(printed);
+    DetectionThresholds expected;
+    expected.statsSigma = 3.0;
+    EXPECT_TRUE(settings->thresholds() == expected);
+    EXPECT_EQ(printed, "");
+}
+
+// A value this build cannot decode falls back to the default with one message,
+// and stays in the file until the user really changes that setting.
+TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
+    struct Case {
+        QLatin1StringView key;
+        QByteArray bytes;
+        const char* message;
+        std::function<bool(const SettingsState&)> isDefault;
+        std::function<void(SettingsState&)> assignDefault;
+        std::function<void(SettingsState&)> change;
+        const char* signal;
+    };
+    const auto thresholdsCase = [](const char* bytes) {
+        return Case{SettingsState::kThresholdsKey,
+                    QByteArray(bytes),
+                    "[Settings] Failed to decode thresholds, falling back to defaults: ",
+                    [](const SettingsState& s) { return s.thresholds() == DetectionThresholds::defaults(); },
+                    [](SettingsState& s) { s.setThresholds(DetectionThresholds::defaults()); },
+                    [](SettingsState& s) {
+                        DetectionThresholds t;
+                        t.remoteCallsMin = 11;
+                        s.setThresholds(t);
+                    },
+                    SIGNAL(thresholdsChanged())};
+    };
+    const auto promptsCase = [](const char* bytes) {
+        return Case{SettingsState::kCustomPromptsKey,
+                    QByteArray(bytes),
+                    "[Settings] Failed to decode customPrompts, starting empty: ",
+                    [](const SettingsState& s) { return s.customPrompts().isEmpty(); },
+                    [](SettingsState& s) { s.setCustomPrompts({}); },
+                    [](SettingsState& s) {
+                        s.setCustomPrompts({{QStringLiteral("a"), QStringLiteral("b")}});
+                    },
+                    SIGNAL(customPromptsChanged())};
+    };
+    const auto connectionsCase = [](const char* bytes) {
+        return Case{SettingsState::kAIConnectionsKey,
+                    QByteArray(bytes),
+                    "[Settings] Failed to decode aiConnections, starting empty: ",
+                    [](const SettingsState& s) { return s.aiConnections().isEmpty(); },
+                    [](SettingsState& s) { s.setAIConnections({}); },
+                    [](SettingsState& s) {
+                        s.setAIConnections(
+                            {connection("0d5f1b3a-8c2e-4f6a-b7d9-1e3c5a7b9d2f", "x", "y", false)});
+                    },
+                    SIGNAL(aiConnectionsChanged())};
+    };
+    const auto overridesCase = [](const char* bytes) {
+        return Case{SettingsState::kAIModelContextOverridesKey,
+                    QByteArray(bytes),
+                    "[Settings] Failed to decode aiModelContextOverrides, starting empty: ",
+                    [](const SettingsState& s) { return s.aiModelContextOverrides().isEmpty(); },
+                    [](SettingsState& s) { s.setAIModelContextOverrides({}); },
+                    [](SettingsState& s) {
+                        s.setAIModelContextOverrides({{QStringLiteral("m"), 4096}});
+                    },
+                    SIGNAL(aiModelContextOverridesChanged())};
+    };
+    const Case cases[] = {
+        thresholdsCase("not json"),
+        thresholdsCase(R"({"omittedErrorCodes":{"event":[1]}})"),
+        thresholdsCase(R"({"omittedErrorCodes":["event"]})"),
+        thresholdsCase(R"({"remoteCallsMin":2.5})"),
+        thresholdsCase(R"({"statsSigma":"2"})"),
+        thresholdsCase(R"([])"),
+        promptsCase(R"({"overview":5})"),
+        promptsCase(R"(["overview"])"),
+        connectionsCase(R"([{"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10","name":"a","baseURLString":"b",)"
+                        R"("hasAPIKey":true},{"id":"0D5F1B3A-8C2E-4F6A-B7D9-1E3C5A7B9D2F","name":"c",)"
+                        R"("baseURLString":"d"}])"),
+        connectionsCase(R"({"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10"})"),
+        connectionsCase("[{\"id\":"),
+        overridesCase(R"({"ollama|llama3":"big"})"),
+        overridesCase(R"({"ollama|llama3":1.5})"),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        startNewFile();
+        store(c.key, c.bytes);
+
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_EQ(countLines(printed, "[Settings]"), 1) << printed;
+        EXPECT_EQ(countLines(printed, c.message), 1) << printed;
+        EXPECT_GT(printed.size(), std::string(c.message).size() + 1) << "the error follows the message";
+        EXPECT_TRUE(c.isDefault(*settings));
+        EXPECT_EQ(stored(c.key).toByteArray(), c.bytes) << "loading never writes";
+
+        QSignalSpy spy(settings.get(), c.signal);
+        c.assignDefault(*settings);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(stored(c.key).toByteArray(), c.bytes)
+            << "assigning the default again keeps the stored value";
+
+        c.change(*settings);
+        EXPECT_EQ(spy.count(), 1);
+        const QByteArray replaced = stored(c.key).toByteArray();
+        EXPECT_NE(replaced, c.bytes);
+        EXPECT_FALSE(QJsonDocument::fromJson(replaced).isNull());
+
+        // From now on the setting behaves normally: the default is written when assigned.
+        c.assignDefault(*settings);
+        EXPECT_NE(stored(c.key).toByteArray(), replaced);
+        settings.reset();
+        std::string again;
+        settings = open(again);
+        EXPECT_EQ(again, "");
+        EXPECT_TRUE(c.isDefault(*settings));
+    }
+}
+
+TEST_F(SettingsStateTest, AValueThatIsNotBytesIsIgnoredSilentlyAndKept) {
+    writeFile("[General]\nsettings.customPrompts=overview\nsettings.diagnosticUnknownsEnabled=maybe\n");
+    std::string printed;
+    auto settings = open(printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(settings->customPrompts().isEmpty());
+    EXPECT_TRUE(settings->diagnosticUnknownsEnabled());
+
+    settings->setCustomPrompts({});
+    settings->setDiagnosticUnknownsEnabled(true);
+    EXPECT_EQ(stored(SettingsState::kCustomPromptsKey), QVariant(QStringLiteral("overview")));
+    EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey), QVariant(QStringLiteral("maybe")));
+
+    settings->setDiagnosticUnknownsEnabled(false);
+    EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey).toString(), QStringLiteral("false"));
+}
+
+TEST_F(SettingsStateTest, ObserversHearOnlyOfRealChangesButEveryAssignmentIsWritten) {
+    auto settings = open();
+    QSignalSpy thresholds(settings.get(), &SettingsState::thresholdsChanged);
+    QSignalSpy prompts(settings.get(), &SettingsState::customPromptsChanged);
+    QSignalSpy diagnostics(settings.get(), &SettingsState::diagnosticUnknownsEnabledChanged);
+    QSignalSpy connections(settings.get(), &SettingsState::aiConnectionsChanged);
+    QSignalSpy overrides(settings.get(), &SettingsState::aiModelContextOverridesChanged);
+
+    // Equal values: no notification, but the key is written.
+    settings->setThresholds(DetectionThresholds::defaults());
+    settings->setCustomPrompts({});
+    settings->setDiagnosticUnknownsEnabled(true);
+    settings->setAIConnections({});
+    settings->setAIModelContextOverrides({});
+    for (QLatin1StringView key :
+         {SettingsState::kThresholdsKey, SettingsState::kCustomPromptsKey,
+          SettingsState::kDiagnosticUnknownsEnabledKey, SettingsState::kAIConnectionsKey,
+          SettingsState::kAIModelContextOverridesKey})
+        EXPECT_TRUE(stored(key).isValid()) << key.data();
+
+    // Changed values: one notification each, also for a single threshold field.
+    DetectionThresholds t = settings->thresholds();
+    t.omittedErrorCodes[LogType::fmdapi].insert(401);
+    settings->setThresholds(t);
+    settings->setThresholds(t);
+    settings->setCustomPrompts({{QStringLiteral("event"), QStringLiteral("?")}});
+    settings->setCustomPrompts({{QStringLiteral("event"), QStringLiteral("?")}});
+    settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "a", "b", false)});
+    settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "a", "b", false)});
+    settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "a", "b", true)});
+    settings->setAIModelContextOverrides({{QStringLiteral("m"), 1}});
+    settings->setAIModelContextOverrides({{QStringLiteral("m"), 2}});
+
+    EXPECT_EQ(thresholds.count(), 1);
+    EXPECT_EQ(prompts.count(), 1);
+    EXPECT_EQ(diagnostics.count(), 0);
+    EXPECT_EQ(connections.count(), 2);
+    EXPECT_EQ(overrides.count(), 2);
+
+    // The property system sees the same notifications.
+    settings->setProperty("diagnosticUnknownsEnabled", false);
+    settings->setProperty("diagnosticUnknownsEnabled", true);
+    EXPECT_EQ(diagnostics.count(), 2);
+    EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey).toString(), QStringLiteral("true"));
+}
+
+TEST_F(SettingsStateTest, AnObserverThatAssignsAgainLeavesItsValueStored) {
+    auto settings = open();
+    QObject::connect(settings.get(), &SettingsState::aiModelContextOverridesChanged, settings.get(), [&] {
+        // e.g. an editor that clamps what was just set
+        if (settings->aiModelContextOverrides().value(QStringLiteral("m")) > 1000)
+            settings->setAIModelContextOverrides({{QStringLiteral("m"), 1000}});
+    });
+    settings->setAIModelContextOverrides({{QStringLiteral("m"), 5000}});
+    EXPECT_EQ(settings->aiModelContextOverrides().value(QStringLiteral("m")), 1000);
+    EXPECT_EQ(stored(SettingsState::kAIModelContextOverridesKey).toByteArray(), QByteArray(R"({"m":1000})"));
+}
+
+TEST_F(SettingsStateTest, ThresholdsThatCannotBeEncodedStayInMemoryOnly) {
+    DetectionThresholds good;
+    good.statsSigma = 4.0;
+    DetectionThresholds bad = good;
+    bad.statsSigma = std::numeric_limits<double>::quiet_NaN();
+    {
+        auto settings = open();
+        settings->setThresholds(good);
+        const QByteArray before = stored(SettingsState::kThresholdsKey).toByteArray();
+
+        QSignalSpy spy(settings.get(), &SettingsState::thresholdsChanged);
+        ::testing::internal::CaptureStdout();
+        settings->setThresholds(bad);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_TRUE(std::isnan(settings->thresholds().statsSigma));
+        EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), before);
+    }
+    auto reopened = open();
+    EXPECT_TRUE(reopened->thresholds() == good);
+}
+
+} // namespace
+} // namespace quorvane
