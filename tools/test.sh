@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
+#   0. the format check (clang-format 14, as Debian 12 ships it);
 #   1. the whole project with warnings as errors, and its test suites (ctest);
 #   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. every libFuzzer target for a few seconds with a fixed seed.
@@ -9,6 +10,9 @@ bash tools/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+echo "== format-check"
+bash tools/format-check.sh
 
 echo "== build (warnings as errors)"
 cmake --preset ci >/dev/null
