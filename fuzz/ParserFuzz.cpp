@@ -8,14 +8,19 @@
 
 using namespace quorvane;
 
+// The log type and language of the fuzz target: each target adds a small
+// generated file defining them, so this file is compiled once for all.
+extern const char* const kFuzzLogType;
+extern const bool kFuzzGerman;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const LogType type = [] {
-        auto t = logTypeFromRawValue(QUORVANE_FUZZ_TYPE);
+        auto t = logTypeFromRawValue(kFuzzLogType);
         if (!t) std::abort();
         return *t;
     }();
     const LogParserTable& table = builtinLogParsers();
-    const ParseFn parser = QUORVANE_FUZZ_GERMAN ? table.german[index(type)] : table.english[index(type)];
+    const ParseFn parser = kFuzzGerman ? table.german[index(type)] : table.english[index(type)];
     if (!parser) return 0;
 
     std::string text(reinterpret_cast<const char*>(data), size);
