@@ -6,6 +6,8 @@
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -29,6 +31,8 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
@@ -161,6 +165,7 @@ void Application::showSettings() {
             tabs->addTab(page, tab.label);
         }
         layout->addWidget(tabs);
+        addCloseShortcut(dialog);
         settingsWindow_ = dialog;
     }
     settingsWindow_->show();
@@ -175,6 +180,7 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        addCloseShortcut(window);
         helpWindow_ = window;
     }
     helpWindow_->show();
