@@ -109,10 +109,11 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
     const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
     const QColor primary = palette().color(QPalette::Text);
     if (columnTitle == trView("Script Errors"))
-        return r.scriptErrors > 0 ? paletteColor(SystemColor::red) : primary;
+        return r.scriptErrors > 0 ? textColor(SystemColor::red, palette()) : primary;
     if (columnTitle == trView("Timeouts"))
-        return r.timeouts > 0 ? paletteColor(SystemColor::orange) : primary;
-    if (columnTitle == trView("Aborted")) return r.aborted > 0 ? paletteColor(SystemColor::red) : primary;
+        return r.timeouts > 0 ? textColor(SystemColor::orange, palette()) : primary;
+    if (columnTitle == trView("Aborted"))
+        return r.aborted > 0 ? textColor(SystemColor::red, palette()) : primary;
     return primary;
 }
 

@@ -8,11 +8,13 @@
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
 #include "components/AlertBox.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/StatCard.h"
 #include "components/charts/TimeSeriesChartView.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "server/ServerConnectionState.h"
+#include "support/CaseNames.h"
 #include "views/EventLogController.h"
 #include "views/EventLogPrint.h"
 #include "views/EventLogSections.h"
@@ -215,7 +217,8 @@ TEST_P(EventPrintPaging, FirstFiftyEntriesInTablesOfThirtySix) {
 
 INSTANTIATE_TEST_SUITE_P(Event, EventPrintPaging,
                          ::testing::Values(PageCase{0, {}}, PageCase{36, {36}}, PageCase{37, {36, 1}},
-                                           PageCase{120, {36, 14}}));
+                                           PageCase{120, {36, 14}}),
+                         [](const auto& info) { return std::to_string(info.param.entries) + "_entries"; });
 
 TEST(EventLogPrint, TablesUseStoredOrderAndDashesForMissingTexts) {
     const ParseResult log = parseEvents({{60, "Information", 1, "later"}, {0, "Information", 2, "earlier"}});
@@ -336,7 +339,7 @@ TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     EXPECT_EQ(cells[1], (QStringList{QStringLiteral("Purge"), QStringLiteral("0"), QStringLiteral("0"),
                                      QStringLiteral("0"), QStringLiteral("1"), QString::fromUtf8("\u2014")}));
     EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Timeouts")),
-              paletteColor(SystemColor::orange));
+              textColor(SystemColor::orange, view->scheduleTable()->palette()));
     EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Aborted")),
               view->scheduleTable()->palette().color(QPalette::Text));
 
