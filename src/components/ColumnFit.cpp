@@ -26,7 +26,8 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
         } else if (c.drawn) {
             widths[i] = *c.declared;
         } else if (c.typical <= *c.declared * kShortSlack) {
-            widths[i] = std::max(c.least, c.typical);
+            const double widest = std::max(c.typical, c.widest);
+            widths[i] = std::max(c.least, std::min(widest, *c.declared * kShortSlack));
         } else {
             longText.push_back(i);
             continue;
@@ -53,6 +54,11 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
             widths[i] = std::max(flexibleLeast, each);
     }
     return widths;
+}
+
+void measureCells(ColumnNeed& need, std::vector<double> widths, double margin) {
+    need.widest = widths.empty() ? 0 : std::ceil(*std::max_element(widths.begin(), widths.end())) + margin;
+    need.typical = std::ceil(typicalWidth(std::move(widths))) + margin;
 }
 
 double typicalWidth(std::vector<double> widths) {

@@ -16,6 +16,7 @@ struct ColumnNeed {
     std::optional<double> declared{};  // the caller's width; none: a flexible column
     double least = 0;                  // the header's width: never narrower
     double typical = 0;                // what the cells typically need on one line
+    double widest = 0;                 // what the widest cell needs on one line (0: as typical)
     bool drawn = false;                // cells drawn by the caller: the declared width is what they need
 };
 
@@ -23,8 +24,9 @@ struct ColumnNeed {
 // pixels of section width (padding included):
 //  - user widths are kept; drawn columns get their declared width;
 //  - a declared column whose typical content fits its declared width, or is
-//    at most a quarter wider, gets that content's width (never less than
-//    `least`): a short text is shown whole;
+//    at most a quarter wider, is short: it gets the width of its widest
+//    cell up to a quarter more than declared (never less than `least`), so
+//    an address or a time is shown whole, never wrapped;
 //  - a declared column whose content is longer gets its declared width when
 //    the flexible columns keep `flexibleLeast` each, and gives way down to
 //    `least` otherwise;
@@ -34,5 +36,8 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
 
 // The width most of `widths` fit in (the 90th percentile); 0 for none.
 double typicalWidth(std::vector<double> widths);
+// Sets the need's typical and widest widths from its cells' one-line widths,
+// rounded up, with `margin` added.
+void measureCells(ColumnNeed& need, std::vector<double> widths, double margin);
 
 } // namespace quorvane

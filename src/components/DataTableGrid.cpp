@@ -237,7 +237,7 @@ void DataTableGrid::applyColumnWidths() {
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
         }
-        need.typical = std::ceil(typicalWidth(cellWidths)) + 2;
+        measureCells(need, cellWidths, 2);
     }
     const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;

@@ -235,7 +235,7 @@ void AccessActivityTable::applyColumnWidths() {
             const double icon = cell.icon.isNull() ? 0 : iconSize().width() + 4;
             widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
         }
-        need.typical = std::ceil(typicalWidth(widths)) + 1;
+        measureCells(need, widths, 1);
     }
     const std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
     for (std::size_t i = 0; i < fitted.size(); ++i)

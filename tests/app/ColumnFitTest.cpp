@@ -42,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {declared(180, 124), declared(70, 20, 60), declared(180, 118), flexible()},
                 910,
                 {124, 60, 118, 910 - (124 + 60 + 118) - 4 * kPad}},
+        // A short column shows its widest cell whole, up to a quarter over its declared width.
+        FitCase{"ShortColumnShowsItsWidestCell",
+                {ColumnNeed{.declared = 120, .least = 20, .typical = 90, .widest = 104},
+                 ColumnNeed{.declared = 100, .least = 20, .typical = 60, .widest = 190}, flexible()},
+                700,
+                {104, 125, 700 - 104 - 125 - 3 * kPad}},
         // An address a little wider than declared (another font) is still short.
         FitCase{"SlightlyWiderShortTextIsShownWhole",
                 {declared(90, 104), flexible()},

@@ -535,3 +535,19 @@ TEST_F(EventLogViewTest, PrintsSummarySchedulesAndTablesAsAPdf) {
 }
 
 } // namespace
+
+TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips) {
+    EventScheduleTable table;
+    const QString name = QStringLiteral("Nightly export of every invoice to the accounting system");
+    table.setRows({ScheduleSummary{name, 168, 15, 1, 1, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
+    table.resize(420, table.sizeHint().height());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const int y = table.sizeHint().height() - 4; // in the one row
+    // The name is cut in a narrow table: its tooltip is the whole name…
+    EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::optional<QString>(name));
+    // …while the last run, a short column, shows whole and has none.
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)), std::nullopt);
+    table.resize(1400, table.height());
+    EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::nullopt);
+}
