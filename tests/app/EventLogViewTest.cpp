@@ -296,6 +296,24 @@ TEST_F(EventLogViewTest, EmptyWindowShowsZerosAndNoSections) {
     EXPECT_FALSE(view->scheduleTable()->isVisible());
 }
 
+TEST_F(EventLogViewTest, UntilTheFirstComputationEndsTheFiguresAreUnknownNotZero) {
+    store().ingest(parseEvents(kFixture));
+    std::unique_ptr<QWidget> screen(
+        ScreenRegistry::builtin().create(ActiveView::log(LogType::event), context, nullptr));
+    auto* view = dynamic_cast<EventLogView*>(screen.get());
+    ASSERT_NE(view, nullptr);
+    view->resize(1100, 900);
+    view->show();
+    ASSERT_TRUE(view->controller().isComputing());
+    EXPECT_TRUE(view->analyzingOverlay()->isVisible());
+    const QString unknown = QString::fromUtf8("\u2014");
+    EXPECT_EQ(cardValues(*view),
+              (QStringList{QStringLiteral("Total Entries=10"), QStringLiteral("Errors=") + unknown,
+                           QStringLiteral("Warnings=") + unknown, QStringLiteral("Restarts=") + unknown}));
+    settle(*view);
+    EXPECT_EQ(cardValues(*view), test::names({"Total Entries=10", "Errors=3", "Warnings=2", "Restarts=1"}));
+}
+
 TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     store().ingest(parseEvents(kFixture));
     auto view = makeView();
