@@ -327,16 +327,18 @@ TEST(PieRules, NamesOfThinSlicesMoveBesideTheDonutWithoutOverlapping) {
             ASSERT_FALSE(label.box.isNull()) << chart.data[i].label.toStdString();
             EXPECT_TRUE(rect.adjusted(0, -0.01, 0, 0.01).contains(label.box))
                 << chart.data[i].label.toStdString();
-            if (label.outside) {
+            const PieSlice& slice = *std::find_if(g.slices.begin(), g.slices.end(),
+                                                  [&](const PieSlice& x) { return x.index == int(i); });
+            if (!label.outside) {
+                EXPECT_GT(slice.spanAngle, 10) << "a thin slice's name would cross its neighbours";
+            } else {
                 ++outside;
                 ASSERT_EQ(label.leader.size(), 3);
                 EXPECT_NEAR(QLineF(g.centre, label.leader.front()).length(), g.outerRadius, 0.01);
                 EXPECT_LE(QLineF(label.leader.back(), label.box.center()).length(),
                           label.box.width() / 2 + 3);
                 // The side of the slice's middle.
-                const PieSlice& s = *std::find_if(g.slices.begin(), g.slices.end(),
-                                                  [&](const PieSlice& x) { return x.index == int(i); });
-                EXPECT_EQ(label.box.left() > g.centre.x(), s.startAngle + s.spanAngle / 2 < 180);
+                EXPECT_EQ(label.box.left() > g.centre.x(), slice.startAngle + slice.spanAngle / 2 < 180);
             }
             boxes.push_back(label.box);
         }

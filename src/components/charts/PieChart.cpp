@@ -61,9 +61,25 @@ double midAngle(const PieSlice& s) {
     return s.startAngle + s.spanAngle / 2;
 }
 
+// Whether a box lies within the angle of a slice (it may reach past the ring
+// outwards or inwards, not across the slice's edges into its neighbours).
+bool withinSliceAngle(const QRectF& box, QPointF centre, const PieSlice& s) {
+    for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const QPointF d = corner - centre;
+        double off = std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi - midAngle(s);
+        while (off > 180)
+            off -= 360;
+        while (off <= -180)
+            off += 360;
+        if (std::abs(off) > s.spanAngle / 2) return false;
+    }
+    return true;
+}
+
 // Decides which names fit inside their slices, at the geometry's radii: the
-// widest slices first, each name centred on the ring unless it would cover a
-// name already placed there or reach past the column of outside names.
+// widest slices first, each name centred on the ring unless it would cross
+// into a neighbouring slice, cover a name already placed there or reach past
+// the column of outside names.
 void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& data,
                  const QFontMetricsF& metrics) {
     std::vector<const PieSlice*> order;
@@ -81,7 +97,8 @@ void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& da
         const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
         const bool covers =
             std::any_of(inside.begin(), inside.end(), [&](const QRectF& r) { return r.intersects(box); });
-        if (covers || box.left() < g.centre.x() - reach || box.right() > g.centre.x() + reach) {
+        if (covers || !withinSliceAngle(box, g.centre, *s) || box.left() < g.centre.x() - reach ||
+            box.right() > g.centre.x() + reach) {
             label = PieLabel{QRectF(QPointF(), size), true, {}};
             continue;
         }

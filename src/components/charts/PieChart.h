@@ -25,9 +25,9 @@ struct PieSlice {
 std::vector<PieSlice> pieSlices(const std::vector<PieChartDataPoint>& data);
 
 // Where a slice's name is printed. Inside its slice, centred on the ring, as
-// long as it covers no other name there; otherwise beside the donut, in a
-// column on the side where the slice's middle lies,
-// pushed apart so that no two names overlap, with a leader line from the
+// long as it stays within the slice's angle and covers no other name there;
+// otherwise beside the donut, in a column on the side where the slice's middle
+// lies, pushed apart so that no two names overlap, with a leader line from the
 // slice to its name.
 struct PieLabel {
     QRectF box; // null: no label (a value of 0 or less)
