@@ -6,6 +6,8 @@
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
+#include "components/Icons.h"
+#include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
 #include "components/WindowShortcuts.h"
 #include "model/DataStore.h"
@@ -162,10 +164,11 @@ void Application::showSettings() {
         auto* tabs = new QTabWidget(dialog);
         for (const auto& tab : settingsTabs_) {
             QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
-            tabs->addTab(page, tab.label);
+            tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
         addCloseShortcut(dialog);
+        makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
     settingsWindow_->show();
@@ -181,6 +184,7 @@ void Application::showHelp() {
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
         addCloseShortcut(window);
+        makeTextSelectable(window);
         helpWindow_ = window;
     }
     helpWindow_->show();
