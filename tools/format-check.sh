@@ -3,6 +3,11 @@
 # it with the repository's .clang-format; lists the files that differ and fails.
 # `clang-format -i FILE...` formats them.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/format-check.sh"
+  echo "Lists the C++ sources that clang-format 14 (Debian 12) would change and fails if there are any."
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format-14 || command -v clang-format || true)
 if [ -z "$format" ]; then
