@@ -1,6 +1,7 @@
 #include "app/ImportScreenSections.h"
 
 #include "app/AppLanguage.h"
+#include "app/DiagnosticsReport.h"
 #include "app/ShellLook.h"
 #include "model/LogType.h"
 

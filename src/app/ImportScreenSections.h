@@ -39,6 +39,4 @@ bool showsTranslationNote(const QString& language);
 // The note, or null when the interface runs in English (installedInterfaceLanguage).
 QLabel* makeTranslationNote(QWidget* parent);
 
-inline constexpr const char* kSupportAddress = "support@quorvane.example";
-
 } // namespace quorvane

@@ -21,7 +21,7 @@ namespace {
 constexpr int kInset = 6;    // room around the card for its shadow and hover growth
 constexpr int kPadding = 16; // inside the card
 constexpr int kRowSpacing = 12;
-constexpr int kMinimumWidth = 280;
+constexpr int kCardMinimumWidth = 280;
 constexpr qreal kRadius = 12;
 constexpr int kDescriptionLines = 2;
 
@@ -82,7 +82,7 @@ int LogTypeCard::contentHeight() const {
 }
 
 QSize LogTypeCard::sizeHint() const {
-    return QSize(kMinimumWidth + 2 * kInset, contentHeight() + 2 * kInset);
+    return QSize(kCardMinimumWidth + 2 * kInset, contentHeight() + 2 * kInset);
 }
 
 QSize LogTypeCard::minimumSizeHint() const {

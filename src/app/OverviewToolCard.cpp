@@ -13,8 +13,8 @@
 namespace quorvane {
 
 namespace {
-constexpr int kPadding = 16;
-constexpr qreal kRadius = 12;
+constexpr int kToolCardPadding = 16;
+constexpr qreal kToolCardRadius = 12;
 } // namespace
 
 OverviewToolCard::OverviewToolCard(const ToolCardInfo& info, QWidget* parent)
@@ -47,7 +47,7 @@ OverviewToolCard::OverviewToolCard(const ToolCardInfo& info, QWidget* parent)
     text->addWidget(title_);
     text->addWidget(description_);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    row->setContentsMargins(kToolCardPadding, kToolCardPadding, kToolCardPadding, kToolCardPadding);
     row->setSpacing(16);
     row->addWidget(icon_, 0, Qt::AlignVCenter);
     row->addLayout(text, 1);
@@ -103,11 +103,11 @@ void OverviewToolCard::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setBrush(withOpacity(color, isDown() ? 0.16 : 0.08));
     p.setPen(QPen(withOpacity(color, 0.3), 1));
-    p.drawRoundedRect(r, kRadius, kRadius);
+    p.drawRoundedRect(r, kToolCardRadius, kToolCardRadius);
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(withOpacity(accentColor(palette()), 0.8), 2));
-        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), kToolCardRadius - 1, kToolCardRadius - 1);
     }
 }
 

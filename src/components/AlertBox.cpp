@@ -15,8 +15,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kPadding = 12;
-constexpr double kRadius = 8;
+constexpr int kAlertPadding = 12;
+constexpr double kAlertRadius = 8;
 
 class SymbolView : public QWidget {
 public:
@@ -73,7 +73,7 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
     , severity_(severity) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
     column->setSpacing(8);
 
     auto* header = new QHBoxLayout;
@@ -151,7 +151,7 @@ void AlertBox::paintEvent(QPaintEvent*) {
     const QColor color = colorOf(severity_, isDarkPalette(palette()));
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(box, kRadius, kRadius);
+    shape.addRoundedRect(box, kAlertRadius, kAlertRadius);
     painter.fillPath(shape, withOpacity(color, 0.08));
     painter.setPen(QPen(withOpacity(color, 0.3), 1));
     painter.drawPath(shape);

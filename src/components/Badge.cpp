@@ -14,8 +14,8 @@ namespace quorvane {
 
 namespace {
 
-constexpr double kPadX = 6;
-constexpr double kPadY = 2;
+constexpr double kBadgePadX = 6;
+constexpr double kBadgePadY = 2;
 constexpr double kSpacing = 3;
 
 QString trBadge(const char* text) {
@@ -83,7 +83,7 @@ QSizeF Badge::size(const ChartContext& context) const {
     const QFontMetricsF m(badgeFont(context));
     double w = m.horizontalAdvance(text);
     if (!icon.isEmpty()) w += m.height() * 0.85 + kSpacing;
-    return {std::ceil(w + 2 * kPadX), std::ceil(m.height() + 2 * kPadY)};
+    return {std::ceil(w + 2 * kBadgePadX), std::ceil(m.height() + 2 * kBadgePadY)};
 }
 
 void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
@@ -97,7 +97,7 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& contex
     QPainterPath capsule;
     capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
     painter.fillPath(capsule, withOpacity(color, 0.15));
-    double x = box.left() + kPadX;
+    double x = box.left() + kBadgePadX;
     if (!icon.isEmpty()) {
         const double s = m.height() * 0.85;
         paintSymbol(painter, QRectF(x, box.center().y() - s / 2, s, s), icon, ink);
@@ -105,7 +105,7 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& contex
     }
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, box.top(), box.right() - kPadX - x + 1, box.height()),
+    painter.drawText(QRectF(x, box.top(), box.right() - kBadgePadX - x + 1, box.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }

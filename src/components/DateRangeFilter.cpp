@@ -23,13 +23,13 @@ constexpr std::int64_t kEndToleranceMs = 60'000;     // the end may sit within a
 constexpr std::int64_t kSpanToleranceMs = 3'600'000; // the length within an hour of the span
 constexpr std::int64_t kHourMs = 3'600'000;
 
-QFont captionFont(const QFont& base) {
+QFont dateCaptionFont(const QFont& base) {
     return textStyleFont(TextStyle::caption, base);
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(captionFont(parent->font()));
+    label->setFont(dateCaptionFont(parent->font()));
     QPalette secondary = label->palette();
     secondary.setColor(QPalette::WindowText, secondaryColor(secondary));
     label->setPalette(secondary);
@@ -150,7 +150,7 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
         const Preset preset = kPresets[i];
         auto* button = new QPushButton(label(preset), this);
         button->setObjectName(QLatin1String("preset-") + rawValue(preset));
-        button->setFont(captionFont(font()));
+        button->setFont(dateCaptionFont(font()));
         button->setAttribute(Qt::WA_MacSmallSize);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // Narrow buttons: a push button's default minimum width is made for words, not for "7d".
@@ -187,7 +187,7 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     clearButton_ = new QToolButton(this);
     clearButton_->setObjectName(QStringLiteral("clearDates"));
     clearButton_->setText(tr("Clear"));
-    clearButton_->setFont(captionFont(font()));
+    clearButton_->setFont(dateCaptionFont(font()));
     clearButton_->setAutoRaise(true);
     connect(clearButton_, &QToolButton::clicked, this, &DateRangeFilter::clear);
     row->addWidget(clearButton_, 0, Qt::AlignVCenter);

@@ -30,7 +30,7 @@ QColor withAlpha(QColor colour, double alpha) {
     return colour;
 }
 
-QFont captionFont(const QFont& base, QFont::Weight weight = QFont::Normal) {
+QFont barCaptionFont(const QFont& base, QFont::Weight weight = QFont::Normal) {
     QFont font = textStyleFont(TextStyle::caption, base);
     font.setWeight(weight);
     return font;
@@ -56,7 +56,7 @@ public:
         : QLabel(text, parent) {
         setObjectName(QStringLiteral("filterPill"));
         setContentsMargins(8, 3, 8, 3);
-        setFont(captionFont(parent->font(), QFont::Medium));
+        setFont(barCaptionFont(parent->font(), QFont::Medium));
         setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -98,7 +98,7 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
 
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("matchCount"));
-    count_->setFont(captionFont(font()));
+    count_->setFont(barCaptionFont(font()));
     row->addWidget(count_, 0, Qt::AlignVCenter);
 
     row->addStretch(1);
@@ -106,7 +106,7 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
     // The caller's label is already localized.
     clearButton_ = new QPushButton(clearLabel, this);
     clearButton_->setObjectName(QStringLiteral("clearFilters"));
-    clearButton_->setFont(captionFont(font()));
+    clearButton_->setFont(barCaptionFont(font()));
     clearButton_->setAttribute(Qt::WA_MacSmallSize);
     clearButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(clearButton_, &QPushButton::clicked, this, [this] {

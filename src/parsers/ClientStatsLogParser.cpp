@@ -6,14 +6,14 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "ClientStats";
+constexpr const char* kClientStatsParserName = "ClientStats";
 constexpr std::size_t kMinFields = 9;
-constexpr std::size_t kClientNameColumn = 8;
+constexpr std::size_t kClientStatsNameColumn = 8;
 
 } // namespace
 
 ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextArena& /*arena*/) {
-    return readTabRecords<ClientStatsEntry>(lines, {kParserName, kMinFields, trimSpacesTabs},
+    return readTabRecords<ClientStatsEntry>(lines, {kClientStatsParserName, kMinFields, trimSpacesTabs},
                                             [](ClientStatsEntry& e, const TabFields& fields) {
                                                 e.networkBytesIn = intOrZero(fields[1]);
                                                 e.networkBytesOut = intOrZero(fields[2]);
@@ -22,7 +22,7 @@ ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextAr
                                                 e.elapsedTime = intOrZero(fields[5]);
                                                 e.waitTime = intOrZero(fields[6]);
                                                 e.ioTime = intOrZero(fields[7]);
-                                                e.clientName = fields.restFrom(kClientNameColumn);
+                                                e.clientName = fields.restFrom(kClientStatsNameColumn);
                                             });
 }
 

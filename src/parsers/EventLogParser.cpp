@@ -6,17 +6,17 @@ namespace quorvane {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view needle) {
+bool textContains(std::string_view text, std::string_view needle) {
     return text.find(needle) != std::string_view::npos;
 }
 
 // The words the classifier looks for in English descriptions.
 struct EnglishWords {
-    static bool schedule(std::string_view d) { return contains(d, "Schedule"); }
+    static bool schedule(std::string_view d) { return textContains(d, "Schedule"); }
     // Events 1060 and 1061 write the word in lower case.
-    static bool lowercaseSchedule(std::string_view d) { return contains(d, "schedule"); }
-    static bool started(std::string_view d) { return contains(d, "started"); }
-    static bool completed(std::string_view d) { return contains(d, "completed"); }
+    static bool lowercaseSchedule(std::string_view d) { return textContains(d, "schedule"); }
+    static bool started(std::string_view d) { return textContains(d, "started"); }
+    static bool completed(std::string_view d) { return textContains(d, "completed"); }
 
     static EventCategory keywordRules(Severity severity, std::string_view d) {
         const LowercasedText lower(d);

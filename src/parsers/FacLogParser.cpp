@@ -9,7 +9,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "FAC";
+constexpr const char* kFacParserName = "FAC";
 constexpr std::size_t kMinStructuredFields = 5;
 
 // Byte length of the white-space character (Unicode sense, line breaks
@@ -94,7 +94,7 @@ ParserOutput<FacEntry> parseFacLog(const LogLines& lines, TextArena& /*arena*/) 
     ParserOutput<FacEntry> out;
     reserveLarge(out.entries, lines.size());
     const auto report = [&out](const QString& reason, std::string_view raw) {
-        out.diagnostics.push_back(makeDiagnostic(kParserName, reason, raw));
+        out.diagnostics.push_back(makeDiagnostic(kFacParserName, reason, raw));
     };
 
     for (const std::string_view raw : lines) {

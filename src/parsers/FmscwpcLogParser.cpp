@@ -9,7 +9,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "WebPublishing";
+constexpr const char* kFmscwpcParserName = "WebPublishing";
 
 bool startsWithNumeric(std::string_view text) {
     const utf8::DecodedChar first = utf8::decodeAt(text, 0);
@@ -59,7 +59,7 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
         const std::size_t close = open == std::string_view::npos ? open : trimmed.find(']', open + 1);
         if (close == std::string_view::npos) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, QStringLiteral("No [Thread] bracket section"), line));
+                makeDiagnostic(kFmscwpcParserName, QStringLiteral("No [Thread] bracket section"), line));
             continue;
         }
         const std::string_view timestampRaw = trimSpacesTabs(trimmed.substr(0, open));
@@ -69,7 +69,7 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
         if (!timestamp) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
+                makeDiagnostic(kFmscwpcParserName, timestampNotParseableReason(timestampRaw), line));
             continue;
         }
 

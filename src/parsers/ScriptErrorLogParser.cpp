@@ -8,7 +8,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "ScriptError";
+constexpr const char* kScriptErrorParserName = "ScriptError";
 
 struct HeaderAliases {
     ScriptErrorKey key;
@@ -116,7 +116,7 @@ std::pair<std::string_view, std::optional<std::int64_t>> splitNameAndNumber(std:
 
 void appendScriptErrorDiagnostic(std::vector<DiagnosticEntry>& diagnostics, const QString& reason,
                                  std::string_view line) {
-    diagnostics.push_back(makeDiagnostic(kParserName, reason, line));
+    diagnostics.push_back(makeDiagnostic(kScriptErrorParserName, reason, line));
 }
 
 ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextArena& /*arena*/) {

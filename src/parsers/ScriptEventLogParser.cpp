@@ -8,7 +8,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "ScriptEvent";
+constexpr const char* kScriptEventParserName = "ScriptEvent";
 constexpr std::string_view kLocationSeparator = " : ";
 
 // The fixed words around the variable parts of the message.
@@ -22,24 +22,24 @@ constexpr MessagePhrases kEnglishPhrases{"Schedule \"", "\" scripting error (", 
 constexpr MessagePhrases kGermanPhrases{"Zeitplan \"", "\": Scriptingfehler (", ") bei \""};
 
 // What "\s" matches in the message patterns (ASCII white space only).
-constexpr bool isPatternSpace(char c) {
+constexpr bool isMessagePatternSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-constexpr bool isDigit(char c) {
+constexpr bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
-constexpr bool isBlank(char c) {
+constexpr bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::size_t skipDigits(std::string_view s, std::size_t i) {
-    while (i < s.size() && isDigit(s[i]))
+std::size_t skipAsciiDigits(std::string_view s, std::size_t i) {
+    while (i < s.size() && isAsciiDigit(s[i]))
         ++i;
     return i;
 }
 
 std::size_t skipPatternSpaces(std::string_view s, std::size_t i) {
-    while (i < s.size() && isPatternSpace(s[i]))
+    while (i < s.size() && isMessagePatternSpace(s[i]))
         ++i;
     return i;
 }
@@ -51,7 +51,7 @@ std::optional<ScriptingErrorMatch> matchAfterName(std::string_view msg, std::siz
     ScriptingErrorMatch m;
     std::size_t i = nameEnd + phrases.afterName.size();
     const std::size_t codeStart = i;
-    i = skipDigits(msg, i);
+    i = skipAsciiDigits(msg, i);
     if (i == codeStart) return std::nullopt;
     m.errorCode = msg.substr(codeStart, i - codeStart);
 
@@ -61,7 +61,7 @@ std::optional<ScriptingErrorMatch> matchAfterName(std::string_view msg, std::siz
         i = skipPatternSpaces(msg, i);
         if (i >= msg.size() || msg[i] != '[') return std::nullopt;
         const std::size_t countStart = ++i;
-        i = skipDigits(msg, i);
+        i = skipAsciiDigits(msg, i);
         if (i == countStart || msg.substr(i, 2) != "x]") return std::nullopt;
         m.repeatCount = msg.substr(countStart, i - countStart);
         i += 2;
@@ -80,7 +80,8 @@ Text joinMiddleParts(std::string_view middle, TextArena& arena) {
     for (std::size_t pos = middle.find(kLocationSeparator); pos != std::string_view::npos && !padded;
          pos = middle.find(kLocationSeparator, pos + kLocationSeparator.size())) {
         const std::size_t after = pos + kLocationSeparator.size();
-        padded = (pos > 0 && isBlank(middle[pos - 1])) || (after < middle.size() && isBlank(middle[after]));
+        padded = (pos > 0 && isSpaceOrTab(middle[pos - 1])) ||
+                 (after < middle.size() && isSpaceOrTab(middle[after]));
     }
     // Without blanks around the inner separators the joined text is the
     // middle itself, so it can stay a view.
@@ -115,7 +116,7 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
         fields.split(trimmed);
         if (fields.size() < 3) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, tooFewFieldsReason(fields.size(), 3), line));
+                makeDiagnostic(kScriptEventParserName, tooFewFieldsReason(fields.size(), 3), line));
             continue;
         }
 
@@ -123,7 +124,7 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampText);
         if (!timestamp) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, timestampNotParseableReason(timestampText), line));
+                makeDiagnostic(kScriptEventParserName, timestampNotParseableReason(timestampText), line));
             continue;
         }
 
@@ -145,8 +146,8 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
             entry.scriptStepNumber = location.scriptStepNumber;
             entry.scriptStep = location.scriptStep;
         } else {
-            out.diagnostics.push_back(
-                makeDiagnostic(kParserName, QStringLiteral("Message did not match expected pattern"), line));
+            out.diagnostics.push_back(makeDiagnostic(
+                kScriptEventParserName, QStringLiteral("Message did not match expected pattern"), line));
         }
         out.entries.push_back(entry);
     }

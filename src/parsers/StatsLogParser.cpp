@@ -7,15 +7,15 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "ServerStats";
-constexpr std::size_t kColumnCount = 18;
+constexpr const char* kStatsParserName = "ServerStats";
+constexpr std::size_t kStatsColumnCount = 18;
 
 template <bool German> ParserOutput<StatsEntry> parseStats(const LogLines& lines) {
     const auto real = [](std::string_view field) {
         return German ? statsFloatOrZeroGerman(field) : statsFloatOrZero(field);
     };
 
-    return readTabRecords<StatsEntry>(lines, {kParserName, kColumnCount, trimWhitespace, German},
+    return readTabRecords<StatsEntry>(lines, {kStatsParserName, kStatsColumnCount, trimWhitespace, German},
                                       [&](StatsEntry& e, const TabFields& fields) {
                                           e.networkKBSecIn = real(fields[1]);
                                           e.networkKBSecOut = real(fields[2]);

@@ -27,7 +27,7 @@ bool startsWithCSpace(std::string_view s) {
     }
 }
 
-bool isHexDigit(char c) {
+bool isAsciiHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
@@ -105,7 +105,7 @@ std::optional<double> parseUnsignedFallback(std::string_view s) {
         s.remove_prefix(2);
         // strtod needs a hex digit or point right after "0x"; from_chars would
         // also take a sign or "inf" there.
-        if (s.empty() || !(isHexDigit(s.front()) || s.front() == '.')) return std::nullopt;
+        if (s.empty() || !(isAsciiHexDigit(s.front()) || s.front() == '.')) return std::nullopt;
     }
     double value = 0;
     const auto fmt = hex ? std::chars_format::hex : std::chars_format::general;

@@ -9,7 +9,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "TopCallStats";
+constexpr const char* kTopCallStatsParserName = "TopCallStats";
 constexpr std::size_t kColumnCount = 12;
 constexpr std::size_t kClientNameColumn = 11;
 
@@ -63,7 +63,8 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
         return German ? statsFloatOrZeroGerman(field) : statsFloatOrZero(field);
     };
 
-    return readTabRecords<TopCallStatsEntry>(lines, {kParserName, kColumnCount, trimWhitespace, German},
+    return readTabRecords<TopCallStatsEntry>(lines,
+                                             {kTopCallStatsParserName, kColumnCount, trimWhitespace, German},
                                              [&](TopCallStatsEntry& e, const TabFields& fields) {
                                                  const TargetParts target = extractTableId(fields[5]);
                                                  e.startTime = real(fields[1]);

@@ -8,7 +8,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char* kParserName = "WPE";
+constexpr const char* kWpeParserName = "WPE";
 constexpr std::size_t kMinColumns = 9;
 
 bool isHeaderLine(std::string_view line) {
@@ -60,7 +60,7 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         const std::size_t count = fields.size();
         if (count < kMinColumns && count + strippedTrailingColumns(line, trimmed) < kMinColumns) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, tooFewFieldsReason(count, kMinColumns), line));
+                makeDiagnostic(kWpeParserName, tooFewFieldsReason(count, kMinColumns), line));
             continue;
         }
         const auto column = [&](std::size_t i) { return i < count ? fields[i] : std::string_view{}; };
@@ -69,7 +69,7 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
         if (!timestamp) {
             out.diagnostics.push_back(
-                makeDiagnostic(kParserName, timestampNotParseableReason(timestampRaw), line));
+                makeDiagnostic(kWpeParserName, timestampNotParseableReason(timestampRaw), line));
             continue;
         }
 

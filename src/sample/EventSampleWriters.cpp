@@ -176,7 +176,7 @@ struct ClientTypeRow {
     int weight;
 };
 
-constexpr std::array<ClientTypeRow, 6> kClientTypes = {{
+constexpr std::array<ClientTypeRow, 6> kSampleClientTypes = {{
     {"Pro", "Pro 22.0.4", "fmapp", 50},
     {"Pro", "Pro 21.1.2", "fmapp", 15},
     {"WebDirect", "WebDirect 22.0.4", "fmweb", 15},
@@ -187,15 +187,15 @@ constexpr std::array<ClientTypeRow, 6> kClientTypes = {{
 
 const ClientTypeRow& pickClientType(SampleRandom& random) {
     int sum = 0;
-    for (const ClientTypeRow& row : kClientTypes)
+    for (const ClientTypeRow& row : kSampleClientTypes)
         sum += row.weight;
     const std::int64_t draw = random.integer(0, sum - 1);
     int running = 0;
-    for (const ClientTypeRow& row : kClientTypes) {
+    for (const ClientTypeRow& row : kSampleClientTypes) {
         running += row.weight;
         if (running > draw) return row;
     }
-    return kClientTypes.back();
+    return kSampleClientTypes.back();
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr std::int64_t kMsPerDay = 86'400'000;
 // may start a little before it.
 constexpr std::int64_t kZoneMarginMs = 2 * kMsPerDay;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+std::int64_t divideRoundingDown(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
@@ -127,7 +127,7 @@ SampleLocalTime SampleZone::local(SampleTime t) const {
     SampleLocalTime out;
     out.offsetSeconds = offsetSeconds(t);
     const std::int64_t localMs = sampleMilliseconds(t) + std::int64_t{out.offsetSeconds} * 1000;
-    const std::int64_t days = floorDiv(localMs, kMsPerDay);
+    const std::int64_t days = divideRoundingDown(localMs, kMsPerDay);
     std::int64_t msOfDay = localMs - days * kMsPerDay;
     civilFromDays(days, out.year, out.month, out.day);
     out.weekday = static_cast<int>(((days % 7) + 7 + 3) % 7) + 1; // 1970-01-01 was a Thursday

@@ -22,7 +22,7 @@ QString trPrint(const char* text) {
 }
 
 const QString kDash = QStringLiteral("-");
-const QString kBullet = QStringLiteral(" \u2022 ");
+const QString kAccessBullet = QStringLiteral(" \u2022 ");
 constexpr double kTargetWidth = 540;
 
 QString timeOrDash(EpochMs ms) {
@@ -164,7 +164,7 @@ QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilter
     if (filters.action) parts << trPrint("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
     if (filters.client) parts << trPrint("Client: %1").arg(*filters.client);
     if (filters.database) parts << trPrint("Database: %1").arg(*filters.database);
-    return parts.join(kBullet);
+    return parts.join(kAccessBullet);
 }
 
 std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const QDateTime& printDate) {
@@ -179,9 +179,9 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
         PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
         const AccessSummary& s = input.summary;
         const QString first = trPrint("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
-                              kBullet + trPrint("Unique users: %1").arg(s.uniqueUsers);
-        const QString second = trPrint("Connections: %1").arg(formatDecimal(s.connectionCount)) + kBullet +
-                               trPrint("Databases: %1").arg(s.uniqueDBs) + kBullet +
+                              kAccessBullet + trPrint("Unique users: %1").arg(s.uniqueUsers);
+        const QString second = trPrint("Connections: %1").arg(formatDecimal(s.connectionCount)) +
+                               kAccessBullet + trPrint("Databases: %1").arg(s.uniqueDBs) + kAccessBullet +
                                trPrint("Denied: %1").arg(s.deniedCount);
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
@@ -228,8 +228,8 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     QString tableSubtitle = subtitle;
     if (displayed > kAccessPrintedEntryLimit)
         tableSubtitle +=
-            kBullet + trPrint("first %1 of %2 entries")
-                          .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
+            kAccessBullet + trPrint("first %1 of %2 entries")
+                                .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
     appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(),
                      rows, kAccessEntriesPerPrintPage, printDate);
     return pages;

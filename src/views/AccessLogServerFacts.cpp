@@ -13,7 +13,7 @@ QString trFacts(const char* text) {
     return QCoreApplication::translate("quorvane::AccessLogView", text);
 }
 
-const QString kEmDash = QStringLiteral("\u2014");
+const QString kFactsEmDash = QStringLiteral("\u2014");
 
 QString capitalizedWords(const QString& text) {
     QString out = text.toLower();
@@ -58,7 +58,7 @@ std::vector<DBClientMatch> clientMatches(const std::optional<QList<ClientInfo>>&
 }
 
 QString databaseStatusText(const DatabaseInfo* match) {
-    if (!match || !match->status) return kEmDash;
+    if (!match || !match->status) return kFactsEmDash;
     return capitalizedWords(*match->status);
 }
 
@@ -89,8 +89,9 @@ const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients
 QStringList accessLiveServerItems(const ServerConnectionState& server) {
     QStringList items;
     if (const auto& proGo = server.proGoTimeout()) {
-        const QString timeout =
-            proGo->sessionTimeout ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout)) : kEmDash;
+        const QString timeout = proGo->sessionTimeout
+                                    ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout))
+                                    : kFactsEmDash;
         const QString state = proGo->enabled.value_or(false) ? trFacts("enabled") : trFacts("disabled");
         items << trFacts("Pro/Go timeout: %1 (%2)").arg(timeout, state);
     }

@@ -18,7 +18,7 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
+QString trSections(const char* text) {
     return QCoreApplication::translate("quorvane::EventLogView", text);
 }
 
@@ -32,7 +32,7 @@ constexpr std::size_t kDetailLines = 5;
 QFont headlineFont(const QFont& base) {
     return textStyleFont(TextStyle::headline, base);
 }
-QFont captionFont(const QFont& base) {
+QFont sectionCaptionFont(const QFont& base) {
     return textStyleFont(TextStyle::caption, base);
 }
 
@@ -73,7 +73,7 @@ QString SectionHeaderButton::pillText() const {
 
 QSize SectionHeaderButton::sizeHint() const {
     const QFontMetrics title(headlineFont(font()));
-    const QFontMetrics caption(captionFont(font()));
+    const QFontMetrics caption(sectionCaptionFont(font()));
     int width = kChevronFrame + kRowSpacing + title.horizontalAdvance(title_);
     if (count_) width += kRowSpacing + caption.horizontalAdvance(pillText()) + 2 * kPillHPadding;
     return {width, std::max(title.height(), caption.height() + 2 * kPillVPadding) + 4};
@@ -83,7 +83,7 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF row = rect();
-    const QFont caption = captionFont(font());
+    const QFont caption = sectionCaptionFont(font());
     const double chevron = kChevronFrame;
     paintSymbol(painter,
                 QRectF((kChevronFrame - chevron) / 2, (row.height() - chevron) / 2, chevron, chevron),
@@ -159,27 +159,27 @@ QString eventAlertDetailLine(const EventLogEntry& entry) {
 }
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
-    return new AlertBox(trView("Process Crashes Detected"),
-                        QString::number(summary.crashes.size()) + trView(" process crash(es) found"),
+    return new AlertBox(trSections("Process Crashes Detected"),
+                        QString::number(summary.crashes.size()) + trSections(" process crash(es) found"),
                         AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
 }
 
 AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
-    return new AlertBox(trView("Schedule Aborts"),
-                        QString::number(summary.aborts.size()) + trView(" schedule abort(s) detected"),
+    return new AlertBox(trSections("Schedule Aborts"),
+                        QString::number(summary.aborts.size()) + trSections(" schedule abort(s) detected"),
                         AlertBox::AlertSeverity::critical, detailLines(summary.aborts), parent);
 }
 
 AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
     const QString n = QString::number(count);
     if (clustered)
-        return new AlertBox(trView("Client Disconnect Clustering Detected"),
-                            n + trView(" disconnect(s) found with 3+ occurring within a 2-minute window, "
-                                       "suggesting a server-side network issue."),
+        return new AlertBox(trSections("Client Disconnect Clustering Detected"),
+                            n + trSections(" disconnect(s) found with 3+ occurring within a 2-minute window, "
+                                           "suggesting a server-side network issue."),
                             AlertBox::AlertSeverity::warning, std::nullopt, parent);
-    return new AlertBox(trView("Client Disconnects"),
-                        n + trView(" disconnect(s) found with no clustering pattern. These appear to be "
-                                   "individual client issues."),
+    return new AlertBox(trSections("Client Disconnects"),
+                        n + trSections(" disconnect(s) found with no clustering pattern. These appear to be "
+                                       "individual client issues."),
                         AlertBox::AlertSeverity::info, std::nullopt, parent);
 }
 
@@ -190,14 +190,14 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    const QFont caption = captionFont(font());
+    const QFont caption = sectionCaptionFont(font());
     QFont semibold = caption;
     semibold.setWeight(QFont::DemiBold);
     QFont medium = caption;
     medium.setWeight(QFont::Medium);
     for (const ErrorEventCount& row : rows) {
-        const QStringList texts = {trView("Event ") + QString::number(row.eventId), formatDecimal(row.count),
-                                   row.sample};
+        const QStringList texts = {trSections("Event ") + QString::number(row.eventId),
+                                   formatDecimal(row.count), row.sample};
         texts_.push_back(texts);
         auto* line = new QHBoxLayout;
         line->setSpacing(8);

@@ -19,11 +19,11 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
+QString trScheduleTable(const char* text) {
     return QCoreApplication::translate("quorvane::EventLogView", text);
 }
 
-const QString kDash = QStringLiteral("\u2014");
+const QString kScheduleDash = QStringLiteral("\u2014");
 constexpr double kLeastNameWidth = 80;
 
 QFont headerFont(const QFont& base) {
@@ -77,13 +77,14 @@ void EventScheduleTable::setRows(std::vector<ScheduleSummary> rows, bool connect
 std::vector<EventScheduleTable::Column> EventScheduleTable::columns() const {
     const Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<Column> c;
-    c.push_back({trView("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter});
-    if (connected_) c.push_back({trView("Enabled"), 55, trailing, Qt::AlignCenter});
-    c.push_back({trView("Runs"), 60, trailing, trailing});
-    c.push_back({trView("Script Errors"), 90, trailing, trailing});
-    c.push_back({trView("Timeouts"), 70, trailing, trailing});
-    c.push_back({trView("Aborted"), 70, trailing, trailing});
-    c.push_back({trView("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
+    c.push_back(
+        {trScheduleTable("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter});
+    if (connected_) c.push_back({trScheduleTable("Enabled"), 55, trailing, Qt::AlignCenter});
+    c.push_back({trScheduleTable("Runs"), 60, trailing, trailing});
+    c.push_back({trScheduleTable("Script Errors"), 90, trailing, trailing});
+    c.push_back({trScheduleTable("Timeouts"), 70, trailing, trailing});
+    c.push_back({trScheduleTable("Aborted"), 70, trailing, trailing});
+    c.push_back({trScheduleTable("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
     return c;
 }
 
@@ -101,9 +102,9 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
         QStringList cells{r.name};
         if (connected_)
             cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                  : kDash);
+                                  : kScheduleDash);
         cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
-              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kDash);
+              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
         out.push_back(cells);
     }
     return out;
@@ -112,11 +113,11 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
 QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const {
     const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
     const QColor primary = palette().color(QPalette::Text);
-    if (columnTitle == trView("Script Errors"))
+    if (columnTitle == trScheduleTable("Script Errors"))
         return r.scriptErrors > 0 ? textColor(SystemColor::red, palette()) : primary;
-    if (columnTitle == trView("Timeouts"))
+    if (columnTitle == trScheduleTable("Timeouts"))
         return r.timeouts > 0 ? textColor(SystemColor::orange, palette()) : primary;
-    if (columnTitle == trView("Aborted"))
+    if (columnTitle == trScheduleTable("Aborted"))
         return r.aborted > 0 ? textColor(SystemColor::red, palette()) : primary;
     return primary;
 }
@@ -135,7 +136,7 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         need.least = std::ceil(headerMetrics.horizontalAdvance(cols[c].title));
         if (cols[c].width <= 0) continue;
         need.declared = cols[c].width;
-        need.drawn = cols[c].title == trView("Enabled");
+        need.drawn = cols[c].title == trScheduleTable("Enabled");
         widths.clear();
         for (const QStringList& row : texts)
             widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
@@ -230,7 +231,7 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
         for (std::size_t c = 0; c < cols.size(); ++c) {
             const QRect cell(x + kHorizontalPadding, y, widths[c], rowHeight());
             x += widths[c] + 2 * kHorizontalPadding;
-            if (cols[c].title == trView("Enabled") && enabled_[r]) {
+            if (cols[c].title == trScheduleTable("Enabled") && enabled_[r]) {
                 const int s = std::min(cell.height() - 4, 14);
                 const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
                 if (*enabled_[r])

@@ -30,7 +30,7 @@ namespace quorvane {
 // argument-dependent lookup from PrintableTable).
 namespace {
 
-QString trView(const char* text) {
+QString trLoadSchedules(const char* text) {
     return QCoreApplication::translate("quorvane::LoadSchedulesView", text);
 }
 
@@ -99,36 +99,36 @@ std::vector<DataTableColumn<LoadSchedulesEntry>> loadSchedulesPrintColumns() {
     const auto orDash = [](OptText t) -> QString { return t ? t.toQString() : QStringLiteral("-"); };
     std::vector<Column> columns;
     columns.push_back(
-        Column{trView("Status"),
+        Column{trLoadSchedules("Status"),
                [](const LoadSchedulesEntry& e) { return loadScheduleStatusStyle(e.status).label; },
                false,
                {},
                100.0});
-    columns.push_back(Column{trView("Schedule"),
+    columns.push_back(Column{trLoadSchedules("Schedule"),
                              [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleName); },
                              false,
                              {},
                              200.0});
-    columns.push_back(Column{trView("Type"),
+    columns.push_back(Column{trLoadSchedules("Type"),
                              [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleType); },
                              false,
                              {},
                              140.0});
-    columns.push_back(Column{trView("Detail"), &loadScheduleDetail, false, {}, std::nullopt});
+    columns.push_back(Column{trLoadSchedules("Detail"), &loadScheduleDetail, false, {}, std::nullopt});
     return columns;
 }
 
 std::vector<PrintPage> loadSchedulesPrintPages(const EntryView<LoadSchedulesEntry>& entries,
                                                const QDateTime& printDate) {
     constexpr double kTargetWidth = 540;
-    const QString title = trView("Load Schedules");
+    const QString title = trLoadSchedules("Load Schedules");
     const QString subtitle = loadSchedulesPrintSubtitle(summarizeLoadSchedules(entries));
     std::vector<PrintPage> pages;
     if (entries.empty()) {
         PrintPage page(PrintPageHeader{title, subtitle, printDate});
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
-        page.addText(trView("No schedule lines."), font, Qt::black);
+        page.addText(trLoadSchedules("No schedule lines."), font, Qt::black);
         pages.push_back(std::move(page));
         return pages;
     }
@@ -238,10 +238,10 @@ public:
                               vm.elidedText(value, Qt::ElideRight, std::max(0, content.right() - x)));
             y += cm.height() + kLineSpacing;
         };
-        if (row.hasName) line(trView("Schedule:"), row.scheduleName, medium, text);
-        if (row.hasType) line(trView("Type:"), row.scheduleType, caption, text);
+        if (row.hasName) line(trLoadSchedules("Schedule:"), row.scheduleName, medium, text);
+        if (row.hasType) line(trLoadSchedules("Type:"), row.scheduleType, caption, text);
         if (row.hasMissingFile)
-            line(trView("Missing:"), row.missingFile, caption, paletteColor(SystemColor::red));
+            line(trLoadSchedules("Missing:"), row.missingFile, caption, paletteColor(SystemColor::red));
         if (row.showsRawLine) line({}, row.rawLine, caption, secondary);
         painter->restore();
     }

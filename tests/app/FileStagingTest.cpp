@@ -4,7 +4,6 @@
 #include "app/FileStaging.h"
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
 #include "model/LogFile.h"
 #include "state/LoadedFileRecord.h"
 #include "support/CaseNames.h"

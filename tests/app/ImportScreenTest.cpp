@@ -2,8 +2,8 @@
 // Parsing" through the real parsers, and the parse state it mirrors.
 
 #include "ImportTestSupport.h"
-#include "QtTestPrinters.h"
 #include "app/AppLanguage.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DropZone.h"
 #include "app/FileImportView.h"
 #include "app/ImportScreenSections.h"

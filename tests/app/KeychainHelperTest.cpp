@@ -17,7 +17,7 @@
 namespace quorvane {
 namespace {
 
-using Kind = KeychainHelper::KeychainError::Kind;
+using ErrorKind = KeychainHelper::KeychainError::Kind;
 
 constexpr const char* kUnreachableChildVariable = "QUORVANE_TEST_KEYCHAIN_UNREACHABLE";
 
@@ -206,8 +206,8 @@ TEST_F(KeychainHelperTest, TheAsynchronousFormAnswersOnItsContextOnly) {
 }
 
 TEST(KeychainError, DescriptionsCarryTheStatus) {
-    const KeychainHelper::KeychainError save{Kind::saveFailed, -25308, QString()};
-    const KeychainHelper::KeychainError remove{Kind::deleteFailed, 5, QString()};
+    const KeychainHelper::KeychainError save{ErrorKind::saveFailed, -25308, QString()};
+    const KeychainHelper::KeychainError remove{ErrorKind::deleteFailed, 5, QString()};
     EXPECT_EQ(save.errorDescription(), QStringLiteral("Failed to save credentials (error -25308)."));
     EXPECT_EQ(remove.errorDescription(), QStringLiteral("Failed to delete credentials (error 5)."));
 }
@@ -251,7 +251,7 @@ TEST(KeychainUnreachableChild, EveryWriteReportsAnError) {
 
     const auto save = KeychainHelper::saveSecret(QStringLiteral("sk-must-not-leak"), key);
     ASSERT_TRUE(save);
-    EXPECT_EQ(save->kind, Kind::saveFailed);
+    EXPECT_EQ(save->kind, ErrorKind::saveFailed);
     EXPECT_NE(save->status, 0);
     EXPECT_TRUE(save->errorDescription().startsWith(QStringLiteral("Failed to save credentials (error ")));
     EXPECT_FALSE(save->detail.isEmpty()) << "the keychain's own explanation comes along";
@@ -260,21 +260,21 @@ TEST(KeychainUnreachableChild, EveryWriteReportsAnError) {
 
     const auto clear = KeychainHelper::saveSecret(QStringLiteral("   "), key);
     ASSERT_TRUE(clear);
-    EXPECT_EQ(clear->kind, Kind::deleteFailed);
+    EXPECT_EQ(clear->kind, ErrorKind::deleteFailed);
 
     const auto remove = KeychainHelper::deleteSecret(key);
     ASSERT_TRUE(remove);
-    EXPECT_EQ(remove->kind, Kind::deleteFailed);
+    EXPECT_EQ(remove->kind, ErrorKind::deleteFailed);
     EXPECT_TRUE(
         remove->errorDescription().startsWith(QStringLiteral("Failed to delete credentials (error ")));
 
     const auto saveCredentials = KeychainHelper::saveAdminCredentials(server, QStringLiteral("admin"),
                                                                       QStringLiteral("sk-must-not-leak"));
     ASSERT_TRUE(saveCredentials);
-    EXPECT_EQ(saveCredentials->kind, Kind::saveFailed);
+    EXPECT_EQ(saveCredentials->kind, ErrorKind::saveFailed);
     const auto removeCredentials = KeychainHelper::deleteAdminCredentials(server);
     ASSERT_TRUE(removeCredentials);
-    EXPECT_EQ(removeCredentials->kind, Kind::deleteFailed);
+    EXPECT_EQ(removeCredentials->kind, ErrorKind::deleteFailed);
 
     EXPECT_EQ(KeychainHelper::loadSecret(key), std::nullopt);
     EXPECT_EQ(KeychainHelper::loadAdminCredentials(server), std::nullopt);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr DateRange kFirst{1000, 5000};
-constexpr DateRange kSecond{2000, 9000};
+constexpr DateRange kSecondRange{2000, 9000};
 constexpr int kGuardMs = 3000;
 
 // What a view does: every change of the drag range goes to dragRangeChanged.
@@ -74,12 +74,12 @@ TEST(TimelineRangeSelection, EachReportRestartsTheWaitAndTheLastRangeWins) {
     QSignalSpy committed(&selection, &TimelineRangeSelection::committedRangeDidChange);
     selection.dragRangeChanged(kFirst);
     selection.dragRangeChanged(kFirst); // the same range again restarts the wait
-    selection.dragRangeChanged(kSecond);
+    selection.dragRangeChanged(kSecondRange);
     EXPECT_TRUE(selection.hasPendingCommit());
     ASSERT_TRUE(QTest::qWaitFor([&] { return committed.count() > 0; }, kGuardMs));
     QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
     ASSERT_EQ(committed.count(), 1);
-    EXPECT_EQ(selection.committedRange(), kSecond);
+    EXPECT_EQ(selection.committedRange(), kSecondRange);
 }
 
 TEST(TimelineRangeSelection, ReleaseWithoutAReportedRangeChangesNothing) {
@@ -116,7 +116,7 @@ TEST(TimelineRangeSelection, ClearWithASynchronousListenerDoesNotRecommit) {
     QSignalSpy committed(&selection, &TimelineRangeSelection::committedRangeDidChange);
     selection.setDragRange(kFirst);
     ASSERT_TRUE(QTest::qWaitFor([&] { return selection.committedRange().has_value(); }, kGuardMs));
-    selection.setDragRange(kSecond); // a second drag, not yet committed
+    selection.setDragRange(kSecondRange); // a second drag, not yet committed
 
     selection.clear();
     EXPECT_FALSE(selection.dragRange());
@@ -152,8 +152,8 @@ TEST(TimelineRangeSelection, WritesNotifyOnlyOnChange) {
     selection.setDragRange(DateRange{1000, 5000});
     selection.setDragRange(std::nullopt);
     selection.setCommittedRange(std::nullopt);
-    selection.setCommittedRange(kSecond);
-    selection.setCommittedRange(kSecond);
+    selection.setCommittedRange(kSecondRange);
+    selection.setCommittedRange(kSecondRange);
     EXPECT_EQ(drag.count(), 2);
     EXPECT_EQ(committed.count(), 1);
 }
@@ -241,8 +241,8 @@ TEST_F(ChartFixture, SeveralChartsShareOneSelection) {
     connectTimeline(other, selection);
     selection.setDragRange(kFirst);
     EXPECT_EQ(other.definition().visibleBand(), kFirst);
-    selection.setCommittedRange(kSecond);
+    selection.setCommittedRange(kSecondRange);
     selection.setDragRange(std::nullopt);
-    EXPECT_EQ(other.definition().visibleBand(), kSecond);
-    EXPECT_EQ(chart.definition().visibleBand(), kSecond);
+    EXPECT_EQ(other.definition().visibleBand(), kSecondRange);
+    EXPECT_EQ(chart.definition().visibleBand(), kSecondRange);
 }

@@ -65,7 +65,7 @@ const QStringList kGerman = {QStringLiteral("1.234"), QStringLiteral("2,5"), QSt
 const QStringList kCases = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"),
                             QStringLiteral("A")};
 const QStringList kAbc = {QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")};
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kSortNaN = std::numeric_limits<double>::quiet_NaN();
 
 QStringList list(std::initializer_list<const char*> items) {
     QStringList out;
@@ -107,8 +107,8 @@ const SortCase kSortCases[] = {
     {"German text read as number", kGerman, {1234, 2.5, 999}, 1, true, list({"1.234", "2,5", "999"})},
     {"German sort value", kGerman, {1234, 2.5, 999}, 2, true, list({"2,5", "999", "1.234"})},
     {"sort value descending", kGerman, {1234, 2.5, 999}, 2, false, list({"1.234", "999", "2,5"})},
-    {"NaN last ascending", kAbc, {kNaN, 2, 1}, 2, true, list({"b", "a", "c"})},
-    {"NaN last descending", kAbc, {kNaN, 2, 1}, 2, false, list({"a", "b", "c"})},
+    {"NaN last ascending", kAbc, {kSortNaN, 2, 1}, 2, true, list({"b", "a", "c"})},
+    {"NaN last descending", kAbc, {kSortNaN, 2, 1}, 2, false, list({"a", "b", "c"})},
     {"no column", kAbc, {}, std::nullopt, true, kAbc},
     {"column out of range", kAbc, {}, 3, true, kAbc},
 };

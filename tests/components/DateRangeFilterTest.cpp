@@ -7,6 +7,7 @@
 #include "model/DataStore.h"
 #include "model/DateWindow.h"
 #include "support/QtTestPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -79,9 +80,7 @@ void load(DataStore& store, std::vector<EpochMs> stamps) {
     store.ingest(result);
 }
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 QPushButton* button(const DateRangeFilter& filter, Preset p) {
     return filter.findChild<QPushButton*>(QLatin1String("preset-") + DateRangeFilter::rawValue(p));

@@ -4,6 +4,7 @@
 #include "components/FilterIndicatorBar.h"
 
 #include "support/QtTestPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,9 +43,7 @@ void layOut(QWidget& widget, int width = 800) {
     widget.layout()->activate();
 }
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using test::u;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // timestamp cache, the derived values, sample loading and "Clear All".
 
 #include "DataStoreFixture.h"
+#include "support/TestSupport.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -26,9 +27,7 @@ std::string eventLines(int count, int hour) {
     return text;
 }
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
+using test::u;
 
 using DataStoreTest = DataStoreFixture;
 

@@ -3,6 +3,8 @@
 
 #include "model/Diagnostics.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -10,9 +12,7 @@ using namespace quorvane;
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
+using test::u;
 
 } // namespace
 

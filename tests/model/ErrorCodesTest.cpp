@@ -2,6 +2,8 @@
 
 #include "model/ErrorCodes.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -9,9 +11,7 @@ using namespace quorvane;
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
+using test::u;
 
 } // namespace
 

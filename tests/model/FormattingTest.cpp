@@ -3,6 +3,7 @@
 #include "model/Formatting.h"
 
 #include "ModelTestHelpers.h"
+#include "support/TestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@ struct FigureCase {
     const char* text;
 };
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
+using test::u;
 
 } // namespace
 

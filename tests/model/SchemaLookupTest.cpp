@@ -2,6 +2,7 @@
 // key, the database names found in the logs, and the three lookups.
 
 #include "DataStoreFixture.h"
+#include "support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -14,9 +15,7 @@ using namespace quorvane::test;
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
+using test::u;
 
 constexpr const char* kNotADDR = "Not a valid DDR XML file (expected <FMPReport> root element)";
 

@@ -41,11 +41,14 @@ inline PdfInfo pdfInfo(const QString& path) {
     return info;
 }
 
+// The text of the whole document, as pdftotext lays it out.
+inline QString pdfText(const QString& path) {
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
 // The text of each page, as pdftotext lays it out.
 inline QStringList pdfPageTexts(const QString& path) {
-    QStringList pages =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }

@@ -48,6 +48,10 @@ inline QJsonValue jsonValue(const char* json) {
     return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
 }
 
+inline QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }

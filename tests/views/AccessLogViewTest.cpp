@@ -3,14 +3,12 @@
 
 #include "views/AccessLogView.h"
 
-#include "NavigationTestSupport.h"
-#include "QtTestPrinters.h"
-#include "app/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "server/ServerConnectionState.h"
+#include "support/PrintTestSupport.h"
 #include "support/QtTestPrinters.h"
 #include "support/ScreenTestSupport.h"
 #include "views/AccessActivityTable.h"
@@ -21,7 +19,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,12 +83,7 @@ protected:
     }
 
     std::unique_ptr<AccessLogView> shownView() {
-        std::unique_ptr<QWidget> screen(new AccessLogView(state, nullptr));
-        auto* view = dynamic_cast<AccessLogView*>(screen.get());
-        EXPECT_NE(view, nullptr);
-        if (!view) return nullptr;
-        screen.release();
-        std::unique_ptr<AccessLogView> owned(view);
+        auto owned = std::make_unique<AccessLogView>(state, nullptr);
         owned->resize(1300, 900);
         owned->show();
         waitForResults(*owned);
@@ -148,10 +140,7 @@ TEST_F(AccessLogViewTest, CardsChartAndPickerShowTheLastPass) {
 
 TEST_F(AccessLogViewTest, UntilTheFirstPassEndsTheScreenShowsItIsAnalysing) {
     store().ingest(parseAccess(kLog));
-    std::unique_ptr<QWidget> screen(
-        ScreenRegistry::builtin().create(ActiveView::log(LogType::access), context, nullptr));
-    auto* view = dynamic_cast<AccessLogView*>(screen.get());
-    ASSERT_NE(view, nullptr);
+    std::unique_ptr<AccessLogView> view(new AccessLogView(state, nullptr));
     view->resize(1300, 900);
     QSignalSpy results(&view->controller(), &AccessLogController::resultsChanged);
     view->show();
@@ -412,13 +401,6 @@ TEST(AccessServerFacts, LiveStripItems) {
 
 // ---- printing ------------------------------------------------------------------------------------
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QStringList titles(const std::vector<PrintPage>& pages) {
     QStringList out;
     for (const PrintPage& p : pages)
@@ -437,7 +419,7 @@ TEST_F(AccessLogViewTest, PrintsSummaryActivityAndTablePages) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("access.pdf"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
-    const QStringList texts = pdfText(path).split(QLatin1Char('\f'));
+    const QStringList texts = test::pdfText(path).split(QLatin1Char('\f'));
     ASSERT_GE(texts.size(), 4);
     EXPECT_TRUE(texts[0].contains(q("8 entries shown")));
     EXPECT_TRUE(texts[0].contains(q("Total entries: 8 \u2022 Unique users: 4")));
@@ -458,7 +440,7 @@ TEST_F(AccessLogViewTest, PrintsSummaryActivityAndTablePages) {
     EXPECT_EQ(titles(pages), (QStringList{q("Access Log"), q("Access Log \u2014 Table")}));
     EXPECT_EQ(pages[0].header()->subtitle, q("2 entries shown \u2022 Database: Sales"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
-    EXPECT_FALSE(pdfText(path).contains(q("Client Types")));
+    EXPECT_FALSE(test::pdfText(path).contains(q("Client Types")));
 }
 
 TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {

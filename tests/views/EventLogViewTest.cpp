@@ -12,6 +12,7 @@
 #include "components/print/PrintableTable.h"
 #include "server/ServerConnectionState.h"
 #include "support/CaseNames.h"
+#include "support/PrintTestSupport.h"
 #include "support/QtTestPrinters.h"
 #include "support/ScreenTestSupport.h"
 #include "views/EventLogController.h"
@@ -22,7 +23,6 @@
 
 #include <QComboBox>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,10 +296,7 @@ TEST_F(EventLogViewTest, EmptyWindowShowsZerosAndNoSections) {
 
 TEST_F(EventLogViewTest, UntilTheFirstComputationEndsTheFiguresAreUnknownNotZero) {
     store().ingest(parseEvents(kFixture));
-    std::unique_ptr<QWidget> screen(
-        ScreenRegistry::builtin().create(ActiveView::log(LogType::event), context, nullptr));
-    auto* view = dynamic_cast<EventLogView*>(screen.get());
-    ASSERT_NE(view, nullptr);
+    auto view = std::make_unique<EventLogView>(state, nullptr);
     view->resize(1100, 900);
     view->show();
     ASSERT_TRUE(view->controller().isComputing());
@@ -494,13 +491,6 @@ TEST_F(EventLogViewTest, TheAnalyseActionExistsOnlyWhileTheAssistantIsAvailable)
     EXPECT_FALSE(hasAction());
 }
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST_F(EventLogViewTest, PrintsSummarySchedulesAndTablesAsAPdf) {
     std::vector<Line> lines = kFixture;
     // Ninety schedules: more than one sheet holds.
@@ -519,7 +509,7 @@ TEST_F(EventLogViewTest, PrintsSummarySchedulesAndTablesAsAPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("event.pdf"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
-    const QStringList sheets = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList sheets = test::pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(sheets.size(), 5);
     const QString summary = sheets[0];
     for (const char* text : {"Event Log", "100 entries shown", "Severity: Error, Information, Warning",

@@ -7,10 +7,10 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "support/CaseNames.h"
+#include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -204,13 +204,6 @@ TEST_F(LoadSchedulesViewTest, ShowsTheStoreEntriesAndFollowsIt) {
               test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
 }
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST_F(LoadSchedulesViewTest, PrintsTheLinesAsAPdf) {
     store().ingest(parseSchedules(kMixed + loadedLines(40)));
     LoadSchedulesView view(state);
@@ -219,7 +212,7 @@ TEST_F(LoadSchedulesViewTest, PrintsTheLinesAsAPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedules.pdf"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
-    const QStringList texts = pdfText(path).split(QLatin1Char('\f'));
+    const QStringList texts = test::pdfText(path).split(QLatin1Char('\f'));
     ASSERT_GE(texts.size(), 2);
     const QString first = texts[0];
     EXPECT_TRUE(first.contains(QStringLiteral("Load Schedules")));
@@ -236,7 +229,7 @@ TEST_F(LoadSchedulesViewTest, PrintsAnEmptyLogAsOnePage) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     ASSERT_TRUE(writePagesToPDF(view.printPages(), false, path).ok);
-    const QString text = pdfText(path);
+    const QString text = test::pdfText(path);
     EXPECT_TRUE(text.contains(QString::fromUtf8("0 lines \u2022 0 loaded \u2022 0 missing")));
     EXPECT_TRUE(text.contains(QStringLiteral("No schedule lines.")));
 }

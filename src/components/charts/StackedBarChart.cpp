@@ -35,7 +35,7 @@ double StackedBarChart::preferredHeight(const ChartContext&) const {
 
 namespace {
 
-constexpr double kBandPadding = 0.3;
+constexpr double kStackBandPadding = 0.3;
 
 std::vector<LegendItem> legendItems(const StackedBarChart& chart) {
     std::vector<LegendItem> items;
@@ -94,9 +94,9 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
         for (double v : ticks.values)
             g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
-        const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kBandPadding};
+        const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kStackBandPadding};
         for (int i = 0; i < labelCount; ++i) {
-            g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kBandPadding / 2, g.plot.width(),
+            g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kStackBandPadding / 2, g.plot.width(),
                                  y.step());
             g.categoryTicks.push_back({y.center(i), g.labels[static_cast<std::size_t>(i)]});
         }
@@ -123,9 +123,9 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
     const LinearScale y{ticks.lower, ticks.upper, g.plot.bottom(), g.plot.top()};
     for (double v : ticks.values)
         g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
-    const BandScale x{labelCount, g.plot.left(), g.plot.right(), kBandPadding};
+    const BandScale x{labelCount, g.plot.left(), g.plot.right(), kStackBandPadding};
     for (int i = 0; i < labelCount; ++i) {
-        g.bands.emplace_back(x.start(i) - x.step() * kBandPadding / 2, g.plot.top(), x.step(),
+        g.bands.emplace_back(x.start(i) - x.step() * kStackBandPadding / 2, g.plot.top(), x.step(),
                              g.plot.height());
         g.categoryTicks.push_back({x.center(i), g.labels[static_cast<std::size_t>(i)]});
     }

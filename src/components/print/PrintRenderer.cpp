@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPointsPerInch = 72;
 
-QString tr(const char* text) {
+QString trRenderer(const char* text) {
     return QCoreApplication::translate("PrintRenderer", text);
 }
 
@@ -145,21 +145,22 @@ std::optional<QByteArray> renderPagesToPDF(const std::vector<PrintPage>& pages, 
 PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landscape, const QString& filePath,
                                const QString& title) {
     const std::optional<QByteArray> pdf = renderPagesToPDF(pages, landscape, title);
-    if (!pdf) return {false, tr("There is nothing to print.")};
+    if (!pdf) return {false, trRenderer("There is nothing to print.")};
     // QSaveFile writes a temporary file and renames it over the target on commit.
     QSaveFile file(filePath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return {false,
-                tr("%1 could not be created: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {false, trRenderer("%1 could not be created: %2")
+                           .arg(QFileInfo(filePath).fileName(), file.errorString())};
     if (file.write(*pdf) != pdf->size()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return {false, tr("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
+        return {false, trRenderer("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
     }
     if (!file.commit())
-        return {false,
-                tr("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {
+            false,
+            trRenderer("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
     return {true, {}};
 }
 

@@ -14,11 +14,11 @@ constexpr double kDefaultColumnWidth = 140;
 constexpr double kMinimumColumnWidth = 12;
 constexpr double kDividerHeight = 1;
 const QColor kHeaderBackground = QColor::fromRgbF(0.92f, 0.92f, 0.92f);
-const QColor kDivider(190, 190, 190);
+const QColor kTableDivider(190, 190, 190);
 
 void drawDivider(QPainter& painter, double x, double y, double width) {
     painter.save();
-    painter.setPen(QPen(kDivider, 0.5));
+    painter.setPen(QPen(kTableDivider, 0.5));
     painter.drawLine(QPointF(x, y + kDividerHeight / 2), QPointF(x + width, y + kDividerHeight / 2));
     painter.restore();
 }
