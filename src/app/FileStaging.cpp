@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
-#include <charconv>
 
 namespace quorvane {
 
@@ -49,18 +48,6 @@ qsizetype completeUtf8Length(const QByteArray& bytes) {
     else
         return end; // ASCII or an invalid lead: the decoder judges it
     return continuation < needed ? lead - 1 : end;
-}
-
-QString decimalText(double value, int decimals) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    QString text = QString::fromLatin1(buf, r.ptr - buf);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text;
 }
 
 } // namespace
@@ -173,16 +160,6 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
             StagedFile{QUuid::createUuid(), path, name, info.size(), detectLogType(path)});
     }
     return result;
-}
-
-QString fileSizeText(qint64 bytes) {
-    if (bytes <= 0) return tr("Zero KB");
-    if (bytes == 1) return tr("1 byte");
-    if (bytes < 1000) return tr("%1 bytes").arg(bytes);
-    const auto value = static_cast<double>(bytes);
-    if (bytes < 1'000'000) return tr("%1 KB").arg(decimalText(value / 1e3, 0));
-    if (bytes < 1'000'000'000) return tr("%1 MB").arg(decimalText(value / 1e6, 1));
-    return tr("%1 GB").arg(decimalText(value / 1e9, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

@@ -6,6 +6,7 @@
 // "Add More Files"), so that all of them apply the same checks. GUI thread;
 // nothing here parses entries or reads a file beyond its first line.
 
+#include "model/Formatting.h"
 #include "model/LogType.h"
 
 #include <QString>
@@ -78,9 +79,6 @@ struct StagingResult {
 StagingResult stageFiles(const QStringList& paths, const QStringList& alreadyStaged,
                          const LoadedFileRecord* loaded = nullptr);
 
-// A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
-// "12 KB", "3.4 MB", "1.25 GB" (units of 1000).
-QString fileSizeText(qint64 bytes);
 // The sum of the staged files' sizes, written as fileSizeText does.
 QString totalSizeText(const std::vector<StagedFile>& files);
 

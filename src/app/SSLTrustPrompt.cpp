@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -43,15 +44,23 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         message->setAlignment(Qt::AlignCenter);
         message->setMaximumWidth(350);
         layout->addWidget(message, 0, Qt::AlignHCenter);
-        if (!connection_.pendingCertificateFingerprint().isEmpty()) {
-            auto* fingerprint = new QLabel(
-                tr("SHA-256 fingerprint:\n%1").arg(connection_.pendingCertificateFingerprint()), this);
-            fingerprint->setObjectName(QStringLiteral("trustFingerprint"));
-            fingerprint->setWordWrap(true);
-            fingerprint->setAlignment(Qt::AlignCenter);
-            fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            fingerprint->setMaximumWidth(350);
-            layout->addWidget(fingerprint, 0, Qt::AlignHCenter);
+        if (const auto& certificate = connection_.pendingCertificate()) {
+            // What the user trusts is this one certificate: show what identifies it.
+            const QString expiry =
+                QLocale().toString(certificate->expiry.toLocalTime(), QLocale::ShortFormat);
+            // 32 hex pairs do not wrap by themselves: two lines of 16.
+            QString fingerprint = certificate->fingerprint();
+            if (fingerprint.size() > 48) fingerprint[47] = u'\n';
+            auto* details =
+                new QLabel(tr("Subject: %1\nIssuer: %2\nExpires: %3\nSHA-256 fingerprint:\n%4")
+                               .arg(certificate->subject, certificate->issuer, expiry, fingerprint),
+                           this);
+            details->setObjectName(QStringLiteral("trustFingerprint"));
+            details->setWordWrap(true);
+            details->setAlignment(Qt::AlignCenter);
+            details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            details->setMaximumWidth(350);
+            layout->addWidget(details, 0, Qt::AlignHCenter);
         }
     }
 

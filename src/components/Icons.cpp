@@ -85,6 +85,19 @@ constexpr std::array kSymbols = {
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Live server connection
+    SymbolMapping{"safari", "compass"}, // the browser's compass
+    SymbolMapping{"key", "key"},
+    SymbolMapping{"lock.shield", "shield-lock"},
+    SymbolMapping{"lock.open", "lock-open"},
+    SymbolMapping{"externaldrive", "device-floppy"}, // a storage medium
+    SymbolMapping{"folder", "folder"},
+    SymbolMapping{"arrow.triangle.branch", "arrows-split-2"},
+    SymbolMapping{"arrow.right", "arrow-right"},
+    SymbolMapping{"puzzlepiece.extension", "puzzle"},
+    SymbolMapping{"sparkles", "sparkles"},
+    SymbolMapping{"flame", "flame"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
 };
 
 const QHash<QString, QString>& symbolTable() {
