@@ -119,7 +119,10 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     connect_ = new QPushButton(tr("Connect"), buttonHolder);
     connect_->setObjectName(QStringLiteral("connectButton"));
     makeProminent(connect_);
-    connect_->setMinimumWidth(60 + 2 * 18);
+    // A narrower frame than the big buttons': the three fields keep their widths in the 600 pt column.
+    connect_->setStyleSheet(connect_->styleSheet().replace(QStringLiteral("padding: 6px 18px"),
+                                                           QStringLiteral("padding: 6px 8px")));
+    connect_->setMinimumWidth(60 + 2 * 8);
     busy_ = new QProgressBar(buttonHolder);
     busy_->setObjectName(QStringLiteral("connectProgress"));
     busy_->setRange(0, 0);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,9 +139,13 @@ void ServerInfoBanner::showFacts() {
 
     const auto& fetched = state_.lastFetchTime();
     updated_->setVisible(fetched.has_value());
-    if (fetched)
-        updated_->setText(
-            tr("Updated %1").arg(QLocale().toString(fetched->toLocalTime().time(), QLocale::ShortFormat)));
+    if (fetched) {
+        // The locale's short time, hours and minutes only; no date even on a later day.
+        QString format = QLocale().timeFormat(QLocale::ShortFormat);
+        static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+        format.remove(seconds);
+        updated_->setText(tr("Updated %1").arg(QLocale().toString(fetched->toLocalTime().time(), format)));
+    }
 }
 
 QString ServerInfoBanner::identityText() const {

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -84,6 +85,7 @@ DisclosureHeader::DisclosureHeader(const QString& symbol, QWidget* parent)
     , symbol_(symbol) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus); // a click opens the list without leaving a focus frame
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(textStyleFont(TextStyle::headline, font()));
 }
@@ -107,7 +109,8 @@ void DisclosureHeader::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const int h = height();
-    const int chevron = QFontMetrics(textStyleFont(TextStyle::caption, font())).height() * 3 / 4;
+    const int chevron =
+        std::min(kChevronFrame, QFontMetrics(textStyleFont(TextStyle::caption, font())).height());
     paintSymbol(painter, QRectF((kChevronFrame - chevron) / 2.0, (h - chevron) / 2.0, chevron, chevron),
                 chevronSymbol(), secondaryColor(palette()));
     const QColor text = palette().color(QPalette::WindowText);

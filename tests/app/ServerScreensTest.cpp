@@ -138,7 +138,9 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     SSLTrustPrompt prompt(state);
     const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
     EXPECT_TRUE(details.contains(QStringLiteral("Subject: 127.0.0.1")));
-    EXPECT_TRUE(details.contains(state.pendingCertificate()->fingerprint().left(40)));
+    EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
+                    ->text()
+                    .startsWith(state.pendingCertificate()->fingerprint().left(40)));
     prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     EXPECT_FALSE(panel.banner()->isHidden());

@@ -178,7 +178,11 @@ TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
         EXPECT_TRUE(details.contains(QStringLiteral("Subject: fms.example")));
         EXPECT_TRUE(details.contains(QStringLiteral("Issuer: Example CA")));
         EXPECT_TRUE(details.contains(QStringLiteral("2031")));
-        EXPECT_TRUE(details.contains(QStringLiteral("AB:AB:AB")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
+                        ->text()
+                        .startsWith(QStringLiteral("AB:AB:AB")));
+        EXPECT_EQ(prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->text(),
+                  QStringLiteral("Trust && Connect"));
         prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     }
     EXPECT_EQ(connection.trusts, 1);

@@ -86,11 +86,13 @@ QJsonObject clientsPayload(const SampleSession& session) {
              i % 4 == 3 ? QStringLiteral("21.1.1 Go") : QStringLiteral("21.1.1")},
             {QStringLiteral("appType"),
              i % 4 == 3 ? QStringLiteral("FileMaker Go") : QStringLiteral("FileMaker Pro")},
-            {QStringLiteral("connectTime"),
-             QDateTime::currentDateTimeUtc().addSecs(-600L * (i + 1)).toString(Qt::ISODate)},
-            {QStringLiteral("connectDuration"), QStringLiteral("%1:%2:00")
-                                                    .arg(i / 6, 2, 10, QLatin1Char('0'))
-                                                    .arg(10 * (i + 1) % 60, 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("connectTime"), QDateTime::currentDateTimeUtc()
+                                                .addSecs(-(i % 3) * 3600L - (17 * i + 13) % 60 * 60L)
+                                                .toString(Qt::ISODate)},
+            {QStringLiteral("connectDuration"), QStringLiteral("%1:%2:%3")
+                                                    .arg(i % 3, 2, 10, QLatin1Char('0'))
+                                                    .arg((17 * i + 13) % 60, 2, 10, QLatin1Char('0'))
+                                                    .arg((29 * i + 7) % 60, 2, 10, QLatin1Char('0'))},
             {QStringLiteral("guestFiles"), files},
             {QStringLiteral("teamLicensed"), true},
             {QStringLiteral("concurrent"), false},
