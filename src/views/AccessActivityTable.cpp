@@ -112,6 +112,18 @@ QIcon chevronIcon(const QColor& color, bool down) {
 
 } // namespace
 
+QIcon dotIcon(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, 7, 7));
+    return QIcon(pixmap);
+}
+
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     : QTreeWidget(parent)
     , maximumHeight_(maximumHeight) {

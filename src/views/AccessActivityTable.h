@@ -42,6 +42,9 @@ struct ActivityRow {
     QString emptyText;
 };
 
+// The 7-point status dot the tables show in a cell.
+QIcon dotIcon(const QColor& color);
+
 class AccessActivityTable : public QTreeWidget {
     Q_OBJECT
 public:

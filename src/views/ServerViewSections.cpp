@@ -24,17 +24,6 @@ QString orDash(const std::optional<QString>& text) {
     return text ? *text : kEmDash;
 }
 
-QIcon dotIcon(const QColor& color) {
-    QPixmap pixmap(14, 14);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(3.5, 3.5, 7, 7));
-    return QIcon(pixmap);
-}
-
 ActivityCell enabledCell(const std::optional<bool>& enabled, const QPalette& palette) {
     // Absent looks like off.
     if (enabled.value_or(false))

@@ -1,5 +1,7 @@
 #include "SnapshotJson.h"
 
+#include "logdump/EntryJson.h"
+
 #include <QList>
 #include <utility>
 
@@ -11,33 +13,9 @@ namespace {
 using Field = std::pair<const char*, QByteArray>;
 
 QByteArray text(const QString& value) {
-    QByteArray out = "\"";
-    for (const char c : value.toUtf8()) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
+    std::string out;
+    tools::appendJsonString(out, value.toStdString());
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray value(const QString& v) {
