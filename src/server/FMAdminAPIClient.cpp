@@ -119,6 +119,21 @@ std::optional<TokenBox::Credentials> TokenBox::credentials() const {
     return Credentials{*username_, *password_};
 }
 
+void TokenBox::setClock(Clock clock) {
+    const QMutexLocker locker(&lock_);
+    clock_ = std::move(clock);
+}
+
+QDateTime TokenBox::now() const {
+    Clock clock;
+    {
+        const QMutexLocker locker(&lock_);
+        clock = clock_;
+    }
+    // Called outside the lock: the clock is someone else's code.
+    return clock ? clock() : QDateTime::currentDateTimeUtc();
+}
+
 // ---- client --------------------------------------------------------------------------------------
 
 FMAdminAPIClient::FMAdminAPIClient(QUrl baseURL, TrustedHostStore& trustedHosts, QObject* parent)
@@ -131,10 +146,6 @@ FMAdminAPIClient::FMAdminAPIClient(QUrl baseURL, TrustedHostStore& trustedHosts,
 }
 
 FMAdminAPIClient::~FMAdminAPIClient() = default;
-
-QDateTime FMAdminAPIClient::now() const {
-    return clock_ ? clock_() : QDateTime::currentDateTimeUtc();
-}
 
 QNetworkRequest FMAdminAPIClient::makeRequest(const QString& encodedPath) const {
     QUrl url = baseURL_;

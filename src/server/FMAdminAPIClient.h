@@ -45,9 +45,11 @@ namespace quorvane {
 
 class TrustedHostStore;
 
-// The login state of one client, each access under its own lock.
+// The login state of one client, each access under its own lock, and the
+// clock its expiry is judged by (tests replace it).
 class TokenBox {
 public:
+    using Clock = std::function<QDateTime()>;
     struct Credentials {
         QString username;
         QString password;
@@ -63,8 +65,12 @@ public:
     std::optional<QDateTime> expiry() const;
     std::optional<Credentials> credentials() const;
 
+    void setClock(Clock clock);
+    QDateTime now() const;
+
 private:
     mutable QMutex lock_;
+    Clock clock_;
     std::optional<QString> token_;
     std::optional<QDateTime> expiry_;
     std::optional<QString> username_;
@@ -90,7 +96,7 @@ public:
     // A reply body larger than this is refused.
     static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
 
-    using Clock = std::function<QDateTime()>;
+    using Clock = TokenBox::Clock;
     using Done = std::function<void(std::optional<FMAdminAPIError>)>;
 
     // `baseURL`: the server's normalised address, without a trailing "/".
@@ -100,10 +106,10 @@ public:
     const QUrl& baseURL() const { return baseURL_; }
     TokenBox& tokenBox() { return tokenBox_; }
     const TokenBox& tokenBox() const { return tokenBox_; }
-    // The time used for token expiry and the snapshot's fetch time (tests
-    // replace it).
-    void setClock(Clock clock) { clock_ = std::move(clock); }
-    QDateTime now() const;
+    // The time used for token expiry and the snapshot's fetch time: the token
+    // holder's clock.
+    void setClock(Clock clock) { tokenBox_.setClock(std::move(clock)); }
+    QDateTime now() const { return tokenBox_.now(); }
 
     // Logs in and keeps the token, its expiry and the credentials.
     void login(const QString& username, const QString& password, Done done);
@@ -142,7 +148,6 @@ private:
     QUrl baseURL_;
     TrustedHostStore& trustedHosts_;
     TokenBox tokenBox_;
-    Clock clock_;
     QNetworkAccessManager* network_;
     bool renewing_ = false;
     std::vector<Done> renewalWaiters_;
