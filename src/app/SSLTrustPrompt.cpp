@@ -1,12 +1,12 @@
 #include "app/SSLTrustPrompt.h"
 
+#include "app/ShellLook.h"
 #include "model/ServerConnection.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -21,21 +21,20 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
-    icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
+    QLabel* icon = makeSymbolLabel(QStringLiteral("lock.trianglebadge.exclamationmark"),
+                                   systemColor(SystemColor::orange), 40, this);
+    icon->setObjectName(QStringLiteral("trustSymbol"));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto* title = new QLabel(tr("Untrusted Certificate"), this);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
+    styleLabel(title, TextStyle::headline);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
     const auto centredText = [this, layout](const QString& text, const QString& name) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
+        styleLabel(label, TextStyle::callout, secondaryTextColor(this));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
@@ -60,7 +59,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
             QLabel* digits = centredText(fingerprint, QStringLiteral("trustFingerprintDigits"));
             QFont mono(QStringLiteral("DejaVu Sans Mono"));
             mono.setStyleHint(QFont::Monospace);
-            mono.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
+            mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
             digits->setFont(mono);
             digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }

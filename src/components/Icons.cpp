@@ -88,7 +88,7 @@ constexpr std::array kSymbols = {
     // Live server connection
     SymbolMapping{"safari", "compass"}, // the browser's compass
     SymbolMapping{"key", "key"},
-    SymbolMapping{"lock.shield", "shield-lock"},
+    SymbolMapping{"lock.shield", "shield-lock"}, // also the import screen's privacy note
     SymbolMapping{"lock.open", "lock-open"},
     SymbolMapping{"externaldrive", "device-floppy"}, // a storage medium
     SymbolMapping{"folder", "folder"},
