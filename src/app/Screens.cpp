@@ -15,6 +15,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
 
@@ -35,6 +36,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         return r;
     }();
     return registry;

@@ -85,6 +85,13 @@ constexpr std::array kSymbols = {
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
 };
 
 const QHash<QString, QString>& symbolTable() {

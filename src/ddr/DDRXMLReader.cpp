@@ -161,11 +161,13 @@ bool DDRTextDecoder::decode(QByteArrayView bytes, bool last, QString& out) {
         pending_.append(bytes.data(), bytes.size());
         piece = pending_;
     }
-    const qsizetype whole = last ? piece.size() : wholeCharacters(piece, encoding_);
+    const qsizetype whole = wholeCharacters(piece, encoding_);
+    // A character cut off by the end of the file is no text.
+    const bool cutOff = last && whole != piece.size();
     out = decoder_.decode(piece.first(whole));
     QByteArray rest = piece.sliced(whole).toByteArray();
     pending_ = std::move(rest);
-    if (decoder_.hasError() || !keepXmlCharacters(out)) {
+    if (cutOff || decoder_.hasError() || !keepXmlCharacters(out)) {
         decoder_ = QStringDecoder();
         out.clear();
         return false;

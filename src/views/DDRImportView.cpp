@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace quorvane {
 
@@ -27,7 +28,9 @@ constexpr int kIconSize = 14;
 // The WCAG contrast ratio of two opaque colours.
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
@@ -155,7 +158,9 @@ DDRImportView::DDRImportView(AppState& appState, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The whole page takes drops, not only the drop zone.
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 
     auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
@@ -165,9 +170,10 @@ DDRImportView::DDRImportView(AppState& appState, QWidget* parent)
     auto* header = new QVBoxLayout;
     header->setSpacing(4);
     header->addWidget(label(tr("Schema Import"), TextStyle::title, content, {}, QFont::Bold));
-    auto* subtitle = label(tr("Import DDR XML files to enrich log analysis with table names, field info, and account "
-                              "details"),
-                           TextStyle::body, content, secondaryColor(content->palette()));
+    auto* subtitle =
+        label(tr("Import DDR XML files to enrich log analysis with table names, field info, and account "
+                 "details"),
+              TextStyle::body, content, secondaryColor(content->palette()));
     subtitle->setWordWrap(true);
     header->addWidget(subtitle);
     column->addLayout(header);
@@ -187,8 +193,8 @@ DDRImportView::DDRImportView(AppState& appState, QWidget* parent)
 
     auto* logged = new CardPanel(content);
     logged->setObjectName(QStringLiteral("databasesInLogsBox"));
-    logged->stack()->addLayout(
-        heading(QStringLiteral("doc.text.magnifyingglass"), new QLabel(tr("Databases in Logs"), logged), logged));
+    logged->stack()->addLayout(heading(QStringLiteral("doc.text.magnifyingglass"),
+                                       new QLabel(tr("Databases in Logs"), logged), logged));
     loggedRows_ = new QVBoxLayout;
     loggedRows_->setSpacing(0);
     logged->stack()->addLayout(loggedRows_);
@@ -242,9 +248,9 @@ QWidget* DDRImportView::buildImportBox(QWidget* parent) {
     auto* errorLine = new QHBoxLayout(errorRow_);
     errorLine->setContentsMargins(0, 0, 0, 0);
     errorLine->setSpacing(6);
-    errorLine->addWidget(
-        icon(QStringLiteral("exclamationmark.triangle.fill"), paletteColor(SystemColor::orange), kIconSize, box), 0,
-        Qt::AlignTop);
+    errorLine->addWidget(icon(QStringLiteral("exclamationmark.triangle.fill"),
+                              paletteColor(SystemColor::orange), kIconSize, box),
+                         0, Qt::AlignTop);
     errorText_ = label({}, TextStyle::caption, errorRow_, secondary);
     errorText_->setTextFormat(Qt::PlainText);
     errorText_->setWordWrap(true);
@@ -316,8 +322,8 @@ void DDRImportView::fillSchemas() {
             pair->setSpacing(3);
             pair->addWidget(icon(QString::fromLatin1(symbol), secondary, 12, row));
             // Plain digits and the plural word, as the report counts them.
-            pair->addWidget(label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word), TextStyle::caption,
-                                  row, secondary));
+            pair->addWidget(label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word),
+                                  TextStyle::caption, row, secondary));
             counts->addLayout(pair);
         };
         item("tablecells", schema.tables, "tables");
@@ -338,7 +344,8 @@ void DDRImportView::fillSchemas() {
         remove->setToolTip(tr("Remove this schema"));
         remove->setAccessibleName(tr("Remove this schema"));
         const QString schemaName = schema.name;
-        connect(remove, &QToolButton::clicked, this, [this, schemaName] { controller_->removeSchema(schemaName); });
+        connect(remove, &QToolButton::clicked, this,
+                [this, schemaName] { controller_->removeSchema(schemaName); });
         line->addWidget(remove);
         schemaRows_->addWidget(row);
     }
@@ -359,13 +366,15 @@ void DDRImportView::fillLoggedDatabases() {
         line->setContentsMargins(0, 2, 0, 2);
         line->setSpacing(6);
         const bool matched = db.tableCount.has_value();
-        line->addWidget(icon(matched ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle.dashed"),
-                             matched ? paletteColor(SystemColor::green) : orange, 16, row));
+        line->addWidget(
+            icon(matched ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle.dashed"),
+                 matched ? paletteColor(SystemColor::green) : orange, 16, row));
         QLabel* name = label(db.name, TextStyle::body, row);
         name->setTextFormat(Qt::PlainText);
         line->addWidget(name, 1);
-        QLabel* status = matched ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)
-                                 : label(tr("No DDR"), TextStyle::caption, row, readableOn(orange, background));
+        QLabel* status = matched
+                             ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)
+                             : label(tr("No DDR"), TextStyle::caption, row, readableOn(orange, background));
         status->setObjectName(QStringLiteral("loggedDatabaseStatus"));
         line->addWidget(status);
         loggedRows_->addWidget(row);

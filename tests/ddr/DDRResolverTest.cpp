@@ -51,26 +51,29 @@ TEST(DDRResolverTest, TargetsNamedFromTheSchemas) {
     } cases[] = {
         {"Invoices::table(12)::field definitions(3)", none,
          u("Invoices::LineItems::Amount [Number, Unstored Calc, Unindexed]")},
-        {"Invoices::table(12)::field definitions(4) more", none, u("Invoices::LineItems::Sku more [Text, Indexed]")},
+        {"Invoices::table(12)::field definitions(4) more", none,
+         u("Invoices::LineItems::Sku more [Text, Indexed]")},
         // The database part keeps its spelling; case and extension do not matter for the match.
         {"INVOICES.FMP12::Table(12)", none, u("INVOICES.FMP12::LineItems") + table},
         {"invoices.fmp12::TABLE(12)", none, u("invoices.fmp12::LineItems") + table},
         // From the entry's database: no database name is written.
         {"table(12)", u("invoices.fmp12"), u("LineItems") + table},
-        {"table(13)", u("Invoices"), u("Quiet")}, // nothing to describe
+        {"table(13)", u("Invoices"), u("Quiet")},                  // nothing to describe
         {"Scan table(12)", u("Invoices"), u("LineItems") + table}, // text before the match is dropped
         // Unchanged targets.
         {"table(12)", none, u("table(12)")},
         {"Invoices::table(99)", none, u("Invoices::table(99)")},
         {"Other::table(12)", u("Invoices"), u("Other::table(12)")},
         {"Invoices::layout(12)", none, u("Invoices::layout(12)")},
-        {"Scan of Invoices::table(12)", none, u("Scan of Invoices::table(12)")}, // database "Scan of Invoices"
+        {"Scan of Invoices::table(12)", none,
+         u("Scan of Invoices::table(12)")}, // database "Scan of Invoices"
         {"Invoices::table(99999999999999999999)", none, u("Invoices::table(99999999999999999999)")},
         {"Invoices::table(١٢)", none, u("Invoices::table(١٢)")}, // digits other than 0 to 9
         // A field that cannot be named stays; the table's description is added instead.
         {"Invoices::table(12)::field definitions(99)", none,
          u("Invoices::LineItems::field definitions(99)") + table},
-        {"Invoices::table(12)::Field Definitions(3)", none, u("Invoices::LineItems::Field Definitions(3)") + table},
+        {"Invoices::table(12)::Field Definitions(3)", none,
+         u("Invoices::LineItems::Field Definitions(3)") + table},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -78,8 +81,8 @@ TEST(DDRResolverTest, TargetsNamedFromTheSchemas) {
     }
 
     // Without a field lookup no field is named; without tables nothing is described.
-    EXPECT_EQ(resolveDDRTarget(u("Invoices::table(12)::field definitions(3)"), none, lookups.tableNames, nullptr,
-                               &lookups.tables),
+    EXPECT_EQ(resolveDDRTarget(u("Invoices::table(12)::field definitions(3)"), none, lookups.tableNames,
+                               nullptr, &lookups.tables),
               u("Invoices::LineItems::field definitions(3)") + table);
     EXPECT_EQ(resolveDDRTarget(u("Invoices::table(12)"), none, lookups.tableNames), u("Invoices::LineItems"));
     QLocale::setDefault(QLocale::system());
@@ -128,7 +131,8 @@ TEST(DDRResolverTest, TableDescriptions) {
          "[1 records, 1 unindexed]"},
         {"no count, nothing to say", DDRTable{1, u("T"), {}, std::nullopt, {}}, us, ""},
         {"zero or negative counts say nothing", DDRTable{1, u("T"), {}, 0, {}}, us, ""},
-        {"summary is never unindexed", DDRTable{1, u("T"), {}, -3, {field(1, "S", "Number", "Summary")}}, us, ""},
+        {"summary is never unindexed", DDRTable{1, u("T"), {}, -3, {field(1, "S", "Number", "Summary")}}, us,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +143,8 @@ TEST(DDRResolverTest, TableDescriptions) {
 TEST(DDRResolverTest, LookupsKeepTheLaterFieldOfOneId) {
     DDRDatabase db;
     db.name = u("Sales.fmp12");
-    db.tables[1] = DDRTable{1, u("Customers"), {}, {}, {field(1, "Id", "Number"), field(1, "Id again", "Text")}};
+    db.tables[1] =
+        DDRTable{1, u("Customers"), {}, {}, {field(1, "Id", "Number"), field(1, "Id again", "Text")}};
     db.tables[2] = DDRTable{2, u("Empty"), {}, {}, {}};
     const DDRLookups lookups = buildDDRLookups({{schemaKey(db.name), db}});
     EXPECT_EQ(lookups.tableNames.at(u("sales")).at(2), u("Empty"));

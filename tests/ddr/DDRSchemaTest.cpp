@@ -66,11 +66,11 @@ TEST(DDRSchemaTest, Integers) {
 TEST(DDRSchemaTest, NameOrder) {
     // Upper case before lower case; composed and decomposed forms sort alike;
     // a character beyond U+FFFF after U+FFFD (UTF-16 order would put it first).
-    QStringList names{u("alpha"), u("Zeta"), u("\U0001F4C5 Plan"), u("\uFFFD Mark"), u("E\u0301cole"), u("Ecole"),
-                      u("\u00C9a")};
+    QStringList names{u("alpha"),       u("Zeta"),  u("\U0001F4C5 Plan"), u("\uFFFD Mark"),
+                      u("E\u0301cole"), u("Ecole"), u("\u00C9a")};
     std::sort(names.begin(), names.end(), nameOrderLess);
-    EXPECT_EQ(names, (QStringList{u("Ecole"), u("Zeta"), u("alpha"), u("\u00C9a"), u("E\u0301cole"), u("\uFFFD Mark"),
-                                  u("\U0001F4C5 Plan")}));
+    EXPECT_EQ(names, (QStringList{u("Ecole"), u("Zeta"), u("alpha"), u("\u00C9a"), u("E\u0301cole"),
+                                  u("\uFFFD Mark"), u("\U0001F4C5 Plan")}));
     EXPECT_FALSE(nameOrderLess(u("E\u0301"), u("\u00C9")));
     EXPECT_FALSE(nameOrderLess(u("\u00C9"), u("E\u0301")));
 }

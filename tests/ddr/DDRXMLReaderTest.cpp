@@ -3,6 +3,7 @@
 // the failures in their order, and reading in pieces.
 
 #include "ddr/DDRXMLReader.h"
+
 #include "ddrdump/DDRJson.h"
 
 #include <QBuffer>
@@ -47,7 +48,8 @@ std::string json(const DDRReadResult& result) {
 }
 
 QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, bool bom) {
-    QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    QStringEncoder encoder(encoding,
+                           bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder.encode(text);
 }
 
@@ -98,7 +100,7 @@ TEST(DDRXMLReaderTest, FixtureGivesEveryRecordKind) {
     EXPECT_EQ(created.name, u("Created \U0001F4C5"));
     EXPECT_EQ(created.indexing, u("Minimal")); // "indexing" when "index" is missing
     EXPECT_TRUE(created.hasValidationCalc);
-    EXPECT_FALSE(created.isGlobal); // "false" is not "True"
+    EXPECT_FALSE(created.isGlobal);                // "false" is not "True"
     EXPECT_EQ(invoices.fields[5].name, u("Scan")); // U+FFFE dropped
     EXPECT_EQ(invoices.fields[5].indexing, u("None"));
     EXPECT_FALSE(db.tables.at(131).fields[0].isUnstoredCalc); // stored calculation
@@ -197,21 +199,24 @@ TEST(DDRXMLReaderTest, FailuresInTheirOrder) {
         const char* message; // whole message, or its start when it ends in "…"
     } cases[] = {
         {"summary report", edited("type=\"Report\"", "type=\"Summary\""), Kind::invalidFormat, notDDR},
-        {"other root", "<?xml version=\"1.0\"?><Report><File name=\"A\"/></Report>", Kind::invalidFormat, notDDR},
-        {"no File", edited("<File name=\"Invoices.fmp12\"", "<Folder name=\"Invoices.fmp12\"")
-                        .replace("</File>", "</Folder>"),
+        {"other root", "<?xml version=\"1.0\"?><Report><File name=\"A\"/></Report>", Kind::invalidFormat,
+         notDDR},
+        {"no File",
+         edited("<File name=\"Invoices.fmp12\"", "<Folder name=\"Invoices.fmp12\"")
+             .replace("</File>", "</Folder>"),
          Kind::missingFileElement, noFile},
         {"File without name", "<FMPReport><File path=\"x\"/></FMPReport>", Kind::missingFileElement, noFile},
         {"File named only .fmp12", "<FMPReport><File name=\".fmp12\"/></FMPReport>", Kind::missingFileElement,
          noFile},
         // Malformed XML wins over everything found before the fault.
-        {"malformed", edited("</BaseTableCatalog>", "</BaseTableCatalg>"), Kind::xmlError, "XML parse error: …"},
+        {"malformed", edited("</BaseTableCatalog>", "</BaseTableCatalg>"), Kind::xmlError,
+         "XML parse error: …"},
         {"truncated", fixtureBytes().left(3000), Kind::xmlError, "XML parse error: …"},
         {"empty file", "", Kind::xmlError, "XML parse error: …"},
         {"invalid UTF-8", "<FMPReport><File name=\"\xff\xfe\xfd\"/></FMPReport>", Kind::xmlError,
          "XML parse error: Could not decode XML at bad.xml"},
-        {"UTF-16 with a byte missing", encoded(report, QStringConverter::Utf16LE, true).chopped(1), Kind::xmlError,
-         "XML parse error: Could not decode XML at bad.xml"},
+        {"UTF-16 with a byte missing", encoded(report, QStringConverter::Utf16LE, true).chopped(1),
+         Kind::xmlError, "XML parse error: Could not decode XML at bad.xml"},
         {"entity expansion", R"(<?xml version="1.0"?>
 <!DOCTYPE FMPReport [
  <!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">
@@ -272,9 +277,9 @@ TEST(DDRXMLReaderTest, ExternalEntitiesAreNotFetched) {
 
 // Small reports for the rules the fixture does not show.
 TEST(DDRXMLReaderTest, RulesOnSmallReports) {
-    const auto report = [](const char* name, const char* tables) {
-        return QByteArray("<FMPReport version=\"21\"><File name=\"") + name +
-               "\"><BaseTableCatalog>" + tables + "</BaseTableCatalog></File></FMPReport>";
+    const auto report = [](const char* name, const char* tables) -> QByteArray {
+        return QByteArray("<FMPReport version=\"21\"><File name=\"") + name + "\"><BaseTableCatalog>" +
+               tables + "</BaseTableCatalog></File></FMPReport>";
     };
     const struct {
         const char* name;
@@ -284,7 +289,8 @@ TEST(DDRXMLReaderTest, RulesOnSmallReports) {
         {"upper-case extension stays", report("Sales.FMP12", ""),
          [](const DDRDatabase& db) { EXPECT_EQ(db.name, u("Sales.FMP12")); }},
         {"the later table with an id stays",
-         report("S", "<BaseTable id=\"5\" name=\"First\"/><BaseTable id=\"+5\" name=\"Second\" records=\"+12\"/>"),
+         report("S",
+                "<BaseTable id=\"5\" name=\"First\"/><BaseTable id=\"+5\" name=\"Second\" records=\"+12\"/>"),
          [](const DDRDatabase& db) {
              ASSERT_EQ(db.tables.size(), 1u);
              EXPECT_EQ(db.tables.at(5).name, u("Second"));
@@ -321,7 +327,8 @@ TEST(DDRXMLReaderTest, RulesOnSmallReports) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.check(schemaOf(readBytes(c.bytes)));
+        const DDRReadResult result = readBytes(c.bytes);
+        c.check(schemaOf(result));
     }
 }
 
@@ -356,13 +363,15 @@ TEST(DDRXMLReaderTest, LargeReportIsReadInPieces) {
     int tables = 0;
     while (xml.size() < 3 * 1024 * 1024) {
         ++tables;
-        xml += "<BaseTable id=\"" + QByteArray::number(tables) + "\" name=\"Tábla €" + QByteArray::number(tables) +
+        xml += "<BaseTable id=\"" + QByteArray::number(tables) + "\" name=\"Tábla €" +
+               QByteArray::number(tables) +
                "\"><FieldCatalog><Field id=\"1\" name=\"Feld \xF0\x9F\x93\x85\" fieldType=\"Normal\" "
                "dataType=\"Text\"><Comment>Bemerkung über das Feld</Comment><Storage index=\"All\"/></Field>"
                "</FieldCatalog></BaseTable>\n";
     }
     xml += "</BaseTableCatalog></File></FMPReport>\n";
-    const DDRDatabase& db = schemaOf(readBytes(xml));
+    const DDRReadResult result = readBytes(xml);
+    const DDRDatabase& db = schemaOf(result);
     ASSERT_EQ(db.tables.size(), static_cast<std::size_t>(tables));
     EXPECT_EQ(db.tables.at(tables).name, u("Tábla €") + QString::number(tables));
     for (const auto& [id, table] : db.tables) {
