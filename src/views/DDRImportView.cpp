@@ -87,7 +87,13 @@ QHBoxLayout* heading(const QString& symbol, QLabel* title, QWidget* parent) {
 
 void clearLayout(QVBoxLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            // Out of the page at once; deleted later, as its own button may
+            // be the one being clicked.
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
         delete item;
     }
 }

@@ -5,8 +5,10 @@
 #include "views/DDRImportView.h"
 
 #include "app/NavigationTestSupport.h"
+#include "app/QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
 #include "ddr/DDRXMLReader.h"
+#include "support/TestSupport.h"
 #include "views/DDRImportController.h"
 
 #include <QDir>
@@ -142,7 +144,6 @@ TEST_F(DDRImportViewTest, SchemasInNameOrderReplacedByKeyAndRemoved) {
         EXPECT_EQ(buttons.front()->toolTip(), u("Remove this schema"));
         QTest::mouseClick(buttons.front(), Qt::LeftButton);
         EXPECT_EQ(store().ddrDatabases().size(), static_cast<std::size_t>(left));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(child("loadedSchemasBox")->isVisible());
     importAndWait({report("z.xml", "Zeta")});
