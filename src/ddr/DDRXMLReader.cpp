@@ -88,6 +88,36 @@ bool keepXmlCharacters(QString& text) {
     return true;
 }
 
+// The characters XML 1.0 forbids, dropped from valid UTF-8: the controls
+// below U+0020 other than tab, line feed and carriage return, and U+FFFE and
+// U+FFFF (EF BF BE, EF BF BF). The bytes come back unchanged when none occurs.
+QByteArray keepXmlBytes(QByteArrayView text) {
+    const auto forbiddenAt = [&](qsizetype i) -> int {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20) return b == 0x9 || b == 0xA || b == 0xD ? 0 : 1;
+        if (b == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return 3;
+        return 0;
+    };
+    qsizetype i = 0;
+    while (i < text.size() && forbiddenAt(i) == 0)
+        ++i;
+    if (i == text.size()) return text.toByteArray();
+    QByteArray out;
+    out.reserve(text.size());
+    out.append(text.first(i));
+    while (i < text.size()) {
+        if (const int skip = forbiddenAt(i)) {
+            i += skip;
+        } else {
+            out.append(text[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::optional<QStringView> attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name) {
     for (const QXmlStreamAttribute& a : attributes)
         if (a.qualifiedName() == name) return a.value();
@@ -153,9 +183,9 @@ DDRTextDecoder::DDRTextDecoder(QByteArrayView head)
     : encoding_(chooseEncoding(head))
     , decoder_(encoding_) {}
 
-bool DDRTextDecoder::decode(QByteArrayView bytes, bool last, QString& out) {
+bool DDRTextDecoder::decode(QByteArrayView bytes, bool last, QByteArray& out) {
     out.clear();
-    if (!decoder_.isValid()) return false;
+    if (failed_) return false;
     QByteArrayView piece = bytes;
     if (!pending_.isEmpty()) {
         pending_.append(bytes.data(), bytes.size());
@@ -163,25 +193,34 @@ bool DDRTextDecoder::decode(QByteArrayView bytes, bool last, QString& out) {
     }
     const qsizetype whole = wholeCharacters(piece, encoding_);
     // A character cut off by the end of the file is no text.
-    const bool cutOff = last && whole != piece.size();
-    out = decoder_.decode(piece.first(whole));
+    bool ok = !(last && whole != piece.size());
+    if (ok && encoding_ == QStringConverter::Utf8) {
+        // Already UTF-8: checked and cleaned as bytes, never widened to text.
+        const QByteArrayView text = piece.first(whole);
+        ok = text.isValidUtf8();
+        if (ok) out = keepXmlBytes(text);
+    } else if (ok) {
+        QString text = decoder_.decode(piece.first(whole));
+        ok = !decoder_.hasError() && keepXmlCharacters(text);
+        if (ok) out = text.toUtf8();
+    }
     QByteArray rest = piece.sliced(whole).toByteArray();
     pending_ = std::move(rest);
-    if (cutOff || decoder_.hasError() || !keepXmlCharacters(out)) {
-        decoder_ = QStringDecoder();
+    if (!ok) {
+        failed_ = true;
         out.clear();
         return false;
     }
     if (first_ && !out.isEmpty()) {
-        if (out.front() == QChar(0xFEFF)) out.remove(0, 1);
+        if (out.startsWith("\xEF\xBB\xBF")) out.remove(0, 3);
         first_ = false;
     }
     return true;
 }
 
-std::optional<QString> decodeDDRXML(QByteArrayView bytes) {
+std::optional<QByteArray> decodeDDRXML(QByteArrayView bytes) {
     DDRTextDecoder decoder(bytes);
-    QString text;
+    QByteArray text;
     if (!decoder.decode(bytes, true, text)) return std::nullopt;
     return text;
 }
@@ -210,11 +249,12 @@ DDRReadResult DDRXMLParser::parse(QIODevice& device, const QString& fileName) {
     QByteArray bytes = device.read(kReadPiece);
     if (bytes.isEmpty() && !device.atEnd()) return unreadable();
     DDRTextDecoder decoder(bytes);
-    QString text;
+    QByteArray text;
     bool atEnd = device.atEnd();
     if (!decoder.decode(bytes, atEnd, text)) return cannotDecode();
-    // Text handed to the reader as a string is taken as it stands, whatever
-    // encoding the document's declaration names.
+    // Adding a string first fixes the reader's encoding to UTF-8, whatever
+    // encoding the document's declaration names: the text is UTF-8 by now.
+    xml.addData(QString());
     xml.addData(text);
 
     while (true) {
@@ -247,7 +287,7 @@ DDRReadResult DDRXMLParser::parse(QIODevice& device, const QString& fileName) {
         }
         break;
     }
-    text = QString();
+    text = QByteArray();
     if (xml.hasError()) {
         const QString reason = xml.errorString();
         return DDRParseError{DDRParseError::Kind::xmlError,

@@ -8,7 +8,7 @@
 // The text is decoded in pieces as it is read: the encoding comes from the
 // byte order mark or the first bytes (UTF-16 LE or BE when they spell "<?" in
 // it, else UTF-8), characters XML 1.0 forbids are dropped, and the cleaned text
-// goes straight on to the XML reader. A file of hundreds of megabytes is thus
+// goes straight on to the XML reader as UTF-8. A file of hundreds of megabytes is thus
 // never held whole, neither as bytes nor as text. No external entity is ever
 // fetched and the expansion of internal ones is bounded by the XML reader.
 
@@ -44,33 +44,34 @@ struct DDRParseError {
 
 using DDRReadResult = std::variant<DDRDatabase, DDRParseError>;
 
-// Turns the bytes of a report into text piece by piece. The encoding is chosen
-// from the first bytes: a byte order mark (UTF-8, UTF-16 LE or BE), else the
-// bytes of "<?" in UTF-16 LE or BE, else UTF-8. Characters XML 1.0 does not
-// allow (controls other than tab, line feed and carriage return, U+FFFE,
-// U+FFFF) are dropped; a leading byte order mark is not part of the text.
+// Turns the bytes of a report into clean UTF-8 piece by piece. The encoding is
+// chosen from the first bytes: a byte order mark (UTF-8, UTF-16 LE or BE),
+// else the bytes of "<?" in UTF-16 LE or BE, else UTF-8. Characters XML 1.0
+// does not allow (controls other than tab, line feed and carriage return,
+// U+FFFE, U+FFFF) are dropped; a leading byte order mark is not kept.
 class DDRTextDecoder {
 public:
     // `head`: the file's first bytes (up to four are looked at).
     explicit DDRTextDecoder(QByteArrayView head);
 
     QStringConverter::Encoding encoding() const { return encoding_; }
-    // Decodes the next piece of the file into `out` (replacing its content).
-    // A multi-byte character cut by the piece's end is kept for the next call;
-    // `last` marks the end of the file. False when the bytes are not valid in
-    // the chosen encoding (the decoder is then spent).
-    bool decode(QByteArrayView bytes, bool last, QString& out);
+    // Decodes the next piece of the file into `out` as UTF-8 (replacing its
+    // content). A multi-byte character cut by the piece's end is kept for the
+    // next call; `last` marks the end of the file. False when the bytes are
+    // not valid in the chosen encoding (the decoder is then spent).
+    bool decode(QByteArrayView bytes, bool last, QByteArray& out);
 
 private:
     QStringConverter::Encoding encoding_;
     QStringDecoder decoder_;
     QByteArray pending_;
     bool first_ = true;
+    bool failed_ = false;
 };
 
-// The whole text of a report, decoded and cleaned as above; absent when it is
-// not valid in its encoding.
-std::optional<QString> decodeDDRXML(QByteArrayView bytes);
+// The whole text of a report, decoded and cleaned as above, as UTF-8; absent
+// when it is not valid in its encoding.
+std::optional<QByteArray> decodeDDRXML(QByteArrayView bytes);
 
 class DDRXMLParser {
 public:

@@ -336,7 +336,7 @@ TEST(DDRXMLReaderTest, RulesOnSmallReports) {
 // decode to the same text as the whole.
 TEST(DDRTextDecoderTest, PiecesDecodeAsTheWhole) {
     const QString text = u("<?xml version=\"1.0\"?><a>é€\U0001F4C5 \x01z\xEF\xBF\xBE</a>");
-    const QString clean = u("<?xml version=\"1.0\"?><a>é€\U0001F4C5 z</a>");
+    const QByteArray clean = u("<?xml version=\"1.0\"?><a>é€\U0001F4C5 z</a>").toUtf8();
     for (auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
         for (bool bom : {false, true}) {
             SCOPED_TRACE(std::to_string(int(encoding)) + (bom ? " with BOM" : ""));
@@ -344,7 +344,7 @@ TEST(DDRTextDecoderTest, PiecesDecodeAsTheWhole) {
             EXPECT_EQ(decodeDDRXML(bytes), clean);
             DDRTextDecoder decoder(bytes);
             EXPECT_EQ(decoder.encoding(), encoding);
-            QString joined, piece;
+            QByteArray joined, piece;
             for (qsizetype i = 0; i < bytes.size(); ++i) {
                 ASSERT_TRUE(decoder.decode(bytes.sliced(i, 1), i + 1 == bytes.size(), piece));
                 joined += piece;
@@ -352,8 +352,10 @@ TEST(DDRTextDecoderTest, PiecesDecodeAsTheWhole) {
             EXPECT_EQ(joined, clean);
         }
     }
-    // A lone surrogate is no text.
+    // A lone surrogate is no text, in UTF-16 or encoded in UTF-8.
     EXPECT_EQ(decodeDDRXML(QByteArray("\xff\xfe<\0\x00\xd8", 6)), std::nullopt);
+    EXPECT_EQ(decodeDDRXML("<a>\xED\xA0\x80</a>"), std::nullopt);
+    EXPECT_EQ(decodeDDRXML("<a>\xC0\xBC</a>"), std::nullopt); // overlong "<"
 }
 
 // A report larger than one read piece, with characters cut at piece borders.
