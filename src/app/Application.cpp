@@ -6,6 +6,8 @@
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
+#include "components/Icons.h"
+#include "components/SelectableText.h"
 #include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
@@ -164,9 +166,10 @@ void Application::showSettings() {
         auto* tabs = new QTabWidget(dialog);
         for (const auto& tab : settingsTabs_) {
             QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
-            tabs->addTab(page, tab.label);
+            tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
+        makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
     settingsWindow_->show();
@@ -181,6 +184,7 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        makeTextSelectable(window);
         helpWindow_ = window;
     }
     helpWindow_->show();

@@ -2,12 +2,12 @@
 
 #include "app/LoadedFileRecord.h"
 #include "model/LogTypeDetection.h"
+#include "model/Timestamps.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <charconv>
 
@@ -119,12 +119,13 @@ std::optional<std::string> readFirstLine(const QString& path) {
     // A long first line stops at the read limit, possibly inside a character.
     if (!sawBreak && bytes.size() >= kFirstLineReadLimit) bytes.truncate(completeUtf8Length(bytes));
 
-    // The store drops a byte-order mark and NUL characters before it detects
-    // the type; the guess does the same so that it agrees with the store.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    text.remove(QChar(u'\0'));
+    // The guess reads the line as the store will, through the store's own
+    // cleaning: no byte-order mark, no NUL characters, U+FFFD for each invalid
+    // byte sequence. So a file staged without a type is one the store cannot
+    // type either, and a file it can parse is never announced as skipped.
+    std::string clean(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    cleanLogText(clean);
+    QString text = QString::fromStdString(clean);
     const qsizetype brk = std::find_if(text.cbegin(), text.cend(), isLineBreak) - text.cbegin();
     text.truncate(brk);
 

@@ -44,8 +44,9 @@ inline bool isAcceptableLogFile(const QString& path) {
 }
 
 // The first line of a file as UTF-8 text, cut to its first 500 characters;
-// none when the file cannot be opened or the line is not valid UTF-8. Reads at
-// most kFirstLineReadLimit bytes.
+// none when the file cannot be opened. Reads at most kFirstLineReadLimit bytes
+// and cleans them as the store cleans a file before it settles the type: no
+// byte-order mark, no NUL characters, U+FFFD for each invalid byte sequence.
 std::optional<std::string> readFirstLine(const QString& path);
 
 // The guessed type: from the file name, failing that from the first line.

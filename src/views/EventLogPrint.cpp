@@ -3,9 +3,9 @@
 #include "components/Badge.h"
 #include "components/Palette.h"
 #include "components/charts/TimeSeriesChart.h"
-#include "components/print/Chunked.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
 #include "parsers/EventLogParser.h"
@@ -181,13 +181,11 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
                 : subtitle;
         const auto columns = eventLogPrintColumns();
         const QString tableTitle = trView("Event Log \u2014 Table");
-        const auto chunks = chunked(printed, kEventRowsPerPrintPage);
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            PrintPage page(
-                PrintPageHeader{i == 0 ? tableTitle : continuedTitle(tableTitle), tableSubtitle, printDate});
-            page.add(PrintableTable(columns, chunks[i], kTargetWidth));
-            pages.push_back(std::move(page));
-        }
+        std::vector<PrintPage> table =
+            printTablePages(PrintPageHeader{tableTitle, tableSubtitle, printDate}, tableSubtitle,
+                            PrintableTable(columns, printed, kTargetWidth), kEventRowsPerPrintPage, false);
+        pages.insert(pages.end(), std::make_move_iterator(table.begin()),
+                     std::make_move_iterator(table.end()));
     }
     return pages;
 }

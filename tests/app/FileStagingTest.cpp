@@ -6,6 +6,7 @@
 #include "ImportTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/LoadedFileRecord.h"
+#include "model/LogFile.h"
 
 #include <sys/stat.h>
 
@@ -82,8 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"export.txt", test::kStatsHeader + "\r\nrest", LogType::stats},
         GuessCase{"server-a.log", kEventLine, LogType::event},
         GuessCase{"notes.txt", "Dear diary\n", std::nullopt}, GuessCase{"empty.log", "", std::nullopt},
-        // An invalid byte in the first line: nothing can be read from it.
-        GuessCase{"export.txt", test::kTopCallHeader + "\xff\n", std::nullopt},
+        // An invalid byte in the first line reads as U+FFFD, as the store reads it.
+        GuessCase{"export.txt", test::kTopCallHeader + "\xff\n", LogType::topCallStats},
+        GuessCase{"server-a.log",
+                  "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n",
+                  LogType::event},
         // Only the first line is read; a bad byte further down does not matter.
         GuessCase{"export.txt", test::kTopCallHeader + "\nrow\n\xff\xfe\n", LogType::topCallStats},
         // A byte-order mark does not hide the line (the store drops it too).
@@ -93,6 +97,48 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"export.txt", std::string(500, 'x') + test::kStatsHeader, std::nullopt},
         GuessCase{"export.txt", std::string(495, 'x') + "Client \"Jane\"", std::nullopt},
         GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}));
+
+// The list's warning says that files staged without a type are skipped: the
+// store must fail exactly those and parse every file staged with a type, as
+// that type.
+TEST(TypeGuessTest, AgreesWithTheStore) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"server-a.log", kEventLine},
+        {"server-b.log", "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n"},
+        {"export.txt", test::kTopCallHeader + "\xff\n"},
+        {"export2.txt", "\xEF\xBB\xBF" + test::kStatsHeader + "\r\n"},
+        {"wide.txt",
+         [] { // UTF-16 read as bytes: a NUL after every character
+             std::string s;
+             for (char c : std::string("Loaded 3 schedules\n")) {
+                 s += c;
+                 s += '\0';
+             }
+             return s;
+         }()},
+        {"notes.txt", "Dear diary\n"},
+        {"broken.txt", "\xff\xfe\xfd\n"},
+        {"latin1.txt", "Gr\xfc\xdf"
+                       "e\n"},
+    };
+    const LogParserTable parsers = builtinLogParsers();
+    FilesOnDisk files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.write(QString::fromUtf8(c.name), c.text);
+        const std::optional<LogType> staged = detectLogType(path);
+        const ParseOutcome parsed = parseLogFile(path, parsers);
+        if (const auto* result = std::get_if<ParseResult>(&parsed)) {
+            EXPECT_EQ(staged, result->type);
+        } else {
+            EXPECT_EQ(std::get<ParseError>(parsed).kind, ParseError::Kind::unknownLogType);
+            EXPECT_EQ(staged, std::nullopt);
+        }
+    }
+}
 
 TEST(FirstLineTest, IsCutToFiveHundredCharactersAndReadsNoFurther) {
     FilesOnDisk files;

@@ -58,11 +58,26 @@ QStringList symbolsInUse() {
     for (const ToolCardInfo& card : overviewToolCards(overview))
         names << card.symbol;
     names << QStringLiteral("chevron.right") << QStringLiteral("calendar");
-    for (const char* other :
-         {"text.bubble", "network", "stethoscope", "lock.trianglebadge.exclamationmark", "brain.head.profile",
-          "plus.circle", "xmark.circle", "doc.text", "arrow.down.doc", "wand.and.stars",
-          "exclamationmark.triangle", "checkmark.circle", "gearshape", "questionmark.circle",
-          "checkmark.circle.fill", "xmark.circle.fill", "info.circle", "info.circle.fill", "tag"})
+    for (const char* other : {"text.bubble",
+                              "network",
+                              "stethoscope",
+                              "lock.trianglebadge.exclamationmark",
+                              "brain.head.profile",
+                              "plus.circle",
+                              "xmark.circle",
+                              "doc.text",
+                              "arrow.down.doc",
+                              "wand.and.stars",
+                              "exclamationmark.triangle",
+                              "checkmark.circle",
+                              "gearshape",
+                              "questionmark.circle",
+                              "checkmark.circle.fill",
+                              "xmark.circle.fill",
+                              "info.circle",
+                              "info.circle.fill",
+                              "tag",
+                              "lock.shield"})
         names << QString::fromLatin1(other);
     names.removeDuplicates();
     return names;

@@ -3,6 +3,7 @@
 
 #include "ImportTestSupport.h"
 #include "QtTestPrinters.h"
+#include "app/AppLanguage.h"
 #include "app/DropZone.h"
 #include "app/FileImportView.h"
 #include "app/ImportScreenSections.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorvane;
 using quorvane::test::ImportAppFixture;
@@ -89,6 +91,36 @@ TEST_F(ImportScreenTest, ANewWindowShowsTheLandingScreen) {
     EXPECT_TRUE(shown("privacyNote"));
     EXPECT_TRUE(shown("affiliationNote"));
     EXPECT_FALSE(shown("translationNote")); // running in English
+
+    // The application runs on any system: its texts speak of this computer, never of a Mac.
+    QString privacy;
+    for (const QLabel* label : part("privacyNote")->findChildren<QLabel*>())
+        privacy += label->text();
+    EXPECT_TRUE(privacy.contains(QStringLiteral("The app runs 100% on this computer by default")))
+        << privacy.toStdString();
+    EXPECT_FALSE(privacy.contains(QStringLiteral("Mac"))) << privacy.toStdString();
+}
+
+TEST_F(ImportScreenTest, RunningInGermanShowsTheTranslationNote) {
+    QCoreApplication& qtApp = *QCoreApplication::instance();
+    const auto uninstall = [&] {
+        qDeleteAll(qtApp.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+        installAppTranslations(qtApp, {}, {QStringLiteral("en-US")});
+    };
+    ASSERT_EQ(installAppTranslations(qtApp, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
+              AppLanguage::german);
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::german);
+    MainWindow* german = app.newWindow();
+    auto* note = german->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote"));
+    uninstall();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(german->importScreen()));
+    EXPECT_TRUE(note->text().endsWith(QLatin1String(kSupportAddress) + QLatin1Char('.')))
+        << note->text().toStdString();
+
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::english);
+    MainWindow* english = app.newWindow();
+    EXPECT_EQ(english->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote")), nullptr);
 }
 
 TEST(TranslationNoteTest, ShownForEveryLanguageButEnglish) {
