@@ -8,6 +8,8 @@
 #include "app/SettingsState.h"
 #include "components/Icons.h"
 #include "components/SelectableText.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
 #include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
@@ -32,6 +34,8 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
@@ -169,6 +173,7 @@ void Application::showSettings() {
             tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
+        addCloseShortcut(dialog);
         makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
@@ -184,6 +189,7 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        addCloseShortcut(window);
         makeTextSelectable(window);
         helpWindow_ = window;
     }
