@@ -17,42 +17,12 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace quorvane {
 
 namespace {
 
 constexpr int kIconSize = 14;
-
-// The WCAG contrast ratio of two opaque colours.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// `color` darkened (on light backgrounds) or lightened (on dark ones) until
-// text in it reads at 4.5:1 on `background`.
-QColor readableOn(QColor color, const QColor& background) {
-    const bool dark = background.lightnessF() < 0.5;
-    for (int step = 0; step < 20 && contrast(color, background) < 4.5; ++step)
-        color = dark ? color.lighter(110) : color.darker(110);
-    return color;
-}
-
-// Text in `color` blended over `background` as it will be drawn.
-QColor blended(const QColor& color, const QColor& background) {
-    const double a = color.alphaF();
-    return QColor::fromRgbF(static_cast<float>(color.redF() * a + background.redF() * (1 - a)),
-                            static_cast<float>(color.greenF() * a + background.greenF() * (1 - a)),
-                            static_cast<float>(color.blueF() * a + background.blueF() * (1 - a)));
-}
 
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               std::optional<QFont::Weight> weight = std::nullopt) {
@@ -308,8 +278,8 @@ void DDRImportView::fillSchemas() {
     schemasBox_->setVisible(!rows.empty());
     schemasHeading_->setText(tr("Loaded Schemas (%1)").arg(rows.size()));
     QWidget* box = schemasBox_;
-    const QColor background = box->palette().color(QPalette::Base);
-    const QColor secondary = readableOn(blended(secondaryColor(box->palette()), background), background);
+    const QColor secondary = secondaryColor(box->palette());
+    const QColor tertiary = tertiaryColor(box->palette());
     for (const DDRSchemaRow& schema : rows) {
         auto* row = new QWidget(box);
         row->setObjectName(QStringLiteral("schemaRow"));
@@ -339,7 +309,7 @@ void DDRImportView::fillSchemas() {
         counts->addStretch(1);
         text->addLayout(counts);
         line->addLayout(text, 1);
-        QLabel* version = label(tr("v%1").arg(schema.sourceVersion), TextStyle::caption, row, secondary);
+        QLabel* version = label(tr("v%1").arg(schema.sourceVersion), TextStyle::caption, row, tertiary);
         version->setTextFormat(Qt::PlainText);
         line->addWidget(version);
         auto* remove = new QToolButton(row);
@@ -362,8 +332,7 @@ void DDRImportView::fillLoggedDatabases() {
     const auto& rows = controller_->loggedDatabases();
     loggedBox_->setVisible(!rows.empty());
     QWidget* box = loggedBox_;
-    const QColor background = box->palette().color(QPalette::Base);
-    const QColor secondary = readableOn(blended(secondaryColor(box->palette()), background), background);
+    const QColor secondary = secondaryColor(box->palette());
     const QColor orange = paletteColor(SystemColor::orange);
     for (const LoggedDatabaseRow& db : rows) {
         auto* row = new QWidget(box);
@@ -380,7 +349,8 @@ void DDRImportView::fillLoggedDatabases() {
         line->addWidget(name, 1);
         QLabel* status = matched
                              ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)
-                             : label(tr("No DDR"), TextStyle::caption, row, readableOn(orange, background));
+                             : label(tr("No DDR"), TextStyle::caption, row,
+                                     textColor(SystemColor::orange, box->palette()));
         status->setObjectName(QStringLiteral("loggedDatabaseStatus"));
         line->addWidget(status);
         loggedRows_->addWidget(row);
