@@ -9,6 +9,9 @@
 #include "app/SettingsState.h"
 #include "components/Icons.h"
 #include "components/SelectableText.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
+#include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -32,6 +35,8 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
@@ -54,6 +59,11 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
+    store->setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+        return std::get<DDRParseError>(result).message();
+    });
     auto* server = new ServerConnectionState;
     server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
     store->setServerConnection(server);
@@ -167,6 +177,7 @@ void Application::showSettings() {
             tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
+        addCloseShortcut(dialog);
         makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
@@ -182,6 +193,7 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        addCloseShortcut(window);
         makeTextSelectable(window);
         helpWindow_ = window;
     }

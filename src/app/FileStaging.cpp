@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTextBoundaryFinder>
+#include <charconv>
+#include <cmath>
 
 namespace quorvane {
 
@@ -48,6 +50,18 @@ qsizetype completeUtf8Length(const QByteArray& bytes) {
     else
         return end; // ASCII or an invalid lead: the decoder judges it
     return continuation < needed ? lead - 1 : end;
+}
+
+QString decimalText(double value, int decimals) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    QString text = QString::fromLatin1(buf, r.ptr - buf);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
 }
 
 } // namespace
@@ -161,6 +175,22 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
             StagedFile{QUuid::createUuid(), path, name, info.size(), detectLogType(path)});
     }
     return result;
+}
+
+QString fileSizeText(qint64 bytes) {
+    // Units of 1024, the units the file limit is counted in, so that a file
+    // just under the limit never reads as larger than it.
+    if (bytes <= 0) return tr("Zero KB");
+    if (bytes == 1) return tr("1 byte");
+    if (bytes < 1024) return tr("%1 bytes").arg(bytes);
+    const auto value = static_cast<double>(bytes);
+    const auto below1024 = [](double amount, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(amount * scale) / scale < 1024;
+    };
+    if (below1024(value / 1024, 0)) return tr("%1 KB").arg(decimalText(value / 1024, 0));
+    if (below1024(value / 1048576, 1)) return tr("%1 MB").arg(decimalText(value / 1048576, 1));
+    return tr("%1 GB").arg(decimalText(value / 1073741824, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

@@ -6,7 +6,6 @@
 // "Add More Files"), so that all of them apply the same checks. GUI thread;
 // nothing here parses entries or reads a file beyond its first line.
 
-#include "model/Formatting.h"
 #include "model/LogType.h"
 
 #include <QString>
@@ -80,6 +79,10 @@ struct StagingResult {
 StagingResult stageFiles(const QStringList& paths, const QStringList& alreadyStaged,
                          const LoadedFileRecord* loaded = nullptr);
 
+// A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
+// "12 KB", "3.4 MB", "1.25 GB", in units of 1024 like the file limit, which
+// reads "200 MB".
+QString fileSizeText(qint64 bytes);
 // The sum of the staged files' sizes, written as fileSizeText does.
 QString totalSizeText(const std::vector<StagedFile>& files);
 

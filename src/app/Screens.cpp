@@ -15,6 +15,7 @@
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/ServerConnectionPanel.h"
@@ -46,6 +47,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
             auto* server = liveServer(c);
             return server ? new ServerView(*server, parent)

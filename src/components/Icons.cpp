@@ -92,12 +92,17 @@ constexpr std::array kSymbols = {
     SymbolMapping{"lock.open", "lock-open"},
     SymbolMapping{"externaldrive", "device-floppy"}, // a storage medium
     SymbolMapping{"folder", "folder"},
-    SymbolMapping{"arrow.triangle.branch", "arrows-split-2"},
     SymbolMapping{"arrow.right", "arrow-right"},
     SymbolMapping{"puzzlepiece.extension", "puzzle"},
     SymbolMapping{"sparkles", "sparkles"},
     SymbolMapping{"flame", "flame"},
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
     SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
 };
 
 const QHash<QString, QString>& symbolTable() {

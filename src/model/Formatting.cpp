@@ -2,7 +2,6 @@
 
 #include "model/Numeric.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -21,29 +20,7 @@ QString fixed(double value, int decimals, const char* suffix) {
     return QString::fromLatin1(buf, r.ptr - buf) + QString::fromUtf8(suffix);
 }
 
-// The shortest of "%.Nf" and its form without trailing zeros ("2.4", "1").
-QString trimmedDecimal(double value, int decimals) {
-    QString text = fixed(value, decimals, "");
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text;
-}
-
 } // namespace
-
-QString fileSizeText(qint64 bytes) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FileStaging", text); };
-    if (bytes <= 0) return tr("Zero KB");
-    if (bytes == 1) return tr("1 byte");
-    if (bytes < 1000) return tr("%1 bytes").arg(bytes);
-    const auto value = static_cast<double>(bytes);
-    if (bytes < 1'000'000) return tr("%1 KB").arg(trimmedDecimal(value / 1e3, 0));
-    if (bytes < 1'000'000'000) return tr("%1 MB").arg(trimmedDecimal(value / 1e6, 1));
-    return tr("%1 GB").arg(trimmedDecimal(value / 1e9, 2));
-}
 
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);

@@ -13,10 +13,6 @@ QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00
 QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
 QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
 
-// A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
-// "12 KB", "3.4 MB", "1.25 GB" (units of 1000).
-QString fileSizeText(qint64 bytes);
-
 // A count with the locale's grouping separators ("12,345" in English); the
 // plain integer should the locale give no text.
 QString formatDecimal(std::int64_t count);

@@ -28,6 +28,7 @@ struct ActivityCell {
     QIcon icon{};                  // drawn before the text (after it when `iconAfterText`)
     bool iconAfterText = false;
     QString toolTip{};
+    bool textAsToolTip = true; // without a tooltip of its own the text is the tooltip
 };
 
 struct ActivityRow {

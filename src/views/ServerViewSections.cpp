@@ -3,7 +3,6 @@
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "model/ErrorCodes.h"
-#include "model/Formatting.h"
 #include "views/AccessActivityTable.h"
 #include "views/ServerViewParts.h"
 
@@ -39,7 +38,28 @@ ActivityCell enabledCell(const std::optional<bool>& enabled, const QPalette& pal
 } // namespace
 
 QString databaseSizeText(std::optional<std::int64_t> bytes) {
-    return bytes ? fileSizeText(*bytes) : kEmDash;
+    // The file style of a byte-count formatter: decimal units (1 KB = 1,000 bytes).
+    if (!bytes) return kEmDash;
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("quorvane::ServerView", text);
+    };
+    const std::int64_t n = *bytes;
+    if (n <= 0) return tr("Zero KB");
+    if (n == 1) return tr("1 byte");
+    if (n < 1000) return tr("%1 bytes").arg(n);
+    const auto trimmed = [](double value, int decimals) {
+        QString text = QString::number(value, 'f', decimals);
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.')) text.chop(1);
+        }
+        return text;
+    };
+    const auto value = static_cast<double>(n);
+    if (n < 999'500) return tr("%1 KB").arg(trimmed(value / 1e3, 0));
+    if (n < 999'950'000) return tr("%1 MB").arg(trimmed(value / 1e6, 1));
+    return tr("%1 GB").arg(trimmed(value / 1e9, 2));
 }
 
 // ---- lists that open and close ------------------------------------------------------------------
@@ -117,7 +137,9 @@ void SchedulesBox::setSchedules(const QList<ScheduleInfo>& schedules) {
     for (const ScheduleInfo& s : schedules) {
         ActivityRow row;
         row.key = s.id;
+        // Only a code the catalogue knows has a tooltip: its message.
         ActivityCell lastError{kEmDash};
+        lastError.textAsToolTip = false;
         if (s.lastError && *s.lastError == 0) {
             lastError.text = tr("OK");
         } else if (s.lastError) {

@@ -13,11 +13,24 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fms-emulator"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        std::fputs(
+            "usage: fms-emulator [--port PORT] [--user NAME] [--password PASSWORD] [--token-lifetime "
+            "SECONDS]\n"
+            "\n"
+            "A FileMaker Server Admin API (v2) stand-in on 127.0.0.1 over HTTPS, with the sample server's\n"
+            "databases, clients and schedules and a self-signed certificate made at start (openssl).\n"
+            "Prints the address, the account, the password and the certificate's SHA-256.\n"
+            "\n"
+            "  --port PORT               port to listen on (default 16443)\n"
+            "  --user NAME               account name (default admin)\n"
+            "  --password PASSWORD       account password (default: a random one, printed at start)\n"
+            "  --token-lifetime SECONDS  session token lifetime (default 900)\n",
+            stdout);
+        return 0;
+    }
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A FileMaker Server Admin API (v2) emulator on 127.0.0.1 with sample data and a self-signed "
-        "certificate generated at start. Prints the address, the account and the certificate's SHA-256."));
-    parser.addHelpOption();
     parser.addOption({QStringLiteral("port"), QStringLiteral("Port to listen on (default 16443)."),
                       QStringLiteral("PORT"), QStringLiteral("16443")});
     parser.addOption({QStringLiteral("user"), QStringLiteral("Account name (default admin)."),
@@ -28,7 +41,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("token-lifetime"),
                       QStringLiteral("Session token lifetime in seconds (default 900)."),
                       QStringLiteral("SECONDS"), QStringLiteral("900")});
-    parser.process(app);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "fms-emulator: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
 
     quorvane::AdminApiEmulator::Options options;
     options.username = parser.value(QStringLiteral("user"));

@@ -45,11 +45,25 @@ std::optional<QByteArray> parseFingerprint(QString text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("serverdump"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        std::fputs(
+            "usage: serverdump URL --user NAME [--trust SHA256]\n"
+            "\n"
+            "Logs in to a FileMaker Server's Admin API (v2), reads one snapshot of the server's facts,\n"
+            "logs out and prints the snapshot as one JSON line, or {\"error\": ..., \"message\": ...}.\n"
+            "The password is the first line of standard input. https:// is assumed; http:// is refused\n"
+            "unless the server is this computer.\n"
+            "\n"
+            "  --user NAME      Admin Console account name.\n"
+            "  --trust SHA256   Accept the server's certificate with this SHA-256 (64 hex digits, either\n"
+            "                   case, colons allowed) for this run only; nothing is stored.\n"
+            "\n"
+            "Exit status: 0 on success, 1 when the server could not be read, 2 on a usage error.\n",
+            stdout);
+        return 0;
+    }
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Reads one snapshot of a FileMaker Server through its Admin API and prints it as one JSON line.\n"
-        "The password is the first line of standard input."));
-    parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("URL"),
                                  QStringLiteral("The server's address (https:// is assumed)."));
     parser.addOption(
@@ -59,7 +73,7 @@ int main(int argc, char** argv) {
          QStringLiteral("Accept the server's certificate with this SHA-256 (64 hex digits, colons "
                         "allowed) for this run only; nothing is stored."),
          QStringLiteral("SHA256")});
-    parser.process(app);
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) return usageError(QStringLiteral("one server address is needed"));

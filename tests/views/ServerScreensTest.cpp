@@ -3,9 +3,9 @@
 // the certificate prompt really trusting), the server banner, the "Server
 // Connection" page and the trusted-servers settings tab.
 
-#include "QtTestPrinters.h"
 #include "app/KeychainCredentialStore.h"
 #include "app/KeychainHelper.h"
+#include "app/QtTestPrinters.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/TrustedServersSettingsView.h"
 #include "components/Palette.h"
