@@ -58,7 +58,7 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     , state_(state) {
     setObjectName(QStringLiteral("serverConnectionPanel"));
     const QColor secondary = secondaryColor(palette());
-    const QColor red = paletteColor(SystemColor::red);
+    const QColor red = textColor(SystemColor::red, palette()); // the error text reads on the window
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -47,7 +47,8 @@ constexpr Enhancement kEnhancements[] = {
 QLabel* activeBadge(QWidget* parent) {
     auto* badge = new QLabel(ServerView::tr("Active"), parent);
     badge->setFont(textStyleFont(TextStyle::caption2, parent->font()));
-    const QColor green = paletteColor(SystemColor::green, false).darker(125); // white text needs a deep green
+    // A green deep enough for white text to read on it.
+    const QColor green = readableOn(paletteColor(SystemColor::green, false), Qt::white);
     const int radius = QFontMetrics(badge->font()).height() / 2 + 2;
     badge->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border-radius: %2px;"
                                         " padding: 2px 6px; }")

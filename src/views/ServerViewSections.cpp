@@ -144,7 +144,7 @@ void SchedulesBox::setSchedules(const QList<ScheduleInfo>& schedules) {
             lastError.text = tr("OK");
         } else if (s.lastError) {
             lastError.text = QString::number(*s.lastError);
-            lastError.color = paletteColor(SystemColor::red);
+            lastError.color = textColor(SystemColor::red, palette());
             if (const auto message = fmErrorMessage(*s.lastError)) lastError.toolTip = *message;
         }
         row.cells = {{orDash(s.name)}, enabledCell(s.enabled, palette()), {orDash(s.status)}, lastError};

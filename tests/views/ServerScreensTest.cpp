@@ -305,7 +305,7 @@ TEST(ServerPageSections, RowsShowWhatTheServerSentAndPlaceholdersForTheRest) {
     EXPECT_FALSE(schedules->topLevelItem(1)->toolTip(3).isEmpty()); // the catalogue knows 802
     EXPECT_TRUE(schedules->topLevelItem(2)->toolTip(3).isEmpty());
     EXPECT_TRUE(schedules->topLevelItem(0)->toolTip(3).isEmpty());
-    EXPECT_EQ(schedules->topLevelItem(1)->foreground(3).color(), paletteColor(SystemColor::red));
+    EXPECT_EQ(schedules->topLevelItem(1)->foreground(3).color(), textColor(SystemColor::red, page.palette()));
 
     EXPECT_EQ(page.serviceTexts(), QStringList{QStringLiteral("OData: off")});
     EXPECT_EQ(page.certificateBox()->lineTexts(), QStringList{QStringLiteral("Expires: Jun 30 2027")});
