@@ -263,7 +263,7 @@ TEST_F(ScreensTest, ServerPageFollowsTheConnection) {
     EXPECT_TRUE(page.connectionPanel()->hostField()->text().isEmpty()); // a new form
 }
 
-TEST(ServerPageSections, RowsShowWhatTheServerSentAndPlaceholdersForTheRest) {
+TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {
     ScriptedState state;
     ServerSnapshot s;
     DatabaseInfo normal;
