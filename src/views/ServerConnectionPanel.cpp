@@ -75,14 +75,14 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     column->setSpacing(8);
     auto* fields = new QHBoxLayout();
     fields->setSpacing(12);
-    const auto addField = [&](const QString& label, const QString& placeholder, int minimumWidth,
+    const auto addField = [&](const QString& label, const QString& example, int minimumWidth,
                               const QString& name) {
         auto* box = new QVBoxLayout();
         box->setSpacing(2);
         box->addWidget(styledLabel(label, TextStyle::caption, secondary, form_));
         auto* field = new QLineEdit(form_);
         field->setObjectName(name);
-        field->setPlaceholderText(placeholder);
+        field->setPlaceholderText(example);
         field->setMinimumWidth(minimumWidth);
         field->setAccessibleName(label);
         box->addWidget(field);
