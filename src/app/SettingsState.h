@@ -73,7 +73,11 @@ public:
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
-    void setThresholds(const DetectionThresholds& value);
+    // Assigns and writes at once. False when the thresholds could not be
+    // stored (a number JSON cannot hold, a settings file that cannot be
+    // written): the new value stays in use in memory, the stored one is
+    // unchanged, and thresholdsSaveFailed says why.
+    bool setThresholds(const DetectionThresholds& value);
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
@@ -83,6 +87,7 @@ public:
 
 signals:
     void thresholdsChanged();
+    void thresholdsSaveFailed(const QString& error);
     void customPromptsChanged();
     void diagnosticUnknownsEnabledChanged();
     void aiConnectionsChanged();
@@ -95,12 +100,13 @@ private:
     enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, Languages, SettingCount };
 
     void load();
+    void loadThresholds();
     // Writes the setting unless the assignment changed nothing and the stored
     // value is one this build could not read.
     bool mayWrite(Setting setting, bool changed) const;
     void writeJson(Setting setting, QLatin1StringView key, const QByteArray& json);
 
-    void persistThresholds();
+    bool persistThresholds(QString& error);
     void persistCustomPrompts();
     void persistAIConnections();
     void persistAIModelContextOverrides();
