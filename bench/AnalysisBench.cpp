@@ -10,7 +10,9 @@
 
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/AnomalyDetection.h"
+#include "analysis/AnomalyRules.h"
 #include "analysis/EventLogAnalysis.h"
+#include "analysis/IncidentGrouping.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 using namespace quorvane;
 
@@ -33,17 +36,28 @@ LogEntryListPtr load(const char* path) {
     return result->entries;
 }
 
+// This thread's processor time in milliseconds (page faults included): on a
+// shared, busy machine a steadier figure than the wall clock.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn) {
     double best = 1e30;
+    double bestCpu = 1e30;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuMs();
         fn();
+        bestCpu = std::min(bestCpu, threadCpuMs() - cpu);
         best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::printf("%-8s %9zu entries  best of 3: %8.1f ms\n", name, entries, best);
+    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
+                bestCpu);
 }
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +84,25 @@ int main(int argc, char** argv) {
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)
             entries += list ? list->size() : 0;
+        // The parts first, each on its own, then the whole run.
+        const DetectionThresholds& t = DetectionThresholds::defaults();
+        std::vector<Anomaly> found;
+        time("  stats", snapshot.statsEntries.size(),
+             [&] { found = detectStatsAnomalies(snapshot.statsEntries, t); });
+        time("  event", snapshot.eventEntries.size(),
+             [&] { found = detectEventAnomalies(snapshot.eventEntries, t); });
+        time("  access", snapshot.accessEntries.size(),
+             [&] { found = detectAccessAnomalies(snapshot.accessEntries, t); });
+        time("  topcall", snapshot.topCallStatsEntries.size(),
+             [&] { found = detectTopCallAnomalies(snapshot.topCallStatsEntries, t); });
+        time("  client", snapshot.clientStatsEntries.size(),
+             [&] { found = detectClientStatsAnomalies(snapshot.clientStatsEntries, t); });
+        time("  codes", entries, [&] { (void)errorCodeFrequencies(snapshot, kTopErrorCodeLimit); });
+        found = detectAnomalies(snapshot, t);
+        time("  groups", found.size(),
+             [&] { (void)groupIntoIncidents(found, kIncidentGapSecs, kIncidentMaxSpanSecs); });
         std::optional<AnomalyAnalysis> analysis;
-        time("anomaly", entries,
-             [&] { analysis = analyzeAnomalies(snapshot, DetectionThresholds::defaults()); });
+        time("anomaly", entries, [&] { analysis = analyzeAnomalies(snapshot, t); });
         std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
                     analysis->incidents.size());
     }

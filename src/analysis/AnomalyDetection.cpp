@@ -9,7 +9,7 @@ namespace quorvane {
 
 std::optional<std::vector<Anomaly>> detectAnomalies(const LogEntrySnapshot& s, const DetectionThresholds& t,
                                                     const CancelCheck& cancelled) {
-    std::vector<Anomaly> all;
+    std::vector<std::vector<Anomaly>> found;
     bool stopped = false;
     // Runs one rule unless its log is empty or the run was cancelled.
     const auto run = [&](const auto& entries, auto rule) {
@@ -18,8 +18,7 @@ std::optional<std::vector<Anomaly>> detectAnomalies(const LogEntrySnapshot& s, c
             stopped = true;
             return;
         }
-        std::vector<Anomaly> found = rule(entries);
-        all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        found.push_back(rule(entries));
     };
     run(s.statsEntries, [&](const auto& e) { return detectStatsAnomalies(e, t); });
     run(s.eventEntries, [&](const auto& e) { return detectEventAnomalies(e, t); });
@@ -32,6 +31,13 @@ std::optional<std::vector<Anomaly>> detectAnomalies(const LogEntrySnapshot& s, c
     run(s.facEntries, [&](const auto& e) { return detectAdminConsoleAnomalies(e); });
     run(s.wpeEntries, [&](const auto& e) { return detectWPEAnomalies(e, t); });
     if (stopped) return std::nullopt;
+    std::size_t total = 0;
+    for (const std::vector<Anomaly>& part : found)
+        total += part.size();
+    std::vector<Anomaly> all;
+    all.reserve(total);
+    for (std::vector<Anomaly>& part : found)
+        all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     return all;
 }
 

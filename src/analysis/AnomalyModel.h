@@ -15,6 +15,7 @@
 #include <QUuid>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -118,7 +119,8 @@ struct Anomaly {
     std::int64_t entryCount = 0;
     std::optional<double> metric;    // the measured value, where the rule records one
     std::optional<double> threshold; // the limit `metric` was compared with
-    AnomalyFacts facts;
+    // Null for the kinds that carry none; shared by copies, never changed.
+    std::shared_ptr<const AnomalyFacts> facts;
 
     EpochMs end() const { return endTimestamp.value_or(timestamp); }
 };

@@ -94,10 +94,4 @@ inline const std::set<std::int64_t>& omittedCodes(const DetectionThresholds& t, 
     return it == t.omittedErrorCodes.end() ? none : it->second;
 }
 
-// The entry at position k of a time order.
-template <typename Entries>
-const auto& entryAt(const Entries& entries, const TimeOrder& order, std::size_t k) {
-    return entries[order[k].position];
-}
-
 } // namespace quorvane::anomaly

@@ -39,7 +39,7 @@ std::vector<Anomaly> detectTopCallAnomalies(const EntryView<TopCallStatsEntry>& 
                                             const DetectionThresholds& t) {
     std::vector<Anomaly> slow, locks;
     if (entries.size() < kMinEntries) return slow;
-    const TimeOrder order = timeOrder(entries);
+    const TimeOrder order(entries);
     const std::vector<OrderRange> ranges = groupIntoTimeWindows(order, kWindowSecs);
     if (ranges.size() < kMinWindows) return slow;
 
@@ -57,7 +57,7 @@ std::vector<Anomaly> detectTopCallAnomalies(const EntryView<TopCallStatsEntry>& 
     for (const OrderRange& range : ranges) {
         CallWindow w{range};
         for (std::size_t k = range.begin; k < range.end; ++k) {
-            const TopCallStatsEntry& e = entryAt(entries, order, k);
+            const TopCallStatsEntry& e = order.entry(k);
             if (isSlow(e)) {
                 if (w.slowCount == 0 || e.elapsedTime > w.slowPeak) w.slowPeak = e.elapsedTime;
                 ++w.slowCount;
@@ -79,14 +79,14 @@ std::vector<Anomaly> detectTopCallAnomalies(const EntryView<TopCallStatsEntry>& 
     const double lockLimitShare = raisedLimit(lockBase.mean + t.statsSigma * lockBase.sd, kLockShareFloor);
 
     for (const CallWindow& w : windows) {
-        const EpochMs first = order[w.range.begin].timestamp;
-        const EpochMs last = order[w.range.end - 1].timestamp;
+        const EpochMs first = order.timestamp(w.range.begin);
+        const EpochMs last = order.timestamp(w.range.end - 1);
         if (w.slowShare > slowLimitShare && w.slowCount > 0) {
             // Distinct operation names of the slow calls, the first three in time order.
             std::vector<QString> operations;
             std::vector<std::string_view> seen;
             for (std::size_t k = w.range.begin; k < w.range.end && seen.size() < kMaxOperations; ++k) {
-                const TopCallStatsEntry& e = entryAt(entries, order, k);
+                const TopCallStatsEntry& e = order.entry(k);
                 if (!isSlow(e) || std::find(seen.begin(), seen.end(), e.operation.view()) != seen.end())
                     continue;
                 seen.push_back(e.operation.view());
@@ -104,7 +104,9 @@ std::vector<Anomaly> detectTopCallAnomalies(const EntryView<TopCallStatsEntry>& 
             QStringList names(operations.begin(), operations.end());
             a.detail =
                 phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Operations: %1"), names.join(QStringLiteral(", ")));
-            a.facts.operations = std::move(operations);
+            AnomalyFacts facts;
+            facts.operations = std::move(operations);
+            a.facts = std::make_shared<const AnomalyFacts>(std::move(facts));
             slow.push_back(std::move(a));
         }
         if (w.lockShare > lockLimitShare && w.lockCount > 0) {
@@ -127,36 +129,58 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
                                                 const DetectionThresholds& t) {
     std::vector<Anomaly> out;
     if (entries.size() < kMinEntries) return out;
-    const std::vector<ClientElapsedTotal> clients = clientElapsedTotals(entries);
-    std::vector<double> totals;
-    totals.reserve(clients.size());
-    for (const ClientElapsedTotal& c : clients)
-        totals.push_back(static_cast<double>(c.totalElapsed));
+    const ClientElapsedTotals clients(entries);
+    std::vector<double> totals(clients.size());
+    for (std::size_t c = 0; c < clients.size(); ++c)
+        totals[c] = static_cast<double>(clients.totalElapsed(c));
     const Baseline base = baselineOf(totals);
     if (!(base.sd > 0)) return out;
     const double limit = base.mean + t.clientOutlierSigma * base.sd;
     const double criticalBound = base.mean + 2.0 * t.clientOutlierSigma * base.sd;
 
-    for (const ClientElapsedTotal& c : clients) {
-        const double total = static_cast<double>(c.totalElapsed);
-        if (!(total > limit)) continue;
-        EpochMs first = entries[c.positions.front()].timestamp;
-        EpochMs last = first;
-        for (std::uint32_t p : c.positions) {
-            first = std::min(first, entries[p].timestamp);
-            last = std::max(last, entries[p].timestamp);
-        }
+    // The outliers in client order; a second pass finds their entries' count
+    // and time span.
+    struct Outlier {
+        std::size_t client;
+        std::int64_t entryCount = 0;
+        EpochMs first = 0;
+        EpochMs last = 0;
+    };
+    std::vector<Outlier> outliers;
+    std::vector<std::int32_t> outlierOf;
+    for (std::size_t c = 0; c < clients.size(); ++c) {
+        if (!(totals[c] > limit)) continue;
+        if (outlierOf.empty()) outlierOf.assign(clients.size(), -1);
+        outlierOf[c] = static_cast<std::int32_t>(outliers.size());
+        outliers.push_back({c});
+    }
+    if (outliers.empty()) return out;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const std::int32_t o = outlierOf[clients.clientOf(k)];
+        if (o < 0) continue;
+        Outlier& outlier = outliers[static_cast<std::size_t>(o)];
+        const EpochMs time = entries[k].timestamp;
+        outlier.first = outlier.entryCount == 0 ? time : std::min(outlier.first, time);
+        outlier.last = outlier.entryCount == 0 ? time : std::max(outlier.last, time);
+        ++outlier.entryCount;
+    }
+
+    for (const Outlier& o : outliers) {
+        const double total = totals[o.client];
         Anomaly a = makeAnomaly(LogType::clientStats, AnomalyType::clientOutlier,
                                 total > criticalBound ? AnomalySeverity::critical : AnomalySeverity::warning,
-                                first, last, static_cast<std::int64_t>(c.positions.size()));
+                                o.first, o.last, o.entryCount);
         a.metric = total;
         a.threshold = limit;
-        a.facts.clientName =
-            QString::fromUtf8(c.clientName.data(), static_cast<qsizetype>(c.clientName.size()));
-        a.summary = phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Client outlier: %1"), a.facts.clientName);
+        const std::string_view name = clients.clientName(o.client);
+        const QString clientName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        AnomalyFacts facts;
+        facts.clientName = clientName;
+        a.facts = std::make_shared<const AnomalyFacts>(std::move(facts));
+        a.summary = phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Client outlier: %1"), clientName);
         a.detail =
             phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Total elapsed %1 — exceeds mean + %2σ threshold"),
-                   formatDuration(c.totalElapsed), formatFixed(t.clientOutlierSigma, 0));
+                   formatDuration(clients.totalElapsed(o.client)), formatFixed(t.clientOutlierSigma, 0));
         out.push_back(std::move(a));
     }
     return out;

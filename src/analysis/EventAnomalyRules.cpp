@@ -27,10 +27,10 @@ Anomaly singleEvent(const EventLogEntry& e, AnomalyType type, AnomalySeverity se
 template <typename Entries, typename Keep, typename Make>
 void appendClusters(const Entries& entries, Keep keep, double windowSecs, std::int64_t minCount, Make make,
                     std::vector<Anomaly>& out) {
-    const TimeOrder order = timeOrder(entries, keep);
+    const TimeOrder order(entries, keep);
     for (const OrderRange& cluster : findTimeClusters(order, windowSecs, minCount)) {
-        const EpochMs first = order[cluster.begin].timestamp;
-        const EpochMs last = order[cluster.end - 1].timestamp;
+        const EpochMs first = order.timestamp(cluster.begin);
+        const EpochMs last = order.timestamp(cluster.end - 1);
         const auto count = static_cast<std::int64_t>(cluster.size());
         Anomaly a = make(first, last, count);
         a.metric = static_cast<double>(count);
@@ -64,7 +64,7 @@ std::vector<Anomaly> detectEventAnomalies(const EntryView<EventLogEntry>& entrie
     // Error bursts, windowed over the error entries alone. Omitted event IDs
     // act only here; an error with event ID 1238 still counts.
     const std::set<std::int64_t>& omitted = omittedCodes(t, LogType::event);
-    const TimeOrder errors = timeOrder(entries, [&](const EventLogEntry& e) {
+    const TimeOrder errors(entries, [&](const EventLogEntry& e) {
         return e.severity == Severity::error && e.eventId != kCrashEventId &&
                e.category != EventCategory::scheduleAborted && !omitted.contains(e.eventId);
     });
@@ -74,9 +74,9 @@ std::vector<Anomaly> detectEventAnomalies(const EntryView<EventLogEntry>& entrie
         if (count < t.errorBurstMinCount) continue;
         Anomaly a = makeAnomaly(LogType::event, AnomalyType::errorEvent,
                                 count >= burstCritical ? AnomalySeverity::critical : AnomalySeverity::warning,
-                                errors[w.begin].timestamp, errors[w.end - 1].timestamp, count);
+                                errors.timestamp(w.begin), errors.timestamp(w.end - 1), count);
         a.summary = phrase(QT_TRANSLATE_NOOP("AnomalyRules", "%1 errors in 5 minutes"), integerText(count));
-        a.detail = entryAt(entries, errors, w.begin).description.toQString();
+        a.detail = errors.entry(w.begin).description.toQString();
         out.push_back(std::move(a));
     }
 

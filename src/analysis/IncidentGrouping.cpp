@@ -8,41 +8,43 @@ namespace quorvane {
 
 std::vector<Incident> groupIntoIncidents(const std::vector<Anomaly>& anomalies, double gapSecs,
                                          double maxSpanSecs) {
-    TimeOrder order;
-    for (std::size_t i = 0; i < anomalies.size(); ++i)
-        if (anomalies[i].severity != AnomalySeverity::info)
-            order.push_back({anomalies[i].timestamp, static_cast<std::uint32_t>(i)});
-    sortByTime(order);
+    const TimeOrder order(anomalies, [](const Anomaly& a) { return a.severity != AnomalySeverity::info; });
 
     const SecondsLimit gap(gapSecs);
     const SecondsLimit span(maxSpanSecs);
     std::vector<Incident> incidents;
-    std::vector<Anomaly> group;
+    // The open group, by position in time order; its anomalies are copied only
+    // when it becomes an incident.
+    std::size_t groupBegin = 0;
     EpochMs groupStart = 0;
     EpochMs groupEnd = 0;
-    const auto close = [&] {
-        if (group.empty()) return;
-        Incident incident(std::move(group));
-        group.clear();
-        if (incident.anomalies.size() >= 2 || incident.severity == AnomalySeverity::critical)
-            incidents.push_back(std::move(incident));
+    AnomalySeverity groupSeverity = AnomalySeverity::info;
+    const auto close = [&](std::size_t groupEndPosition) {
+        const std::size_t count = groupEndPosition - groupBegin;
+        if (count == 0 || (count < 2 && groupSeverity != AnomalySeverity::critical)) return;
+        std::vector<Anomaly> members;
+        members.reserve(count);
+        for (std::size_t k = groupBegin; k < groupEndPosition; ++k)
+            members.push_back(order.entry(k));
+        incidents.emplace_back(std::move(members));
     };
-    for (const TimedPosition& p : order) {
-        const Anomaly& a = anomalies[p.position];
-        if (!group.empty()) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Anomaly& a = order.entry(k);
+        if (k > groupBegin) {
             const EpochMs candidateEnd = std::max(groupEnd, a.end());
             if (gap.holds(a.timestamp - groupEnd) && span.holds(candidateEnd - groupStart)) {
-                group.push_back(a);
                 groupEnd = candidateEnd;
+                groupSeverity = std::max(groupSeverity, a.severity);
                 continue;
             }
-            close();
+            close(k);
         }
-        group.push_back(a);
+        groupBegin = k;
         groupStart = a.timestamp;
         groupEnd = a.end();
+        groupSeverity = a.severity;
     }
-    close();
+    close(order.size());
 
     std::stable_sort(incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
         if (a.severity != b.severity) return a.severity > b.severity;

@@ -51,7 +51,7 @@ std::vector<Anomaly> detectErrorRates(const EntryView<E>& entries, const Detecti
         const std::int64_t code = codeOf(e);
         return code != 0 && !omitted.contains(code);
     };
-    const TimeOrder order = timeOrder(entries);
+    const TimeOrder order(entries);
     const std::vector<OrderRange> windows = groupIntoTimeWindows(order, kWindowSecs);
     if (windows.size() < kMinRequestWindows) return out;
 
@@ -60,7 +60,7 @@ std::vector<Anomaly> detectErrorRates(const EntryView<E>& entries, const Detecti
     for (const OrderRange& w : windows) {
         std::int64_t failures = 0;
         for (std::size_t k = w.begin; k < w.end; ++k)
-            if (isFailure(entryAt(entries, order, k))) ++failures;
+            if (isFailure(order.entry(k))) ++failures;
         rates.push_back(100.0 * static_cast<double>(failures) /
                         static_cast<double>(std::max<std::size_t>(w.size(), 1)));
     }
@@ -72,7 +72,7 @@ std::vector<Anomaly> detectErrorRates(const EntryView<E>& entries, const Detecti
         const OrderRange& w = windows[i];
         std::vector<std::int64_t> codes;
         for (std::size_t k = w.begin; k < w.end; ++k) {
-            const E& e = entryAt(entries, order, k);
+            const E& e = order.entry(k);
             if (isFailure(e)) codes.push_back(codeOf(e));
         }
         if (codes.empty()) continue;
@@ -80,10 +80,13 @@ std::vector<Anomaly> detectErrorRates(const EntryView<E>& entries, const Detecti
         Anomaly a =
             makeAnomaly(log.logType, log.anomalyType,
                         rates[i] > kCriticalErrorRate ? AnomalySeverity::critical : AnomalySeverity::warning,
-                        order[w.begin].timestamp, order[w.end - 1].timestamp, failures);
-        a.facts.errorCodes = sortedDistinct(std::move(codes));
+                        order.timestamp(w.begin), order.timestamp(w.end - 1), failures);
+        std::vector<std::int64_t> distinct = sortedDistinct(std::move(codes));
         a.summary = phrase(log.summary, integerText(failures), formatFixed(rates[i], 0));
-        a.detail = phrase(log.detail, codeList(a.facts.errorCodes));
+        a.detail = phrase(log.detail, codeList(distinct));
+        AnomalyFacts facts;
+        facts.errorCodes = std::move(distinct);
+        a.facts = std::make_shared<const AnomalyFacts>(std::move(facts));
         out.push_back(std::move(a));
     }
     return out;
@@ -123,7 +126,7 @@ std::vector<Anomaly> detectScriptEventAnomalies(const EntryView<ScriptEventEntry
     // Omitted codes are dropped before anything is counted; entries without a
     // code always stay.
     const std::set<std::int64_t>& omitted = omittedCodes(t, LogType::scriptEvent);
-    const TimeOrder order = timeOrder(entries, [&](const ScriptEventEntry& e) {
+    const TimeOrder order(entries, [&](const ScriptEventEntry& e) {
         return !(e.fmErrorCode && omitted.contains(*e.fmErrorCode));
     });
     if (static_cast<std::int64_t>(order.size()) < t.scriptErrorMinCount) return out;
@@ -141,7 +144,7 @@ std::vector<Anomaly> detectScriptEventAnomalies(const EntryView<ScriptEventEntry
         std::map<std::string_view, Script> byName;
         std::vector<std::int64_t> allCodes;
         for (std::size_t k = w.begin; k < w.end; ++k) {
-            const ScriptEventEntry& e = entryAt(entries, order, k);
+            const ScriptEventEntry& e = order.entry(k);
             if (e.fmErrorCode) allCodes.push_back(*e.fmErrorCode);
             if (!e.scriptName) continue;
             Script& s = byName[e.scriptName.value().view()];
@@ -165,12 +168,14 @@ std::vector<Anomaly> detectScriptEventAnomalies(const EntryView<ScriptEventEntry
 
         Anomaly a = makeAnomaly(LogType::scriptEvent, AnomalyType::scriptError,
                                 n >= criticalCount ? AnomalySeverity::critical : AnomalySeverity::warning,
-                                order[w.begin].timestamp, order[w.end - 1].timestamp, n);
+                                order.timestamp(w.begin), order.timestamp(w.end - 1), n);
         a.summary =
             phrase(QT_TRANSLATE_NOOP("AnomalyRules", "%1 script errors in 5 minutes"), integerText(n));
         a.detail = lines.join(QLatin1Char('\n'));
-        a.facts.scripts = std::move(scripts);
-        a.facts.errorCodes = sortedDistinct(std::move(allCodes));
+        AnomalyFacts facts;
+        facts.scripts = std::move(scripts);
+        facts.errorCodes = sortedDistinct(std::move(allCodes));
+        a.facts = std::make_shared<const AnomalyFacts>(std::move(facts));
         out.push_back(std::move(a));
     }
     return out;

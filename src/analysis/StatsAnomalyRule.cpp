@@ -23,16 +23,16 @@ struct StatsWindow {
     std::int64_t remotePeak = 0;
 };
 
-StatsWindow measure(const EntryView<StatsEntry>& entries, const TimeOrder& order, OrderRange range) {
+StatsWindow measure(const TimeOrder<EntryView<StatsEntry>>& order, OrderRange range) {
     StatsWindow w;
     w.range = range;
-    w.first = order[range.begin].timestamp;
-    w.last = order[range.end - 1].timestamp;
+    w.first = order.timestamp(range.begin);
+    w.last = order.timestamp(range.end - 1);
     double elapsedSum = 0;
     double cacheSum = 0;
     std::int64_t cacheCount = 0;
     for (std::size_t k = range.begin; k < range.end; ++k) {
-        const StatsEntry& e = entryAt(entries, order, k);
+        const StatsEntry& e = order.entry(k);
         elapsedSum += e.elapsedTimePerCall;
         if (k == range.begin || e.elapsedTimePerCall > w.peakElapsed) w.peakElapsed = e.elapsedTimePerCall;
         // Readings of 0 or below (and not-a-number) take no part.
@@ -61,10 +61,10 @@ std::vector<Anomaly> detectStatsAnomalies(const EntryView<StatsEntry>& entries,
     std::vector<Anomaly> spikes, drops, backlogs;
     if (entries.size() < kMinEntries) return spikes;
 
-    const TimeOrder order = timeOrder(entries);
+    const TimeOrder order(entries);
     std::vector<StatsWindow> windows;
     for (const OrderRange& range : groupIntoTimeWindows(order, kWindowSecs))
-        windows.push_back(measure(entries, order, range));
+        windows.push_back(measure(order, range));
 
     // Elapsed spikes: the window average against the log's own baseline; the
     // peak reading decides the severity.

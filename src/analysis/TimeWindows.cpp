@@ -2,42 +2,21 @@
 
 #include "model/Numeric.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
-#include <unordered_map>
+#include <new>
 
 namespace quorvane {
 
-void sortByTime(TimeOrder& order) {
-    const auto earlier = [](const TimedPosition& a, const TimedPosition& b) {
-        return a.timestamp < b.timestamp;
-    };
-    const std::size_t n = order.size();
-    std::size_t first = 1;
-    while (first < n && !earlier(order[first], order[first - 1]))
-        ++first;
-    if (first >= n) return;
+namespace {
 
-    // Logs are written in time order up to small local swaps: insertion sort
-    // costs one step per displaced place. Past a budget, merge sort takes over
-    // (insertion keeps equal timestamps in order, so stability survives).
-    std::size_t budget = 8 * n;
-    for (std::size_t i = first; i < n; ++i) {
-        const TimedPosition item = order[i];
-        std::size_t j = i;
-        while (j > 0 && earlier(item, order[j - 1])) {
-            order[j] = order[j - 1];
-            --j;
-            if (--budget == 0) break;
-        }
-        order[j] = item;
-        if (budget == 0) {
-            std::stable_sort(order.begin(), order.end(), earlier);
-            return;
-        }
-    }
+std::size_t hashOf(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
 }
+
+} // namespace
 
 SecondsLimit::SecondsLimit(double seconds) {
     if (std::isnan(seconds))
@@ -46,55 +25,49 @@ SecondsLimit::SecondsLimit(double seconds) {
         limitMs_ = saturatingToInt64(std::floor(seconds * 1000.0));
 }
 
-std::vector<OrderRange> groupIntoTimeWindows(const TimeOrder& order, double windowSecs) {
-    std::vector<OrderRange> windows;
-    const SecondsLimit limit(windowSecs);
-    const std::size_t n = order.size();
-    std::size_t anchor = 0;
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (i < n && limit.holds(order[i].timestamp - order[anchor].timestamp)) continue;
-        if (anchor < n) windows.push_back({anchor, i});
-        anchor = i;
-    }
-    return windows;
-}
-
-std::vector<OrderRange> findTimeClusters(const TimeOrder& order, double windowSecs, std::int64_t minCount) {
-    std::vector<OrderRange> clusters;
-    const std::size_t n = order.size();
-    if (static_cast<std::int64_t>(n) < minCount) return clusters;
-    const SecondsLimit limit(windowSecs);
-    // j only moves forward: the end of the run from i never lies before the
-    // end of the run from an earlier i.
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < n;) {
-        j = std::max(j, i + 1);
-        while (j < n && limit.holds(order[j].timestamp - order[i].timestamp))
-            ++j;
-        if (static_cast<std::int64_t>(j - i) >= minCount) {
-            clusters.push_back({i, j});
-            i = j;
-        } else {
-            ++i;
-        }
-    }
-    return clusters;
-}
-
-std::vector<ClientElapsedTotal> clientElapsedTotals(const EntryView<ClientStatsEntry>& entries) {
-    std::vector<ClientElapsedTotal> clients;
-    std::unordered_map<std::string_view, std::size_t> byName;
+ClientElapsedTotals::ClientElapsedTotals(const EntryView<ClientStatsEntry>& entries)
+    : entries_(entries)
+    , table_(nullptr, std::free) {
     const std::size_t n = entries.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClientStatsEntry& e = entries[i];
+    std::size_t capacity = 64;
+    while (capacity < n + n / 2)
+        capacity *= 2;
+    table_.reset(static_cast<Slot*>(std::calloc(capacity, sizeof(Slot))));
+    if (!table_) throw std::bad_alloc();
+    mask_ = capacity - 1;
+    // Reserved, not touched: a log may name a new client on every line.
+    firstPositions_.reserve(n);
+    totals_.reserve(n);
+    clientOfEntry_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const ClientStatsEntry& e = entries[k];
         const std::string_view name = e.clientName.view();
-        auto [it, added] = byName.try_emplace(name, clients.size());
-        if (added) clients.push_back({name, {}, 0});
-        ClientElapsedTotal& client = clients[it->second];
-        client.positions.push_back(static_cast<std::uint32_t>(i));
-        client.totalElapsed = saturatingAdd(client.totalElapsed, e.elapsedTime);
+        const std::size_t hash = hashOf(name);
+        Slot& slot = table_[find(name, hash)];
+        if (slot.client == 0) {
+            firstPositions_.push_back(static_cast<std::uint32_t>(k));
+            totals_.push_back(e.elapsedTime);
+            slot = {static_cast<std::uint32_t>(totals_.size()), static_cast<std::uint32_t>(hash >> 32)};
+        } else {
+            std::int64_t& total = totals_[slot.client - 1];
+            total = saturatingAdd(total, e.elapsedTime);
+        }
+        clientOfEntry_[k] = slot.client - 1;
     }
-    return clients;
+}
+
+std::string_view ClientElapsedTotals::clientName(std::size_t client) const {
+    return entries_[firstPositions_[client]].clientName.view();
+}
+
+// The slot that holds the name's client, or the free slot where it belongs.
+std::size_t ClientElapsedTotals::find(std::string_view name, std::size_t hash) const {
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    std::size_t slot = hash & mask_;
+    while (table_[slot].client != 0 &&
+           (table_[slot].tag != tag || clientName(table_[slot].client - 1) != name))
+        slot = (slot + 1) & mask_;
+    return slot;
 }
 
 } // namespace quorvane

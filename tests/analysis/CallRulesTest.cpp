@@ -173,7 +173,7 @@ TEST(TopCallStatsRule, CarriesTheOperationNamesBesideTheText) {
     const auto found = detectTopCallAnomalies(
         callLog({fast(4), fast(4), {{2'000'000, 0, "Find, Sort"}, {2'000'000, 0, "Import %1"}}}), t);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].facts.operations,
+    EXPECT_EQ(found[0].facts->operations,
               (std::vector<QString>{QStringLiteral("Find, Sort"), QStringLiteral("Import %1")}));
     EXPECT_EQ(str(found[0].detail), "Operations: Find, Sort, Import %1");
 }
@@ -251,7 +251,7 @@ TEST(ClientStatsRule, KeepsTheNameAsParsedInTextAndFacts) {
         detectClientStatsAnomalies(clientLog({{"%2 Desk %1", 100}, {"B", 1}, {"C", 1}, {"D", 1}}, 6), t);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(str(found[0].summary), "Client outlier: %2 Desk %1");
-    EXPECT_EQ(str(found[0].facts.clientName), "%2 Desk %1");
+    EXPECT_EQ(str(found[0].facts->clientName), "%2 Desk %1");
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST(RequestRules, ODataAndWebPublishingFollowTheSameAlgorithmWithTheirOwnWords)
                   "API token"});
     ASSERT_EQ(wpe.size(), 1u);
     EXPECT_EQ(wpe[0].logType, LogType::wpe);
-    EXPECT_EQ(wpe[0].facts.errorCodes, (std::vector<std::int64_t>{401, 952}));
+    EXPECT_EQ(wpe[0].facts->errorCodes, (std::vector<std::int64_t>{401, 952}));
 
     t.omittedErrorCodes[LogType::wpe] = {401, 952};
     EXPECT_TRUE(detectWPEAnomalies(requestLog<WpeEntry>(windows), t).empty());
@@ -248,10 +248,10 @@ TEST(ScriptEventRule, CarriesEachScriptsFiguresBesideTheDetail) {
                                                              {3, std::nullopt, 3}}),
                                                   defaults());
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].facts.scripts,
+    EXPECT_EQ(found[0].facts->scripts,
               (std::vector<ScriptErrorBreakdown>{{QStringLiteral("Import (daily)"), 2, {401}},
                                                  {QStringLiteral("Export 2024 — Q1"), 1, {101}}}));
-    EXPECT_EQ(found[0].facts.errorCodes, (std::vector<std::int64_t>{3, 101, 401}));
+    EXPECT_EQ(found[0].facts->errorCodes, (std::vector<std::int64_t>{3, 101, 401}));
 }
 
 // ---- Admin Console

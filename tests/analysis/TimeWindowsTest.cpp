@@ -26,49 +26,57 @@ std::vector<EventLogEntry> eventsAt(std::initializer_list<double> seconds) {
 }
 
 // Each range as the input positions of its entries.
-std::vector<std::vector<std::uint32_t>> positions(const TimeOrder& order,
-                                                  const std::vector<OrderRange>& ranges) {
+template <typename Order>
+std::vector<std::vector<std::uint32_t>> positions(const Order& order, const std::vector<OrderRange>& ranges) {
     std::vector<std::vector<std::uint32_t>> out;
     for (const OrderRange& r : ranges) {
         out.emplace_back();
         for (std::size_t k = r.begin; k < r.end; ++k)
-            out.back().push_back(order[k].position);
+            out.back().push_back(order.position(k));
     }
     return out;
 }
 
 using Groups = std::vector<std::vector<std::uint32_t>>;
 
-TEST(TimeOrder, SortsStablyAndLeavesAscendingInputAlone) {
+TEST(TimeOrder, SortsStablyAndUsesAscendingInputAsItStands) {
     const auto entries = eventsAt({30, 10, 20, 10, 0});
-    const TimeOrder order = timeOrder(entries);
+    const TimeOrder order(entries);
     std::vector<std::uint32_t> got;
-    for (const TimedPosition& p : order)
-        got.push_back(p.position);
+    for (std::size_t k = 0; k < order.size(); ++k)
+        got.push_back(order.position(k));
     EXPECT_EQ(got, (std::vector<std::uint32_t>{4, 1, 3, 2, 0})); // the two at 10 s keep their order
+    EXPECT_EQ(order.timestamp(4), at(30));
 
-    const TimeOrder kept = timeOrder(entries, [](const EventLogEntry& e) { return e.timestamp != at(10); });
+    const TimeOrder kept(entries, [](const EventLogEntry& e) { return e.timestamp != at(10); });
     ASSERT_EQ(kept.size(), 3u);
-    EXPECT_EQ(kept[0].position, 4u);
-    EXPECT_EQ(kept[2].position, 0u);
+    EXPECT_EQ(kept.position(0), 4u);
+    EXPECT_EQ(kept.position(2), 0u);
+
+    const auto ascending = eventsAt({0, 0, 5});
+    const TimeOrder same(ascending);
+    EXPECT_EQ(&same.entry(2), &ascending[2]);
 }
 
 TEST(TimeOrder, AnyPermutationSortsLikeAStableSort) {
     // Nearly ordered (insertion) and shuffled (merge) inputs alike.
     std::mt19937 rng(7);
     for (int shuffled : {0, 1}) {
-        TimeOrder order;
+        std::vector<EpochMs> times;
         for (std::uint32_t i = 0; i < 5000; ++i)
-            order.push_back({static_cast<EpochMs>(i / 3), i});
+            times.push_back(static_cast<EpochMs>(i / 3));
         if (shuffled)
-            std::shuffle(order.begin(), order.end(), rng);
+            std::shuffle(times.begin(), times.end(), rng);
         else
-            for (std::size_t i = 0; i + 1 < order.size(); i += 7)
-                std::swap(order[i], order[i + 1]);
-        TimeOrder expected = order;
+            for (std::size_t i = 0; i + 1 < times.size(); i += 7)
+                std::swap(times[i], times[i + 1]);
+        PositionList order(times.size());
+        std::iota(order.begin(), order.end(), 0u);
+        PositionList expected = order;
+        const auto timeAt = [&](std::uint32_t p) { return times[p]; };
         std::stable_sort(expected.begin(), expected.end(),
-                         [](const auto& a, const auto& b) { return a.timestamp < b.timestamp; });
-        sortByTime(order);
+                         [&](std::uint32_t a, std::uint32_t b) { return timeAt(a) < timeAt(b); });
+        sortByTime(order, timeAt);
         EXPECT_EQ(order, expected) << "shuffled " << shuffled;
     }
 }
@@ -97,7 +105,7 @@ TEST(GroupIntoTimeWindows, AnchorsEachWindowAtItsFirstEntry) {
         {"infinite: one window", eventsAt({0, 1e9}), std::numeric_limits<double>::infinity(), {{0, 1}}},
     };
     for (const WindowCase& c : cases) {
-        const TimeOrder order = timeOrder(c.entries);
+        const TimeOrder order(c.entries);
         EXPECT_EQ(positions(order, groupIntoTimeWindows(order, c.windowSecs)), c.expected) << c.name;
     }
 }
@@ -126,7 +134,7 @@ TEST(FindTimeClusters, TakesEveryEntryWithinTheWindowGreedily) {
         {"huge minimum", eventsAt({0, 0}), 60, std::numeric_limits<std::int64_t>::max(), {}},
     };
     for (const ClusterCase& c : cases) {
-        const TimeOrder order = timeOrder(c.entries);
+        const TimeOrder order(c.entries);
         EXPECT_EQ(positions(order, findTimeClusters(order, c.windowSecs, c.minCount)), c.expected) << c.name;
     }
 }
@@ -141,14 +149,34 @@ TEST(ClientElapsedTotals, GroupsByExactNameInFirstSeenOrderAndSaturates) {
     const auto view = viewOf(std::vector<ClientStatsEntry>{
         client("Desk", 5), client("desk", 7), client("", 1), client("Desk", 10),
         client("Big", std::numeric_limits<std::int64_t>::max()), client("Big", 1)});
-    const std::vector<ClientElapsedTotal> totals = clientElapsedTotals(view);
+    const ClientElapsedTotals totals(view);
     ASSERT_EQ(totals.size(), 4u);
-    EXPECT_EQ(totals[0].clientName, "Desk");
-    EXPECT_EQ(totals[0].totalElapsed, 15);
-    EXPECT_EQ(totals[0].positions, (std::vector<std::uint32_t>{0, 3}));
-    EXPECT_EQ(totals[1].clientName, "desk"); // letter case makes another client
-    EXPECT_EQ(totals[2].clientName, "");     // so does an empty name
-    EXPECT_EQ(totals[3].totalElapsed, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(totals.clientName(0), "Desk");
+    EXPECT_EQ(totals.totalElapsed(0), 15);
+    EXPECT_EQ(totals.clientOf(3), 0u);
+    EXPECT_EQ(totals.clientName(1), "desk"); // letter case makes another client
+    EXPECT_EQ(totals.clientName(2), "");     // so does an empty name
+    EXPECT_EQ(totals.totalElapsed(3), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(ClientElapsedTotals, KeepsEveryClientApartWhenAlmostEveryLineNamesANewOne) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i)
+        names.push_back("client " + std::to_string(i % 3000));
+    std::vector<ClientStatsEntry> entries;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ClientStatsEntry e;
+        e.clientName = std::string_view(names[i]);
+        e.elapsedTime = static_cast<std::int64_t>(i);
+        entries.push_back(e);
+    }
+    const auto view = viewOf(std::move(entries));
+    const ClientElapsedTotals totals(view);
+    ASSERT_EQ(totals.size(), 3000u);
+    EXPECT_EQ(totals.clientName(0), "client 0");
+    EXPECT_EQ(totals.totalElapsed(0), 3000); // lines 0 and 3000
+    EXPECT_EQ(totals.clientOf(4999), 1999u);
+    EXPECT_EQ(totals.totalElapsed(2999), 2999);
 }
 
 } // namespace
