@@ -30,6 +30,21 @@ template <typename E> EntryView<E> viewOf(std::vector<E> entries) {
     return EntryView<E>(FilteredEntries(list, nullptr));
 }
 
+// One entry per item: window k starts at k·1000 s and its items follow
+// `stepSecs` apart; fill(entry, item) sets the rest.
+template <typename E, typename Item, typename Fill>
+EntryView<E> windowedLog(const std::vector<std::vector<Item>>& windows, double stepSecs, Fill fill) {
+    std::vector<E> entries;
+    for (std::size_t k = 0; k < windows.size(); ++k)
+        for (std::size_t j = 0; j < windows[k].size(); ++j) {
+            E e;
+            e.timestamp = at(static_cast<double>(k) * 1000 + static_cast<double>(j) * stepSecs);
+            fill(e, windows[k][j]);
+            entries.push_back(e);
+        }
+    return viewOf(std::move(entries));
+}
+
 // Seconds after kT0 of each anomaly's start, in order.
 inline std::vector<double> startSeconds(const std::vector<Anomaly>& anomalies) {
     std::vector<double> out;

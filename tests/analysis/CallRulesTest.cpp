@@ -22,17 +22,11 @@ using Calls = std::vector<Call>;
 
 // Window k starts at k·1000 s; its calls follow 10 s apart.
 EntryView<TopCallStatsEntry> callLog(const std::vector<Calls>& windows) {
-    std::vector<TopCallStatsEntry> entries;
-    for (std::size_t k = 0; k < windows.size(); ++k)
-        for (std::size_t j = 0; j < windows[k].size(); ++j) {
-            TopCallStatsEntry e;
-            e.timestamp = at(static_cast<double>(k * 1000 + j * 10));
-            e.elapsedTime = windows[k][j].elapsed;
-            e.waitTime = windows[k][j].wait;
-            e.operation = windows[k][j].operation;
-            entries.push_back(e);
-        }
-    return viewOf(std::move(entries));
+    return windowedLog<TopCallStatsEntry>(windows, 10, [](TopCallStatsEntry& e, const Call& c) {
+        e.elapsedTime = c.elapsed;
+        e.waitTime = c.wait;
+        e.operation = c.operation;
+    });
 }
 
 Calls fast(int n) {

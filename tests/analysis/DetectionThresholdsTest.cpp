@@ -4,6 +4,7 @@
 #include "analysis/DetectionThresholds.h"
 
 #include "AnomalyTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,13 +19,6 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
-
-QJsonValue parse(const char* json) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-}
 
 TEST(DetectionThresholds, DefaultsAreTheDocumentedOnes) {
     const DetectionThresholds& d = DetectionThresholds::defaults();
@@ -86,7 +80,7 @@ TEST(DetectionThresholds, RoundTripsThroughJson) {
         const auto json = encodeDetectionThresholds(original, error);
         ASSERT_TRUE(json);
         const QByteArray text = QJsonDocument(*json).toJson(QJsonDocument::Compact);
-        const DecodedThresholds decoded = decodeDetectionThresholds(parse(text.constData()));
+        const DecodedThresholds decoded = decodeDetectionThresholds(jsonValue(text.constData()));
         EXPECT_TRUE(decoded.errors.isEmpty()) << decoded.errors.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(decoded.thresholds == original) << text.toStdString();
     }
@@ -165,7 +159,7 @@ TEST(DetectionThresholds, DecodesFieldByFieldAndAFailedFieldKeepsItsDefault) {
     for (const DecodeCase& c : cases) {
         DetectionThresholds expected = DetectionThresholds::defaults();
         c.edit(expected);
-        const DecodedThresholds decoded = decodeDetectionThresholds(parse(c.json));
+        const DecodedThresholds decoded = decodeDetectionThresholds(jsonValue(c.json));
         EXPECT_TRUE(decoded.thresholds == expected) << c.json;
         ASSERT_EQ(decoded.errors.size(), static_cast<qsizetype>(c.failed.size())) << c.json;
         for (std::size_t i = 0; i < c.failed.size(); ++i)

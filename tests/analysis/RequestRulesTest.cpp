@@ -25,18 +25,12 @@ Codes operator+(Codes a, const Codes& b) {
 
 // Window k starts at k·1000 s; its requests follow 0.1 s apart.
 template <typename E> EntryView<E> requestLog(const std::vector<Codes>& windows) {
-    std::vector<E> entries;
-    for (std::size_t k = 0; k < windows.size(); ++k)
-        for (std::size_t j = 0; j < windows[k].size(); ++j) {
-            E e;
-            e.timestamp = at(static_cast<double>(k) * 1000 + static_cast<double>(j) * 0.1);
-            if constexpr (std::is_same_v<E, WpeEntry>)
-                e.fmErrorCode = windows[k][j];
-            else
-                e.errorCode = windows[k][j];
-            entries.push_back(e);
-        }
-    return viewOf(std::move(entries));
+    return windowedLog<E>(windows, 0.1, [](E& e, std::int64_t code) {
+        if constexpr (std::is_same_v<E, WpeEntry>)
+            e.fmErrorCode = code;
+        else
+            e.errorCode = code;
+    });
 }
 
 struct RequestCase {

@@ -22,17 +22,11 @@ using Window = std::vector<Reading>;
 
 // Window k starts at k·1000 s; its readings follow 10 s apart.
 EntryView<StatsEntry> statsLog(const std::vector<Window>& windows) {
-    std::vector<StatsEntry> entries;
-    for (std::size_t k = 0; k < windows.size(); ++k)
-        for (std::size_t j = 0; j < windows[k].size(); ++j) {
-            StatsEntry e;
-            e.timestamp = at(static_cast<double>(k * 1000 + j * 10));
-            e.elapsedTimePerCall = windows[k][j].elapsed;
-            e.cacheHitPercent = windows[k][j].cache;
-            e.remoteCallsInProgress = windows[k][j].remote;
-            entries.push_back(e);
-        }
-    return viewOf(std::move(entries));
+    return windowedLog<StatsEntry>(windows, 10, [](StatsEntry& e, const Reading& r) {
+        e.elapsedTimePerCall = r.elapsed;
+        e.cacheHitPercent = r.cache;
+        e.remoteCallsInProgress = r.remote;
+    });
 }
 
 // Nine quiet one-reading windows followed by the given ones.

@@ -1,5 +1,6 @@
 #include "QtTestPrinters.h"
 #include "ai/AIConnection.h"
+#include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,13 +10,6 @@
 
 namespace quorvane {
 namespace {
-
-QJsonValue parse(const char* json) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-}
 
 // ---- AIConnection ------------------------------------------------------------------------------------
 
@@ -68,7 +62,7 @@ TEST(AIConnection, DecodingRequiresAllFourMembersOfTheRightKind) {
     };
     for (const Case& c : cases) {
         QString error;
-        EXPECT_EQ(decodeAIConnection(parse(c.json), error).has_value(), c.decodes) << c.json;
+        EXPECT_EQ(decodeAIConnection(test::jsonValue(c.json), error).has_value(), c.decodes) << c.json;
     }
 }
 
