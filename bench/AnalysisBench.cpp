@@ -8,6 +8,7 @@
 //
 // (parse_bench --keep DIR writes suitable 200 MB logs.)
 
+#include "HelpOption.h"
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/AnomalyDetection.h"
 #include "analysis/AnomalyRules.h"
@@ -58,14 +59,22 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
     std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
                 bestCpu);
 }
+}
+
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: analysis_bench ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]\n"
+    "Times the Access and Event screens' background computations over every entry of the\n"
+    "two logs and, given the three statistics logs too, each anomaly rule and one whole\n"
+    "anomaly analysis over the five logs together (best of 3, wall clock and this thread's\n"
+    "processor time). parse_bench --keep DIR writes suitable 200 MB logs.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     if (argc != 3 && argc != 6) {
-        std::fprintf(
-            stderr,
-            "usage: analysis_bench ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::array<LogEntryListPtr, kLogTypeCount> lists{};

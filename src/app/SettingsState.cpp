@@ -274,12 +274,15 @@ void SettingsState::writeJson(Setting setting, QLatin1StringView key, const QByt
 // Each setter writes before it notifies, so an observer that assigns again
 // from its handler leaves its own value in the store, not the older one.
 
+// A threshold set is a record without equality for its observers: every
+// assignment is written and announced, an equal one included (and so is an
+// assignment over a stored value this build could not read). A write that
+// fails is returned to the caller and announced as well.
 bool SettingsState::setThresholds(const DetectionThresholds& value) {
-    const bool changed = !(value == thresholds_);
-    if (changed) thresholds_ = value;
+    thresholds_ = value;
     QString error;
-    const bool saved = !mayWrite(Thresholds, changed) || persistThresholds(error);
-    if (changed) emit thresholdsChanged();
+    const bool saved = persistThresholds(error);
+    emit thresholdsChanged();
     if (!saved) emit thresholdsSaveFailed(error);
     return saved;
 }

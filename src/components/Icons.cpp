@@ -82,9 +82,17 @@ constexpr std::array kSymbols = {
     SymbolMapping{"link", "link"},
     SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
+    SymbolMapping{"lock.shield", "lock"}, // the privacy note; the set has no shielded lock
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
 };
 
 const QHash<QString, QString>& symbolTable() {

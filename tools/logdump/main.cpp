@@ -3,6 +3,7 @@
 // logdump --anomalies [--thresholds FILE.json] FILE...
 //                          the anomalies and incidents found across the files
 
+#include "HelpOption.h"
 #include "analysis/AnomalyDetection.h"
 #include "logdump/AnomalyJson.h"
 #include "logdump/EntryJson.h"
@@ -20,18 +21,6 @@
 using namespace quorvane;
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: logdump [--summary] FILE...\n"
-    "       logdump --anomalies [--thresholds FILE.json] FILE...\n"
-    "\n"
-    "Parses FileMaker Server log files and prints JSON Lines:\n"
-    "  (default)     one record per file, then its entries and diagnostics\n"
-    "  --summary     only the per-file records\n"
-    "  --anomalies   after parsing every file (files of one log type taken together),\n"
-    "                one record per anomaly in detection order, then one per incident\n"
-    "  --thresholds  detection thresholds as stored under \"settings.thresholds\"\n"
-    "                (a field that cannot be read keeps its default, with a warning)\n";
 
 // Whether the file was parsed as German, decided the same way as the parse.
 bool wasGerman(const QString& path, LogType type) {
@@ -95,17 +84,26 @@ int dumpAnomalies(const QStringList& files, const DetectionThresholds& threshold
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: logdump [--summary] FILE...\n"
+    "       logdump --anomalies [--thresholds FILE.json] FILE...\n"
+    "Parses each FileMaker Server log FILE as the application does and prints, as JSON Lines,\n"
+    "one record per file followed by every parsed entry and diagnostic.\n"
+    "  --summary     print only the per-file records\n"
+    "  --anomalies   after parsing every file (files of one log type taken together), print one\n"
+    "                record per anomaly in detection order, then one per incident\n"
+    "  --thresholds  detection thresholds as stored under \"settings.thresholds\" (a field that\n"
+    "                cannot be read keeps its default, with a warning on standard error)\n"
+    "Exit status: 0 when every file was parsed, 1 when some could not be, 2 on a usage error.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     bool summary = false;
     bool anomalies = false;
     std::optional<QString> thresholdsPath;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
         if (std::strcmp(argv[i], "--summary") == 0) {
             summary = true;
         } else if (std::strcmp(argv[i], "--anomalies") == 0) {
