@@ -59,7 +59,6 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
     std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
                 bestCpu);
 }
-}
 
 } // namespace
 
