@@ -5,6 +5,7 @@
 #include "analysis/AnomalyRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
@@ -130,13 +131,22 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
     std::vector<Anomaly> out;
     if (entries.size() < kMinEntries) return out;
     const ClientElapsedTotals clients(entries);
-    std::vector<double> totals(clients.size());
-    for (std::size_t c = 0; c < clients.size(); ++c)
-        totals[c] = static_cast<double>(clients.totalElapsed(c));
-    const Baseline base = baselineOf(totals);
-    if (!(base.sd > 0)) return out;
-    const double limit = base.mean + t.clientOutlierSigma * base.sd;
-    const double criticalBound = base.mean + 2.0 * t.clientOutlierSigma * base.sd;
+    // Mean and population deviation of the totals, computed as
+    // standardDeviation does, without a copy of them (a log may hold millions
+    // of clients).
+    const std::size_t count = clients.size();
+    const auto totalOf = [&](std::size_t c) { return static_cast<double>(clients.totalElapsed(c)); };
+    double sum = 0;
+    for (std::size_t c = 0; c < count; ++c)
+        sum += totalOf(c);
+    const double mean = sum / static_cast<double>(count);
+    double squares = 0;
+    for (std::size_t c = 0; c < count; ++c)
+        squares += (totalOf(c) - mean) * (totalOf(c) - mean);
+    const double sd = std::sqrt(squares / static_cast<double>(count));
+    if (!(sd > 0)) return out;
+    const double limit = mean + t.clientOutlierSigma * sd;
+    const double criticalBound = mean + 2.0 * t.clientOutlierSigma * sd;
 
     // The outliers in client order; a second pass finds their entries' count
     // and time span.
@@ -147,18 +157,15 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
         EpochMs last = 0;
     };
     std::vector<Outlier> outliers;
-    std::vector<std::int32_t> outlierOf;
-    for (std::size_t c = 0; c < clients.size(); ++c) {
-        if (!(totals[c] > limit)) continue;
-        if (outlierOf.empty()) outlierOf.assign(clients.size(), -1);
-        outlierOf[c] = static_cast<std::int32_t>(outliers.size());
-        outliers.push_back({c});
-    }
+    for (std::size_t c = 0; c < count; ++c)
+        if (totalOf(c) > limit) outliers.push_back({c});
     if (outliers.empty()) return out;
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::int32_t o = outlierOf[clients.clientOf(k)];
-        if (o < 0) continue;
-        Outlier& outlier = outliers[static_cast<std::size_t>(o)];
+        const std::size_t c = clients.clientOf(k);
+        if (!(totalOf(c) > limit)) continue;
+        Outlier& outlier =
+            *std::lower_bound(outliers.begin(), outliers.end(), c,
+                              [](const Outlier& o, std::size_t client) { return o.client < client; });
         const EpochMs time = entries[k].timestamp;
         outlier.first = outlier.entryCount == 0 ? time : std::min(outlier.first, time);
         outlier.last = outlier.entryCount == 0 ? time : std::max(outlier.last, time);
@@ -166,7 +173,7 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
     }
 
     for (const Outlier& o : outliers) {
-        const double total = totals[o.client];
+        const double total = totalOf(o.client);
         Anomaly a = makeAnomaly(LogType::clientStats, AnomalyType::clientOutlier,
                                 total > criticalBound ? AnomalySeverity::critical : AnomalySeverity::warning,
                                 o.first, o.last, o.entryCount);
