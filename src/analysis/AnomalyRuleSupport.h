@@ -37,7 +37,7 @@ inline Anomaly makeAnomaly(LogType logType, AnomalyType type, AnomalySeverity se
 }
 
 // An English phrase from the string tables (context "AnomalyRules"), its
-// placeholders filled in one pass, so a name that itself holds "%2" is
+// %1, %2, ... markers filled in one pass, so a name that itself holds "%2" is
 // inserted as it stands. Mark the English text with QT_TRANSLATE_NOOP.
 template <typename... Args> QString phrase(const char* english, const Args&... args) {
     const QString text = QCoreApplication::translate("AnomalyRules", english);

@@ -238,7 +238,7 @@ TEST(ClientStatsRule, ReportsClientsFarAboveTheMean) {
 }
 
 TEST(ClientStatsRule, KeepsTheNameAsParsedInTextAndFacts) {
-    // Placeholders in a name stay as they are, in the summary and beside it.
+    // Markers such as %1 in a name stay as they are, in the summary and beside it.
     DetectionThresholds t = defaults();
     t.clientOutlierSigma = 1;
     const auto found =

@@ -18,20 +18,20 @@ constexpr auto W = AnomalySeverity::warning;
 constexpr auto C = AnomalySeverity::critical;
 constexpr auto I = AnomalySeverity::info;
 
-struct Spec {
+struct Given {
     double start;
     std::optional<double> end;
     AnomalySeverity severity = W;
 };
 
-std::vector<Anomaly> make(const std::vector<Spec>& specs) {
+std::vector<Anomaly> make(const std::vector<Given>& givens) {
     std::vector<Anomaly> out;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < givens.size(); ++i) {
         Anomaly a;
         a.id = QUuid::createUuid();
-        a.timestamp = at(specs[i].start);
-        if (specs[i].end) a.endTimestamp = at(*specs[i].end);
-        a.severity = specs[i].severity;
+        a.timestamp = at(givens[i].start);
+        if (givens[i].end) a.endTimestamp = at(*givens[i].end);
+        a.severity = givens[i].severity;
         a.entryCount = static_cast<std::int64_t>(i); // marks the input position
         out.push_back(a);
     }
@@ -51,12 +51,12 @@ std::vector<std::vector<std::int64_t>> shape(const std::vector<Incident>& incide
 
 struct GroupCase {
     const char* name;
-    std::vector<Spec> anomalies;
+    std::vector<Given> anomalies;
     std::vector<std::vector<std::int64_t>> expected;
 };
 
 TEST(GroupIntoIncidents, AppliesTheGapAndSpanStrictlyAndDropsLoneWarnings) {
-    std::vector<Spec> every250;
+    std::vector<Given> every250;
     for (int s = 0; s <= 3750; s += 250)
         every250.push_back({static_cast<double>(s), std::nullopt});
     std::vector<std::int64_t> first15(15);
@@ -95,14 +95,14 @@ TEST(GroupIntoIncidents, DerivesTimesFromTheGroup) {
 TEST(GroupIntoIncidents, OrdersBySeverityThenSizeThenTime) {
     // Groups, far apart, in time order: five warnings; critical+warning;
     // critical alone; three with a critical; critical alone.
-    const std::vector<Spec> specs = {
+    const std::vector<Given> givens = {
         {0, {}},        {10, {}},       {20, {}},    {30, {}}, {40, {}}, // 0-4: 5 warnings
         {10000, {}, C}, {10010, {}},                                     // 5-6
         {20000, {}, C},                                                  // 7
         {30000, {}},    {30010, {}, C}, {30020, {}},                     // 8-10
         {40000, {}, C},                                                  // 11
     };
-    const auto incidents = groupIntoIncidents(make(specs), 300, 3600);
+    const auto incidents = groupIntoIncidents(make(givens), 300, 3600);
     EXPECT_EQ(shape(incidents),
               (std::vector<std::vector<std::int64_t>>{{8, 9, 10}, {5, 6}, {7}, {11}, {0, 1, 2, 3, 4}}));
 }
