@@ -136,36 +136,38 @@ std::optional<QJsonObject> encodeDetectionThresholds(const DetectionThresholds& 
     return object;
 }
 
-std::optional<DetectionThresholds> decodeDetectionThresholds(const QJsonValue& json, QString& error) {
+DecodedThresholds decodeDetectionThresholds(const QJsonValue& json) {
+    DecodedThresholds result{DetectionThresholds::defaults(), {}};
     if (!json.isObject()) {
-        error = QStringLiteral("expected a JSON object");
-        return std::nullopt;
+        result.errors.append(QStringLiteral("expected a JSON object"));
+        return result;
     }
     const QJsonObject object = json.toObject();
-    DetectionThresholds result = DetectionThresholds::defaults();
     for (const NumberField& field : kNumberFields) {
         const QJsonValue value = object.value(field.key);
         if (value.isUndefined() || value.isNull()) continue;
         if (const auto* member = std::get_if<DoubleField>(&field.member)) {
-            if (!value.isDouble()) {
-                error = QStringLiteral("%1: expected a number").arg(field.key);
-                return std::nullopt;
+            if (!value.isDouble() || !std::isfinite(value.toDouble())) {
+                result.errors.append(QStringLiteral("%1: expected a number").arg(field.key));
+                continue;
             }
-            result.*(*member) = value.toDouble();
+            result.thresholds.*(*member) = value.toDouble();
         } else {
             const std::optional<std::int64_t> n = wholeNumber(value);
             if (!n) {
-                error = QStringLiteral("%1: expected an integer").arg(field.key);
-                return std::nullopt;
+                result.errors.append(QStringLiteral("%1: expected an integer").arg(field.key));
+                continue;
             }
-            result.*std::get<IntegerField>(field.member) = *n;
+            result.thresholds.*std::get<IntegerField>(field.member) = *n;
         }
     }
     const QJsonValue omitted = object.value(kOmittedErrorCodesKey);
     if (!omitted.isUndefined() && !omitted.isNull()) {
-        auto codes = decodeOmittedCodes(omitted, error);
-        if (!codes) return std::nullopt;
-        result.omittedErrorCodes = std::move(*codes);
+        QString error;
+        if (auto codes = decodeOmittedCodes(omitted, error))
+            result.thresholds.omittedErrorCodes = std::move(*codes);
+        else
+            result.errors.append(error);
     }
     return result;
 }
