@@ -85,6 +85,14 @@ constexpr std::array kSymbols = {
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Model connections
+    SymbolMapping{"plus", "plus"},
+    SymbolMapping{"lock.shield", "shield-lock"},
+    SymbolMapping{"cloud", "cloud"},
+    SymbolMapping{"desktopcomputer", "device-desktop"},
+    SymbolMapping{"key.fill", "key"},
+    SymbolMapping{"trash", "trash"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
 };
 
 const QHash<QString, QString>& symbolTable() {
