@@ -1,5 +1,6 @@
 #include "app/AIConnectionCard.h"
 
+#include "app/LegibleStyle.h"
 #include "app/SymbolLabel.h"
 #include "components/Badge.h"
 #include "components/DataTableToolbar.h"
@@ -26,8 +27,9 @@ QColor tint(const QWidget& w, SystemColor color) {
 
 QPushButton* smallButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setFont(textStyleFont(TextStyle::callout, parent->font()));
+    button->setFont(legibleFont(TextStyle::callout, parent->font()));
     button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
@@ -44,7 +46,7 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     name_ = new QLabel(connection.name.isEmpty() ? tr("Untitled") : connection.name, this);
-    name_->setFont(textStyleFont(TextStyle::subheadline, font()));
+    name_->setFont(legibleFont(TextStyle::subheadline, font()));
     QFont nameFont = name_->font();
     nameFont.setWeight(QFont::DemiBold);
     name_->setFont(nameFont);
@@ -59,7 +61,7 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     header->addWidget(badge_);
     if (connection.hasAPIKey) {
         auto* key = new QLabel(this);
-        const int size = QFontMetrics(textStyleFont(TextStyle::caption2, font())).height();
+        const int size = QFontMetrics(legibleFont(TextStyle::caption2, font())).height();
         key->setPixmap(symbolIcon(QStringLiteral("key.fill"), legible(*this, secondaryColor(palette())))
                            .pixmap(QSize(size, size), devicePixelRatioF()));
         key->setToolTip(tr("An API key is saved for this connection"));
@@ -79,7 +81,7 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     auto* url = new QLabel(connection.baseURLString, this);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(textStyleFont(TextStyle::caption, font()).pointSizeF());
+    mono.setPointSizeF(legibleFont(TextStyle::caption, font()).pointSizeF());
     url->setFont(mono);
     url->setTextFormat(Qt::PlainText);
     url->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -93,10 +95,10 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     testRow->addWidget(test_);
     spinner_ = new BusySpinner(this);
     testRow->addWidget(spinner_);
-    result_ =
-        new SymbolLabel(QString(), QColor(), QString(), textStyleFont(TextStyle::caption, font()), this);
+    result_ = new SymbolLabel(QString(), QColor(), QString(), legibleFont(TextStyle::caption, font()), this);
     result_->textLabel()->setTextFormat(Qt::PlainText);
-    testRow->addWidget(result_, 1);
+    testRow->addWidget(result_, 100);
+    testRow->addStretch(1);
     column->addLayout(testRow);
     setResult(std::nullopt);
 

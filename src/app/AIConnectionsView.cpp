@@ -4,6 +4,7 @@
 #include "ai/OpenAICompatibleClient.h"
 #include "ai/ProviderProbe.h"
 #include "app/ConnectionEditor.h"
+#include "app/LegibleStyle.h"
 #include "app/SettingsState.h"
 #include "app/SymbolLabel.h"
 #include "components/AlertBox.h"
@@ -59,7 +60,7 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
                                  "model server on your network, or a cloud provider with your own API key. "
                                  "Ollama and LM Studio on their "
                                  "default ports are detected automatically and don't need an entry here."),
-                              textStyleFont(TextStyle::callout, font()), secondaryText(*this), content));
+                              legibleFont(TextStyle::callout, font()), secondaryText(*this), content));
 
     noticeSlot_ = new QVBoxLayout;
     noticeSlot_->setContentsMargins(0, 0, 0, 0);
@@ -75,20 +76,20 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
     empty->stack()->setContentsMargins(12, 24, 12, 24);
     empty->stack()->setSpacing(6);
     auto* globe = new QLabel(empty);
-    const int iconSize = QFontMetrics(textStyleFont(TextStyle::largeTitle, font())).height();
+    const int iconSize = QFontMetrics(legibleFont(TextStyle::largeTitle, font())).height();
     globe->setPixmap(symbolIcon(QStringLiteral("network"), secondaryText(*this, QPalette::Base))
                          .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     globe->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(globe);
     auto* emptyTitle = new QLabel(tr("No custom connections yet"), empty);
-    QFont titleFont = textStyleFont(TextStyle::subheadline, font());
+    QFont titleFont = legibleFont(TextStyle::subheadline, font());
     titleFont.setWeight(QFont::Medium);
     emptyTitle->setFont(titleFont);
     emptyTitle->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(emptyTitle);
     QLabel* emptyText =
         wrapped(tr("Add one to use a custom port, a server on your network, or a cloud model."),
-                textStyleFont(TextStyle::caption, font()), secondaryText(*this, QPalette::Base), empty);
+                legibleFont(TextStyle::caption, font()), secondaryText(*this, QPalette::Base), empty);
     emptyText->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(emptyText);
     emptyBox_ = empty;
@@ -113,7 +114,7 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
                                       tr("100% local by default. Connections you add here may send your log "
                                          "data off this computer \u2014 only "
                                          "the ones you choose to use."),
-                                      textStyleFont(TextStyle::caption, font()), content));
+                                      legibleFont(TextStyle::caption, font()), content));
     column->addStretch(1);
     setWidget(content);
 

@@ -3,6 +3,7 @@
 #include "ai/EndpointURL.h"
 #include "ai/OpenAICompatibleClient.h"
 #include "ai/ProviderProbe.h"
+#include "app/LegibleStyle.h"
 #include "app/SymbolLabel.h"
 #include "app/ToggleSwitch.h"
 #include "components/DataTableToolbar.h"
@@ -33,7 +34,7 @@ QColor tintText(const QWidget& w, SystemColor tint) {
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setFont(textStyleFont(TextStyle::caption, parent->font()));
+    label->setFont(legibleFont(TextStyle::caption, parent->font()));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(secondaryText(*parent).name()));
     return label;
 }
@@ -74,11 +75,12 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     const bool adding = !hadKey_ && original.name.isEmpty();
     title_ = new QLabel(adding ? tr("Add Connection") : tr("Edit Connection"), this);
-    title_->setFont(textStyleFont(TextStyle::title3, font()));
+    QFont titleFont = legibleFont(TextStyle::title3, font());
+    titleFont.setWeight(QFont::DemiBold);
+    title_->setFont(titleFont);
     setWindowTitle(title_->text());
     column->addWidget(title_);
     column->addSpacing(12);
@@ -86,6 +88,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setVerticalSpacing(8);
+    form->setHorizontalSpacing(12);
     name_ = new QLineEdit(original.name, this);
     name_->setPlaceholderText(tr("e.g. OpenAI, Office GPU box"));
     form->addRow(tr("Name"), name_);
@@ -111,7 +114,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     form->addRow(QString(), urlColumn);
 
     auto* keyHeader = new QLabel(tr("API Key"), this);
-    keyHeader->setFont(textStyleFont(TextStyle::headline, font()));
+    keyHeader->setFont(legibleFont(TextStyle::headline, font()));
     form->addRow(keyHeader);
     key_ = new QLineEdit(this);
     key_->setEchoMode(QLineEdit::Password);
@@ -120,7 +123,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     form->addRow(key_);
     if (hadKey_) {
         removeKey_ = new ToggleSwitch(tr("Remove the saved key"), this);
-        removeKey_->setFont(textStyleFont(TextStyle::callout, font()));
+        removeKey_->setFont(legibleFont(TextStyle::callout, font()));
         form->addRow(removeKey_);
     } else {
         form->addRow(
@@ -136,14 +139,14 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     remoteWarning_ = new SymbolLabel(QStringLiteral("cloud"), tintText(*this, SystemColor::orange),
                                      tr("This endpoint is not on this computer. Log data you analyze with it "
                                         "will be sent to that server."),
-                                     textStyleFont(TextStyle::caption, font()), this);
+                                     legibleFont(TextStyle::caption, font()), this);
     form->addRow(remoteWarning_);
     column->addLayout(form);
     column->addSpacing(12);
 
     errorRow_ =
         new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), tintText(*this, SystemColor::red),
-                        QString(), textStyleFont(TextStyle::caption, font()), this);
+                        QString(), legibleFont(TextStyle::caption, font()), this);
     errorText_ = static_cast<SymbolLabel*>(errorRow_)->textLabel();
     column->addWidget(errorRow_);
     column->addSpacing(8);
@@ -222,6 +225,8 @@ void ConnectionEditor::refresh() {
     save_->setText(testing_ ? tr("Testing\u2026") : tr("Save"));
     spinner_->setVisible(testing_);
     syncPreset();
+    // The sheet grows and shrinks with the notes shown.
+    setFixedHeight(heightForWidth(460) > 0 ? heightForWidth(460) : sizeHint().height());
 }
 
 void ConnectionEditor::syncPreset() {

@@ -11,10 +11,6 @@ class QLabel;
 
 namespace quorvane {
 
-// `color` darkened (on a light background) or lightened (on a dark one) just
-// enough for text in it to reach a contrast of 4.5:1 against `background`.
-QColor legibleTextColor(const QColor& color, const QColor& background);
-
 class SymbolLabel : public QWidget {
     Q_OBJECT
 public:

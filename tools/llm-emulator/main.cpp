@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
             ok = false;
             for (Server& s : wanted) {
                 if (a != QLatin1StringView("--") + QLatin1StringView(s.name)) continue;
+                ok = true;
                 s.port = value == QLatin1StringView("off") ? -1 : value.toInt(&ok);
                 ok = ok && s.port <= 65535;
             }
