@@ -1,9 +1,10 @@
 #include "ai/JsonFields.h"
 
+#include "model/Numeric.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <cmath>
 
 namespace quorvane::json {
 
@@ -24,14 +25,7 @@ bool absent(const QJsonValue& value) {
 } // namespace
 
 std::optional<qint64> integralValue(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
-    const double d = value.toDouble();
-    // 2^63 is the first double beyond the range.
-    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<qint64>(d);
+    return jsonWholeNumber(value);
 }
 
 std::optional<QString> optionalText(const QJsonObject& object, QLatin1StringView key, Problems& problems) {

@@ -3,10 +3,10 @@
 #include "ai/ChatLineRules.h"
 #include "ai/JsonFields.h"
 #include "ai/ProviderCalls.h"
+#include "model/Numeric.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <cmath>
 
 namespace quorvane {
 
@@ -24,9 +24,7 @@ std::optional<qint64> numberAsTokens(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt; // a text, a flag, null, an array or an object
     if (const auto whole = json::integralValue(value)) return whole;
     // A fraction is cut toward zero; beyond the 64-bit range there is nothing.
-    const double d = std::trunc(value.toDouble());
-    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0) return std::nullopt;
-    return static_cast<qint64>(d);
+    return checkedToInt64(value.toDouble());
 }
 
 } // namespace
