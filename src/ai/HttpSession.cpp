@@ -108,7 +108,12 @@ void HttpExchange::abort() {
     // Disconnected first, so the abort reports nothing.
     reply->disconnect(this);
     reply->abort();
-    delete reply;
+    // The reply may be in the middle of emitting one of its signals (a time-out
+    // aborts it from inside): it goes when control is back in the event loop,
+    // and keeps its manager until then.
+    reply->setParent(nullptr);
+    QObject::connect(reply, &QObject::destroyed, [keep = manager_] {});
+    reply->deleteLater();
 }
 
 void HttpExchange::touch() {
@@ -128,14 +133,8 @@ void HttpExchange::onRedirected(const QUrl& target) {
     // The redirect itself is then the answer: a status other than 200.
     const QVariant code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     refusedRedirectStatus_ = code.isValid() ? code.toInt() : 302;
-    QNetworkReply* reply = reply_;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
-    reply_ = nullptr;
+    abort();
     ended_ = true;
-    idle_.stop();
-    total_.stop();
     emit ended();
 }
 

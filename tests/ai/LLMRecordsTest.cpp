@@ -4,7 +4,10 @@
 #include "ai/LLMProvider.h"
 
 #include <QSet>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -13,6 +16,18 @@ struct WindowCase {
     const char* name;
     std::optional<qint64> tokens;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
+
+// "openai/gpt-4o-mini" → "3_openai_gpt_4o_mini": readable in ctest's list.
+std::string caseName(const ::testing::TestParamInfo<WindowCase>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char c : std::string_view(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 class KnownContextWindow : public ::testing::TestWithParam<WindowCase> {};
 
@@ -39,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{" phi3 ", 16384}, WindowCase{"\tphi3\t", 16384},
                       WindowCase{"phi3\n", 16384}, // the line break stays, the prefix still matches
                       WindowCase{"\nphi3", std::nullopt}, WindowCase{"openai/", std::nullopt},
-                      WindowCase{"", std::nullopt}, WindowCase{"gpt-4o/unknown-model", std::nullopt}));
+                      WindowCase{"", std::nullopt}, WindowCase{"gpt-4o/unknown-model", std::nullopt}),
+    caseName);
 
 TEST(LLMModel, FormattedSizeInBinaryUnits) {
     const struct {
