@@ -222,7 +222,12 @@ LocalHttpServer::LocalHttpServer(QObject* parent)
     connect(server_, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
 }
 
-LocalHttpServer::~LocalHttpServer() = default;
+LocalHttpServer::~LocalHttpServer() {
+    // Closing the sockets below must not reach back into this half-destroyed server.
+    for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>())
+        socket->disconnect();
+    delete server_;
+}
 
 bool LocalHttpServer::listen(quint16 port) {
     return server_->listen(QHostAddress::LocalHost, port);
