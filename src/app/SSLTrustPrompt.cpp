@@ -1,11 +1,11 @@
 #include "app/SSLTrustPrompt.h"
 
+#include "app/ShellLook.h"
 #include "model/ServerConnection.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -20,15 +20,13 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
-    icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
+    QLabel* icon = makeSymbolLabel(QStringLiteral("lock.trianglebadge.exclamationmark"),
+                                   systemColor(SystemColor::orange), 40, this);
+    icon->setObjectName(QStringLiteral("trustSymbol"));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto* title = new QLabel(tr("Untrusted Certificate"), this);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
+    styleLabel(title, TextStyle::headline);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -39,6 +37,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                                        .arg(*host),
                                    this);
         message->setObjectName(QStringLiteral("trustMessage"));
+        styleLabel(message, TextStyle::callout, secondaryTextColor(this));
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
         message->setMaximumWidth(350);

@@ -12,14 +12,9 @@
 #include "app/SidebarView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
-#include "components/print/PrintRenderer.h"
-#include "components/print/PrintSequence.h"
-#include "components/print/PrintableTable.h"
 #include "views/AccessLogView.h"
 #include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
-
-#include <QApplication>
 
 namespace quorvane {
 
@@ -41,30 +36,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
     return registry;
 }
 
-namespace {
-
-// A table's Print button: the shown rows as one printable table, continued over
-// as many sheets as it needs, to the print dialog.
-bool printTable(const TablePrintJob& job) {
-    std::vector<PrintTableColumn> columns;
-    for (const auto& c : job.columns) {
-        columns.push_back(
-            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
-    }
-    const double width = SheetGeometry::letter(true).content.width();
-    PrintPage page(PrintPageHeader{job.title, job.subtitle, QDateTime::currentDateTime()});
-    page.add(PrintableTable(std::move(columns), job.rows, width));
-    std::vector<PrintPage> pages;
-    pages.push_back(std::move(page));
-    const PrintOutcome outcome =
-        printPagesWithDialog(QApplication::activeWindow(), pages, true, printJobTitle(job.title));
-    return outcome != PrintOutcome::failed;
-}
-
-} // namespace
-
 void installBuiltinParts(Application& app) {
-    setTablePrintHandler(printTable);
+    setTablePrintHandler(printTableWithDialog);
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
     app.shellParts().dateFilter = [](WindowContext& c, QWidget* parent) -> QWidget* {
         return new DateRangeFilter(c.appState, parent);

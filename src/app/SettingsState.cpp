@@ -242,11 +242,13 @@ void SettingsState::writeJson(Setting setting, QLatin1StringView key, const QByt
 // Each setter writes before it notifies, so an observer that assigns again
 // from its handler leaves its own value in the store, not the older one.
 
+// A threshold set is a record without equality for its observers: every
+// assignment is written and announced, an equal one included (and so is an
+// assignment over a stored value this build could not read).
 void SettingsState::setThresholds(const DetectionThresholds& value) {
-    const bool changed = !(value == thresholds_);
-    if (changed) thresholds_ = value;
-    if (mayWrite(Thresholds, changed)) persistThresholds();
-    if (changed) emit thresholdsChanged();
+    thresholds_ = value;
+    persistThresholds();
+    emit thresholdsChanged();
 }
 
 void SettingsState::setCustomPrompts(const CustomPrompts& value) {

@@ -22,12 +22,14 @@ using ModelContextOverrides = QMap<QString, qint64>;
 // The user's persistent settings, one object per process, read and written on
 // the GUI thread only. Construction reads every setting and writes nothing;
 // every assignment writes its setting at once (JSON settings as UTF-8 JSON
-// bytes). Observers hear of an assignment only when the value changes.
+// bytes). Observers hear of an assignment only when the value changes, except
+// for the thresholds, whose every assignment is announced.
 //
 // A stored value that cannot be decoded is reported once on standard output and
 // replaced by the default in memory, but stays in the settings file until the
 // user actually changes that setting: assigning the default back does not wipe
-// it, so a value written by a newer build or repaired by hand is not lost.
+// it, so a value written by a newer build or repaired by hand is not lost. The
+// thresholds are the exception: every assignment of them is written.
 class SettingsState : public QObject {
     Q_OBJECT
     Q_PROPERTY(

@@ -82,6 +82,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"link", "link"},
     SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
+    SymbolMapping{"lock.shield", "lock"}, // the privacy note; the set has no shielded lock
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
