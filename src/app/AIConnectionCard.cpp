@@ -1,6 +1,5 @@
 #include "app/AIConnectionCard.h"
 
-#include "app/LegibleStyle.h"
 #include "app/SymbolLabel.h"
 #include "components/Badge.h"
 #include "components/DataTableToolbar.h"
@@ -17,17 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QColor legible(const QWidget& w, const QColor& color) {
-    return legibleTextColor(color, w.palette().color(QPalette::Base));
-}
-
-QColor tint(const QWidget& w, SystemColor color) {
-    return legible(w, paletteColor(color, isDarkPalette(w.palette())));
-}
-
 QPushButton* smallButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setFont(legibleFont(TextStyle::callout, parent->font()));
+    button->setFont(textStyleFont(TextStyle::callout, parent->font()));
     button->setAutoDefault(false);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
@@ -46,23 +37,24 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     name_ = new QLabel(connection.name.isEmpty() ? tr("Untitled") : connection.name, this);
-    name_->setFont(legibleFont(TextStyle::subheadline, font()));
+    name_->setFont(textStyleFont(TextStyle::subheadline, font()));
     QFont nameFont = name_->font();
     nameFont.setWeight(QFont::DemiBold);
     name_->setFont(nameFont);
     name_->setTextFormat(Qt::PlainText);
     header->addWidget(name_);
     const bool remote = connection.isRemote();
-    badge_ = new BadgeLabel(Badge{remote ? tr("Remote") : tr("Local"),
-                                  tint(*this, remote ? SystemColor::orange : SystemColor::green),
-                                  remote ? QStringLiteral("cloud") : QStringLiteral("desktopcomputer")},
-                            this);
+    badge_ = new BadgeLabel(
+        Badge{remote ? tr("Remote") : tr("Local"),
+              paletteColor(remote ? SystemColor::orange : SystemColor::green, isDarkPalette(palette())),
+              remote ? QStringLiteral("cloud") : QStringLiteral("desktopcomputer")},
+        this);
     badge_->setObjectName(remote ? QStringLiteral("remoteBadge") : QStringLiteral("localBadge"));
     header->addWidget(badge_);
     if (connection.hasAPIKey) {
         auto* key = new QLabel(this);
-        const int size = QFontMetrics(legibleFont(TextStyle::caption2, font())).height();
-        key->setPixmap(symbolIcon(QStringLiteral("key.fill"), legible(*this, secondaryColor(palette())))
+        const int size = QFontMetrics(textStyleFont(TextStyle::caption2, font())).height();
+        key->setPixmap(symbolIcon(QStringLiteral("key.fill"), secondaryColor(palette()))
                            .pixmap(QSize(size, size), devicePixelRatioF()));
         key->setToolTip(tr("An API key is saved for this connection"));
         keyMark_ = key;
@@ -72,7 +64,7 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     edit_ = smallButton(tr("Edit"), this);
     header->addWidget(edit_);
     delete_ = smallButton(QString(), this);
-    delete_->setIcon(symbolIcon(QStringLiteral("trash"), tint(*this, SystemColor::red)));
+    delete_->setIcon(symbolIcon(QStringLiteral("trash"), textColor(SystemColor::red, palette())));
     delete_->setToolTip(tr("Delete"));
     delete_->setAccessibleName(tr("Delete"));
     header->addWidget(delete_);
@@ -81,11 +73,11 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     auto* url = new QLabel(connection.baseURLString, this);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(legibleFont(TextStyle::caption, font()).pointSizeF());
+    mono.setPointSizeF(textStyleFont(TextStyle::caption, font()).pointSizeF());
     url->setFont(mono);
     url->setTextFormat(Qt::PlainText);
     url->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    url->setStyleSheet(QStringLiteral("color: %1;").arg(legible(*this, secondaryColor(palette())).name()));
+    url->setStyleSheet(QStringLiteral("color: %1;").arg(secondaryColor(palette()).name()));
     url->setWordWrap(true);
     column->addWidget(url);
 
@@ -95,7 +87,8 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     testRow->addWidget(test_);
     spinner_ = new BusySpinner(this);
     testRow->addWidget(spinner_);
-    result_ = new SymbolLabel(QString(), QColor(), QString(), legibleFont(TextStyle::caption, font()), this);
+    result_ =
+        new SymbolLabel(QString(), QColor(), QString(), textStyleFont(TextStyle::caption, font()), this);
     result_->textLabel()->setTextFormat(Qt::PlainText);
     testRow->addWidget(result_, 100);
     testRow->addStretch(1);
@@ -114,16 +107,17 @@ void AIConnectionCard::setResult(const std::optional<ConnectionTestResult>& resu
     if (!result) return;
     switch (result->kind) {
     case ConnectionTestResult::Kind::testing:
-        result_->setSymbol(QString(), legible(*this, secondaryColor(palette())));
+        result_->setSymbol(QString(), secondaryColor(palette()));
         result_->setText(tr("Testing\u2026"));
         break;
     case ConnectionTestResult::Kind::success:
-        result_->setSymbol(QStringLiteral("checkmark.circle.fill"), tint(*this, SystemColor::green));
+        result_->setSymbol(QStringLiteral("checkmark.circle.fill"), textColor(SystemColor::green, palette()));
         result_->setText(result->modelCount == 1 ? tr("Connected \u2014 1 model")
                                                  : tr("Connected \u2014 %1 models").arg(result->modelCount));
         break;
     case ConnectionTestResult::Kind::failure:
-        result_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"), tint(*this, SystemColor::red));
+        result_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"),
+                           textColor(SystemColor::red, palette()));
         result_->setText(result->text);
         result_->setToolTip(result->text);
         break;

@@ -4,7 +4,6 @@
 #include "ai/OpenAICompatibleClient.h"
 #include "ai/ProviderProbe.h"
 #include "app/ConnectionEditor.h"
-#include "app/LegibleStyle.h"
 #include "app/SettingsState.h"
 #include "app/SymbolLabel.h"
 #include "components/AlertBox.h"
@@ -21,10 +20,6 @@
 namespace quorvane {
 
 namespace {
-
-QColor secondaryText(const QWidget& w, QPalette::ColorRole background = QPalette::Window) {
-    return legibleTextColor(secondaryColor(w.palette()), w.palette().color(background));
-}
 
 QLabel* wrapped(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -60,7 +55,7 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
                                  "model server on your network, or a cloud provider with your own API key. "
                                  "Ollama and LM Studio on their "
                                  "default ports are detected automatically and don't need an entry here."),
-                              legibleFont(TextStyle::callout, font()), secondaryText(*this), content));
+                              textStyleFont(TextStyle::callout, font()), secondaryColor(palette()), content));
 
     noticeSlot_ = new QVBoxLayout;
     noticeSlot_->setContentsMargins(0, 0, 0, 0);
@@ -76,20 +71,20 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
     empty->stack()->setContentsMargins(12, 24, 12, 24);
     empty->stack()->setSpacing(6);
     auto* globe = new QLabel(empty);
-    const int iconSize = QFontMetrics(legibleFont(TextStyle::largeTitle, font())).height();
-    globe->setPixmap(symbolIcon(QStringLiteral("network"), secondaryText(*this, QPalette::Base))
+    const int iconSize = QFontMetrics(textStyleFont(TextStyle::largeTitle, font())).height();
+    globe->setPixmap(symbolIcon(QStringLiteral("network"), secondaryColor(palette()))
                          .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     globe->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(globe);
     auto* emptyTitle = new QLabel(tr("No custom connections yet"), empty);
-    QFont titleFont = legibleFont(TextStyle::subheadline, font());
+    QFont titleFont = textStyleFont(TextStyle::subheadline, font());
     titleFont.setWeight(QFont::Medium);
     emptyTitle->setFont(titleFont);
     emptyTitle->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(emptyTitle);
     QLabel* emptyText =
         wrapped(tr("Add one to use a custom port, a server on your network, or a cloud model."),
-                legibleFont(TextStyle::caption, font()), secondaryText(*this, QPalette::Base), empty);
+                textStyleFont(TextStyle::caption, font()), secondaryColor(palette()), empty);
     emptyText->setAlignment(Qt::AlignCenter);
     empty->stack()->addWidget(emptyText);
     emptyBox_ = empty;
@@ -110,11 +105,11 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
     column->addWidget(divider);
     column->addSpacing(-12);
 
-    column->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), secondaryText(*this),
+    column->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), secondaryColor(palette()),
                                       tr("100% local by default. Connections you add here may send your log "
                                          "data off this computer \u2014 only "
                                          "the ones you choose to use."),
-                                      legibleFont(TextStyle::caption, font()), content));
+                                      textStyleFont(TextStyle::caption, font()), content));
     column->addStretch(1);
     setWidget(content);
 

@@ -3,7 +3,6 @@
 #include "ai/EndpointURL.h"
 #include "ai/OpenAICompatibleClient.h"
 #include "ai/ProviderProbe.h"
-#include "app/LegibleStyle.h"
 #include "app/SymbolLabel.h"
 #include "app/ToggleSwitch.h"
 #include "components/DataTableToolbar.h"
@@ -22,20 +21,11 @@ namespace quorvane {
 
 namespace {
 
-QColor secondaryText(const QWidget& w) {
-    return legibleTextColor(secondaryColor(w.palette()), w.palette().color(QPalette::Window));
-}
-
-QColor tintText(const QWidget& w, SystemColor tint) {
-    return legibleTextColor(paletteColor(tint, isDarkPalette(w.palette())),
-                            w.palette().color(QPalette::Window));
-}
-
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setFont(legibleFont(TextStyle::caption, parent->font()));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(secondaryText(*parent).name()));
+    label->setFont(textStyleFont(TextStyle::caption, parent->font()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(secondaryColor(parent->palette()).name()));
     return label;
 }
 
@@ -78,7 +68,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
 
     const bool adding = !hadKey_ && original.name.isEmpty();
     title_ = new QLabel(adding ? tr("Add Connection") : tr("Edit Connection"), this);
-    QFont titleFont = legibleFont(TextStyle::title3, font());
+    QFont titleFont = textStyleFont(TextStyle::title3, font());
     titleFont.setWeight(QFont::DemiBold);
     title_->setFont(titleFont);
     setWindowTitle(title_->text());
@@ -109,12 +99,13 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     urlColumn->addWidget(
         caption(tr("The OpenAI-style base URL, including the version segment (usually ends in /v1)."), this));
     urlProblem_ = caption(QString(), this);
-    urlProblem_->setStyleSheet(QStringLiteral("color: %1;").arg(tintText(*this, SystemColor::red).name()));
+    urlProblem_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(textColor(SystemColor::red, palette()).name()));
     urlColumn->addWidget(urlProblem_);
     form->addRow(QString(), urlColumn);
 
     auto* keyHeader = new QLabel(tr("API Key"), this);
-    keyHeader->setFont(legibleFont(TextStyle::headline, font()));
+    keyHeader->setFont(textStyleFont(TextStyle::headline, font()));
     form->addRow(keyHeader);
     key_ = new QLineEdit(this);
     key_->setEchoMode(QLineEdit::Password);
@@ -123,7 +114,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     form->addRow(key_);
     if (hadKey_) {
         removeKey_ = new ToggleSwitch(tr("Remove the saved key"), this);
-        removeKey_->setFont(legibleFont(TextStyle::callout, font()));
+        removeKey_->setFont(textStyleFont(TextStyle::callout, font()));
         form->addRow(removeKey_);
     } else {
         form->addRow(
@@ -136,17 +127,17 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
                    "again to use it with this server; otherwise saving removes it."),
                 this);
     form->addRow(keyNote_);
-    remoteWarning_ = new SymbolLabel(QStringLiteral("cloud"), tintText(*this, SystemColor::orange),
+    remoteWarning_ = new SymbolLabel(QStringLiteral("cloud"), textColor(SystemColor::orange, palette()),
                                      tr("This endpoint is not on this computer. Log data you analyze with it "
                                         "will be sent to that server."),
-                                     legibleFont(TextStyle::caption, font()), this);
+                                     textStyleFont(TextStyle::caption, font()), this);
     form->addRow(remoteWarning_);
     column->addLayout(form);
     column->addSpacing(12);
 
-    errorRow_ =
-        new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), tintText(*this, SystemColor::red),
-                        QString(), legibleFont(TextStyle::caption, font()), this);
+    errorRow_ = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+                                textColor(SystemColor::red, palette()), QString(),
+                                textStyleFont(TextStyle::caption, font()), this);
     errorText_ = static_cast<SymbolLabel*>(errorRow_)->textLabel();
     column->addWidget(errorRow_);
     column->addSpacing(8);

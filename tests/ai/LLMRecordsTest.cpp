@@ -2,9 +2,9 @@
 // texts, message roles and the transcript's records.
 #include "ai/ChatMessage.h"
 #include "ai/LLMProvider.h"
+#include "support/CaseNames.h"
 
 #include <QSet>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -19,14 +19,6 @@ struct WindowCase {
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
     *os << '"' << c.name << '"';
-}
-
-// "openai/gpt-4o-mini" → "3_openai_gpt_4o_mini": readable in ctest's list.
-std::string caseName(const ::testing::TestParamInfo<WindowCase>& info) {
-    std::string name = std::to_string(info.index) + "_";
-    for (const char c : std::string_view(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
 }
 
 class KnownContextWindow : public ::testing::TestWithParam<WindowCase> {};
@@ -55,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"phi3\n", 16384}, // the line break stays, the prefix still matches
                       WindowCase{"\nphi3", std::nullopt}, WindowCase{"openai/", std::nullopt},
                       WindowCase{"", std::nullopt}, WindowCase{"gpt-4o/unknown-model", std::nullopt}),
-    caseName);
+    test::NumberedNameFrom<&WindowCase::name>{});
 
 TEST(LLMModel, FormattedSizeInBinaryUnits) {
     const struct {

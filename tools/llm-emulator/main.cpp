@@ -9,6 +9,7 @@
 // free port, "off" leaves a server out. --key makes the OpenAI-compatible
 // endpoint demand that bearer key. One line per server ("ollama
 // http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
+#include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
 
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
 } // namespace
 
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     struct Server {
@@ -46,10 +48,6 @@ int main(int argc, char** argv) {
     emulator::Settings settings;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1StringView("--help") || a == QLatin1StringView("-h")) {
-            std::cout << kUsage;
-            return 0;
-        }
         if (i + 1 >= args.size()) {
             std::cerr << "llm-emulator: " << a.toStdString() << " needs a value\n" << kUsage;
             return 2;

@@ -11,6 +11,7 @@
 // "message": …}. --key-stdin reads the API key of an OpenAI-compatible
 // endpoint from the first line of standard input. Exit status: 0 on success,
 // 1 on failure, 2 on a usage error.
+#include "HelpOption.h"
 #include "ai/ChatStream.h"
 #include "ai/LMStudioClient.h"
 #include "ai/OllamaClient.h"
@@ -135,12 +136,9 @@ std::optional<Options> parse(const QStringList& args, const char** problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.contains(QLatin1StringView("--help")) || args.contains(QLatin1StringView("-h"))) {
-        std::cout << kUsage;
-        return 0;
-    }
     const char* problem = nullptr;
     const std::optional<Options> options = parse(args, &problem);
     if (!options) return usage(problem);
