@@ -82,11 +82,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"link", "link"},
     SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
-    SymbolMapping{"lock.shield", "lock"}, // the privacy note; the set has no shielded lock
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
-    // Model connections
+    // Model connections and the privacy notes
     SymbolMapping{"plus", "plus"},
     SymbolMapping{"lock.shield", "shield-lock"},
     SymbolMapping{"cloud", "cloud"},

@@ -37,6 +37,10 @@ bool secretServiceExpected() {
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
 
+#define REQUIRE_KEYCHAIN()                                                                                   \
+    if (!secretServiceExpected())                                                                            \
+    GTEST_SKIP() << "needs a Secret Service: dbus-run-session -- bash tools/keyring-session.sh app_tests"
+
 // A keychain whose saves and deletes always fail, as a locked or broken one does.
 ConnectionKeychain failingKeychain() {
     ConnectionKeychain k = ConnectionKeychain::system();
@@ -166,7 +170,7 @@ TEST_F(ConnectionsTest, TestConnectionReportsEachOutcome) {
 }
 
 TEST_F(ConnectionsTest, TestConnectionSendsTheStoredKey) {
-    requireKeychain();
+    REQUIRE_KEYCHAIN();
     const AIConnection keyed = connection(QStringLiteral("Keyed"), local(), true);
     ASSERT_FALSE(KeychainHelper::saveSecret(QStringLiteral("sk-stored"), keyed.keychainAccount()));
     settings->setAIConnections({keyed});
@@ -205,7 +209,7 @@ TEST_F(ConnectionsTest, SavingReplacesInPlaceAndClearsOnlyThatResult) {
 }
 
 TEST_F(ConnectionsTest, DeleteRemovesTheConnectionAndItsKey) {
-    requireKeychain();
+    REQUIRE_KEYCHAIN();
     const AIConnection keyed = connection(QStringLiteral("Keyed"), local(), true);
     const AIConnection keyless = connection(QStringLiteral("Keyless"), local(), true); // key gone outside
     ASSERT_FALSE(KeychainHelper::saveSecret(QStringLiteral("sk-x"), keyed.keychainAccount()));
@@ -363,7 +367,7 @@ TEST_F(EditorTest, AnAnsweringEndpointIsSavedEvenWhenItsListDoesNotRead) {
 }
 
 TEST_F(EditorTest, ATypedKeyIsTestedStoredAndMarked) {
-    requireKeychain();
+    REQUIRE_KEYCHAIN();
     server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
     const AIConnection original = connection(QStringLiteral("Keyed"), local());
     auto e = editor(original);
@@ -376,7 +380,7 @@ TEST_F(EditorTest, ATypedKeyIsTestedStoredAndMarked) {
 }
 
 TEST_F(EditorTest, TheStoredKeyIsTestedOnlyOnItsOwnServer) {
-    requireKeychain();
+    REQUIRE_KEYCHAIN();
     server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
     const AIConnection original = connection(QStringLiteral("Keyed"), local(), true);
     ASSERT_FALSE(KeychainHelper::saveSecret(QStringLiteral("sk-stored"), original.keychainAccount()));
@@ -405,7 +409,7 @@ TEST_F(EditorTest, TheStoredKeyIsTestedOnlyOnItsOwnServer) {
 }
 
 TEST_F(EditorTest, RemovingTheSavedKeyDiscardsATypedOne) {
-    requireKeychain();
+    REQUIRE_KEYCHAIN();
     const AIConnection original = connection(QStringLiteral("Keyed"), local(), true);
     ASSERT_FALSE(KeychainHelper::saveSecret(QStringLiteral("sk-old"), original.keychainAccount()));
     auto e = editor(original);
