@@ -93,6 +93,12 @@ constexpr std::array kSymbols = {
     SymbolMapping{"key.fill", "key"},
     SymbolMapping{"trash", "trash"},
     SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
 };
 
 const QHash<QString, QString>& symbolTable() {
