@@ -13,6 +13,8 @@
 #include "components/TablePrinting.h"
 #include "views/AccessLogView.h"
 #include "views/EventLogView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
 #include "views/LoadSchedulesView.h"
 
 namespace quorvane {
@@ -28,6 +30,10 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmdapi),
+              [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmodata),
+              [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         return r;
