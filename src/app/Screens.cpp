@@ -13,6 +13,7 @@
 #include "components/TablePrinting.h"
 #include "views/AccessLogView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
 #include "views/LoadSchedulesView.h"
@@ -30,6 +31,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fac),
+              [](WindowContext& c, QWidget* parent) { return new FacView(c.appState, parent); });
         r.add(ActiveView::log(LogType::fmdapi),
               [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
         r.add(ActiveView::log(LogType::fmodata),
