@@ -31,7 +31,10 @@ std::optional<std::vector<PrintPage>> buildPagesInBackground(QWidget* parent, co
     dialog.setAutoReset(false);
     QObject::connect(&dialog, &QProgressDialog::canceled, [shared] { shared->cancelled = true; });
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &dialog, [&] { dialog.setValue(shared->done.load()); });
+    QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
+        if (dialog.wasCanceled()) shared->cancelled = true;
+        dialog.setValue(shared->done.load());
+    });
     tick.start(100);
 
     watcher.setFuture(QtConcurrent::run([shared, build = std::move(build)] {
