@@ -6,6 +6,7 @@
 //
 // (parse_bench --keep DIR writes suitable 200 MB logs.)
 
+#include "HelpOption.h"
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/EventLogAnalysis.h"
 #include "model/LogFile.h"
@@ -42,10 +43,16 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: analysis_bench ACCESS_LOG EVENT_LOG\n"
+    "Times the Access and Event screens' background computations over every entry of the\n"
+    "two logs (best of 3). parse_bench --keep DIR writes suitable 200 MB logs.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: analysis_bench ACCESS_LOG EVENT_LOG\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const auto access = load<AccessLogEntry>(argv[1]);

@@ -11,6 +11,7 @@
 // through a small buffer; the peak reported is the process high-water mark
 // during the parse minus what it held before.
 
+#include "HelpOption.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 
@@ -261,7 +262,16 @@ int measure(const QString& path) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
+    "                   [--keep DIR] [--one-thread] [FILE...]\n"
+    "Parses large logs and prints, per log, throughput and the peak memory of the parse.\n"
+    "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
+    "directory (--keep DIR writes them there and leaves them).\n"
+    "  --one-thread  read and parse each file on one thread, for comparison\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     long long sizeMb = 200;
     QStringList types;

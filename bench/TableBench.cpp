@@ -8,6 +8,7 @@
 // the thread pool); the page change is the GUI-thread work of moving to
 // another page and reading every cell of it once.
 
+#include "HelpOption.h"
 #include "components/DataTableController.h"
 #include "components/TableWork.h"
 #include "model/EntryView.h"
@@ -87,7 +88,13 @@ template <typename Fn> double timeMs(Fn&& fn) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: table_bench [--rows N] [--threads N]\n"
+    "Measures the data table over a generated Access log of N rows (default 1,000,000): sorts,\n"
+    "a search, a page change and the memory kept per row; --threads limits the thread pool.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     long long rows = 1'000'000;

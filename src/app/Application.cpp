@@ -8,6 +8,9 @@
 #include "app/SettingsState.h"
 #include "components/Icons.h"
 #include "components/SelectableText.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
+#include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -31,6 +34,8 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
@@ -52,6 +57,11 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
+    store->setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+        return std::get<DDRParseError>(result).message();
+    });
     store->setServerConnection(new ServerConnectionState);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
     installBuiltinParts(*app);
@@ -163,6 +173,7 @@ void Application::showSettings() {
             tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
+        addCloseShortcut(dialog);
         makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
@@ -178,6 +189,7 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        addCloseShortcut(window);
         makeTextSelectable(window);
         helpWindow_ = window;
     }

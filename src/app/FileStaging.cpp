@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <charconv>
+#include <cmath>
 
 namespace quorvane {
 
@@ -177,13 +178,19 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
 }
 
 QString fileSizeText(qint64 bytes) {
+    // Units of 1024, the units the file limit is counted in, so that a file
+    // just under the limit never reads as larger than it.
     if (bytes <= 0) return tr("Zero KB");
     if (bytes == 1) return tr("1 byte");
-    if (bytes < 1000) return tr("%1 bytes").arg(bytes);
+    if (bytes < 1024) return tr("%1 bytes").arg(bytes);
     const auto value = static_cast<double>(bytes);
-    if (bytes < 1'000'000) return tr("%1 KB").arg(decimalText(value / 1e3, 0));
-    if (bytes < 1'000'000'000) return tr("%1 MB").arg(decimalText(value / 1e6, 1));
-    return tr("%1 GB").arg(decimalText(value / 1e9, 2));
+    const auto below1024 = [](double amount, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(amount * scale) / scale < 1024;
+    };
+    if (below1024(value / 1024, 0)) return tr("%1 KB").arg(decimalText(value / 1024, 0));
+    if (below1024(value / 1048576, 1)) return tr("%1 MB").arg(decimalText(value / 1048576, 1));
+    return tr("%1 GB").arg(decimalText(value / 1073741824, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

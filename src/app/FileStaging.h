@@ -80,7 +80,8 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
                          const LoadedFileRecord* loaded = nullptr);
 
 // A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
-// "12 KB", "3.4 MB", "1.25 GB" (units of 1000).
+// "12 KB", "3.4 MB", "1.25 GB", in units of 1024 like the file limit, which
+// reads "200 MB".
 QString fileSizeText(qint64 bytes);
 // The sum of the staged files' sizes, written as fileSizeText does.
 QString totalSizeText(const std::vector<StagedFile>& files);

@@ -12,6 +12,7 @@
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
@@ -39,6 +40,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         return r;
     }();
     return registry;

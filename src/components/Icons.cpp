@@ -25,50 +25,80 @@ struct SymbolMapping {
 // counterpart the nearest drawing is used (noted beside it).
 constexpr std::array kSymbols = {
     // Log types
-    SymbolMapping{"chart.bar", "chart-bar"}, SymbolMapping{"exclamationmark.triangle", "alert-triangle"},
-    SymbolMapping{"person.2", "users"}, SymbolMapping{"person.crop.rectangle", "user-square"},
-    SymbolMapping{"gauge.with.needle", "gauge"}, SymbolMapping{"scroll", "script"},
-    SymbolMapping{"ladybug", "bug"}, SymbolMapping{"network", "network"},
+    SymbolMapping{"chart.bar", "chart-bar"},
+    SymbolMapping{"exclamationmark.triangle", "alert-triangle"},
+    SymbolMapping{"person.2", "users"},
+    SymbolMapping{"person.crop.rectangle", "user-square"},
+    SymbolMapping{"gauge.with.needle", "gauge"},
+    SymbolMapping{"scroll", "script"},
+    SymbolMapping{"ladybug", "bug"},
+    SymbolMapping{"network", "network"},
     SymbolMapping{"externaldrive.connected.to.line.below", "cloud-data-connection"}, // box on a bus line
     SymbolMapping{"gearshape.2", "settings-cog"}, // gear with a second gear
-    SymbolMapping{"globe", "world"}, SymbolMapping{"calendar.badge.clock", "calendar-time"},
+    SymbolMapping{"globe", "world"},
+    SymbolMapping{"calendar.badge.clock", "calendar-time"},
     SymbolMapping{"globe.badge.chevron.backward", "world-code"}, // globe with angle brackets
     // Navigation and tools
-    SymbolMapping{"square.grid.2x2", "layout-grid"}, SymbolMapping{"stethoscope", "stethoscope"},
+    SymbolMapping{"square.grid.2x2", "layout-grid"},
+    SymbolMapping{"stethoscope", "stethoscope"},
     SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
     SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
-    SymbolMapping{"cylinder.split.1x2", "database"}, SymbolMapping{"cylinder", "database"},
-    SymbolMapping{"brain.head.profile", "brain"}, SymbolMapping{"server.rack", "server"},
-    SymbolMapping{"plus.circle", "circle-plus"}, SymbolMapping{"xmark.circle", "circle-x"},
-    SymbolMapping{"chevron.right", "chevron-right"}, SymbolMapping{"calendar", "calendar"},
+    SymbolMapping{"cylinder.split.1x2", "database"},
+    SymbolMapping{"cylinder", "database"},
+    SymbolMapping{"brain.head.profile", "brain"},
+    SymbolMapping{"server.rack", "server"},
+    SymbolMapping{"plus.circle", "circle-plus"},
+    SymbolMapping{"xmark.circle", "circle-x"},
+    SymbolMapping{"chevron.right", "chevron-right"},
+    SymbolMapping{"calendar", "calendar"},
     // Settings, dialogs and actions
     SymbolMapping{"text.bubble", "message"},
     SymbolMapping{"lock.trianglebadge.exclamationmark", "lock-exclamation"},
-    SymbolMapping{"doc.text", "file-text"}, SymbolMapping{"arrow.down.doc", "file-download"},
-    SymbolMapping{"wand.and.stars", "wand"}, SymbolMapping{"checkmark", "check"},
-    SymbolMapping{"chevron.up", "chevron-up"}, SymbolMapping{"chevron.down", "chevron-down"},
-    SymbolMapping{"chevron.left", "chevron-left"}, SymbolMapping{"chevron.left.to.line", "chevron-left-pipe"},
-    SymbolMapping{"chevron.right.to.line", "chevron-right-pipe"}, SymbolMapping{"magnifyingglass", "search"},
-    SymbolMapping{"doc.on.doc", "copy"}, SymbolMapping{"square.and.arrow.up", "file-export"},
-    SymbolMapping{"printer", "printer"}, SymbolMapping{"checkmark.circle", "circle-check"},
+    SymbolMapping{"doc.text", "file-text"},
+    SymbolMapping{"arrow.down.doc", "file-download"},
+    SymbolMapping{"wand.and.stars", "wand"},
+    SymbolMapping{"checkmark", "check"},
+    SymbolMapping{"chevron.up", "chevron-up"},
+    SymbolMapping{"chevron.down", "chevron-down"},
+    SymbolMapping{"chevron.left", "chevron-left"},
+    SymbolMapping{"chevron.left.to.line", "chevron-left-pipe"},
+    SymbolMapping{"chevron.right.to.line", "chevron-right-pipe"},
+    SymbolMapping{"magnifyingglass", "search"},
+    SymbolMapping{"doc.on.doc", "copy"},
+    SymbolMapping{"square.and.arrow.up", "file-export"},
+    SymbolMapping{"printer", "printer"},
+    SymbolMapping{"checkmark.circle", "circle-check"},
     SymbolMapping{"checkmark.seal", "rosette-discount-check"},
-    SymbolMapping{"line.3.horizontal.decrease.circle.fill", "filter"}, SymbolMapping{"gearshape", "settings"},
+    SymbolMapping{"line.3.horizontal.decrease.circle.fill", "filter"},
+    SymbolMapping{"gearshape", "settings"},
     SymbolMapping{"questionmark.circle", "help-circle"},
     // Load Schedules statuses; the filled variants share the outline drawings
-    SymbolMapping{"checkmark.circle.fill", "circle-check"}, SymbolMapping{"xmark.circle.fill", "circle-x"},
-    SymbolMapping{"info.circle", "info-circle"}, SymbolMapping{"info.circle.fill", "info-circle"},
+    SymbolMapping{"checkmark.circle.fill", "circle-check"},
+    SymbolMapping{"xmark.circle.fill", "circle-x"},
+    SymbolMapping{"info.circle", "info-circle"},
+    SymbolMapping{"info.circle.fill", "info-circle"},
     SymbolMapping{"tag", "tag"},
     // Access log cards and database rows
-    SymbolMapping{"link", "link"}, SymbolMapping{"hand.raised", "hand-stop"},
+    SymbolMapping{"link", "link"},
+    SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
     SymbolMapping{"lock.shield", "lock"}, // the privacy note; the set has no shielded lock
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
-    // Admin Console and request log cards
-    SymbolMapping{"cpu", "cpu"}, SymbolMapping{"memorychip", "cpu-2"}, // a chip with pins on four sides
-    SymbolMapping{"person", "user"}, SymbolMapping{"arrow.triangle.branch", "git-branch"},
-    SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"}, // without the circle
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Admin Console and request log cards; the memory chip is a chip with
+    // pins on four sides, the usage arrows have no circle
+    SymbolMapping{"cpu", "cpu"},
+    SymbolMapping{"memorychip", "cpu-2"},
+    SymbolMapping{"person", "user"},
+    SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -62,11 +62,7 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     columns.push_back(std::move(timestamp));
     Column action{trPrint("Action"), &accessActionText, false, {}, 80.0};
     action.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
-        const Badge badge = Badge::forAccessAction(e.action);
-        const QFont base = painter.font();
-        const double body = std::max(9.0, QFontInfo(base).pointSizeF());
-        const QSizeF size = badge.size(base, body);
-        badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2.0 + 0.5), base, body);
+        Badge::forAccessAction(e.action).paintInCell(painter, rect);
     };
     columns.push_back(std::move(action));
     columns.push_back(Column{

@@ -26,7 +26,7 @@ namespace {
 const QString kEmDash = QStringLiteral("\u2014");
 
 QFont sectionFont(const QWidget* w, TextStyle style) {
-    return styledFont(w->font(), ChartContext::forWidget(w).bodySize, style);
+    return widgetTextFont(w, style);
 }
 
 QLabel* headline(const QString& text, QWidget* parent) {
@@ -96,7 +96,8 @@ DatabaseActivitySection::DatabaseActivitySection(AccessLogController& controller
 
 void DatabaseActivitySection::rebuild() {
     const auto& data = controller_.databaseActivityData();
-    empty_->setVisible(data.empty());
+    // Before the first pass there is no data yet, which is not "no data".
+    empty_->setVisible(data.empty() && controller_.hasResults());
     table_->setVisible(!data.empty());
     const ServerConnectionState* server = connectedServer(controller_);
     const bool connected = server != nullptr;
@@ -241,7 +242,7 @@ void UserActivitySection::rebuildPicker() {
 void UserActivitySection::rebuild() {
     rebuildPicker();
     const std::vector<UserActivityRow> data = controller_.filteredUserActivity();
-    empty_->setVisible(data.empty());
+    empty_->setVisible(data.empty() && controller_.hasResults());
     table_->setVisible(!data.empty());
     const ServerConnectionState* server = connectedServer(controller_);
     const bool connected = server != nullptr;
@@ -264,7 +265,7 @@ void UserActivitySection::rebuild() {
     columns.push_back({tr("Last Seen"), 120, Qt::AlignRight});
     table_->setColumns(std::move(columns), connected);
 
-    const QColor red = paletteColor(SystemColor::red);
+    const QColor red = textColor(SystemColor::red, palette());
     std::vector<ActivityRow> rows;
     rows.reserve(data.size());
     for (const UserActivityRow& u : data) {

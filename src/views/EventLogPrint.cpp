@@ -12,7 +12,6 @@
 #include "views/EventLogSections.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QPainter>
 #include <algorithm>
 
@@ -85,11 +84,7 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogTableColumns() {
     c[0].sortValue = [](const EventLogEntry& e) { return static_cast<double>(e.timestamp) / 1000.0; };
     c[1].width = 90.0;
     c[1].renderView = [](QPainter& painter, const QRect& rect, const EventLogEntry& e) {
-        const Badge badge = Badge::forSeverity(e.severity, e.severityRaw.toQString());
-        const QFont base = painter.font();
-        const double body = std::max(9, QFontInfo(base).pixelSize());
-        const QSizeF size = badge.size(base, body);
-        badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2), base, body);
+        Badge::forSeverity(e.severity, e.severityRaw.toQString()).paintInCell(painter, rect);
     };
     c[2].width = 70.0;
     c[2].numericSort = true;
@@ -143,6 +138,7 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         auto chart = std::make_shared<TimeSeriesChart>();
         chart->data = state.filteredTimeline;
         chart->yLabel = trView("Events");
+        chart->countAxis = true;
         chart->chartType = TimeSeriesChart::ChartType::line;
         chart->colorScale = ColorMap{{informationSeriesName(), paletteColor(SystemColor::blue, false)},
                                      {warningsSeriesName(), paletteColor(SystemColor::orange, false)},

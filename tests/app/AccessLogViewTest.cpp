@@ -6,6 +6,7 @@
 #include "NavigationTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
@@ -142,6 +143,45 @@ TEST_F(AccessLogViewTest, CardsChartAndPickerShowTheLastPass) {
                                     "Other"}));
     EXPECT_FALSE(view->computingOverlay()->isVisible());
     EXPECT_EQ(view->table()->controller().shownCount(), 8u);
+}
+
+TEST_F(AccessLogViewTest, UntilTheFirstPassEndsTheScreenShowsItIsAnalysing) {
+    store().ingest(parseAccess(kLog));
+    std::unique_ptr<QWidget> screen(
+        ScreenRegistry::builtin().create(ActiveView::log(LogType::access), context, nullptr));
+    auto* view = dynamic_cast<AccessLogView*>(screen.get());
+    ASSERT_NE(view, nullptr);
+    view->resize(1300, 900);
+    QSignalSpy results(&view->controller(), &AccessLogController::resultsChanged);
+    view->show();
+    // The pass runs in the background: nothing it computes is on show yet.
+    ASSERT_TRUE(view->controller().isComputing());
+    EXPECT_FALSE(view->controller().hasResults());
+    EXPECT_TRUE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(view->computingOverlay()->accessibleName(), q("Analyzing\u2026"));
+    EXPECT_EQ(view->computingOverlay()->geometry().size(), view->size());
+    const QString unknown = q("\u2014");
+    EXPECT_EQ(cardTexts(*view),
+              (QStringList{q("Total Entries=8"), q("Unique Users=") + unknown, q("Connections=") + unknown,
+                           q("Databases=") + unknown, q("Denied=") + unknown}));
+    EXPECT_FALSE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_FALSE(view->userSection()->emptyLabel()->isVisible());
+
+    ASSERT_TRUE(results.wait(10000));
+    EXPECT_FALSE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
+}
+
+TEST_F(AccessLogViewTest, AnEmptyWindowShowsItsEmptyStatesOnlyOnceComputed) {
+    store().ingest(parseAccess(kLog));
+    state.setDateStart(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    auto view = shownView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->controller().hasResults());
+    EXPECT_EQ(cardTexts(*view),
+              test::names({"Total Entries=0", "Unique Users=0", "Connections=0", "Databases=0", "Denied=0"}));
+    EXPECT_TRUE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_TRUE(view->userSection()->emptyLabel()->isVisible());
 }
 
 TEST_F(AccessLogViewTest, ManyUsersAreGroupedInTheCard) {

@@ -427,6 +427,29 @@ TEST(TimeSeriesRules, SeriesOrderColoursAndStacking) {
     EXPECT_EQ(chart.axes({}).yMax, 40); // reference lines are inside the domain
 }
 
+TEST(TimeSeriesRules, CountAxisNeverTicksBetweenWholeNumbers) {
+    // Small counts on plots of every height: without the rule, a peak of 3
+    // ticks 0, 0.5, 1 … on a tall plot.
+    for (const double peak : {1.0, 2.0, 3.0, 5.0, 7.0, 13.0}) {
+        for (const double height : {120.0, 200.0, 400.0, 800.0}) {
+            TimeSeriesChart chart;
+            chart.countAxis = true;
+            chart.data = {{1000, u"Errors"_s, 0}, {2000, u"Errors"_s, peak}};
+            const TimePlotLayout layout = chart.layout(QRectF(0, 0, 600, height), {});
+            ASSERT_FALSE(layout.yTicks.empty());
+            for (const AxisTick& tick : layout.yTicks) {
+                const double value = layout.y.invert(tick.position);
+                EXPECT_NEAR(value, std::round(value), 1e-6) << "peak " << peak << ", height " << height;
+                EXPECT_FALSE(tick.label.contains(u'.')) << tick.label.toStdString();
+            }
+            EXPECT_GE(layout.y.d1, peak);
+        }
+    }
+    auto shared = std::make_shared<TimeSeriesChart>();
+    shared->countAxis = true;
+    EXPECT_TRUE(std::dynamic_pointer_cast<const TimeSeriesChart>(shared->exportCopy(shared))->countAxis);
+}
+
 TEST(TimeSeriesRules, ExportCopyDropsMarkAndBand) {
     auto chart = std::make_shared<TimeSeriesChart>();
     chart->data = {{1000, u"Calls"_s, 1}};

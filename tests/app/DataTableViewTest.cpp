@@ -10,6 +10,7 @@
 #include "components/DataTableHeader.h"
 #include "components/DataTableToolbar.h"
 #include "components/TablePrinting.h"
+#include "components/TableStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -251,6 +252,43 @@ TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {
     table->resize(1400, 600); // a wider window leaves the fixed columns alone
     QApplication::processEvents();
     EXPECT_EQ(header->sectionSize(1), 76);
+}
+
+TEST_F(ViewFixture, ShortColumnsFitTheirTextAndTheDescriptionTakesTheRest) {
+    // Declared widths as the Event and Access screens give them: a wide Server
+    // column of short names, an address column, the flexible description.
+    const QString description =
+        QStringLiteral("Client \"Anna Keller (MacBook Pro) [192.168.1.10]\" was forcibly "
+                       "disconnected because the server is shutting down.");
+    std::vector<DataTableColumn<Row>> columns = {
+        {.label = QStringLiteral("Server"), .accessor = [](const Row& r) { return r.name; }, .width = 180.0},
+        {.label = QStringLiteral("IP"), .accessor = [](const Row& r) { return r.amount; }, .width = 90.0},
+        {.label = QStringLiteral("Description"),
+         .accessor = [description](const Row&) { return description; }},
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i + 1), QStringLiteral("fms01.demo.example"),
+                        QStringLiteral("192.168.100.%1").arg(200 + i % 50), 0});
+    Table table(std::move(rows), std::move(columns), DataTableOptions{});
+    table.resize(900, 600);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    DataTableGrid* grid = table.grid();
+    const QFontMetricsF metrics(tablestyle::captionFont(grid->font()));
+    const int padding = static_cast<int>(DataTableController::kPadding);
+    const auto section = [&](int c) { return grid->header()->sectionSize(c); };
+
+    // The short columns show their text whole, however wide they were declared.
+    EXPECT_GE(section(0) - padding, metrics.horizontalAdvance(QStringLiteral("fms01.demo.example")));
+    EXPECT_LT(section(0), 180 + padding);
+    EXPECT_GE(section(1) - padding, metrics.horizontalAdvance(QStringLiteral("192.168.100.249")));
+    // The description takes every pixel they leave.
+    EXPECT_EQ(section(0) + section(1) + section(2), grid->viewport()->width());
+    EXPECT_GT(section(2), 500);
+    // Cut text still reads in full as the cell's tooltip.
+    const QModelIndex cell = grid->model()->index(0, 2);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), description);
 }
 
 TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {

@@ -7,6 +7,7 @@
 #include "QtTestPrinters.h"
 #include "app/LoadedFileRecord.h"
 #include "model/LogFile.h"
+#include "support/CaseNames.h"
 
 #include <sys/stat.h>
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The limit is 209,715,200 bytes, exclusive.
                       AcceptCase{"just-under.log", kMaxLogFileSize - 1, std::nullopt},
                       AcceptCase{"at-limit.log", kMaxLogFileSize, FileRefusal::tooLarge},
-                      AcceptCase{"over.txt", kMaxLogFileSize + 1, FileRefusal::tooLarge}));
+                      AcceptCase{"over.txt", kMaxLogFileSize + 1, FileRefusal::tooLarge}),
+    test::NameFrom<&AcceptCase::name>{});
 
 TEST(AcceptanceRuleTest, RefusesWhatIsNotAReadableRegularFile) {
     FilesOnDisk files;
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"export.txt", "Dear diary\v" + test::kStatsHeader, std::nullopt},
         GuessCase{"export.txt", std::string(500, 'x') + test::kStatsHeader, std::nullopt},
         GuessCase{"export.txt", std::string(495, 'x') + "Client \"Jane\"", std::nullopt},
-        GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}));
+        GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}),
+    test::NumberedNameFrom<&GuessCase::name>{});
 
 // The list's warning says that files staged without a type are skipped: the
 // store must fail exactly those and parse every file staged with a type, as
@@ -206,19 +209,23 @@ TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
 }
 
 TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
+    // Units of 1024, as the file limit counts: a file the screen accepts never
+    // reads larger than the limit it states.
     const std::pair<qint64, const char*> cases[] = {
         {0, "Zero KB"},
         {1, "1 byte"},
         {812, "812 bytes"},
-        {999, "999 bytes"},
-        {1000, "1 KB"},
+        {1023, "1023 bytes"},
+        {1024, "1 KB"},
         {12'400, "12 KB"},
-        {999'499, "999 KB"},
-        {1'000'000, "1 MB"},
-        {3'450'000, "3.5 MB"},
-        {209'715'199, "209.7 MB"},
-        {1'250'000'000, "1.25 GB"},
-        {2'000'000'000, "2 GB"},
+        {1'048'063, "1023 KB"},
+        {1'048'575, "1 MB"}, // 1023.999 KB would read "1024 KB"
+        {3'450'000, "3.3 MB"},
+        {208'666'624, "199 MB"}, // 199 × 1024 × 1024
+        {209'715'199, "200 MB"},
+        {kMaxLogFileSize, "200 MB"},
+        {1'250'000'000, "1.16 GB"},
+        {2'147'483'648, "2 GB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
@@ -226,7 +233,7 @@ TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
     std::vector<StagedFile> staged(2);
     staged[0].fileSize = 600;
     staged[1].fileSize = 900;
-    EXPECT_EQ(totalSizeText(staged), QStringLiteral("2 KB"));
+    EXPECT_EQ(totalSizeText(staged), QStringLiteral("1 KB")); // 1,500 bytes
     EXPECT_EQ(totalSizeText({}), QStringLiteral("Zero KB"));
 }
 

@@ -159,6 +159,9 @@ TEST(PaletteTest, DarkIsReadFromTheWindowColour) {
     dark.setColor(QPalette::Window, QColor(40, 40, 40));
     EXPECT_FALSE(isDarkPalette(light));
     EXPECT_TRUE(isDarkPalette(dark));
-    EXPECT_LT(secondaryColor(light).alpha(), 255);
-    EXPECT_LT(tertiaryColor(light).alpha(), secondaryColor(light).alpha());
+    // Secondary text is dimmer than the primary, tertiary no stronger than secondary.
+    const QColor window = light.color(QPalette::Window);
+    EXPECT_LT(contrastRatio(secondaryColor(light), window),
+              contrastRatio(light.color(QPalette::WindowText), window));
+    EXPECT_LE(contrastRatio(tertiaryColor(light), window), contrastRatio(secondaryColor(light), window));
 }

@@ -1,6 +1,7 @@
 // logdump FILE...          every parsed entry and diagnostic as JSON Lines
 // logdump --summary FILE... only the per-file records (times the parse alone)
 
+#include "HelpOption.h"
 #include "logdump/EntryJson.h"
 #include "model/LogTypeDetection.h"
 #include "parsers/LogParsers.h"
@@ -33,7 +34,15 @@ void put(const std::string& line) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: logdump [--summary] FILE...\n"
+    "Parses each FileMaker Server log FILE as the application does and prints, as JSON Lines,\n"
+    "one record per file followed by every parsed entry and diagnostic.\n"
+    "  --summary  print only the per-file records\n"
+    "Exit status: 0 when every file was parsed, 1 when some could not be, 2 on a usage error.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     bool summary = false;
     QStringList files;
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
             files.append(QString::fromLocal8Bit(argv[i]));
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: logdump [--summary] FILE...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     int failures = 0;
