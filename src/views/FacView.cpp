@@ -31,11 +31,6 @@ namespace quorvane {
 
 namespace {
 
-// A figure once it is known; a dash while the first pass still runs.
-QString figureText(std::int64_t value, bool known) {
-    return known ? formatDecimal(value) : QStringLiteral("\u2014");
-}
-
 QLabel* headline(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(textStyleFont(TextStyle::headline, parent->font()));
@@ -174,11 +169,11 @@ void FacView::refreshResults() {
     const auto results = controller_->results();
     const FacSummary& s = results->summary;
     const bool known = controller_->hasResults();
-    cards_[errorsCard]->setValue(figureText(s.errorCount, known));
-    cards_[warningsCard]->setValue(figureText(s.warningCount, known));
-    cards_[infoCard]->setValue(figureText(s.infoCount, known));
-    cards_[cpuCard]->setValue(figureText(s.cpuAlerts, known));
-    cards_[memoryCard]->setValue(figureText(s.memoryAlerts, known));
+    cards_[errorsCard]->setValue(cardCountText(s.errorCount, known));
+    cards_[warningsCard]->setValue(cardCountText(s.warningCount, known));
+    cards_[infoCard]->setValue(cardCountText(s.infoCount, known));
+    cards_[cpuCard]->setValue(cardCountText(s.cpuAlerts, known));
+    cards_[memoryCard]->setValue(cardCountText(s.memoryAlerts, known));
     timeline_->setSeries(results->timelineSeries, results->timelineLeftOut, results->timelineChartedRange);
     componentChart_->setData(controller_->componentChartData());
     messageBlock_->setVisible(!results->topMessageRows.empty());

@@ -140,7 +140,7 @@ void RequestBreakdownPanel::showPanel(const RequestPanelSpec& spec,
     const auto rows = results_;
     const RequestBreakdown breakdown = spec_.breakdown;
     const bool monospaced = spec_.monospacedLabel;
-    const QColor red = paletteColor(SystemColor::red);
+    const QColor red = textColor(SystemColor::red, palette());
     const QColor secondary = secondaryColor(palette());
     const std::vector<RequestBreakdownRow>& list = rows->breakdownRows(breakdown);
     list_->setRows(list.size(), [rows, breakdown, monospaced, red, secondary](std::size_t i) {

@@ -29,11 +29,6 @@ namespace quorvane {
 
 namespace {
 
-// A figure once it is known; a dash while the first pass still runs.
-QString figureText(std::int64_t value, bool known) {
-    return known ? formatDecimal(value) : QStringLiteral("\u2014");
-}
-
 QLabel* secondaryCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(textStyleFont(TextStyle::caption, parent->font()));
@@ -201,10 +196,10 @@ void RequestLogView::refreshResults() {
     const auto& results = controller_->results();
     const RequestSummary& s = results->summary;
     const bool known = controller_->hasResults();
-    cards_[1]->setValue(figureText(s.errorCount, known));
-    cards_[2]->setValue(figureText(s.uniqueIPs, known));
-    cards_[3]->setValue(figureText(s.uniqueAccounts, known));
-    cards_[4]->setValue(figureText(s.uniqueDatabases, known));
+    cards_[1]->setValue(cardCountText(s.errorCount, known));
+    cards_[2]->setValue(cardCountText(s.uniqueIPs, known));
+    cards_[3]->setValue(cardCountText(s.uniqueAccounts, known));
+    cards_[4]->setValue(cardCountText(s.uniqueDatabases, known));
     timeline_->setSeries(results->timelineSeries, results->timelineLeftOut, results->timelineChartedRange);
     methodChart_->setData(controller_->categoryChartData());
     errorList_->setCodes(results, controller_->filters().errorCode);

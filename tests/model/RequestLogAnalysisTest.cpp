@@ -5,6 +5,7 @@
 
 #include "model/LogEntryList.h"
 #include "model/Timestamps.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -130,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"ERROR", 0, true, false, false}, ErrorCase{"ERROR", 401, true, true, true},
                       ErrorCase{"error", 401, false, true, true}, ErrorCase{"Error", 0, false, false, false},
                       ErrorCase{"INFO", 952, false, true, true}, ErrorCase{"INFO", -1, false, true, true},
-                      ErrorCase{"", 0, false, false, false}));
+                      ErrorCase{"", 0, false, false, false}),
+    [](const auto& info) {
+        return test::caseName(std::string("level ") + info.param.level + " code " +
+                              std::to_string(info.param.code));
+    });
 
 TEST(RequestErrorCodes, MostFrequentFirstWithTheCatalogueMessageOrUnknown) {
     std::vector<FmdapiEntry> entries;
@@ -301,7 +306,10 @@ INSTANTIATE_TEST_SUITE_P(Request, RequestTimelineBuckets,
                          ::testing::Values(SpanCase{0, 60}, SpanCase{3520, 60}, SpanCase{3599, 60},
                                            SpanCase{3600, 300}, SpanCase{86399, 300}, SpanCase{86400, 3600},
                                            SpanCase{604799, 3600}, SpanCase{604800, 14400},
-                                           SpanCase{40 * 86400.0, 14400}));
+                                           SpanCase{40 * 86400.0, 14400}),
+                         [](const auto& info) {
+                             return "span" + std::to_string(static_cast<long long>(info.param.spanSeconds));
+                         });
 
 TEST(RequestTimeline, EntriesHalfAMinuteAndFiftyNineMinutesInGiveOneHundredAndTwentyPoints) {
     const RequestLogResults r =

@@ -5,7 +5,7 @@
 
 #include "views/FacView.h"
 
-#include "NavigationTestSupport.h"
+#include "app/NavigationTestSupport.h"
 #include "app/ScreenRegistry.h"
 #include "components/FilterIndicatorBar.h"
 #include "components/SelectableRowList.h"

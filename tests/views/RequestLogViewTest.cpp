@@ -3,7 +3,7 @@
 // error-code list, the live-server cards, the column sort by error code and
 // the printed pages (to a PDF read back with pdftotext).
 
-#include "NavigationTestSupport.h"
+#include "app/NavigationTestSupport.h"
 #include "app/ScreenRegistry.h"
 #include "components/FilterIndicatorBar.h"
 #include "components/Palette.h"
@@ -141,7 +141,7 @@ TEST_F(RequestLogViewTest, CardsOpenPanelsWhoseRowsNarrowTheTable) {
     ASSERT_EQ(panel->rows()->rowCount(), 3u);
     EXPECT_EQ(panel->rows()->rowTexts(0), test::names({"10.0.0.1", "2", "1", "anna", "Sales", "GET, POST"}));
     EXPECT_EQ(panel->rows()->rowTexts(2), test::names({"", "1", "1", "bob", "HR", "PATCH"}));
-    EXPECT_EQ(panel->rows()->row(2).cells[2].color, paletteColor(SystemColor::red));
+    EXPECT_EQ(panel->rows()->row(2).cells[2].color, textColor(SystemColor::red, panel->palette()));
 
     panel->rows()->clickRow(1); // 10.0.0.2
     EXPECT_EQ(rows(*view), 2u);
