@@ -92,8 +92,13 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return list_->rowTexts(i).join(QStringLiteral(", "));
         if (role == Qt::ToolTipRole) {
-            const QString tip = list_->row(i).toolTip;
-            return tip.isEmpty() ? QVariant() : QVariant(tip);
+            // Without help of its own a row shows its texts whole, so no cut text stays unreadable.
+            const RowListRow row = list_->row(i);
+            if (!row.toolTip.isEmpty()) return row.toolTip;
+            QStringList texts;
+            for (const RowListCell& cell : row.cells)
+                if (!cell.text.isEmpty()) texts << cell.text;
+            return texts.join(QLatin1Char('\n'));
         }
         return {};
     }

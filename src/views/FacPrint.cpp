@@ -113,6 +113,7 @@ PrintPage facSummaryPage(const FacPrintInput& input, const QDateTime& printDate)
         chart->data = r.timelineSeries;
         chart->yLabel = trPrint("Events");
         chart->chartType = TimeSeriesChart::ChartType::line;
+        chart->countAxis = true;
         chart->colorScale = ColorMap{{facErrorsSeriesName(), paletteColor(SystemColor::red, false)},
                                      {facWarningsSeriesName(), paletteColor(SystemColor::orange, false)}};
         chart->useRangeSelection = false;

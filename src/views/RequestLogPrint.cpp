@@ -99,6 +99,7 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
         chart->data = r.timelineSeries;
         chart->yLabel = trPrint("Requests");
         chart->chartType = TimeSeriesChart::ChartType::line;
+        chart->countAxis = true;
         chart->useRangeSelection = false;
         chart->exportFilename = QStringLiteral("Time Series");
         overview.addPainted(220, [chart](QPainter& painter, const QRectF& frame) {

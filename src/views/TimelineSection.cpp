@@ -31,6 +31,7 @@ TimelineSection::TimelineSection(const QString& title, const QString& yLabel, st
     definition.yLabel = yLabel;
     definition.chartType = TimeSeriesChart::ChartType::line;
     definition.colorScale = std::move(colors);
+    definition.countAxis = true;
     definition.exportFilename = exportName;
     chart_ = new TimeSeriesChartView(std::move(definition), this);
     setChartExportFilename(chart_, exportName);
