@@ -1,5 +1,6 @@
 #include "analysis/RequestLogAnalysis.h"
 
+#include "analysis/TextIds.h"
 #include "model/ErrorCodes.h"
 
 #include <QCoreApplication>
@@ -17,23 +18,6 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The distinct texts of one field, numbered in order of first appearance.
-// The views point into the snapshot's immutable text.
-class TextIds {
-public:
-    std::uint32_t id(std::string_view text) {
-        auto [it, inserted] = ids_.try_emplace(text, static_cast<std::uint32_t>(views_.size()));
-        if (inserted) views_.push_back(text);
-        return it->second;
-    }
-    std::size_t size() const { return views_.size(); }
-    std::string_view view(std::uint32_t id) const { return views_[id]; }
-
-private:
-    std::unordered_map<std::string_view, std::uint32_t> ids_;
-    std::vector<std::string_view> views_;
-};
 
 // The fields a breakdown can be keyed on or list, in column order.
 enum Field : std::size_t { ipField, accountField, databaseField, categoryField, kFieldCount };

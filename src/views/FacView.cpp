@@ -31,12 +31,6 @@ namespace quorvane {
 
 namespace {
 
-QLabel* headline(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(textStyleFont(TextStyle::headline, parent->font()));
-    return label;
-}
-
 enum Card { totalCard, errorsCard, warningsCard, infoCard, cpuCard, memoryCard };
 
 } // namespace
@@ -46,16 +40,10 @@ FacView::FacView(AppState& appState, QWidget* parent)
     , appState_(appState)
     , controller_(new FacController(appState, this)) {
     setWindowTitle(tr("Admin Console"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-    auto* content = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
+    const ScreenPage page = addScreenPage(this);
+    scroll_ = page.scroll;
+    QWidget* content = page.content;
+    QVBoxLayout* column = page.column;
     subtitleLabel_ = addViewHeader(column, tr("Admin Console"), content);
 
     auto* grid = new StatCardGrid(content);
@@ -100,7 +88,6 @@ FacView::FacView(AppState& appState, QWidget* parent)
         content);
     table_->setMinimumHeight(520);
     column->addWidget(table_);
-    scroll_->setWidget(content);
 
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
@@ -134,7 +121,7 @@ QWidget* FacView::buildChartsRow(QWidget* parent) {
     layout->setSpacing(16);
 
     auto* components = new CardPanel(row);
-    components->stack()->addWidget(headline(tr("By Component"), components));
+    components->stack()->addWidget(makeSectionTitle(tr("By Component"), components));
     componentChart_ = new PieChartView(components);
     setChartExportFilename(componentChart_, QStringLiteral("Admin Console By Component"));
     components->stack()->addWidget(componentChart_);
@@ -142,13 +129,8 @@ QWidget* FacView::buildChartsRow(QWidget* parent) {
 
     auto* messages = new CardPanel(row);
     messageBlock_ = messages;
-    messages->stack()->addWidget(headline(tr("Top Repeated Messages"), messages));
-    auto* hint = new QLabel(tr("Click a row to filter the table"), messages);
-    hint->setFont(textStyleFont(TextStyle::caption, font()));
-    QPalette secondary = hint->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    hint->setPalette(secondary);
-    messages->stack()->addWidget(hint);
+    messages->stack()->addWidget(makeSectionTitle(tr("Top Repeated Messages"), messages));
+    messages->stack()->addWidget(makeSecondaryCaption(tr("Click a row to filter the table"), messages));
     messageList_ =
         new SelectableRowList({RowListColumn{tr("Message"), std::nullopt, Qt::AlignLeft, false, 2, false},
                                RowListColumn{tr("Count"), 70, Qt::AlignRight, true}},

@@ -4,6 +4,7 @@
 #include "components/Palette.h"
 #include "components/TextStyles.h"
 #include "model/Formatting.h"
+#include "views/ViewHeader.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -90,8 +91,7 @@ RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown) {
 RequestBreakdownPanel::RequestBreakdownPanel(QWidget* parent)
     : CardPanel(parent) {
     auto* titleRow = new QHBoxLayout;
-    title_ = new QLabel(this);
-    title_->setFont(textStyleFont(TextStyle::headline, font()));
+    title_ = makeSectionTitle(QString(), this);
     close_ = new QToolButton(this);
     close_->setAutoRaise(true);
     close_->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"), secondaryColor(palette())));
@@ -102,12 +102,7 @@ RequestBreakdownPanel::RequestBreakdownPanel(QWidget* parent)
     titleRow->addStretch(1);
     titleRow->addWidget(close_);
     stack()->addLayout(titleRow);
-    auto* hint = new QLabel(trPanel("Click a row to filter the main table"), this);
-    hint->setFont(textStyleFont(TextStyle::caption, font()));
-    QPalette secondary = hint->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    hint->setPalette(secondary);
-    stack()->addWidget(hint);
+    stack()->addWidget(makeSecondaryCaption(trPanel("Click a row to filter the main table"), this));
     list_ = new SelectableRowList({}, kMaximumListHeight, this);
     stack()->addWidget(list_);
     connect(list_, &SelectableRowList::rowClicked, this, &RequestBreakdownPanel::rowClicked);

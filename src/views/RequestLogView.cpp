@@ -29,21 +29,6 @@ namespace quorvane {
 
 namespace {
 
-QLabel* secondaryCaption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(textStyleFont(TextStyle::caption, parent->font()));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* headline(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(textStyleFont(TextStyle::headline, parent->font()));
-    return label;
-}
-
 // The cards that open a panel, by position.
 constexpr RequestBreakdown kPanelOfCard[] = {RequestBreakdown::ip, RequestBreakdown::account,
                                              RequestBreakdown::database};
@@ -58,16 +43,10 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
     , controller_(new RequestLogController(appState, std::move(source), this))
     , config_(std::move(config)) {
     setWindowTitle(config_.title);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-    tableHost_ = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(tableHost_);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
+    const ScreenPage page = addScreenPage(this);
+    scroll_ = page.scroll;
+    tableHost_ = page.content;
+    QVBoxLayout* column = page.column;
     subtitleLabel_ = addViewHeader(column, config_.title, tableHost_);
 
     auto* grid = new StatCardGrid(tableHost_);
@@ -107,7 +86,6 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
         {}, 0, tr("Clear All Filters"), [this] { controller_->clearAllFilters(); }, tableHost_);
     filterBar_->hide();
     column->addWidget(filterBar_);
-    scroll_->setWidget(tableHost_);
 
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
@@ -137,7 +115,7 @@ QWidget* RequestLogView::buildChartsRow(QWidget* parent) {
     layout->setSpacing(16);
 
     auto* methods = new CardPanel(row);
-    methods->stack()->addWidget(headline(tr("HTTP Methods"), methods));
+    methods->stack()->addWidget(makeSectionTitle(tr("HTTP Methods"), methods));
     methodChart_ = new PieChartView(methods);
     setChartExportFilename(methodChart_, config_.chartName + tr(" HTTP Methods"));
     methods->stack()->addWidget(methodChart_);
@@ -145,8 +123,8 @@ QWidget* RequestLogView::buildChartsRow(QWidget* parent) {
 
     auto* codes = new CardPanel(row);
     errorBlock_ = codes;
-    codes->stack()->addWidget(headline(tr("Error Codes"), codes));
-    codes->stack()->addWidget(secondaryCaption(tr("Click a row to filter the table"), codes));
+    codes->stack()->addWidget(makeSectionTitle(tr("Error Codes"), codes));
+    codes->stack()->addWidget(makeSecondaryCaption(tr("Click a row to filter the table"), codes));
     errorList_ = new RequestErrorCodeList(codes);
     codes->stack()->addWidget(errorList_);
     codes->hide();
@@ -163,7 +141,7 @@ QWidget* RequestLogView::buildErrorsOnlyToggle(QWidget* parent) {
     layout->setSpacing(8);
     errorsOnly_ = new QCheckBox(tr("Errors Only"), box);
     errorsOnly_->setFont(textStyleFont(TextStyle::caption, font()));
-    matching_ = secondaryCaption(QString(), box);
+    matching_ = makeSecondaryCaption(QString(), box);
     matching_->hide();
     layout->addWidget(errorsOnly_);
     layout->addWidget(matching_);

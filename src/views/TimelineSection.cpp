@@ -7,6 +7,7 @@
 #include "components/charts/TimelineRangeSelection.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
+#include "views/ViewHeader.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,9 +25,7 @@ TimelineSection::TimelineSection(const QString& title, const QString& yLabel, st
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto* heading = new QLabel(title, this);
-    heading->setFont(textStyleFont(TextStyle::headline, font()));
-    column->addWidget(heading);
+    column->addWidget(makeSectionTitle(title, this));
     TimeSeriesChart definition;
     definition.yLabel = yLabel;
     definition.chartType = TimeSeriesChart::ChartType::line;
@@ -37,12 +36,8 @@ TimelineSection::TimelineSection(const QString& title, const QString& yLabel, st
     setChartExportFilename(chart_, exportName);
     connectTimeline(*chart_, range);
     column->addWidget(chart_);
-    note_ = new QLabel(this);
+    note_ = makeSecondaryCaption(QString(), this);
     note_->setWordWrap(true);
-    note_->setFont(textStyleFont(TextStyle::caption, font()));
-    QPalette secondary = note_->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
-    note_->setPalette(secondary);
     note_->hide();
     column->addWidget(note_);
     hide();
