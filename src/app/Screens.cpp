@@ -18,6 +18,9 @@
 #include "views/AccessLogView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerView.h"
@@ -46,6 +49,12 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fac),
+              [](WindowContext& c, QWidget* parent) { return new FacView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmdapi),
+              [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmodata),
+              [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),

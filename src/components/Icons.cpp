@@ -109,6 +109,12 @@ constexpr std::array kSymbols = {
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
     SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Admin Console and request log cards; the memory chip is a chip with
+    // pins on four sides, the usage arrows have no circle
+    SymbolMapping{"cpu", "cpu"},
+    SymbolMapping{"memorychip", "cpu-2"},
+    SymbolMapping{"person", "user"},
+    SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
 };
 
 const QHash<QString, QString>& symbolTable() {
