@@ -1,6 +1,7 @@
 // Times the analysis screens' background computations on large parsed logs:
-// the Access figures (users, databases, client types) and the Event figures
-// (summary, schedules, disconnects, timeline), each over every entry.
+// the Access figures (users, databases, client types), the Event figures
+// (summary, schedules, disconnects, timeline), each over every entry, and the
+// server activity timeline's sessions built from both logs together.
 //
 //   analysis_bench ACCESS_LOG EVENT_LOG
 //
@@ -9,6 +10,7 @@
 #include "HelpOption.h"
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/EventLogAnalysis.h"
+#include "analysis/GanttDataBuilder.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 
@@ -46,7 +48,8 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
 constexpr const char* kUsage =
     "usage: analysis_bench ACCESS_LOG EVENT_LOG\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
-    "two logs (best of 3). parse_bench --keep DIR writes suitable 200 MB logs.\n";
+    "two logs, and the server activity timeline's session build over both (best of 3).\n"
+    "parse_bench --keep DIR writes suitable 200 MB logs.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -60,5 +63,9 @@ int main(int argc, char** argv) {
     if (!access || !event) return 1;
     time("access", access->size(), [&] { (void)computeAccessResults(*access); });
     time("event", event->size(), [&] { (void)computeEventLogResults(*event, std::nullopt); });
+    std::size_t sessions = 0;
+    time("timeline", access->size() + event->size(),
+         [&] { sessions = GanttDataBuilder::buildSessions(*event, *access).size(); });
+    std::printf("timeline %9zu sessions\n", sessions);
     return 0;
 }

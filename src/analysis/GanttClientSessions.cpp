@@ -56,17 +56,17 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
     return parsePSoSClientName(entry.clientName);
 }
 
-std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access) {
     OrderedGroups<std::uint32_t> clients;
     for (std::size_t i = 0; i < access.size(); ++i) {
         const AccessLogEntry& e = access[i];
-        if (!contains(e.description, kScriptMarker) || !e.clientName) continue;
+        if (!e.clientName) continue;
         const std::string_view key = before(e.clientName.value(), kScriptSuffix);
         if (!contains(key, " - ")) continue; // a schedule's script client
+        if (!contains(e.description, kScriptMarker)) continue;
         clients[key].push_back(static_cast<std::uint32_t>(i));
     }
 
-    std::vector<GanttSession> out;
     for (auto& group : clients.groups()) {
         std::vector<std::uint32_t>& rows = group.members;
         sortByTime(rows, access);
@@ -106,6 +106,11 @@ std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& acc
             out.push_back(std::move(s));
         }
     }
+}
+
+std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
+    std::vector<GanttSession> out;
+    appendPSoSSessions(out, access);
     return out;
 }
 
@@ -150,36 +155,36 @@ timeoutIndex(const EntryView<EventLogEntry>& events) {
 }
 
 bool takesPart(const AccessLogEntry& e) {
-    if (contains(e.description, kScriptMarker)) return false;
     switch (e.eventId) {
     case kConnect: {
         if (!e.clientType) return false;
         const std::string_view type = e.clientType.value();
-        return type != "PSoS" && type != "CWP";
+        if (type == "PSoS" || type == "CWP") return false;
+        break;
     }
     case kDisconnect:
     case kOpenDatabase:
     case kCloseDatabase:
-        return true;
+        break;
     default:
         return false;
     }
+    return !contains(e.description, kScriptMarker);
 }
 
 } // namespace
 
-std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
-                                              const EntryView<EventLogEntry>& events) {
+void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                          const EntryView<EventLogEntry>& events) {
     OrderedGroups<std::uint32_t> users;
     for (std::size_t i = 0; i < access.size(); ++i) {
         const AccessLogEntry& e = access[i];
         if (!e.clientName || !takesPart(e)) continue;
         users[userKey(e.clientName.value())].push_back(static_cast<std::uint32_t>(i));
     }
-    if (users.groups().empty()) return {};
+    if (users.groups().empty()) return;
     const auto timeouts = timeoutIndex(events);
 
-    std::vector<GanttSession> out;
     for (auto& group : users.groups()) {
         std::vector<std::uint32_t>& rows = group.members;
         sortByTime(rows, access);
@@ -245,6 +250,12 @@ std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& a
             out.push_back(std::move(s));
         }
     }
+}
+
+std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
+                                              const EntryView<EventLogEntry>& events) {
+    std::vector<GanttSession> out;
+    appendClientSessions(out, access, events);
     return out;
 }
 

@@ -199,9 +199,8 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         const AccessLogEntry& e = access[i];
         if (!e.clientName) continue;
         const std::string_view name = before(e.clientName.value(), kScriptSuffix);
-        if (contains(name, " - ")) continue; // a script run at a client's request
-        if (!contains(e.description, kScriptMarker) && e.eventId != kConnect) continue;
-        if (!names.contains(name)) continue;
+        if (!names.contains(name)) continue; // names with " - " are runs at a client's request
+        if (e.eventId != kConnect && !contains(e.description, kScriptMarker)) continue;
         clients[name].push_back(static_cast<std::uint32_t>(i));
     }
     std::unordered_map<std::string_view, std::vector<AccessWindow>> windowsByName;
@@ -243,16 +242,34 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
 
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
-    std::vector<GanttSession> result = buildScheduleSessions(events);
-    enrichScheduleSessions(result, access);
-    std::vector<GanttSession> psos = buildPSoSSessions(access);
-    std::vector<GanttSession> clients = buildClientSessions(access, events);
-    result.reserve(result.size() + psos.size() + clients.size());
-    std::move(psos.begin(), psos.end(), std::back_inserter(result));
-    std::move(clients.begin(), clients.end(), std::back_inserter(result));
-    std::stable_sort(result.begin(), result.end(),
-                     [](const GanttSession& a, const GanttSession& b) { return a.startTime < b.startTime; });
-    return result;
+    std::vector<GanttSession> sessions = buildScheduleSessions(events);
+    enrichScheduleSessions(sessions, access);
+    appendPSoSSessions(sessions, access);
+    appendClientSessions(sessions, access, events);
+
+    // The start order is found on (start, position) pairs and applied in
+    // place, cycle by cycle: sessions are large, and a second list of them
+    // would double the memory the build touches.
+    std::vector<std::pair<EpochMs, std::uint32_t>> order(sessions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = {sessions[i].startTime, static_cast<std::uint32_t>(i)};
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<bool> placed(sessions.size(), false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (placed[i] || order[i].second == i) continue;
+        // Position i takes the session at order[i]; follow the cycle.
+        GanttSession held = std::move(sessions[i]);
+        std::size_t at = i;
+        while (order[at].second != i) {
+            sessions[at] = std::move(sessions[order[at].second]);
+            placed[at] = true;
+            at = order[at].second;
+        }
+        sessions[at] = std::move(held);
+        placed[at] = true;
+    }
+    return sessions;
 }
 
 bool scheduleMessagesUnread(const EntryView<EventLogEntry>& events,

@@ -47,9 +47,12 @@ inline std::optional<QString> optionalText(const OptText& text) {
 // Positions of a group's entries (into the entry view) in ascending order of
 // timestamp; equal timestamps keep their log order.
 template <typename E> void sortByTime(std::vector<std::uint32_t>& rows, const EntryView<E>& entries) {
-    std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
         return entries[a].timestamp < entries[b].timestamp;
-    });
+    };
+    // Logs are written in time order: most groups need no sort at all.
+    if (std::is_sorted(rows.begin(), rows.end(), earlier)) return;
+    std::stable_sort(rows.begin(), rows.end(), earlier);
 }
 
 // Groups keyed by a text, in order of first appearance.
@@ -149,3 +152,12 @@ private:
 };
 
 } // namespace quorvane::gantt_detail
+
+namespace quorvane::GanttDataBuilder {
+
+// The builders of the Access log's sessions, appending to one list.
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access);
+void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                          const EntryView<EventLogEntry>& events);
+
+} // namespace quorvane::GanttDataBuilder

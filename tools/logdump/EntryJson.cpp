@@ -1,5 +1,7 @@
 #include "logdump/EntryJson.h"
 
+#include "analysis/GanttSession.h"
+
 #include <QDateTime>
 #include <charconv>
 #include <cmath>
@@ -89,6 +91,11 @@ public:
     void null(const char* name) {
         key(name);
         out_ += "null";
+    }
+    // A value already written as JSON.
+    void raw(const char* name, std::string_view json) {
+        key(name);
+        out_ += json;
     }
 
 private:
@@ -352,6 +359,76 @@ std::string diagnosticJson(const DiagnosticEntry& d) {
         w.field("parser", d.parser);
         w.field("reason", d.reason);
         w.field("line", d.sampleRawLine);
+    }
+    return out;
+}
+
+} // namespace quorvane::tools
+
+namespace quorvane::tools {
+
+namespace {
+
+const char* caseName(GanttSessionType v) {
+    static const char* names[] = {"schedule", "psos", "pro", "go", "webDirect", "dataAPI", "odbc"};
+    return names[static_cast<int>(v)];
+}
+
+const char* caseName(GanttSessionStatus v) {
+    static const char* names[] = {"completed", "scriptingError", "timeout", "aborted", "running"};
+    return names[static_cast<int>(v)];
+}
+
+void field(ObjectWriter& w, const char* name, const std::optional<QString>& text) {
+    if (text)
+        w.field(name, *text);
+    else
+        w.null(name);
+}
+
+void timeField(ObjectWriter& w, const char* name, std::optional<EpochMs> ms) {
+    if (ms)
+        w.field(name, std::string_view(isoMillis(*ms)));
+    else
+        w.null(name);
+}
+
+} // namespace
+
+std::string sessionJson(const GanttSession& s) {
+    std::string out;
+    {
+        ObjectWriter w(out);
+        w.enumField("record", "session");
+        w.enumField("type", caseName(s.sessionType));
+        w.enumField("status", caseName(s.status));
+        w.field("scriptName", s.scriptName);
+        field(w, "scheduleName", s.scheduleName);
+        field(w, "accountName", s.accountName);
+        field(w, "sessionNumber", s.sessionNumber);
+        field(w, "clientName", s.clientName);
+        field(w, "ipAddress", s.ipAddress);
+        timeField(w, "startTime", s.startTime);
+        timeField(w, "endTime", s.endTime);
+        std::string databases = "[";
+        for (std::size_t i = 0; i < s.databases.size(); ++i) {
+            if (i > 0) databases += ',';
+            appendJsonString(databases, s.databases[i].toStdString());
+        }
+        databases += ']';
+        w.raw("databases", databases);
+        std::string windows = "[";
+        for (std::size_t i = 0; i < s.databaseWindows.size(); ++i) {
+            if (i > 0) windows += ',';
+            ObjectWriter window(windows);
+            window.field("name", s.databaseWindows[i].name);
+            timeField(window, "openTime", s.databaseWindows[i].openTime);
+            timeField(window, "closeTime", s.databaseWindows[i].closeTime);
+        }
+        windows += ']';
+        w.raw("databaseWindows", windows);
+        w.field("scriptingErrorCode", s.scriptingErrorCode);
+        field(w, "abortReason", s.abortReason);
     }
     return out;
 }
