@@ -13,6 +13,7 @@
 #include "components/TablePrinting.h"
 #include "views/AccessLogView.h"
 #include "views/EventLogView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 
 namespace quorvane {
@@ -30,6 +31,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         return r;
     }();
     return registry;

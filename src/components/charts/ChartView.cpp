@@ -123,7 +123,14 @@ QRectF ChartView::chartRect() const {
 }
 
 ChartContext ChartView::paintContext() const {
-    return ChartContext::forWidget(canvas_);
+    ChartContext context = ChartContext::forWidget(canvas_);
+    if (zone_) context.zone = *zone_;
+    return context;
+}
+
+void ChartView::setTimeZone(const QTimeZone& zone) {
+    zone_ = zone;
+    canvas_->update();
 }
 
 QString ChartView::exportName() const {

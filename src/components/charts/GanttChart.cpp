@@ -140,9 +140,12 @@ void GanttChart::paint(QPainter& painter, const QRectF& rect, const ChartContext
     painter.setFont(labelFont);
     painter.setPen(context.theme.secondaryText);
     const QFontMetricsF metrics(labelFont);
+    // Rows lower than their label (a page of many rows) label every k-th row.
+    const auto every = static_cast<std::int64_t>(std::max(1.0, std::ceil(metrics.height() / g.rowHeight)));
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
+        if (r % every != 0) continue;
         const QRectF box(g.labels.left(), g.plot.top() + static_cast<double>(r) * g.rowHeight,
-                         g.labels.width(), g.rowHeight);
+                         g.labels.width(), std::max(g.rowHeight, metrics.height()));
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
                          metrics.elidedText(rows[static_cast<std::size_t>(r)], Qt::ElideRight, box.width()));
     }

@@ -124,6 +124,16 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
         const std::vector<DateTick> ticks =
             axes.xHourStride > 0 ? hourTicks(x0, x1, axes.xHourStride, context.zone, context.locale)
                                  : dateTicks(x0, x1, target, context.zone, context.locale);
+        // A first label centred on the plot's left edge must not stick out of
+        // the chart: the plot moves right as far as it takes.
+        if (!ticks.empty()) {
+            const double overhang = rect.left() - (l.x.map(static_cast<double>(ticks.front().ms)) -
+                                                   metrics.horizontalAdvance(ticks.front().label) / 2);
+            if (overhang > 0) {
+                l.plot.setLeft(l.plot.left() + overhang);
+                l.x.r0 = l.plot.left();
+            }
+        }
         for (const DateTick& t : ticks)
             l.xTicks.push_back({l.mapX(t.ms), t.label});
     }

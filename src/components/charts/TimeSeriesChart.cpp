@@ -86,6 +86,7 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
         a.xMax = xDomain->upper;
     }
     a.xHourStride = xHourStride;
+    if (!showLegend) a.legend.clear();
 
     // y: from 0 to yMax when it is set; otherwise through 0 and every value.
     if (yMax && *yMax >= 0 && std::isfinite(*yMax)) {
@@ -234,6 +235,7 @@ std::shared_ptr<const Chart> TimeSeriesChart::exportCopy(const std::shared_ptr<c
     copy->xDomain = xDomain;
     copy->xHourStride = xHourStride;
     copy->height = height;
+    copy->showLegend = showLegend;
     return copy;
 }
 
