@@ -18,7 +18,7 @@ QString trView(const char* text) {
     return QCoreApplication::translate("quorvane::GanttChartView", text);
 }
 
-constexpr double kTableWidth = 540;
+constexpr double kTableWidth = 720; // the landscape sheet, so 26 rows of one line each fit
 constexpr double kDayChartHeight = 460;
 constexpr double kConcurrencyChartHeight = 300;
 

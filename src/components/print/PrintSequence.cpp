@@ -57,7 +57,9 @@ PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>&
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return savePDF(parent, pages, landscape, printer.outputFileName(), jobTitle);
     if (!printPagesOn(printer, pages, landscape)) {
-        QApplication::beep();
+        // A job the printer refused is said so, never passed over in silence.
+        QMessageBox::warning(parent, jobTitle,
+                             tr("The pages could not be printed. Check the printer and try again."));
         return PrintOutcome::failed;
     }
     return PrintOutcome::printed;
