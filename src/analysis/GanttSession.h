@@ -33,6 +33,11 @@ inline constexpr std::array kAllGanttSessionStatuses = {
     GanttSessionStatus::aborted,   GanttSessionStatus::running,
 };
 
+// Pro, Go, WebDirect, Data API and ODBC: the sessions of ordinary clients.
+constexpr bool isClientSessionType(GanttSessionType type) {
+    return type != GanttSessionType::schedule && type != GanttSessionType::psos;
+}
+
 // "Schedule", "PSoS", "Pro", "Go", "WebDirect", "Data API", "ODBC".
 QString rawValue(GanttSessionType type);
 // "Completed", "Scripting Error", "Timeout", "Aborted", "Running".

@@ -24,24 +24,6 @@ namespace quorvane {
 
 namespace {
 
-QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary = false,
-                    std::optional<QFont::Weight> weight = std::nullopt) {
-    auto* label = new QLabel(text, parent);
-    QFont f = textStyleFont(style, parent->font());
-    if (weight) f.setWeight(*weight);
-    label->setFont(f);
-    if (secondary) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
-        label->setPalette(p);
-    }
-    return label;
-}
-
-QString clock(EpochMs ms, const QTimeZone& zone) {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms, zone), QStringLiteral("HH:mm:ss"));
-}
-
 GanttGlyph glyphOf(GanttSessionStatus status) {
     switch (status) {
     case GanttSessionStatus::scriptingError:
@@ -75,8 +57,8 @@ std::shared_ptr<GanttChart> makeGanttChart(std::span<const GanttSession> session
         bar.glyph = glyphOf(entry.status);
         bar.glyphSize = entry.status == GanttSessionStatus::aborted ? 7 : 8;
         bar.tooltip.title = ganttBarLabel(s);
-        bar.tooltip.lines.push_back({clock(s.startTime, zone) + QStringLiteral(" \u2013 ") +
-                                         (s.endTime ? clock(*s.endTime, zone) : QString()),
+        bar.tooltip.lines.push_back({ganttClock(s.startTime, zone) + QStringLiteral(" \u2013 ") +
+                                         (s.endTime ? ganttClock(*s.endTime, zone) : QString()),
                                      QColor()});
         bar.tooltip.lines.push_back({rawValue(s.sessionType) + QStringLiteral(" \u2022 ") +
                                          rawValue(s.status) + QStringLiteral(" \u2022 ") + s.durationText(),
@@ -129,8 +111,8 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     next_ = arrow("chevron.right", tr("Next Day"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = styledLabel(QString(), TextStyle::title3, this, false, QFont::DemiBold);
-    count_ = styledLabel(QString(), TextStyle::caption, this, true);
+    title_ = ganttLabel(QString(), TextStyle::title3, this, false, QFont::DemiBold);
+    count_ = ganttLabel(QString(), TextStyle::caption, this, true);
     title_->setAlignment(Qt::AlignHCenter);
     count_->setAlignment(Qt::AlignHCenter);
     title_->setMinimumWidth(220);
@@ -188,9 +170,9 @@ GanttEmptyState::GanttEmptyState(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(symbolIcon(QStringLiteral("chart.bar.xaxis"), secondaryColor(palette())).pixmap(48, 48));
     icon->setAlignment(Qt::AlignHCenter);
-    auto* title = styledLabel(tr("No Sessions Found"), TextStyle::title3, this, false, QFont::Medium);
+    auto* title = ganttLabel(tr("No Sessions Found"), TextStyle::title3, this, false, QFont::Medium);
     title->setAlignment(Qt::AlignHCenter);
-    message_ = styledLabel(QString(), TextStyle::callout, this, true);
+    message_ = ganttLabel(QString(), TextStyle::callout, this, true);
     message_->setAlignment(Qt::AlignHCenter);
     message_->setWordWrap(true);
     column->addWidget(icon);
@@ -214,15 +196,15 @@ GanttConcurrencySection::GanttConcurrencySection(GanttChartController& controlle
     , controller_(controller) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* header = new QHBoxLayout;
-    header->addWidget(styledLabel(tr("Concurrent Sessions"), TextStyle::headline, this));
+    header->addWidget(ganttLabel(tr("Concurrent Sessions"), TextStyle::headline, this));
     header->addStretch(1);
-    peakLabel_ = styledLabel(QString(), TextStyle::caption, this, false, QFont::Medium);
+    peakLabel_ = ganttLabel(QString(), TextStyle::caption, this, false, QFont::Medium);
     QPalette orange = peakLabel_->palette();
     orange.setColor(QPalette::WindowText, textColor(SystemColor::orange, palette()));
     peakLabel_->setPalette(orange);
     header->addWidget(peakLabel_);
     stack()->addLayout(header);
-    empty_ = styledLabel(tr("No concurrent sessions this day"), TextStyle::caption, this, true);
+    empty_ = ganttLabel(tr("No concurrent sessions this day"), TextStyle::caption, this, true);
     empty_->setFixedHeight(40);
     stack()->addWidget(empty_);
     chart_ = new ChartView(this);
@@ -311,12 +293,12 @@ GanttTimelineSection::GanttTimelineSection(GanttChartController& controller, QWi
     , controller_(controller) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* header = new QHBoxLayout;
-    header->addWidget(styledLabel(tr("Timeline"), TextStyle::headline, this));
+    header->addWidget(ganttLabel(tr("Timeline"), TextStyle::headline, this));
     header->addStretch(1);
     legend_ = new GanttLegend(this);
     header->addWidget(legend_);
     stack()->addLayout(header);
-    empty_ = styledLabel(tr("No sessions on this day"), TextStyle::callout, this, true);
+    empty_ = ganttLabel(tr("No sessions on this day"), TextStyle::callout, this, true);
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setFixedHeight(60);
     stack()->addWidget(empty_);

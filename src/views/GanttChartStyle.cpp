@@ -1,6 +1,12 @@
 #include "views/GanttChartStyle.h"
 
+#include "components/Palette.h"
 #include "components/charts/ChartColors.h"
+
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLocale>
 
 namespace quorvane {
 
@@ -47,6 +53,35 @@ QColor ganttStatusColor(GanttSessionStatus status, bool dark) {
 QColor ganttBarColor(GanttSessionStatus status, GanttSessionType type, bool dark) {
     return status == GanttSessionStatus::completed ? ganttTypeColor(type, dark)
                                                    : ganttStatusColor(status, dark);
+}
+
+QString ganttClock(EpochMs ms, const QTimeZone& zone) {
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms, zone), QStringLiteral("HH:mm:ss"));
+}
+
+QFont ganttMonospacedFont(const QFont& base, TextStyle style, QFont::Weight weight) {
+    const QFont styled = textStyleFont(style, base);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (styled.pixelSize() > 0)
+        f.setPixelSize(styled.pixelSize());
+    else
+        f.setPointSizeF(styled.pointSizeF());
+    f.setWeight(weight);
+    return f;
+}
+
+QLabel* ganttLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary,
+                   QFont::Weight weight) {
+    auto* label = new QLabel(text, parent);
+    QFont f = textStyleFont(style, parent->font());
+    f.setWeight(weight);
+    label->setFont(f);
+    if (secondary) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
+        label->setPalette(p);
+    }
+    return label;
 }
 
 } // namespace quorvane

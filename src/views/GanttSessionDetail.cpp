@@ -4,9 +4,9 @@
 #include "components/Palette.h"
 #include "components/TextStyles.h"
 #include "model/ErrorCodes.h"
+#include "views/GanttChartStyle.h"
 
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,29 +22,12 @@ QString at(EpochMs ms, const QTimeZone& zone, const char* format) {
     return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms, zone), QString::fromLatin1(format));
 }
 
-bool isClientSession(GanttSessionType type) {
-    return type != GanttSessionType::schedule && type != GanttSessionType::psos;
-}
-
+// A selectable label of the panel; figures in the fixed-pitch face.
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, bool secondary,
               QFont::Weight weight = QFont::Normal, bool monospaced = false) {
-    auto* l = new QLabel(text, parent);
-    QFont f = textStyleFont(style, parent->font());
-    if (monospaced) {
-        const double size = f.pointSizeF() > 0 ? f.pointSizeF() : 0;
-        const int pixels = f.pixelSize();
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (size > 0) f.setPointSizeF(size);
-        if (pixels > 0) f.setPixelSize(pixels);
-    }
-    f.setWeight(weight);
-    l->setFont(f);
+    QLabel* l = ganttLabel(text, style, parent, secondary, weight);
+    if (monospaced) l->setFont(ganttMonospacedFont(parent->font(), style, weight));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (secondary) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
-        l->setPalette(p);
-    }
     return l;
 }
 
@@ -66,7 +49,7 @@ std::vector<std::pair<QString, QString>> ganttDetailFields(const GanttSession& s
         cells.emplace_back(QString::fromLatin1(name), value);
     };
     add("Type", rawValue(s.sessionType));
-    if (!isClientSession(s.sessionType)) {
+    if (!isClientSessionType(s.sessionType)) {
         add("Script", s.scriptName);
     } else {
         if (s.clientName) add("Client", *s.clientName);
@@ -85,9 +68,9 @@ std::vector<std::pair<QString, QString>> ganttDetailFields(const GanttSession& s
 }
 
 QString ganttDetailWindowRange(const DatabaseWindow& w, const QTimeZone& zone) {
-    const QString open = at(w.openTime, zone, "HH:mm:ss");
+    const QString open = ganttClock(w.openTime, zone);
     if (!w.closeTime) return GanttSessionDetail::tr("%1 \u2014 open").arg(open);
-    return GanttSessionDetail::tr("%1 \u2014 %2").arg(open, at(*w.closeTime, zone, "HH:mm:ss"));
+    return GanttSessionDetail::tr("%1 \u2014 %2").arg(open, ganttClock(*w.closeTime, zone));
 }
 
 GanttSessionDetail::GanttSessionDetail(QWidget* parent)

@@ -9,7 +9,6 @@
 #include "views/GanttChartStyle.h"
 
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,22 +34,7 @@ QFont styleFont(const QWidget* widget, TextStyle style, std::optional<QFont::Wei
 }
 
 QFont monoFont(const QWidget* widget, TextStyle style, QFont::Weight weight = QFont::Normal) {
-    const QFont styled = styleFont(widget, style);
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (styled.pixelSize() > 0)
-        f.setPixelSize(styled.pixelSize());
-    else
-        f.setPointSizeF(styled.pointSizeF());
-    f.setWeight(weight);
-    return f;
-}
-
-QString clock(EpochMs ms, const QTimeZone& zone) {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms, zone), QStringLiteral("HH:mm:ss"));
-}
-
-bool isClientSession(GanttSessionType type) {
-    return type != GanttSessionType::schedule && type != GanttSessionType::psos;
+    return ganttMonospacedFont(widget ? widget->font() : QFont(), style, weight);
 }
 
 } // namespace
@@ -60,8 +44,8 @@ QString ganttDatabaseCountText(std::size_t windows) {
 }
 
 QString ganttLaneRange(const DatabaseWindow& window, const QTimeZone& zone) {
-    return clock(window.openTime, zone) + QStringLiteral(" \u2013 ") +
-           (window.closeTime ? clock(*window.closeTime, zone) : GanttSessionDelegate::tr("open"));
+    return ganttClock(window.openTime, zone) + QStringLiteral(" \u2013 ") +
+           (window.closeTime ? ganttClock(*window.closeTime, zone) : GanttSessionDelegate::tr("open"));
 }
 
 // --- model -------------------------------------------------------------------------------------
@@ -105,8 +89,8 @@ QVariant GanttSessionListModel::data(const QModelIndex& index, int role) const {
             const DatabaseWindow& w = s.databaseWindows[static_cast<std::size_t>(row.lane)];
             return QString(w.name + QLatin1Char(' ') + ganttLaneRange(w, zone_));
         }
-        return QString(clock(s.startTime, zone_) + QLatin1Char(' ') + ganttBarLabel(s) + QLatin1Char(' ') +
-                       s.durationText() + QLatin1Char(' ') + rawValue(s.status));
+        return QString(ganttClock(s.startTime, zone_) + QLatin1Char(' ') + ganttBarLabel(s) +
+                       QLatin1Char(' ') + s.durationText() + QLatin1Char(' ') + rawValue(s.status));
     case SessionRole:
         return static_cast<qulonglong>(row.session);
     case LaneRole:
@@ -192,11 +176,11 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
     p.setFont(startFont);
     p.setPen(text);
     p.drawText(QRect(x, timesTop, kTimeColumn + 10, startH), Qt::AlignLeft | Qt::AlignVCenter,
-               clock(s.startTime, zone));
+               ganttClock(s.startTime, zone));
     p.setFont(endFont);
     p.setPen(secondary);
     p.drawText(QRect(x, timesTop + startH + 1, kTimeColumn + 10, endH), Qt::AlignLeft | Qt::AlignVCenter,
-               s.endTime ? clock(*s.endTime, zone) : QString());
+               s.endTime ? ganttClock(*s.endTime, zone) : QString());
     x += kTimeColumn + kItemGap;
 
     // Right side, from the trailing edge: status badge, duration, type badge, database count.
@@ -216,7 +200,7 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
     p.drawText(QRect(right, inner.top(), durationW + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
                duration);
     right -= kItemGap;
-    if (isClientSession(s.sessionType)) {
+    if (isClientSessionType(s.sessionType)) {
         const Badge type{rawValue(s.sessionType), ganttTypeColor(s.sessionType, dark), {}};
         const QSizeF typeSize = type.size(context);
         right -= static_cast<int>(typeSize.width());
