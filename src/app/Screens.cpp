@@ -1,5 +1,6 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AIConnectionsView.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DiagnosticsSettingsView.h"
@@ -9,14 +10,31 @@
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
+#include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ServerConnectionPanel.h"
+#include "views/ServerView.h"
+
+#include <QCoreApplication>
 
 namespace quorvane {
+
+namespace {
+ServerConnectionState* liveServer(WindowContext& context) {
+    return qobject_cast<ServerConnectionState*>(context.appState.data().serverConnection());
+}
+QString tr(const char* text) {
+    return QCoreApplication::translate("quorvane::ServerView", text);
+}
+} // namespace
 
 const ScreenRegistry& ScreenRegistry::builtin() {
     static const ScreenRegistry registry = [] {
@@ -33,6 +51,13 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
+            auto* server = liveServer(c);
+            return server ? new ServerView(*server, parent)
+                          : makeUnavailableScreen(tr("Server Connection"), parent);
+        });
         return r;
     }();
     return registry;
@@ -49,13 +74,23 @@ void installBuiltinParts(Application& app) {
         embedded.languagePicker = [](WindowContext& context, QWidget* p) -> QWidget* {
             return new LanguagePicker(context, p);
         };
-        // The live server's connection form arrives with the server connection.
+        embedded.serverPanel = [](WindowContext& context, QWidget* p) -> QWidget* {
+            auto* server = liveServer(context);
+            return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
+        };
         return new FileImportView(c, std::move(embedded), parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiConnections).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
                                                                         QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
+    if (auto* server = qobject_cast<ServerConnectionState*>(app.data().serverConnection()))
+        app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
+                                                                                     QWidget* parent) {
+            return new TrustedServersSettingsView(server->trustedHosts(), parent);
+        };
 }
 
 } // namespace quorvane

@@ -1,6 +1,6 @@
 #include "logdump/EntryJson.h"
 
-#include "analysis/GanttSession.h"
+#include "logdump/JsonObjectWriter.h"
 
 #include <QDateTime>
 #include <charconv>
@@ -35,84 +35,6 @@ const char* caseName(AccessAction v) {
 const char* caseName(LoadScheduleStatus v) {
     static const char* names[] = {"loaded", "missingFile", "summary", "info"};
     return names[static_cast<int>(v)];
-}
-
-// Writes `"name":value` pairs into one object.
-class ObjectWriter {
-public:
-    explicit ObjectWriter(std::string& out)
-        : out_(out) {
-        out_ += '{';
-    }
-    ~ObjectWriter() { out_ += '}'; }
-
-    void field(const char* name, std::string_view text) {
-        key(name);
-        appendJsonString(out_, text);
-    }
-    void field(const char* name, Text text) { field(name, text.view()); }
-    void field(const char* name, OptText text) {
-        if (text)
-            field(name, text.value().view());
-        else
-            null(name);
-    }
-    void field(const char* name, const QString& text) { field(name, std::string_view(text.toStdString())); }
-    void field(const char* name, std::int64_t v) {
-        key(name);
-        out_ += std::to_string(v);
-    }
-    void field(const char* name, std::optional<std::int64_t> v) {
-        if (v)
-            field(name, *v);
-        else
-            null(name);
-    }
-    void field(const char* name, double v) {
-        key(name);
-        if (!std::isfinite(v)) {
-            out_ += "null";
-            return;
-        }
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr);
-    }
-    void field(const char* name, bool v) {
-        key(name);
-        out_ += v ? "true" : "false";
-    }
-    void enumField(const char* name, const char* caseName) {
-        key(name);
-        out_ += '"';
-        out_ += caseName;
-        out_ += '"';
-    }
-    void null(const char* name) {
-        key(name);
-        out_ += "null";
-    }
-    // A value already written as JSON.
-    void raw(const char* name, std::string_view json) {
-        key(name);
-        out_ += json;
-    }
-
-private:
-    void key(const char* name) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
-    }
-
-    std::string& out_;
-    bool first_ = true;
-};
-
-std::string isoMillis(EpochMs ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
 }
 
 template <typename E> void writeCommon(ObjectWriter& w, const E& e) {
@@ -359,76 +281,6 @@ std::string diagnosticJson(const DiagnosticEntry& d) {
         w.field("parser", d.parser);
         w.field("reason", d.reason);
         w.field("line", d.sampleRawLine);
-    }
-    return out;
-}
-
-} // namespace quorvane::tools
-
-namespace quorvane::tools {
-
-namespace {
-
-const char* caseName(GanttSessionType v) {
-    static const char* names[] = {"schedule", "psos", "pro", "go", "webDirect", "dataAPI", "odbc"};
-    return names[static_cast<int>(v)];
-}
-
-const char* caseName(GanttSessionStatus v) {
-    static const char* names[] = {"completed", "scriptingError", "timeout", "aborted", "running"};
-    return names[static_cast<int>(v)];
-}
-
-void field(ObjectWriter& w, const char* name, const std::optional<QString>& text) {
-    if (text)
-        w.field(name, *text);
-    else
-        w.null(name);
-}
-
-void timeField(ObjectWriter& w, const char* name, std::optional<EpochMs> ms) {
-    if (ms)
-        w.field(name, std::string_view(isoMillis(*ms)));
-    else
-        w.null(name);
-}
-
-} // namespace
-
-std::string sessionJson(const GanttSession& s) {
-    std::string out;
-    {
-        ObjectWriter w(out);
-        w.enumField("record", "session");
-        w.enumField("type", caseName(s.sessionType));
-        w.enumField("status", caseName(s.status));
-        w.field("scriptName", s.scriptName);
-        field(w, "scheduleName", s.scheduleName);
-        field(w, "accountName", s.accountName);
-        field(w, "sessionNumber", s.sessionNumber);
-        field(w, "clientName", s.clientName);
-        field(w, "ipAddress", s.ipAddress);
-        timeField(w, "startTime", s.startTime);
-        timeField(w, "endTime", s.endTime);
-        std::string databases = "[";
-        for (std::size_t i = 0; i < s.databases.size(); ++i) {
-            if (i > 0) databases += ',';
-            appendJsonString(databases, s.databases[i].toStdString());
-        }
-        databases += ']';
-        w.raw("databases", databases);
-        std::string windows = "[";
-        for (std::size_t i = 0; i < s.databaseWindows.size(); ++i) {
-            if (i > 0) windows += ',';
-            ObjectWriter window(windows);
-            window.field("name", s.databaseWindows[i].name);
-            timeField(window, "openTime", s.databaseWindows[i].openTime);
-            timeField(window, "closeTime", s.databaseWindows[i].closeTime);
-        }
-        windows += ']';
-        w.raw("databaseWindows", windows);
-        w.field("scriptingErrorCode", s.scriptingErrorCode);
-        field(w, "abortReason", s.abortReason);
     }
     return out;
 }

@@ -5,7 +5,7 @@
 
 #include "views/GanttChartView.h"
 
-#include "NavigationTestSupport.h"
+#include "app/NavigationTestSupport.h"
 #include "app/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/Badge.h"
