@@ -21,6 +21,7 @@
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerView.h"
@@ -57,6 +58,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {

@@ -43,6 +43,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"stethoscope", "stethoscope"},
     SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
     SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
+    SymbolMapping{"list.bullet", "list"},
     SymbolMapping{"cylinder.split.1x2", "database"},
     SymbolMapping{"cylinder", "database"},
     SymbolMapping{"brain.head.profile", "brain"},
