@@ -103,6 +103,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
     SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Help topics and the sample logs
+    SymbolMapping{"play.circle", "circle-play"},
+    SymbolMapping{"dice", "dice"},
+    SymbolMapping{"lightbulb", "bulb"},
 };
 
 const QHash<QString, QString>& symbolTable() {
