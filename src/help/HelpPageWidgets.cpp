@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -21,21 +22,26 @@ constexpr int kBulletGap = 8;
 constexpr int kStepGap = 10;
 constexpr int kStepCircle = 24;
 
+// The text as rich text: spans between backticks as code, everything else
+// escaped and shown as written.
+QString codeMarkup(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('`'));
+    QString html;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString escaped = parts[i].toHtmlEscaped();
+        html += (i % 2 == 1) ? QStringLiteral("<code>%1</code>").arg(escaped) : escaped;
+    }
+    return html;
+}
+
 QLabel* makeText(const QString& text, TextStyle style, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(parent);
     QFont font = textStyleFont(style, parent->font());
     if (bold) font.setWeight(QFont::Bold);
     label->setFont(font);
-    // Spans between backticks are code; everything else is shown as written.
     if (text.contains(QLatin1Char('`'))) {
-        const QStringList parts = text.split(QLatin1Char('`'));
-        QString html;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const QString escaped = parts[i].toHtmlEscaped();
-            html += (i % 2 == 1) ? QStringLiteral("<code>%1</code>").arg(escaped) : escaped;
-        }
         label->setTextFormat(Qt::RichText);
-        label->setText(html);
+        label->setText(codeMarkup(text));
     } else {
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
@@ -46,9 +52,11 @@ QLabel* makeText(const QString& text, TextStyle style, QWidget* parent, bool bol
     return label;
 }
 
+// Selectable labels draw with the Text role, others with WindowText.
 void setTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
     label->setPalette(palette);
 }
 
@@ -134,7 +142,10 @@ QWidget* makeStepRow(const QString& number, const QString& text, QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kStepGap);
     layout->addWidget(new StepNumberLabel(number, row), 0, Qt::AlignTop);
-    layout->addWidget(makeText(text, TextStyle::body, row), 1);
+    // The first line sits level with the number in its circle.
+    QLabel* label = makeText(text, TextStyle::body, row);
+    label->setContentsMargins(0, std::max(0, (kStepCircle - label->fontMetrics().height()) / 2), 0, 0);
+    layout->addWidget(label, 1);
     return row;
 }
 

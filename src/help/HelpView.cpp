@@ -12,7 +12,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -129,6 +131,18 @@ QListWidget* makeSidebar(QWidget* parent) {
     return list;
 }
 
+// Wide enough for the longest title beside its symbol and the scroll bar,
+// within the column's bounds.
+int sidebarWidth(const QListWidget* list) {
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, fm.horizontalAdvance(list->item(row)->text()));
+    const int needed = widest + kIconSize + kIconGap + 2 * (kOuterMargin + kInnerMargin) +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2;
+    return std::clamp(needed, kSidebarWidth, kSidebarMaximumWidth);
+}
+
 } // namespace
 
 HelpView::HelpView(HelpEnvironment environment, QWidget* parent)
@@ -151,7 +165,8 @@ HelpView::HelpView(HelpEnvironment environment, QWidget* parent)
     splitter->addWidget(detail_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kSidebarWidth, 700 - kSidebarWidth});
+    const int side = sidebarWidth(sidebar_);
+    splitter->setSizes({side, 700 - side});
     layout->addWidget(splitter);
 
     connect(sidebar_, &QListWidget::itemSelectionChanged, this, &HelpView::onSelectionChanged);

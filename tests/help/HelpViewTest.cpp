@@ -7,12 +7,14 @@
 #include "app/Application.h"
 #include "app/QtTestPrinters.h"
 #include "app/SettingsState.h"
+#include "components/Palette.h"
 #include "help/HelpPageWidgets.h"
 #include "model/DataStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -30,6 +33,16 @@ using namespace quorvane;
 namespace {
 
 const HelpEnvironment kEnglish{QStringLiteral("en"), QStringLiteral("support@quorvane.example")};
+
+// The darkest colour a label draws its text in (on a light background).
+QColor inkOf(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness()) darkest = image.pixelColor(x, y);
+    return darkest;
+}
 
 struct HelpWindow : ::testing::Test {
     HelpWindow() {
@@ -52,6 +65,19 @@ struct HelpWindow : ::testing::Test {
     }
     QLabel* pageLabel(const char* objectName) const {
         return view.page()->findChild<QLabel*>(QString::fromLatin1(objectName));
+    }
+    // Every text the page shows, as the user reads (and copies) it.
+    QStringList shownTexts() const {
+        QStringList out;
+        for (const QLabel* label : view.page()->findChildren<QLabel*>()) {
+            QTextDocument document;
+            if (label->textFormat() == Qt::RichText)
+                document.setHtml(label->text());
+            else
+                document.setPlainText(label->text());
+            out << document.toPlainText();
+        }
+        return out;
     }
     int count(const char* objectName) const {
         return static_cast<int>(view.page()->findChildren<QWidget*>(QString::fromLatin1(objectName)).size());
@@ -129,6 +155,13 @@ TEST_F(HelpWindow, EachTopicShowsItsWholePageFromTheTop) {
             EXPECT_EQ(layout->itemAt(1)->widget(), pageLabel("helpLogFileBadge"));
             EXPECT_EQ(pageLabel("helpLogFileBadge")->text(), helpBlockText(blocks[1], kEnglish));
         }
+        // Each block's text as written; spans of code lose only their backticks.
+        const QStringList shown = shownTexts();
+        for (const HelpBlock& block : blocks) {
+            QString text = helpBlockText(block, kEnglish);
+            text.remove(QLatin1Char('`'));
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+        }
         auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("helpDetail"));
         EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
@@ -146,8 +179,8 @@ TEST_F(HelpWindow, WithNoTopicTheColumnAsksForOne) {
     const QList<QLabel*> labels = view.page()->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first()->text(), QStringLiteral("Select a topic"));
-    EXPECT_NE(labels.first()->palette().color(QPalette::WindowText),
-              view.palette().color(QPalette::WindowText));
+    // Dimmed as secondary text, also as the selectable label draws it.
+    EXPECT_NEAR(inkOf(labels.first()).lightness(), secondaryColor(view.palette()).lightness(), 2);
 
     click(rowOf(QStringLiteral("OData")));
     EXPECT_EQ(view.selectedTopic(), HelpTopic::odata);
