@@ -1,8 +1,10 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/AIConnectionsView.h"
+#include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/DiagnosticsView.h"
 #include "app/FileImportView.h"
@@ -13,6 +15,7 @@
 #include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "help/HelpView.h"
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
@@ -88,6 +91,9 @@ void installBuiltinParts(Application& app) {
             return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
         };
         return new FileImportView(c, std::move(embedded), parent);
+    };
+    app.helpContent() = [](QWidget* parent) -> QWidget* {
+        return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };

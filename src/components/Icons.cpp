@@ -116,6 +116,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"memorychip", "cpu-2"},
     SymbolMapping{"person", "user"},
     SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Help topics and the sample logs
+    SymbolMapping{"play.circle", "circle-play"},
+    SymbolMapping{"dice", "dice"},
+    SymbolMapping{"lightbulb", "bulb"},
 };
 
 const QHash<QString, QString>& symbolTable() {
