@@ -4,22 +4,23 @@
 # src/ missing from the table below is refused, so a new folder gets its place
 # in the layers when it is made.
 #
-#   cmake -DSOURCE_DIR=<src> [-DSTAMP=<file>] -P CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<src> [-DTESTS_DIR=<tests>] [-DSTAMP=<file>] -P CheckLayers.cmake
 #
 # The build runs it whenever a source changes; STAMP is written on success.
 
 cmake_policy(VERSION 3.25)
 
-set(layer_model model)
+# The Design Report schemas stand alone; the data store holds them.
+set(layer_ddr ddr)
+set(layer_model model ddr)
 set(layer_parsers model parsers)
-set(layer_analysis model analysis)
+set(layer_analysis model ddr analysis)
 set(layer_sample model parsers sample)
-set(layer_ddr model ddr)
 set(layer_server model server)
 set(layer_ai model analysis server ai)
 set(layer_state model analysis server ai state)
 set(layer_components model analysis components)
-set(layer_views model analysis server ai state components views)
+set(layer_views model ddr analysis server ai state components views)
 set(layer_help model components help)
 set(layer_app model parsers sample analysis ddr server ai state components views help app)
 
@@ -69,6 +70,37 @@ foreach(folder IN LISTS folders)
     endforeach()
   endforeach()
 endforeach()
+
+# Each test folder mirrors a src/ folder and is linked as that layer's library
+# is, so its includes follow the same table, except that every test may read
+# logs with the core (all of it is one library) and the help tests run the help
+# window in the application. Shared test support is open to every folder.
+if(TESTS_DIR)
+  set(layer_help ${layer_app})
+  foreach(folder IN ITEMS model parsers sample analysis ddr server ai state components views help app)
+    list(APPEND layer_${folder} model parsers sample analysis ddr)
+    list(REMOVE_DUPLICATES layer_${folder})
+  endforeach()
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE "${TESTS_DIR}" "${TESTS_DIR}/*")
+  foreach(folder IN LISTS folders)
+    if(NOT IS_DIRECTORY "${TESTS_DIR}/${folder}" OR NOT DEFINED layer_${folder})
+      continue()
+    endif()
+    file(GLOB_RECURSE files RELATIVE "${TESTS_DIR}" "${TESTS_DIR}/${folder}/*.h" "${TESTS_DIR}/${folder}/*.cpp")
+    foreach(file IN LISTS files)
+      file(STRINGS "${TESTS_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line IN LISTS includes)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/")
+          set(used "${CMAKE_MATCH_1}")
+          if(IS_DIRECTORY "${SOURCE_DIR}/${used}" AND NOT used IN_LIST layer_${folder})
+            list(JOIN layer_${folder} ", " allowed)
+            string(APPEND faults "\n  tests/${file}: ${used}/ (tests of ${folder} may use: ${allowed}, support)")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
 
 if(faults)
   message(FATAL_ERROR "These includes point up a layer (imports only point down):${faults}")

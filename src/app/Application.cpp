@@ -2,11 +2,13 @@
 
 #include "app/FileImportView.h"
 #include "app/FileStaging.h"
+#include "app/KeychainCredentialStore.h"
 #include "app/LogFilePicker.h"
 #include "components/Icons.h"
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
 #include "components/WindowShortcuts.h"
+#include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -39,6 +41,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
         {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
+        {tr("Trusted Servers"), QStringLiteral("lock.shield"), {}},
     };
     // Every window mirrors the one switch into the shared capture.
     connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
@@ -56,7 +59,14 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
-    store->setServerConnection(new ServerConnectionState);
+    store->setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+        return std::get<DDRParseError>(result).message();
+    });
+    auto* server = new ServerConnectionState;
+    server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
+    store->setServerConnection(server);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
     installBuiltinParts(*app);
     return app;

@@ -6,6 +6,7 @@
 // files are view state: they start empty each time the screen is built.
 
 #include "app/FileStaging.h"
+#include "components/ButtonStyles.h"
 #include "state/WindowContext.h"
 
 #include <QPointer>
@@ -83,8 +84,5 @@ private:
     QPushButton* sampleButton_ = nullptr;
     QPointer<QDialog> sampleSheet_;
 };
-
-// A button in the filled accent style ("bordered prominent") at the large size.
-void makeProminent(QPushButton* button);
 
 } // namespace quorvane

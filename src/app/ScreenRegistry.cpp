@@ -2,15 +2,28 @@
 
 #include "app/DiagnosticsView.h"
 #include "app/OverviewView.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ServerView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace quorvane {
+
+ServerConnectionState* liveServer(WindowContext& context) {
+    return qobject_cast<ServerConnectionState*>(context.appState.data().serverConnection());
+}
 
 // Every screen of the detail area, one line each.
 const ScreenRegistry& ScreenRegistry::builtin() {
@@ -24,8 +37,25 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fac),
+              [](WindowContext& c, QWidget* parent) { return new FacView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmdapi),
+              [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmodata),
+              [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
+            auto* server = liveServer(c);
+            return server ? new ServerView(*server, parent)
+                          : makeUnavailableScreen(
+                                QCoreApplication::translate("quorvane::ServerView", "Server Connection"),
+                                parent);
+        });
         return r;
     }();
     return registry;

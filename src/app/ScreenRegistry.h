@@ -12,6 +12,8 @@
 
 namespace quorvane {
 
+class ServerConnectionState;
+
 class ScreenRegistry {
 public:
     using Factory = std::function<QWidget*(WindowContext& context, QWidget* parent)>;
@@ -32,5 +34,7 @@ private:
 QWidget* makeUnavailableScreen(const QString& title, QWidget* parent);
 // The title of a screen, as the sidebar names it.
 QString screenTitle(const ActiveView& view);
+// The window's live server connection, or null when the store has none.
+ServerConnectionState* liveServer(WindowContext& context);
 
 } // namespace quorvane

@@ -1,13 +1,22 @@
 // The parts of this build's windows: the window's fixed parts and the settings
 // tabs, one line each (the screens of the detail area are in ScreenRegistry.cpp).
+#include "app/AIConnectionsView.h"
+#include "app/AppLanguage.h"
 #include "app/Application.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/FileImportView.h"
 #include "app/LanguagePicker.h"
+#include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
+#include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "help/HelpView.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 #include "state/AppState.h"
+#include "views/ServerConnectionPanel.h"
 
 namespace quorvane {
 
@@ -22,13 +31,26 @@ void installBuiltinParts(Application& app) {
         embedded.languagePicker = [](WindowContext& context, QWidget* p) -> QWidget* {
             return new LanguagePicker(context, p);
         };
-        // The live server's connection form arrives with the server connection.
+        embedded.serverPanel = [](WindowContext& context, QWidget* p) -> QWidget* {
+            auto* server = liveServer(context);
+            return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
+        };
         return new FileImportView(c, std::move(embedded), parent);
     };
+    app.helpContent() = [](QWidget* parent) -> QWidget* {
+        return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
+    };
+    app.settingsTab(Application::SettingsTabId::aiConnections).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
                                                                         QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
+    if (auto* server = qobject_cast<ServerConnectionState*>(app.data().serverConnection()))
+        app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
+                                                                                     QWidget* parent) {
+            return new TrustedServersSettingsView(server->trustedHosts(), parent);
+        };
 }
 
 } // namespace quorvane

@@ -1,7 +1,7 @@
 #include "parsers/LoadSchedulesLogParser.h"
 
+#include "model/Utf8Chars.h"
 #include "parsers/ParserSupport.h"
-#include "parsers/Utf8Chars.h"
 
 #include <QDateTime>
 

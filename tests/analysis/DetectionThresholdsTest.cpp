@@ -1,6 +1,9 @@
+// The detection thresholds: defaults, the JSON form, and reading stored values
+// field by field (a field that fails falls back to its own default).
+
 #include "analysis/DetectionThresholds.h"
 
-#include "support/QtTestPrinters.h"
+#include "AnomalyTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -11,12 +14,11 @@
 #include <limits>
 #include <map>
 #include <set>
-#include <vector>
 
-namespace quorvane {
+using namespace quorvane;
+using namespace quorvane::test;
+
 namespace {
-
-// ---- DetectionThresholds -------------------------------------------------------------------------------
 
 TEST(DetectionThresholds, DefaultsAreTheDocumentedOnes) {
     const DetectionThresholds& d = DetectionThresholds::defaults();
@@ -65,22 +67,22 @@ TEST(DetectionThresholds, EncodesAllSixteenMembersWithIntegersAndAFlatCodeArray)
 }
 
 TEST(DetectionThresholds, RoundTripsThroughJson) {
-    for (const DetectionThresholds& original : [] {
-             DetectionThresholds custom;
-             custom.statsSigma = 1.75;
-             custom.slowCallThresholdMicros = 250000.5;
-             custom.massDisconnectMinCount = -3; // no range limits when reading back
-             custom.omittedErrorCodes[LogType::scriptEvent] = {100, 101};
-             custom.omittedErrorCodes[LogType::wpe] = {};
-             return std::vector<DetectionThresholds>{DetectionThresholds::defaults(), custom};
-         }()) {
+    DetectionThresholds custom;
+    custom.statsSigma = 1.75;
+    custom.slowCallThresholdMicros = 250000.5;
+    custom.massDisconnectMinCount = -3; // no range limits when reading back
+    custom.remoteCallsMin = std::numeric_limits<std::int64_t>::max();
+    custom.omittedErrorCodes[LogType::scriptEvent] = {100, 101};
+    custom.omittedErrorCodes[LogType::wpe] = {};
+    custom.omittedErrorCodes[LogType::event] = {std::numeric_limits<std::int64_t>::min()};
+    for (const DetectionThresholds& original : {DetectionThresholds::defaults(), custom}) {
         QString error;
         const auto json = encodeDetectionThresholds(original, error);
         ASSERT_TRUE(json);
         const QByteArray text = QJsonDocument(*json).toJson(QJsonDocument::Compact);
-        const auto decoded = decodeDetectionThresholds(test::jsonValue(text.constData()), error);
-        ASSERT_TRUE(decoded) << error.toStdString();
-        EXPECT_TRUE(*decoded == original) << text.toStdString();
+        const DecodedThresholds decoded = decodeDetectionThresholds(jsonValue(text.constData()));
+        EXPECT_TRUE(decoded.errors.isEmpty()) << decoded.errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(decoded.thresholds == original) << text.toStdString();
     }
 }
 
@@ -94,63 +96,76 @@ TEST(DetectionThresholds, CannotEncodeANumberJsonHasNoSpellingFor) {
     }
 }
 
-TEST(DetectionThresholds, DecodesFromDefaultsAndFailsWholeOnAWrongKind) {
-    struct Case {
-        const char* json;
-        bool decodes;
-        std::function<bool(const DetectionThresholds&)> check;
+struct DecodeCase {
+    const char* json;
+    // The expected value: the defaults changed by `edit`.
+    std::function<void(DetectionThresholds&)> edit;
+    // The fields named in the errors, in order (none: the whole value read).
+    std::vector<const char*> failed;
+};
+
+TEST(DetectionThresholds, DecodesFieldByFieldAndAFailedFieldKeepsItsDefault) {
+    const auto none = [](DetectionThresholds&) {};
+    const DecodeCase cases[] = {
+        {"{}", none, {}},
+        {R"({"statsSigma":3})", [](DetectionThresholds& t) { t.statsSigma = 3.0; }, {}},
+        {R"({"remoteCallsMin":null,"omittedErrorCodes":null})", none, {}},
+        {R"({"remoteCallsMin":12.0,"cacheHitWarning":97})",
+         [](DetectionThresholds& t) {
+             t.remoteCallsMin = 12;
+             t.cacheHitWarning = 97.0;
+         },
+         {}},
+        {R"({"somethingNew":"ignored","scriptErrorMinCount":0})",
+         [](DetectionThresholds& t) { t.scriptErrorMinCount = 0; },
+         {}},
+        {R"({"omittedErrorCodes":["event",[1,1,2],"event",[7]]})",
+         [](DetectionThresholds& t) {
+             t.omittedErrorCodes = {{LogType::event, {7}}};
+         },
+         {}},
+        {R"({"omittedErrorCodes":["fmodata",[1,2]]})",
+         [](DetectionThresholds& t) {
+             t.omittedErrorCodes = {{LogType::fmodata, {1, 2}}};
+         },
+         {}},
+        // One bad member: that field keeps its default, the others are read.
+        {R"({"remoteCallsMin":12.5,"statsSigma":4})",
+         [](DetectionThresholds& t) { t.statsSigma = 4.0; },
+         {"remoteCallsMin"}},
+        {R"({"remoteCallsMin":"12"})", none, {"remoteCallsMin"}},
+        {R"({"remoteCallsMin":1e19})", none, {"remoteCallsMin"}},
+        {R"({"statsSigma":"2","apiErrorMinPercent":30})",
+         [](DetectionThresholds& t) { t.apiErrorMinPercent = 30; },
+         {"statsSigma"}},
+        {R"({"statsSigma":[2]})", none, {"statsSigma"}},
+        {R"({"statsSigma":true})", none, {"statsSigma"}},
+        {R"({"statsSigma":{}})", none, {"statsSigma"}},
+        {R"({"omittedErrorCodes":{"event":[1]},"slowCallMinPercent":5})",
+         [](DetectionThresholds& t) { t.slowCallMinPercent = 5; },
+         {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["event"]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["nosuchlog",[1]]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["Event",[1]]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["event",[1.5]]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["event",["1"]]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":["event",1]})", none, {"omittedErrorCodes"}},
+        {R"({"omittedErrorCodes":[3,[1]]})", none, {"omittedErrorCodes"}},
+        {R"({"statsSigma":"x","remoteCallsMin":"y","omittedErrorCodes":7})",
+         none,
+         {"statsSigma", "remoteCallsMin", "omittedErrorCodes"}},
+        {R"([1,2])", none, {"expected a JSON object"}},
     };
-    const auto isDefault = [](const DetectionThresholds& t) { return t == DetectionThresholds::defaults(); };
-    const Case cases[] = {
-        {"{}", true, isDefault},
-        {R"({"statsSigma":3})", true,
-         [](const DetectionThresholds& t) {
-             DetectionThresholds expected;
-             expected.statsSigma = 3.0;
-             return t == expected;
-         }},
-        {R"({"remoteCallsMin":null,"omittedErrorCodes":null})", true, isDefault},
-        {R"({"remoteCallsMin":12.0,"cacheHitWarning":97})", true,
-         [](const DetectionThresholds& t) { return t.remoteCallsMin == 12 && t.cacheHitWarning == 97.0; }},
-        {R"({"somethingNew":"ignored","scriptErrorMinCount":0})", true,
-         [](const DetectionThresholds& t) { return t.scriptErrorMinCount == 0; }},
-        {R"({"omittedErrorCodes":["event",[1,1,2],"event",[7]]})", true,
-         [](const DetectionThresholds& t) {
-             return t.omittedErrorCodes == std::map<LogType, std::set<std::int64_t>>{{LogType::event, {7}}};
-         }},
-        {R"({"omittedErrorCodes":["fmodata",[1,2]]})", true,
-         [](const DetectionThresholds& t) {
-             return t.omittedErrorCodes ==
-                    std::map<LogType, std::set<std::int64_t>>{{LogType::fmodata, {1, 2}}};
-         }},
-        {R"({"remoteCallsMin":12.5})", false, {}},
-        {R"({"remoteCallsMin":"12"})", false, {}},
-        {R"({"statsSigma":"2"})", false, {}},
-        {R"({"statsSigma":[2]})", false, {}},
-        {R"({"statsSigma":true})", false, {}},
-        {R"({"omittedErrorCodes":{"event":[1]}})", false, {}},
-        {R"({"omittedErrorCodes":["event"]})", false, {}},
-        {R"({"omittedErrorCodes":["nosuchlog",[1]]})", false, {}},
-        {R"({"omittedErrorCodes":["Event",[1]]})", false, {}},
-        {R"({"omittedErrorCodes":["event",[1.5]]})", false, {}},
-        {R"({"omittedErrorCodes":["event",["1"]]})", false, {}},
-        {R"({"omittedErrorCodes":["event",1]})", false, {}},
-        {R"({"omittedErrorCodes":[3,[1]]})", false, {}},
-        {R"([1,2])", false, {}},
-    };
-    for (const Case& c : cases) {
-        QString error;
-        const std::optional<DetectionThresholds> decoded =
-            decodeDetectionThresholds(test::jsonValue(c.json), error);
-        EXPECT_EQ(decoded.has_value(), c.decodes) << c.json;
-        if (decoded && c.check) {
-            EXPECT_TRUE(c.check(*decoded)) << c.json;
-        }
-        if (!decoded) {
-            EXPECT_FALSE(error.isEmpty()) << c.json;
-        }
+    for (const DecodeCase& c : cases) {
+        DetectionThresholds expected = DetectionThresholds::defaults();
+        c.edit(expected);
+        const DecodedThresholds decoded = decodeDetectionThresholds(jsonValue(c.json));
+        EXPECT_TRUE(decoded.thresholds == expected) << c.json;
+        ASSERT_EQ(decoded.errors.size(), static_cast<qsizetype>(c.failed.size())) << c.json;
+        for (std::size_t i = 0; i < c.failed.size(); ++i)
+            EXPECT_TRUE(decoded.errors[static_cast<qsizetype>(i)].startsWith(QLatin1StringView(c.failed[i])))
+                << c.json << ": " << str(decoded.errors[static_cast<qsizetype>(i)]);
     }
 }
 
 } // namespace
-} // namespace quorvane

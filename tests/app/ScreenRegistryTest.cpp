@@ -7,7 +7,12 @@
 #include "app/OverviewView.h"
 #include "support/ScreenTestSupport.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 
 #include <QWidget>
@@ -31,6 +36,11 @@ TEST_F(ScreenRegistryTest, EachViewGetsItsScreen) {
         {ActiveView::log(LogType::access), AccessLogView::staticMetaObject.className()},
         {ActiveView::log(LogType::event), EventLogView::staticMetaObject.className()},
         {ActiveView::log(LogType::loadSchedules), LoadSchedulesView::staticMetaObject.className()},
+        {ActiveView::log(LogType::fac), FacView::staticMetaObject.className()},
+        {ActiveView::log(LogType::fmdapi), FmdapiView::staticMetaObject.className()},
+        {ActiveView::log(LogType::fmodata), FmodataView::staticMetaObject.className()},
+        {ActiveView::of(ActiveView::Kind::ganttChart), GanttChartView::staticMetaObject.className()},
+        {ActiveView::of(ActiveView::Kind::ddrImport), DDRImportView::staticMetaObject.className()},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QWidget> screen(ScreenRegistry::builtin().create(c.view, context, nullptr));
