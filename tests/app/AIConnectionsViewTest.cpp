@@ -4,13 +4,13 @@
 //   dbus-run-session -- bash tools/keyring-session.sh ./build/ci/tests/app_tests
 #include "app/AIConnectionsView.h"
 
-#include "QtTestPrinters.h"
 #include "app/ConnectionEditor.h"
 #include "app/KeychainHelper.h"
 #include "app/ToggleSwitch.h"
 #include "components/AlertBox.h"
 #include "state/SettingsState.h"
 #include "support/LocalHttpServer.h"
+#include "support/QtTestPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
