@@ -12,9 +12,12 @@
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
 #include "views/AccessLogView.h"
+#include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ServerStatsView.h"
+#include "views/TopCallStatsView.h"
 
 namespace quorvane {
 
@@ -31,6 +34,12 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::clientStats),
+              [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::stats),
+              [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::topCallStats),
+              [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         return r;

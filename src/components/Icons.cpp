@@ -93,6 +93,18 @@ constexpr std::array kSymbols = {
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
     SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Statistics screens
+    SymbolMapping{"clock", "clock"},
+    SymbolMapping{"phone.arrow.up.right", "phone-outgoing"},
+    SymbolMapping{"timer", "stopwatch"},
+    SymbolMapping{"person.3", "users-group"},
+    SymbolMapping{"bolt", "bolt"},
+    SymbolMapping{"memorychip", "cpu"},
+    SymbolMapping{"phone", "phone"},
+    SymbolMapping{"hourglass", "hourglass"},
+    SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk
+    SymbolMapping{"square.grid.3x3", "grid-3x3"},
+    SymbolMapping{"chart.xyaxis.line", "chart-line"},
 };
 
 const QHash<QString, QString>& symbolTable() {

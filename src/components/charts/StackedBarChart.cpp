@@ -7,11 +7,40 @@
 
 namespace quorvane {
 
-std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
+namespace {
+
+// The bars in order of first appearance and each segment's bar.
+struct StackedBars {
     std::vector<QString> labels;
-    for (const auto& s : data)
-        if (std::find(labels.begin(), labels.end(), s.label) == labels.end()) labels.push_back(s.label);
-    return labels;
+    std::vector<int> index; // per segment
+};
+
+StackedBars stackedBars(const std::vector<StackedBarSegment>& data) {
+    StackedBars bars;
+    std::vector<std::optional<int>> keys; // per bar: its key, none for a bar keyed by label
+    bars.index.reserve(data.size());
+    for (const auto& s : data) {
+        std::size_t b = 0;
+        while (b < bars.labels.size() &&
+               (s.bar ? keys[b] != s.bar : (keys[b].has_value() || bars.labels[b] != s.label)))
+            ++b;
+        if (b == bars.labels.size()) {
+            bars.labels.push_back(s.label);
+            keys.push_back(s.bar);
+        }
+        bars.index.push_back(static_cast<int>(b));
+    }
+    return bars;
+}
+
+} // namespace
+
+std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
+    return stackedBars(data).labels;
+}
+
+std::vector<int> stackedBarIndices(const std::vector<StackedBarSegment>& data) {
+    return stackedBars(data).index;
 }
 
 double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount) {
@@ -48,11 +77,10 @@ std::vector<LegendItem> legendItems(const StackedBarChart& chart) {
 
 StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const ChartContext& context) const {
     Geometry g;
-    g.labels = stackedBarLabels(data);
+    StackedBars bars = stackedBars(data);
+    g.labels = std::move(bars.labels);
     const auto labelCount = static_cast<int>(g.labels.size());
-    auto labelIndex = [&](const QString& label) {
-        return static_cast<int>(std::find(g.labels.begin(), g.labels.end(), label) - g.labels.begin());
-    };
+    const std::vector<int>& barOf = bars.index;
     const QFont labelFont = context.font(TextStyle::caption2);
     const QFontMetricsF metrics(labelFont);
 
@@ -69,7 +97,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
     for (std::size_t i = 0; i < data.size(); ++i) {
         const double v = data[i].value;
         if (!std::isfinite(v)) continue;
-        const auto l = static_cast<std::size_t>(labelIndex(data[i].label));
+        const auto l = static_cast<std::size_t>(barOf[i]);
         double& base = v >= 0 ? positive[l] : negative[l];
         extents[i] = {base, base + v};
         base += v;
@@ -105,7 +133,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
                 g.segments.emplace_back();
                 continue;
             }
-            const int l = labelIndex(data[i].label);
+            const int l = barOf[i];
             const double a = x.map(extents[i].first), b = x.map(extents[i].second);
             g.segments.emplace_back(QPointF(std::min(a, b), y.start(l)),
                                     QPointF(std::max(a, b), y.start(l) + y.bandwidth()));
@@ -134,7 +162,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
             g.segments.emplace_back();
             continue;
         }
-        const int l = labelIndex(data[i].label);
+        const int l = barOf[i];
         const double a = y.map(extents[i].first), b = y.map(extents[i].second);
         g.segments.emplace_back(QPointF(x.start(l), std::min(a, b)),
                                 QPointF(x.start(l) + x.bandwidth(), std::max(a, b)));
@@ -167,8 +195,9 @@ std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF pos
         hit.index = static_cast<int>(b);
         hit.tooltip.title = g.labels[b];
         QRectF whole;
+        const std::vector<int> barOf = stackedBarIndices(data);
         for (std::size_t i = 0; i < data.size(); ++i) {
-            if (data[i].label != g.labels[b]) continue;
+            if (barOf[i] != static_cast<int>(b)) continue;
             const QString value =
                 xValueFormatter ? xValueFormatter(data[i].value) : plainValueText(data[i].value);
             hit.tooltip.lines.push_back({data[i].category + QStringLiteral(": ") + value,
