@@ -74,9 +74,10 @@ QLabel* addSymbolLabel(QHBoxLayout* row, const QString& symbol, SystemColor colo
     return text;
 }
 
-// A heat-map cell's total in a few characters ("850ms", "12s", "3m", "2h").
+// A heat-map cell's total in a few characters ("850µs", "12ms", "3s", "4m", "2h").
 QString compactDuration(double microseconds) {
     if (!(microseconds > 0)) return {};
+    if (microseconds < 999.5) return QString::number(std::round(microseconds)) + QStringLiteral("\u00b5s");
     const double ms = microseconds / 1000;
     if (ms < 999.5) return QString::number(std::round(ms)) + QStringLiteral("ms");
     if (ms < 59'500) return QString::number(std::round(ms / 1000)) + QStringLiteral("s");
@@ -206,6 +207,8 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
     breakdown->stack()->addWidget(makeSectionTitle(tr("Time Breakdown"), breakdown));
     breakdownChart_ = new PieChartView(breakdown);
     setChartExportFilename(breakdownChart_, QStringLiteral("Top Call Stats Time Breakdown"));
+    // The donut sits in the middle of the height the bars beside it take.
+    breakdown->stack()->addStretch(1);
     breakdown->stack()->addWidget(breakdownChart_);
     breakdown->stack()->addStretch(1);
     row->addWidget(breakdown, 1);
