@@ -1,12 +1,12 @@
 #include "analysis/ClientStatsAnalysis.h"
 
+#include "analysis/TextIndex.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace quorvane {
 
@@ -39,16 +39,19 @@ QString cut(const QString& text, std::optional<qsizetype> length) {
 ClientStatsResults compute(const auto& entries) {
     ClientStatsResults results;
     ClientStatsSummary& s = results.summary;
-    // Keys view the entries' texts, which outlive this computation.
-    std::unordered_map<std::string_view, ClientTotals> clients;
-    std::unordered_map<std::string_view, IntervalCalls> intervals;
+    // Texts view the entries, which outlive this computation.
+    TextIndex clientIndex, intervalIndex;
+    std::vector<ClientTotals> clients;
+    std::vector<IntervalCalls> intervals;
     for (const ClientStatsEntry& e : entries) {
         s.totalCalls = saturatingAdd(s.totalCalls, e.remoteCalls);
         s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
         s.totalNetwork = saturatingAdd(s.totalNetwork, saturatingAdd(e.networkBytesIn, e.networkBytesOut));
         s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
 
-        ClientTotals& c = clients[e.clientName.view()];
+        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
+        if (newClient) clients.emplace_back();
+        ClientTotals& c = clients[client];
         c.calls = saturatingAdd(c.calls, e.remoteCalls);
         c.elapsed = saturatingAdd(c.elapsed, e.elapsedTime);
         c.wait = saturatingAdd(c.wait, e.waitTime);
@@ -58,31 +61,34 @@ ClientStatsResults compute(const auto& entries) {
         c.count = saturatingAdd(c.count, 1);
         c.maxElapsed = std::max(c.maxElapsed, e.elapsedTime);
 
-        auto [interval, inserted] = intervals.try_emplace(e.timestampRaw.view(), IntervalCalls{e.timestamp, 0});
-        interval->second.calls = saturatingAdd(interval->second.calls, e.remoteCalls);
+        const auto [interval, newInterval] = intervalIndex.insert(e.timestampRaw.view());
+        if (newInterval) intervals.push_back({e.timestamp, 0});
+        intervals[interval].calls = saturatingAdd(intervals[interval].calls, e.remoteCalls);
     }
     s.uniqueClients = static_cast<std::int64_t>(clients.size());
 
+    // Largest elapsed first; equal totals by name in code point order (the
+    // byte order of UTF-8), so the order never depends on the input's.
+    std::vector<std::uint32_t> order(clients.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (clients[a].elapsed != clients[b].elapsed) return clients[a].elapsed > clients[b].elapsed;
+        return clientIndex.text(a) < clientIndex.text(b);
+    });
     results.clientSummary.reserve(clients.size());
-    for (const auto& [name, t] : clients)
+    for (std::uint32_t i : order) {
+        const std::string_view name = clientIndex.text(i);
+        const ClientTotals& t = clients[i];
         results.clientSummary.push_back({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                                          t.calls, t.elapsed, t.wait, t.io, t.bytesIn, t.bytesOut, t.count,
                                          t.maxElapsed});
-    // Equal totals fall back to the name, so the order never depends on hashing.
-    std::sort(results.clientSummary.begin(), results.clientSummary.end(),
-              [](const ClientSummaryRow& a, const ClientSummaryRow& b) {
-                  if (a.elapsed != b.elapsed) return a.elapsed > b.elapsed;
-                  return compareByCodePoints(a.client, b.client) < 0;
-              });
+    }
     results.anomalousClients = anomalousClientNames(results.clientSummary);
 
-    std::vector<IntervalCalls> points;
-    points.reserve(intervals.size());
-    for (const auto& [text, interval] : intervals)
-        points.push_back(interval);
-    std::sort(points.begin(), points.end(), [](const IntervalCalls& a, const IntervalCalls& b) {
-        return a.date != b.date ? a.date < b.date : a.calls < b.calls;
-    });
+    std::vector<IntervalCalls>& points = intervals;
+    std::stable_sort(points.begin(), points.end(),
+                     [](const IntervalCalls& a, const IntervalCalls& b) { return a.date < b.date; });
     const QString series = remoteCallsSeriesName();
     std::vector<TimeSeriesDataPoint> seriesPoints;
     seriesPoints.reserve(points.size());
@@ -124,7 +130,8 @@ std::int64_t processingTime(std::int64_t elapsed, std::int64_t wait, std::int64_
 }
 
 std::vector<StackedBarSegment> clientTimeBreakdown(const std::vector<ClientSummaryRow>& rows,
-                                                   std::size_t rowCount, std::optional<qsizetype> labelLength) {
+                                                   std::size_t rowCount,
+                                                   std::optional<qsizetype> labelLength) {
     std::vector<StackedBarSegment> segments;
     const std::size_t n = std::min(rowCount, rows.size());
     segments.reserve(3 * n);
@@ -135,8 +142,8 @@ std::vector<StackedBarSegment> clientTimeBreakdown(const std::vector<ClientSumma
         const int bar = static_cast<int>(i);
         segments.push_back({label, wait, static_cast<double>(row.wait) / 1000, bar});
         segments.push_back({label, io, static_cast<double>(row.io) / 1000, bar});
-        segments.push_back(
-            {label, processing, static_cast<double>(processingTime(row.elapsed, row.wait, row.io)) / 1000, bar});
+        segments.push_back({label, processing,
+                            static_cast<double>(processingTime(row.elapsed, row.wait, row.io)) / 1000, bar});
     }
     return segments;
 }

@@ -68,7 +68,8 @@ std::int64_t processingTime(std::int64_t elapsed, std::int64_t wait, std::int64_
 // place, so two clients whose cut labels read alike stay two bars; labels are
 // the names cut to `labelLength` characters (none: whole).
 std::vector<StackedBarSegment> clientTimeBreakdown(const std::vector<ClientSummaryRow>& rows,
-                                                   std::size_t rowCount, std::optional<qsizetype> labelLength);
+                                                   std::size_t rowCount,
+                                                   std::optional<qsizetype> labelLength);
 // The bars of the first `rowCount` rows: elapsed µs, labels cut as above.
 std::vector<BarChartDataPoint> clientElapsedBars(const std::vector<ClientSummaryRow>& rows,
                                                  std::size_t rowCount, std::optional<qsizetype> labelLength);

@@ -30,16 +30,24 @@ QString durationText(double microseconds) {
     return formatDuration(saturatingToInt64(microseconds));
 }
 
-// One series of one value per sample, thinned to the point budget.
+// One series of one value per sample, thinned to the point budget. The
+// series are built one after the other in `scratch`, so the memory of a
+// full-length series is taken once.
 template <typename Entries, typename Value>
-std::vector<TimeSeriesDataPoint> seriesOf(const Entries& entries, const QString& name, Value value) {
-    std::vector<TimeSeriesDataPoint> points;
-    points.reserve(static_cast<std::size_t>(entries.size()));
+std::vector<TimeSeriesDataPoint> seriesOf(const Entries& entries, const QString& name, Value value,
+                                          std::vector<TimeSeriesDataPoint>& scratch) {
+    // The points go in unnamed (no shared text to count per point); only the
+    // kept ones get the series name.
+    scratch.clear();
+    scratch.reserve(static_cast<std::size_t>(entries.size()));
     for (const StatsEntry& e : entries) {
         const double v = value(e);
-        if (std::isfinite(v)) points.push_back({e.timestamp, name, v});
+        if (std::isfinite(v)) scratch.push_back({e.timestamp, QString(), v});
     }
-    return downsampleSeries(points, kServerStatsPointBudget, false);
+    std::vector<TimeSeriesDataPoint> kept = downsampleSeries(scratch, kServerStatsPointBudget, false);
+    for (TimeSeriesDataPoint& p : kept)
+        p.series = name;
+    return kept;
 }
 
 // The thinned series in the order downsampleSeries gives several at once:
@@ -76,8 +84,8 @@ template <typename Entries> ServerStatsResults compute(const Entries& entries) {
     std::vector<EpochMs> timestamps;
     timestamps.reserve(static_cast<std::size_t>(entries.size()));
     for (const StatsEntry& e : entries) {
-        const std::int64_t clients =
-            saturatingAdd(saturatingAdd(e.proClients, e.goClients), saturatingAdd(e.webDirectClients, e.odbcClients));
+        const std::int64_t clients = saturatingAdd(saturatingAdd(e.proClients, e.goClients),
+                                                   saturatingAdd(e.webDirectClients, e.odbcClients));
         s.maxClients = std::max(s.maxClients, clients);
         if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max(s.maxCallsSec, e.remoteCallsSec);
         s.maxOpenDatabases = std::max(s.maxOpenDatabases, e.openDatabases);
@@ -100,31 +108,41 @@ template <typename Entries> ServerStatsResults compute(const Entries& entries) {
     }
 
     const auto asDouble = [](std::int64_t v) { return static_cast<double>(v); };
+    std::vector<TimeSeriesDataPoint> scratch;
     std::vector<std::vector<TimeSeriesDataPoint>> clients;
-    clients.push_back(seriesOf(entries, proSeriesName(), [&](const StatsEntry& e) { return asDouble(e.proClients); }));
+    clients.push_back(seriesOf(
+        entries, proSeriesName(), [&](const StatsEntry& e) { return asDouble(e.proClients); }, scratch));
     if (hasGo)
-        clients.push_back(seriesOf(entries, goSeriesName(), [&](const StatsEntry& e) { return asDouble(e.goClients); }));
+        clients.push_back(seriesOf(
+            entries, goSeriesName(), [&](const StatsEntry& e) { return asDouble(e.goClients); }, scratch));
     if (hasWebDirect)
-        clients.push_back(
-            seriesOf(entries, webDirectSeriesName(), [&](const StatsEntry& e) { return asDouble(e.webDirectClients); }));
+        clients.push_back(seriesOf(
+            entries, webDirectSeriesName(), [&](const StatsEntry& e) { return asDouble(e.webDirectClients); },
+            scratch));
     if (hasODBC)
-        clients.push_back(
-            seriesOf(entries, odbcSeriesName(), [&](const StatsEntry& e) { return asDouble(e.odbcClients); }));
+        clients.push_back(seriesOf(
+            entries, odbcSeriesName(), [&](const StatsEntry& e) { return asDouble(e.odbcClients); },
+            scratch));
     results.clientChartData = joinSeries(std::move(clients));
 
     std::vector<std::vector<TimeSeriesDataPoint>> performance;
-    performance.push_back(
-        seriesOf(entries, elapsedSeriesName(), [](const StatsEntry& e) { return e.elapsedTimePerCall; }));
-    performance.push_back(seriesOf(entries, waitSeriesName(), [](const StatsEntry& e) { return e.waitTimePerCall; }));
-    performance.push_back(seriesOf(entries, ioSeriesName(), [](const StatsEntry& e) { return e.ioTimePerCall; }));
+    performance.push_back(seriesOf(
+        entries, elapsedSeriesName(), [](const StatsEntry& e) { return e.elapsedTimePerCall; }, scratch));
+    performance.push_back(seriesOf(
+        entries, waitSeriesName(), [](const StatsEntry& e) { return e.waitTimePerCall; }, scratch));
+    performance.push_back(seriesOf(
+        entries, ioSeriesName(), [](const StatsEntry& e) { return e.ioTimePerCall; }, scratch));
     results.performanceChartData = joinSeries(std::move(performance));
 
     std::vector<std::vector<TimeSeriesDataPoint>> disk;
-    disk.push_back(seriesOf(entries, readSeriesName(), [](const StatsEntry& e) { return e.diskKBSecRead; }));
-    disk.push_back(seriesOf(entries, writtenSeriesName(), [](const StatsEntry& e) { return e.diskKBSecWritten; }));
+    disk.push_back(seriesOf(
+        entries, readSeriesName(), [](const StatsEntry& e) { return e.diskKBSecRead; }, scratch));
+    disk.push_back(seriesOf(
+        entries, writtenSeriesName(), [](const StatsEntry& e) { return e.diskKBSecWritten; }, scratch));
     results.diskIOChartData = joinSeries(std::move(disk));
 
-    if (elapsedCount > 0) assessElapsed(elapsedSum / static_cast<double>(elapsedCount), elapsedPeak, results.healthData);
+    if (elapsedCount > 0)
+        assessElapsed(elapsedSum / static_cast<double>(elapsedCount), elapsedPeak, results.healthData);
     std::sort(timestamps.begin(), timestamps.end());
     if (timestamps.size() >= 2) assessCollectionInterval(timestamps, results.healthData);
     if (!timestamps.empty()) assessCoverage(timestamps.front(), timestamps.back(), results.healthData);
@@ -163,10 +181,12 @@ void assessElapsed(double mean, double peak, HealthCheckData& health) {
         health.elapsedSpikeSeverity = HealthSeverity::warning;
         health.elapsedSpikeMessage =
             trView("Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.")
-                .arg(durationText(peak), std::isfinite(ratio) ? fixedText(ratio, 0) : QStringLiteral("\u221e"));
+                .arg(durationText(peak),
+                     std::isfinite(ratio) ? fixedText(ratio, 0) : QStringLiteral("\u221e"));
     } else {
         health.elapsedSpikeSeverity = HealthSeverity::info;
-        health.elapsedSpikeMessage = trView("Elapsed time per call is stable (avg: %1)").arg(durationText(mean));
+        health.elapsedSpikeMessage =
+            trView("Elapsed time per call is stable (avg: %1)").arg(durationText(mean));
     }
 }
 
@@ -180,12 +200,15 @@ void assessCollectionInterval(std::span<const EpochMs> sorted, HealthCheckData& 
                         static_cast<double>(sorted.size() - 1);
     QString message;
     if (mean < 60)
-        message = trView("Collection interval: ~%1s. Good for detailed troubleshooting.").arg(wholeText(mean));
+        message =
+            trView("Collection interval: ~%1s. Good for detailed troubleshooting.").arg(wholeText(mean));
     else if (mean < 300)
-        message = trView("Collection interval: ~%1m. Adequate for general monitoring.").arg(wholeText(mean / 60));
+        message =
+            trView("Collection interval: ~%1m. Adequate for general monitoring.").arg(wholeText(mean / 60));
     else
-        message = trView("Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.")
-                      .arg(wholeText(mean / 60));
+        message =
+            trView("Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.")
+                .arg(wholeText(mean / 60));
     if (maxGapMs > 300'000)
         message += trView(" Warning: Gap of %1 detected (possible server downtime).")
                        .arg(formatDuration(saturatingMul(maxGapMs, 1000)));
@@ -209,7 +232,8 @@ void assessCoverage(EpochMs earliest, EpochMs latest, HealthCheckData& health) {
                 .arg(wholeText(days));
     } else {
         health.coverageSeverity = HealthSeverity::info;
-        health.coverageMessage = trView("%1 days of data coverage. Good baseline for analysis.").arg(wholeText(days));
+        health.coverageMessage =
+            trView("%1 days of data coverage. Good baseline for analysis.").arg(wholeText(days));
     }
 }
 

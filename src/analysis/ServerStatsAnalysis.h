@@ -55,7 +55,7 @@ struct HealthCheckData {
 struct ServerStatsResults {
     ServerStatsSummary summary;
     HealthCheckData healthData;
-    std::vector<TimeSeriesDataPoint> clientChartData;      // "Pro" always; "Go", "WebDirect", "ODBC" when used
+    std::vector<TimeSeriesDataPoint> clientChartData; // "Pro" always; "Go", "WebDirect", "ODBC" when used
     std::vector<TimeSeriesDataPoint> performanceChartData; // µs per call
     std::vector<TimeSeriesDataPoint> diskIOChartData;      // KB/s
 };

@@ -1,5 +1,6 @@
 #include "analysis/TopCallStatsAnalysis.h"
 
+#include "analysis/TextIndex.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
 namespace quorvane {
 
@@ -22,13 +22,6 @@ QString trView(const char* text) {
 QString qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-struct OperationTotals {
-    std::int64_t calls = 0;
-    std::int64_t elapsed = 0;
-    std::int64_t wait = 0;
-    std::int64_t io = 0;
-};
 
 struct TrendGroup {
     EpochMs date = 0; // of the group's first call
@@ -43,35 +36,42 @@ struct TargetGroup {
     std::int64_t elapsed = 0;
 };
 
-// The first `limit` pairs by value, largest first; equal values by name.
-template <typename Value>
-std::vector<BarChartDataPoint> topBars(const std::vector<std::pair<QString, Value>>& pairs, std::size_t limit) {
-    std::vector<std::size_t> order(pairs.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
+// The places of the first `limit` values, largest first; equal values by
+// their texts in code point order (the byte order of UTF-8).
+std::vector<std::uint32_t> topPlaces(const TextIndex& texts, const std::vector<std::int64_t>& values,
+                                     std::size_t limit) {
+    std::vector<std::uint32_t> order(values.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto before = [&](std::size_t a, std::size_t b) {
-        if (pairs[a].second != pairs[b].second) return pairs[a].second > pairs[b].second;
-        return compareByCodePoints(pairs[a].first, pairs[b].first) < 0;
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        if (values[a] != values[b]) return values[a] > values[b];
+        return texts.text(a) < texts.text(b);
     };
     const std::size_t keep = std::min(limit, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(), before);
+    order.resize(keep);
+    return order;
+}
+
+std::vector<BarChartDataPoint> topBars(const TextIndex& texts, const std::vector<std::int64_t>& values,
+                                       std::size_t limit) {
     std::vector<BarChartDataPoint> bars;
-    bars.reserve(keep);
-    for (std::size_t i = 0; i < keep; ++i)
-        bars.push_back({pairs[order[i]].first, static_cast<double>(pairs[order[i]].second)});
+    for (std::uint32_t i : topPlaces(texts, values, limit))
+        bars.push_back({qstring(texts.text(i)), static_cast<double>(values[i])});
     return bars;
 }
 
 template <typename Entries>
-TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold, std::int64_t verySlowThreshold) {
+TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
+                            std::int64_t verySlowThreshold) {
     TopCallStatsResults results;
     TopCallStatsSummary& s = results.summary;
-    // Keys view the entries' texts, which outlive this computation.
-    std::unordered_map<std::string_view, OperationTotals> operations;
-    std::unordered_map<std::string_view, std::size_t> trendOf;
+    // Texts view the entries, which outlive this computation.
+    TextIndex operationIndex, trendIndex, clientIndex, targetIndex;
+    std::vector<std::int64_t> opCalls, opElapsed, opWait, opIO;
     std::vector<TrendGroup> trends;
-    std::unordered_map<std::string_view, std::int64_t> clients;
-    std::unordered_map<std::string_view, TargetGroup> targets;
+    std::vector<std::int64_t> clientCalls;
+    std::vector<TargetGroup> targets;
     std::map<EpochMs, std::array<double, kHeatmapHours>> days;
     LocalHourCache hours;
     std::int64_t n = 0;
@@ -84,25 +84,33 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold, 
         if (e.elapsedTime >= slowThreshold) ++s.slowCalls;
         if (e.elapsedTime >= verySlowThreshold) ++s.verySlowCalls;
 
-        OperationTotals& op = operations[e.operation.view()];
-        op.calls = saturatingAdd(op.calls, 1);
-        op.elapsed = saturatingAdd(op.elapsed, e.elapsedTime);
-        op.wait = saturatingAdd(op.wait, e.waitTime);
-        op.io = saturatingAdd(op.io, e.ioTime);
+        const auto [op, newOp] = operationIndex.insert(e.operation.view());
+        if (newOp) {
+            opCalls.push_back(0);
+            opElapsed.push_back(0);
+            opWait.push_back(0);
+            opIO.push_back(0);
+        }
+        opCalls[op] = saturatingAdd(opCalls[op], 1);
+        opElapsed[op] = saturatingAdd(opElapsed[op], e.elapsedTime);
+        opWait[op] = saturatingAdd(opWait[op], e.waitTime);
+        opIO[op] = saturatingAdd(opIO[op], e.ioTime);
 
-        auto [trend, newTrend] = trendOf.try_emplace(e.timestampRaw.view(), trends.size());
+        const auto [trend, newTrend] = trendIndex.insert(e.timestampRaw.view());
         if (newTrend) trends.push_back({e.timestamp, e.elapsedTime, 0, 0});
-        TrendGroup& group = trends[trend->second];
+        TrendGroup& group = trends[trend];
         group.max = std::max(group.max, e.elapsedTime);
         group.sum = saturatingAdd(group.sum, e.elapsedTime);
         ++group.count;
 
-        std::int64_t& clientCalls = clients[e.clientName.view()];
-        clientCalls = saturatingAdd(clientCalls, 1);
+        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
+        if (newClient) clientCalls.push_back(0);
+        clientCalls[client] = saturatingAdd(clientCalls[client], 1);
 
-        auto [target, newTarget] = targets.try_emplace(e.target.view(), TargetGroup{e.database, 0, 0});
-        target->second.calls = saturatingAdd(target->second.calls, 1);
-        target->second.elapsed = saturatingAdd(target->second.elapsed, e.elapsedTime);
+        const auto [target, newTarget] = targetIndex.insert(e.target.view());
+        if (newTarget) targets.push_back({e.database, 0, 0});
+        targets[target].calls = saturatingAdd(targets[target].calls, 1);
+        targets[target].elapsed = saturatingAdd(targets[target].elapsed, e.elapsedTime);
 
         const LocalHour at = hours.of(e.timestamp);
         auto [day, newDay] = days.try_emplace(at.dayStart);
@@ -111,36 +119,24 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold, 
     }
 
     s.avgElapsed = n > 0 ? s.totalElapsed / n : 0;
-    s.uniqueClients = static_cast<std::int64_t>(clients.size());
+    s.uniqueClients = static_cast<std::int64_t>(clientIndex.size());
     s.slowCallPct = n > 0 ? static_cast<double>(s.slowCalls) / static_cast<double>(n) * 100 : 0;
-    for (const auto& [name, totals] : operations)
-        s.availableOperations << qstring(name);
+    for (std::uint32_t i = 0; i < operationIndex.size(); ++i)
+        s.availableOperations << qstring(operationIndex.text(i));
     std::sort(s.availableOperations.begin(), s.availableOperations.end(),
               [](const QString& a, const QString& b) { return compareByCodePoints(a, b) < 0; });
     Bottleneck bottleneck = dominantBottleneck(s.totalElapsed, s.totalWait, s.totalIO);
     s.bottleneckName = std::move(bottleneck.name);
     s.bottleneckAdvice = std::move(bottleneck.advice);
 
-    std::vector<std::pair<QString, std::int64_t>> counts, elapsed, wait, io;
-    for (const auto& [name, totals] : operations) {
-        const QString label = qstring(name);
-        counts.emplace_back(label, totals.calls);
-        elapsed.emplace_back(label, totals.elapsed);
-        wait.emplace_back(label, totals.wait);
-        io.emplace_back(label, totals.io);
-    }
-    results.operationCountsData = topBars(counts, kTopOperationCount);
-    results.operationElapsedData = topBars(elapsed, kTopOperationCount);
-    results.operationWaitData = topBars(wait, kTopOperationCount);
-    results.operationIOData = topBars(io, kTopOperationCount);
+    results.operationCountsData = topBars(operationIndex, opCalls, kTopOperationCount);
+    results.operationElapsedData = topBars(operationIndex, opElapsed, kTopOperationCount);
+    results.operationWaitData = topBars(operationIndex, opWait, kTopOperationCount);
+    results.operationIOData = topBars(operationIndex, opIO, kTopOperationCount);
 
     // Clients are ranked by their whole names; only the bars' labels are cut,
     // and every client keeps a bar of its own.
-    std::vector<std::pair<QString, std::int64_t>> clientPairs;
-    clientPairs.reserve(clients.size());
-    for (const auto& [name, calls] : clients)
-        clientPairs.emplace_back(qstring(name), calls);
-    results.clientHotspotsData = topBars(clientPairs, kTopClientCount);
+    results.clientHotspotsData = topBars(clientIndex, clientCalls, kTopClientCount);
     for (BarChartDataPoint& bar : results.clientHotspotsData)
         bar.label = leadingGraphemes(bar.label, kClientLabelLength);
 
@@ -151,17 +147,20 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold, 
         trendPoints.push_back({g.date, maxName, static_cast<double>(g.max) / 1000});
         trendPoints.push_back({g.date, avgName, static_cast<double>(g.sum / g.count) / 1000});
     }
-    std::stable_sort(trendPoints.begin(), trendPoints.end(),
-                     [](const TimeSeriesDataPoint& a, const TimeSeriesDataPoint& b) { return a.date < b.date; });
+    std::stable_sort(
+        trendPoints.begin(), trendPoints.end(),
+        [](const TimeSeriesDataPoint& a, const TimeSeriesDataPoint& b) { return a.date < b.date; });
     results.elapsedTimeTrendsData = downsampleSeries(trendPoints, kTrendPointBudget, false);
 
-    results.topTargetsData.reserve(targets.size());
-    for (const auto& [name, group] : targets) {
-        TargetSummary row{qstring(name), std::nullopt, group.calls, group.elapsed};
-        if (group.database) row.database = group.database.value().toQString();
+    // The same order as rankTargets, on the texts: only the kept rows are made.
+    std::vector<std::int64_t> targetElapsed(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        targetElapsed[i] = targets[i].elapsed;
+    for (std::uint32_t i : topPlaces(targetIndex, targetElapsed, kTopTargetCount)) {
+        TargetSummary row{qstring(targetIndex.text(i)), std::nullopt, targets[i].calls, targets[i].elapsed};
+        if (targets[i].database) row.database = targets[i].database.value().toQString();
         results.topTargetsData.push_back(std::move(row));
     }
-    rankTargets(results.topTargetsData, kTopTargetCount);
 
     results.heatmapData.reserve(days.size());
     for (const auto& [dayStart, row] : days) {
@@ -192,7 +191,8 @@ void rankTargets(std::vector<TargetSummary>& targets, std::size_t limit) {
         return compareByCodePoints(a.target, b.target) < 0;
     };
     const std::size_t keep = std::min(limit, targets.size());
-    std::partial_sort(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(keep), targets.end(), before);
+    std::partial_sort(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(keep), targets.end(),
+                      before);
     targets.resize(keep);
 }
 
@@ -237,13 +237,17 @@ TopCallStatsResults computeTopCallStatsResults(std::span<const TopCallStatsEntry
 Bottleneck dominantBottleneck(std::int64_t totalElapsed, std::int64_t totalWait, std::int64_t totalIO) {
     const std::int64_t processing = saturatingSub(saturatingSub(totalElapsed, totalWait), totalIO);
     if (totalWait > totalIO && totalWait > processing)
-        return {trView("Record Locking"),
-                trView("High wait times indicate record locking contention. Review scripts that modify records.")};
+        return {
+            trView("Record Locking"),
+            trView(
+                "High wait times indicate record locking contention. Review scripts that modify records.")};
     if (processing >= totalIO)
         return {trView("Processing/Network"),
                 trView("Processing time dominance may indicate complex calculations or network latency.")};
-    return {trView("Disk I/O"),
-            trView("High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.")};
+    return {
+        trView("Disk I/O"),
+        trView(
+            "High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.")};
 }
 
 LocalHour localHourOf(EpochMs moment) {

@@ -23,8 +23,8 @@
 
 namespace quorvane {
 
-inline constexpr std::int64_t kSlowCallThreshold = 250'000;        // µs
-inline constexpr std::int64_t kVerySlowCallThreshold = 1'000'000;  // µs
+inline constexpr std::int64_t kSlowCallThreshold = 250'000;       // µs
+inline constexpr std::int64_t kVerySlowCallThreshold = 1'000'000; // µs
 inline constexpr std::size_t kTopOperationCount = 10;
 inline constexpr std::size_t kTopClientCount = 10;
 inline constexpr std::size_t kTopTargetCount = 15;
@@ -58,9 +58,9 @@ struct TopCallStatsSummary {
 struct TopCallStatsResults {
     TopCallStatsSummary summary;
     std::vector<BarChartDataPoint> operationCountsData;
-    std::vector<BarChartDataPoint> operationElapsedData; // µs
-    std::vector<BarChartDataPoint> operationWaitData;    // µs
-    std::vector<BarChartDataPoint> operationIOData;      // µs
+    std::vector<BarChartDataPoint> operationElapsedData;    // µs
+    std::vector<BarChartDataPoint> operationWaitData;       // µs
+    std::vector<BarChartDataPoint> operationIOData;         // µs
     std::vector<TimeSeriesDataPoint> elapsedTimeTrendsData; // "Max Elapsed", "Avg Elapsed" in ms
     std::vector<BarChartDataPoint> clientHotspotsData;      // labels cut to 30 characters
     std::vector<TargetSummary> topTargetsData;

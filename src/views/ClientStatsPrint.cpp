@@ -54,8 +54,8 @@ template <typename R> std::function<QString(const R&)> decimal(std::int64_t R::*
 // Printed columns: narrower, figures to the right, no sort keys.
 // The first `textColumns` columns stay leading.
 template <typename R>
-std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns, const std::vector<double>& widths,
-                                         std::size_t textColumns) {
+std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns,
+                                         const std::vector<double>& widths, std::size_t textColumns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         columns[i].width = widths[i];
         columns[i].sortValue = {};
@@ -99,7 +99,8 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
     // Chronological, whatever the locale's date text says.
     c.push_back(RawColumn{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
                           [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(RawColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 200.0});
+    c.push_back(
+        RawColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 200.0});
     c.push_back(rawColumn("Calls", decimal(&E::remoteCalls), 80));
     c.push_back(rawColumn("Elapsed", duration(&E::elapsedTime), 100, key(&E::elapsedTime)));
     c.push_back(rawColumn("Wait", duration(&E::waitTime), 100, key(&E::waitTime)));

@@ -85,18 +85,18 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     auto* consumers = new QVBoxLayout;
     consumers->setSpacing(8);
     consumers->addWidget(makeSectionTitle(tr("Top Resource Consumers"), content));
-    consumersChart_ = new BarChartView({}, BarOrientation::horizontal, paletteColor(SystemColor::purple),
-                                       static_cast<int>(kConsumerBars),
-                                       [](double v) { return formatDuration(saturatingToInt64(v)); }, content);
+    consumersChart_ = new BarChartView(
+        {}, BarOrientation::horizontal, paletteColor(SystemColor::purple), static_cast<int>(kConsumerBars),
+        [](double v) { return formatDuration(saturatingToInt64(v)); }, content);
     setChartExportFilename(consumersChart_, QStringLiteral("Client Stats Top Resource Consumers"));
     consumers->addWidget(consumersChart_);
     column->addLayout(consumers);
 
     auto* breakdownCard = new CardPanel(content);
     breakdownCard->stack()->addWidget(makeSectionTitle(tr("Top Clients Time Breakdown"), breakdownCard));
-    breakdownChart_ =
-        new StackedBarChartView({}, BarOrientation::horizontal, breakdownColors(),
-                                [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); }, breakdownCard);
+    breakdownChart_ = new StackedBarChartView(
+        {}, BarOrientation::horizontal, breakdownColors(),
+        [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); }, breakdownCard);
     setChartExportFilename(breakdownChart_, QStringLiteral("Client Stats Resource Breakdown"));
     breakdownCard->stack()->addWidget(breakdownChart_);
     column->addWidget(breakdownCard);
@@ -104,18 +104,20 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     column->addWidget(buildRemoteCallsSection(content));
 
     column->addWidget(makeSectionTitle(tr("Client Summary"), content));
-    summaryTable_ = new DataTableView<ClientSummaryRow>(
-        clientSummaryTableColumns(),
-        DataTableOptions{50, QStringLiteral("client-stats-summary"), 0, true, true, tr("Client Stats \u2014 Summary")},
-        content);
+    summaryTable_ =
+        new DataTableView<ClientSummaryRow>(clientSummaryTableColumns(),
+                                            DataTableOptions{50, QStringLiteral("client-stats-summary"), 0,
+                                                             true, true, tr("Client Stats \u2014 Summary")},
+                                            content);
     summaryTable_->grid()->setFitToRows(true);
     column->addWidget(summaryTable_);
 
     rawSection_ = new SectionCard(QString(), content);
-    rawTable_ = new DataTableView<ClientStatsEntry>(
-        rawStatisticsTableColumns(),
-        DataTableOptions{50, QStringLiteral("client-stats-raw"), 0, true, true, tr("Client Stats \u2014 Raw")},
-        rawSection_);
+    rawTable_ =
+        new DataTableView<ClientStatsEntry>(rawStatisticsTableColumns(),
+                                            DataTableOptions{50, QStringLiteral("client-stats-raw"), 0, true,
+                                                             true, tr("Client Stats \u2014 Raw")},
+                                            rawSection_);
     rawTable_->grid()->setFitToRows(true);
     rawSection_->setContent(rawTable_);
     rawSection_->setExpanded(false);
@@ -134,10 +136,12 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
             &ClientStatsView::applyRawEntries);
     connect(controller_, &ClientStatsController::showRawDataChanged, rawSection_, &SectionCard::setExpanded);
     connect(rawSection_, &SectionCard::expandedChanged, controller_, &ClientStatsController::setShowRawData);
-    connect(controller_, &ClientStatsController::rawSectionRequested, this, &ClientStatsView::scrollToRawSection);
+    connect(controller_, &ClientStatsController::rawSectionRequested, this,
+            &ClientStatsView::scrollToRawSection);
     connect(&controller_->timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
             &ClientStatsView::applyRange);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &ClientStatsView::applyAIAction);
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
+            &ClientStatsView::applyAIAction);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printDocument();
     });
@@ -195,14 +199,15 @@ void ClientStatsView::applyResults() {
         QStringList details;
         for (std::size_t i = 0; i < names.size() && i < kBannerNames; ++i)
             details << names[i];
-        banner_ = new AlertBox(
-            tr("Anomalous Clients Detected"),
-            tr("%1 client(s) with elapsed time > 2 standard deviations above mean").arg(QString::number(names.size())),
-            AlertBox::AlertSeverity::warning, details, this);
+        banner_ = new AlertBox(tr("Anomalous Clients Detected"),
+                               tr("%1 client(s) with elapsed time > 2 standard deviations above mean")
+                                   .arg(QString::number(names.size())),
+                               AlertBox::AlertSeverity::warning, details, this);
         bannerSlot_->addWidget(banner_);
     }
     consumersChart_->setData(clientElapsedBars(results->clientSummary, kConsumerBars, kConsumerLabelLength));
-    breakdownChart_->setData(clientTimeBreakdown(results->clientSummary, kBreakdownBars, kBreakdownLabelLength));
+    breakdownChart_->setData(
+        clientTimeBreakdown(results->clientSummary, kBreakdownBars, kBreakdownLabelLength));
     remoteCallsChart_->setData(results->remoteCallsTimeSeries);
     summaryTable_->setItems(results->clientSummary);
 }

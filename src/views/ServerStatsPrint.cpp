@@ -42,7 +42,8 @@ Column perCallColumn(const char* label, double E::*field, double width) {
 }
 
 // A time chart for paper: no hover, no drag, no band.
-std::shared_ptr<TimeSeriesChart> printedChart(const std::vector<TimeSeriesDataPoint>& data, const QString& yLabel) {
+std::shared_ptr<TimeSeriesChart> printedChart(const std::vector<TimeSeriesDataPoint>& data,
+                                              const QString& yLabel) {
     auto chart = std::make_shared<TimeSeriesChart>();
     chart->data = data;
     chart->yLabel = yLabel;
@@ -55,7 +56,8 @@ std::shared_ptr<TimeSeriesChart> printedChart(const std::vector<TimeSeriesDataPo
 
 QString serverStatsPrintSubtitle(const ServerStatsPrintState& state) {
     QStringList parts;
-    parts << trView("%1 intervals shown").arg(formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())));
+    parts << trView("%1 intervals shown")
+                 .arg(formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
@@ -82,7 +84,8 @@ std::vector<DataTableColumn<StatsEntry>> serverStatsTableColumns() {
     c.push_back(integerColumn("WD", &E::webDirectClients, 40));
     c.push_back(integerColumn("ODBC", &E::odbcClients, 45));
     c.push_back(integerColumn("DBs", &E::openDatabases, 40));
-    Column cache{trView("Cache %"), [](const E& e) { return percentText(e.cacheHitPercent); }, true, {}, 65.0};
+    Column cache{
+        trView("Cache %"), [](const E& e) { return percentText(e.cacheHitPercent); }, true, {}, 65.0};
     cache.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         paintFigureCell(painter, rect, percentText(e.cacheHitPercent), cacheHitCellTone(e.cacheHitPercent));
     };
@@ -163,8 +166,9 @@ std::vector<PrintPage> serverStatsPrintPages(const ServerStatsPrintState& state,
     addPrintChart(disk, printedChart(r.diskIOChartData, QStringLiteral("KB/sec")), 240);
     pages.push_back(std::move(disk));
 
-    appendCappedTablePages(pages, trView("Server Stats \u2014 Table"), subtitle, trView("first %1 of %2 intervals"),
-                           serverStatsPrintColumns(), state.displayedEntries, printDate);
+    appendCappedTablePages(pages, trView("Server Stats \u2014 Table"), subtitle,
+                           trView("first %1 of %2 intervals"), serverStatsPrintColumns(),
+                           state.displayedEntries, printDate);
     return pages;
 }
 

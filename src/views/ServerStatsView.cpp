@@ -68,8 +68,8 @@ private:
     SystemColor color_ = SystemColor::blue;
 };
 
-TimeSeriesChartView* makeChart(const QString& yLabel, const QString& exportName, TimelineRangeSelection& range,
-                               QWidget* parent) {
+TimeSeriesChartView* makeChart(const QString& yLabel, const QString& exportName,
+                               TimelineRangeSelection& range, QWidget* parent) {
     TimeSeriesChart definition;
     definition.yLabel = yLabel;
     definition.chartType = TimeSeriesChart::ChartType::line;
@@ -156,14 +156,14 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     column->addWidget(buildHealthPanel(content));
     column->addWidget(buildCharts(content));
 
-    rangeBar_ = new FilterIndicatorBar({}, std::nullopt, tr("Clear"),
-                                       [this] { controller_->timelineRange().clear(); }, content);
+    rangeBar_ = new FilterIndicatorBar(
+        {}, std::nullopt, tr("Clear"), [this] { controller_->timelineRange().clear(); }, content);
     rangeBar_->hide();
     column->addWidget(rangeBar_);
 
     table_ = new DataTableView<StatsEntry>(
-        serverStatsTableColumns(), DataTableOptions{50, QStringLiteral("stats"), 0, true, true, tr("Server Stats")},
-        content);
+        serverStatsTableColumns(),
+        DataTableOptions{50, QStringLiteral("stats"), 0, true, true, tr("Server Stats")}, content);
     table_->grid()->setFitToRows(true);
     column->addWidget(table_);
     column->addStretch(1);
@@ -176,11 +176,13 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     subtitleLabel_->setText(subtitle());
     connect(controller_, &ServerStatsController::resultsChanged, this, &ServerStatsView::applyResults);
     connect(controller_, &ServerStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
-    connect(controller_, &ServerStatsController::displayedEntriesChanged, this, &ServerStatsView::applyEntries);
+    connect(controller_, &ServerStatsController::displayedEntriesChanged, this,
+            &ServerStatsView::applyEntries);
     connect(controller_, &ServerStatsController::serverChanged, this, &ServerStatsView::applyServer);
     connect(&controller_->timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
             &ServerStatsView::applyRange);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &ServerStatsView::applyAIAction);
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
+            &ServerStatsView::applyAIAction);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printDocument();
     });
@@ -226,8 +228,8 @@ QWidget* ServerStatsView::buildCharts(QWidget* parent) {
 
     auto* performanceCard = new CardPanel(charts);
     performanceCard->stack()->addWidget(makeSectionTitle(tr("Performance per Call"), performanceCard));
-    performanceChart_ = makeChart(tr("Microseconds"), QStringLiteral("Server Stats Performance per Call"), range,
-                                  performanceCard);
+    performanceChart_ = makeChart(tr("Microseconds"), QStringLiteral("Server Stats Performance per Call"),
+                                  range, performanceCard);
     performanceCard->stack()->addWidget(performanceChart_);
     column->addWidget(performanceCard);
 

@@ -28,8 +28,8 @@ QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette)
     return tone ? textColor(*tone, palette) : palette.color(QPalette::Text);
 }
 
-void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text, std::optional<SystemColor> tone,
-                     Qt::Alignment alignment) {
+void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
+                     std::optional<SystemColor> tone, Qt::Alignment alignment) {
     const auto* widget = dynamic_cast<const QWidget*>(painter.device());
     const QPalette palette = widget ? widget->palette() : QPalette();
     const QFont font = tablestyle::monospacedCaptionFont(widget ? widget->font() : QFont());

@@ -5,13 +5,12 @@
 // (a committed time range, a heat-map cell) beside its "Clear" button, and the
 // texts of a date range. GUI thread only.
 
+#include "model/LogType.h"
 #include "views/StatsPrintParts.h"
 
-#include "model/LogType.h"
-
 #include <QLabel>
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class QBoxLayout;
 class QPainter;
@@ -27,8 +26,8 @@ QString cardFigureText(const QString& text, bool known);
 // readable form of `tone` on the table's background, or in its text colour
 // without one. For the renderView of a column (the painter's device is the
 // table's viewport).
-void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text, std::optional<SystemColor> tone,
-                     Qt::Alignment alignment = Qt::AlignLeft);
+void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
+                     std::optional<SystemColor> tone, Qt::Alignment alignment = Qt::AlignLeft);
 // The colour paintFigureCell gives a tone on `palette`.
 QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
 

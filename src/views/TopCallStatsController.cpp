@@ -45,7 +45,8 @@ TopCallStatsController::TopCallStatsController(AppState& appState, QObject* pare
                 if (range) emit tableRequested();
             });
     if (auto* server = qobject_cast<ServerConnectionState*>(store.serverConnection())) {
-        connect(server, &ServerConnectionState::statusChanged, this, &TopCallStatsController::targetSourcesChanged);
+        connect(server, &ServerConnectionState::statusChanged, this,
+                &TopCallStatsController::targetSourcesChanged);
         connect(server, &ServerConnectionState::recordChanged, this, [this](ServerRecord record) {
             if (record == ServerRecord::databases) emit targetSourcesChanged();
         });
@@ -109,8 +110,7 @@ std::optional<QString> TopCallStatsController::heatmapSelectionLabel() const {
     const QStringList& labels = results_->heatmapRowLabels;
     if (heatmapSelection_->row < 0 || heatmapSelection_->row >= labels.size()) return std::nullopt;
     const int hour = heatmapSelection_->col;
-    return labels[heatmapSelection_->row] + QLatin1Char(' ') +
-           QStringLiteral("%1:00\u2013%1:59").arg(hour);
+    return labels[heatmapSelection_->row] + QLatin1Char(' ') + QStringLiteral("%1:00\u2013%1:59").arg(hour);
 }
 
 EntryView<TopCallStatsEntry> TopCallStatsController::windowEntries() const {
@@ -155,8 +155,8 @@ void TopCallStatsController::recompute() {
 }
 
 void TopCallStatsController::updateDisplayEntries() {
-    displayEntries_ = narrowCalls(windowEntries(), operationFilter_, heatmapSelection_, results_->heatmapDates,
-                                  timelineRange_.committedRange());
+    displayEntries_ = narrowCalls(windowEntries(), operationFilter_, heatmapSelection_,
+                                  results_->heatmapDates, timelineRange_.committedRange());
     emit displayEntriesChanged();
 }
 

@@ -40,13 +40,15 @@ QString durationAxisText(double microseconds) {
 std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& s, bool dark) {
     return {{waitCategoryName(), static_cast<double>(s.totalWait), chartColor(SystemColor::orange, dark)},
             {ioCategoryName(), static_cast<double>(s.totalIO), chartColor(SystemColor::red, dark)},
-            {processingCategoryName(), static_cast<double>(processingTime(s.totalElapsed, s.totalWait, s.totalIO)),
+            {processingCategoryName(),
+             static_cast<double>(processingTime(s.totalElapsed, s.totalWait, s.totalIO)),
              chartColor(SystemColor::blue, dark)}};
 }
 
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
     QStringList parts;
-    parts << trView("%1 entries shown").arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size())));
+    parts << trView("%1 entries shown")
+                 .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size())));
     if (state.operationFilter) parts << trView("Operation: %1").arg(*state.operationFilter);
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
@@ -63,7 +65,8 @@ QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
             trView("Unique clients: %1").arg(s.uniqueClients)};
 }
 
-std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state, const QDateTime& printDate) {
+std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
+                                              const QDateTime& printDate) {
     const TopCallStatsResults& r = *state.results;
     const QString subtitle = topCallStatsPrintSubtitle(state);
     std::vector<PrintPage> pages;
@@ -83,7 +86,8 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     pages.push_back(std::move(summary));
 
     PrintPage charts(PrintPageHeader{trView("Top Call Stats \u2014 Charts"), subtitle, printDate}, 12);
-    addPrintSectionTitle(charts, trView("Top Operations (%1)").arg(operationMetricLabel(state.operationMetric)));
+    addPrintSectionTitle(charts,
+                         trView("Top Operations (%1)").arg(operationMetricLabel(state.operationMetric)));
     const ValueFormatter formatter =
         state.operationMetric == OperationMetric::calls ? ValueFormatter{} : ValueFormatter{durationAxisText};
     auto operations = printedBars(r.operationData(state.operationMetric), SystemColor::blue, formatter);
@@ -101,8 +105,9 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
         pages.push_back(std::move(page));
     }
 
-    appendCappedTablePages(pages, trView("Top Call Stats \u2014 Table"), subtitle, trView("first %1 of %2 entries"),
-                           callPrintColumns(state.ddrLookups), state.displayEntries, printDate);
+    appendCappedTablePages(pages, trView("Top Call Stats \u2014 Table"), subtitle,
+                           trView("first %1 of %2 entries"), callPrintColumns(state.ddrLookups),
+                           state.displayEntries, printDate);
     return pages;
 }
 

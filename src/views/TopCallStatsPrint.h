@@ -40,6 +40,7 @@ QString durationAxisText(double microseconds);
 // The four lines of the first page's summary.
 QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& summary);
 
-std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state, const QDateTime& printDate);
+std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
+                                              const QDateTime& printDate);
 
 } // namespace quorvane

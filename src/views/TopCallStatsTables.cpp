@@ -70,8 +70,8 @@ void encryptionCell(QPainter& painter, const QRect& cell, const TargetSummary& r
     constexpr double kLock = 8 * 96.0 / 72.0; // 8 pt
     const double width = kLock + 2 + fm.horizontalAdvance(yes);
     const double left = cell.center().x() - width / 2;
-    paintSymbol(painter, QRectF(left, cell.center().y() - kLock / 2, kLock, kLock), QStringLiteral("lock.fill"),
-                orange);
+    paintSymbol(painter, QRectF(left, cell.center().y() - kLock / 2, kLock, kLock),
+                QStringLiteral("lock.fill"), orange);
     painter.setPen(orange);
     painter.drawText(QRectF(left + kLock + 2, cell.top(), fm.horizontalAdvance(yes) + 1, cell.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, yes);
@@ -95,25 +95,30 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
     // Chronological, whatever the locale's date text says.
     c.push_back(CallColumn{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
                            [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(CallColumn{trView("Operation"), [](const E& e) { return e.operation.toQString(); }, false, {}, 120.0});
+    c.push_back(CallColumn{
+        trView("Operation"), [](const E& e) { return e.operation.toQString(); }, false, {}, 120.0});
     c.push_back(CallColumn{trView("Target"),
                            [lookups](const E& e) {
-                               return resolveDDRTarget(e.target.toQString(), optionalText(e.database), *lookups);
+                               return resolveDDRTarget(e.target.toQString(), optionalText(e.database),
+                                                       *lookups);
                            },
                            false,
                            {},
                            350.0});
-    CallColumn elapsed =
-        figureColumn("Elapsed", [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
+    CallColumn elapsed = figureColumn(
+        "Elapsed", [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
     elapsed.renderView = elapsedTimeCell;
     c.push_back(std::move(elapsed));
-    c.push_back(figureColumn("Wait", [](const E& e) { return formatDuration(e.waitTime); }, &E::waitTime, 90));
-    c.push_back(figureColumn("I/O", [](const E& e) { return formatDuration(e.ioTime); }, &E::ioTime, 70));
+    c.push_back(figureColumn(
+        "Wait", [](const E& e) { return formatDuration(e.waitTime); }, &E::waitTime, 90));
+    c.push_back(figureColumn(
+        "I/O", [](const E& e) { return formatDuration(e.ioTime); }, &E::ioTime, 70));
+    c.push_back(figureColumn(
+        "Net In", [](const E& e) { return formatBytes(e.networkBytesIn); }, &E::networkBytesIn, 80));
+    c.push_back(figureColumn(
+        "Net Out", [](const E& e) { return formatBytes(e.networkBytesOut); }, &E::networkBytesOut, 80));
     c.push_back(
-        figureColumn("Net In", [](const E& e) { return formatBytes(e.networkBytesIn); }, &E::networkBytesIn, 80));
-    c.push_back(
-        figureColumn("Net Out", [](const E& e) { return formatBytes(e.networkBytesOut); }, &E::networkBytesOut, 80));
-    c.push_back(CallColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 180.0});
+        CallColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 180.0});
     return c;
 }
 
@@ -168,23 +173,29 @@ QString encryptionText(const TargetSummary& row, const QList<DatabaseInfo>& data
 }
 
 std::vector<DataTableColumn<TargetSummary>>
-topTargetsColumns(std::shared_ptr<const DDRLookups> lookups, const std::optional<QList<DatabaseInfo>>& databases) {
+topTargetsColumns(std::shared_ptr<const DDRLookups> lookups,
+                  const std::optional<QList<DatabaseInfo>>& databases) {
     using R = TargetSummary;
     std::vector<TargetColumn> c;
-    c.push_back(TargetColumn{trView("Target"), [lookups](const R& r) { return topTargetLabel(r, *lookups); }, false,
-                             {}, 400.0});
+    c.push_back(TargetColumn{
+        trView("Target"), [lookups](const R& r) { return topTargetLabel(r, *lookups); }, false, {}, 400.0});
     c.push_back(TargetColumn{trView("Calls"), callCountText, true,
                              [](const R& r) { return static_cast<double>(r.calls); }, 80.0,
                              ColumnAlignment::trailing});
-    c.push_back(TargetColumn{trView("Total Elapsed"), [](const R& r) { return formatDuration(r.totalElapsed); },
-                             true, [](const R& r) { return static_cast<double>(r.totalElapsed); }, 110.0,
-                             ColumnAlignment::trailing});
+    c.push_back(TargetColumn{
+        trView("Total Elapsed"), [](const R& r) { return formatDuration(r.totalElapsed); }, true,
+        [](const R& r) { return static_cast<double>(r.totalElapsed); }, 110.0, ColumnAlignment::trailing});
     if (databases) {
         const auto list = std::make_shared<const QList<DatabaseInfo>>(*databases);
-        c.push_back(TargetColumn{trView("File Size"), [list](const R& r) { return fileSizeText(r, *list); }, false,
-                                 {}, 90.0, ColumnAlignment::trailing});
-        TargetColumn encrypted{trView("Encrypted"), [list](const R& r) { return encryptionText(r, *list); }, false,
-                               {}, 70.0, ColumnAlignment::center};
+        c.push_back(TargetColumn{trView("File Size"),
+                                 [list](const R& r) { return fileSizeText(r, *list); },
+                                 false,
+                                 {},
+                                 90.0,
+                                 ColumnAlignment::trailing});
+        TargetColumn encrypted{
+            trView("Encrypted"),    [list](const R& r) { return encryptionText(r, *list); }, false, {}, 70.0,
+            ColumnAlignment::center};
         encrypted.renderView = [list](QPainter& painter, const QRect& cell, const R& r) {
             encryptionCell(painter, cell, r, *list);
         };
@@ -193,7 +204,8 @@ topTargetsColumns(std::shared_ptr<const DDRLookups> lookups, const std::optional
     return c;
 }
 
-std::vector<DataTableColumn<TargetSummary>> topTargetsPrintColumns(std::shared_ptr<const DDRLookups> lookups) {
+std::vector<DataTableColumn<TargetSummary>>
+topTargetsPrintColumns(std::shared_ptr<const DDRLookups> lookups) {
     std::vector<TargetColumn> c = topTargetsColumns(std::move(lookups), std::nullopt);
     c[0].width = 380.0;
     for (TargetColumn& column : c) {

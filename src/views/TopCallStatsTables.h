@@ -57,7 +57,8 @@ QString encryptionText(const TargetSummary& row, const QList<DatabaseInfo>& data
 // Target, Calls, Total Elapsed; with a database list (even an empty one)
 // also File Size and Encrypted.
 std::vector<DataTableColumn<TargetSummary>>
-topTargetsColumns(std::shared_ptr<const DDRLookups> lookups, const std::optional<QList<DatabaseInfo>>& databases);
+topTargetsColumns(std::shared_ptr<const DDRLookups> lookups,
+                  const std::optional<QList<DatabaseInfo>>& databases);
 // Target, Calls, Total Elapsed for paper.
 std::vector<DataTableColumn<TargetSummary>> topTargetsPrintColumns(std::shared_ptr<const DDRLookups> lookups);
 

@@ -156,7 +156,8 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     subtitleLabel_->setText(subtitle());
     connect(controller_, &TopCallStatsController::resultsChanged, this, &TopCallStatsView::applyResults);
     connect(controller_, &TopCallStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
-    connect(controller_, &TopCallStatsController::operationMetricChanged, this, &TopCallStatsView::applyMetric);
+    connect(controller_, &TopCallStatsController::operationMetricChanged, this,
+            &TopCallStatsView::applyMetric);
     connect(controller_, &TopCallStatsController::filtersChanged, this, &TopCallStatsView::applyFilters);
     connect(controller_, &TopCallStatsController::displayEntriesChanged, this, &TopCallStatsView::applyRows);
     connect(controller_, &TopCallStatsController::tableRequested, this, &TopCallStatsView::scrollToTable);
@@ -164,7 +165,8 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
         rebuildTargetsTable();
         rebuildCallTable();
     });
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &TopCallStatsView::rebuildCallTable);
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
+            &TopCallStatsView::rebuildCallTable);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printDocument();
     });
@@ -272,12 +274,14 @@ QWidget* TopCallStatsView::buildHeatmapSection(QWidget* parent) {
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Activity Heatmap (Date x Hour)"), card), 0, Qt::AlignVCenter);
-    header->addWidget(makeSecondaryCaption(tr("Click cell to filter table"), card, true), 0, Qt::AlignVCenter);
+    header->addWidget(makeSecondaryCaption(tr("Click cell to filter table"), card, true), 0,
+                      Qt::AlignVCenter);
     heatmapChip_ = new FilterChip(card);
     header->addWidget(heatmapChip_, 0, Qt::AlignVCenter);
     header->addStretch(1);
     card->stack()->addLayout(header);
-    connect(heatmapChip_, &FilterChip::clearClicked, controller_, &TopCallStatsController::clearHeatmapSelection);
+    connect(heatmapChip_, &FilterChip::clearClicked, controller_,
+            &TopCallStatsController::clearHeatmapSelection);
 
     heatmap_ = new HeatmapView(card);
     const QColor blue = paletteColor(SystemColor::blue);
@@ -311,15 +315,16 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     operationClear_ = new QPushButton(tr("Clear"), filterSection_);
     operationClear_->setFont(textStyleFont(TextStyle::caption, font()));
     operationClear_->setAttribute(Qt::WA_MacSmallSize);
-    connect(operationClear_, &QPushButton::clicked, controller_, &TopCallStatsController::clearOperationFilter);
+    connect(operationClear_, &QPushButton::clicked, controller_,
+            &TopCallStatsController::clearOperationFilter);
     row->addWidget(operationClear_);
     row->addStretch(1);
     callCount_ = makeSecondaryCaption(QString(), filterSection_);
     row->addWidget(callCount_);
     stack->addLayout(row);
 
-    activeFilters_ = new FilterIndicatorBar({}, std::nullopt, tr("Clear All"),
-                                            [this] { controller_->clearAllFilters(); }, filterSection_);
+    activeFilters_ = new FilterIndicatorBar(
+        {}, std::nullopt, tr("Clear All"), [this] { controller_->clearAllFilters(); }, filterSection_);
     activeFilters_->setLeadingText(tr("Filtered by:"));
     activeFilters_->hide();
     stack->addWidget(activeFilters_);
@@ -397,7 +402,8 @@ void TopCallStatsView::applyFilters() {
     const std::optional<QString> cell = controller_->heatmapSelectionLabel();
     heatmapChip_->setText(cell.value_or(QString()));
     const auto& selection = controller_->heatmapSelection();
-    heatmap_->setSelectedCell(selection ? std::optional(HeatmapCell{selection->row, selection->col}) : std::nullopt);
+    heatmap_->setSelectedCell(selection ? std::optional(HeatmapCell{selection->row, selection->col})
+                                        : std::nullopt);
 
     const OptionalDateRange range = controller_->timelineRange().committedRange();
     trendChip_->setText(range ? dateRangeText(*range) : QString());
@@ -433,7 +439,8 @@ void TopCallStatsView::rebuildCallTable() {
     delete callTable_;
     callTable_ = new DataTableView<TopCallStatsEntry>(
         callTableColumns(controller_->ddrLookups()),
-        DataTableOptions{50, QStringLiteral("topcallstats"), std::nullopt, true, true, tr("Top Call Stats")}, this);
+        DataTableOptions{50, QStringLiteral("topcallstats"), std::nullopt, true, true, tr("Top Call Stats")},
+        this);
     callTable_->grid()->setFitToRows(true);
     callTable_->setOnAnalyzeWithAI(
         analyzeWithAIAction<TopCallStatsEntry>(appState_.aiAssistant(), LogType::topCallStats));

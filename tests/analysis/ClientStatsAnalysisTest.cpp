@@ -119,9 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // mean 333,400, deviation 471,357.4: threshold 1,276,114.8
                       OutlierCase{"threeNone", {100, 100, 1'000'000}, {}},
                       // mean 100,090, deviation 299,970: threshold 700,030
-                      OutlierCase{"tenOneOutlier",
-                                  {100, 100, 100, 100, 100, 100, 100, 100, 100, 1'000'000},
-                                  {"c9"}},
+                      OutlierCase{
+                          "tenOneOutlier", {100, 100, 100, 100, 100, 100, 100, 100, 100, 1'000'000}, {"c9"}},
                       // mean 200, deviation 400: the threshold is exactly 1000
                       OutlierCase{"equalToThreshold", {0, 0, 0, 0, 1000}, {}},
                       OutlierCase{"justAbove", {0, 0, 0, 0, 0, 1000}, {"c5"}},
@@ -161,8 +160,8 @@ TEST(ClientProcessingTime, IsTheRestOfElapsedNeverNegative) {
         std::int64_t elapsed, wait, io, processing;
     } cases[] = {
         {100, 20, 30, 50},
-        {100, 80, 30, 0},                                      // wait + I/O above elapsed
-        {kMax, -5, 0, kMax},                                   // saturates instead of wrapping
+        {100, 80, 30, 0},    // wait + I/O above elapsed
+        {kMax, -5, 0, kMax}, // saturates instead of wrapping
         {std::numeric_limits<std::int64_t>::min(), kMax, kMax, 0},
     };
     for (const auto& c : cases)
@@ -184,7 +183,7 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
     const auto segments = clientTimeBreakdown(rows, 8, 40);
     ASSERT_EQ(segments.size(), 6u);
     EXPECT_EQ(segments[0].label, segments[3].label); // equal cut labels…
-    EXPECT_EQ(segments[0].bar, std::optional(0));      // …still two bars
+    EXPECT_EQ(segments[0].bar, std::optional(0));    // …still two bars
     EXPECT_EQ(segments[3].bar, std::optional(1));
     EXPECT_EQ(segments[2].category, processingCategoryName());
     EXPECT_DOUBLE_EQ(segments[2].value, 6.0);

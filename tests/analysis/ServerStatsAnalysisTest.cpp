@@ -5,8 +5,8 @@
 #include "analysis/ServerStatsAnalysis.h"
 
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace quorvane {
@@ -56,7 +56,8 @@ TEST(ServerStatsResults, OneSampleIsStableWithZeroHoursAndNoInterval) {
     const ServerStatsResults r = compute({sample(kT0, 2500, 97.5)});
     EXPECT_TRUE(r.healthData.showElapsedSpike);
     EXPECT_EQ(r.healthData.elapsedSpikeSeverity, HealthSeverity::info);
-    EXPECT_EQ(r.healthData.elapsedSpikeMessage, QStringLiteral("Elapsed time per call is stable (avg: 2.5 ms)"));
+    EXPECT_EQ(r.healthData.elapsedSpikeMessage,
+              QStringLiteral("Elapsed time per call is stable (avg: 2.5 ms)"));
     EXPECT_FALSE(r.healthData.showCollection);
     EXPECT_TRUE(r.healthData.showCoverage);
     EXPECT_EQ(r.healthData.coverageSeverity, HealthSeverity::warning);
@@ -104,7 +105,8 @@ TEST(ServerStatsResults, ValuesThatAreNoNumbersNeverStopTheAnalysis) {
     EXPECT_DOUBLE_EQ(r.summary.avgCacheHit, 97);
     EXPECT_DOUBLE_EQ(r.summary.minCacheHit, 96);
     EXPECT_DOUBLE_EQ(r.summary.maxCallsSec, 0);
-    EXPECT_EQ(r.healthData.elapsedSpikeMessage, QStringLiteral("Elapsed time per call is stable (avg: 2.0 ms)"));
+    EXPECT_EQ(r.healthData.elapsedSpikeMessage,
+              QStringLiteral("Elapsed time per call is stable (avg: 2.0 ms)"));
     for (const auto& p : r.performanceChartData)
         EXPECT_TRUE(std::isfinite(p.value));
     EXPECT_EQ(perCallDurationText(kInf), QString::fromUtf8("\u2014"));
@@ -136,20 +138,24 @@ TEST_P(ElapsedCheck, FlagsASpikeOnlyAboveFiveTimesTheMeanAndFiftyMilliseconds) {
 INSTANTIATE_TEST_SUITE_P(
     Stats, ElapsedCheck,
     ::testing::Values(
-        ElapsedCase{"fourTimes", {1000, 1000, 1000, 60000}, HealthSeverity::info,
+        ElapsedCase{"fourTimes",
+                    {1000, 1000, 1000, 60000},
+                    HealthSeverity::info,
                     "Elapsed time per call is stable (avg: 15.8 ms)"},
-        ElapsedCase{"nineTimes",
-                    {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 60000},
-                    HealthSeverity::warning,
-                    "Peak elapsed time (60.0 ms) is 9x the average. Check TopCallStats during spike periods."},
+        ElapsedCase{
+            "nineTimes",
+            {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 60000},
+            HealthSeverity::warning,
+            "Peak elapsed time (60.0 ms) is 9x the average. Check TopCallStats during spike periods."},
         ElapsedCase{"peakOfExactlyFiftyMs",
                     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 50000},
                     HealthSeverity::info,
                     "Elapsed time per call is stable (avg: 2.5 ms)"},
-        ElapsedCase{"peakJustAboveFiftyMs",
-                    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 50001},
-                    HealthSeverity::warning,
-                    "Peak elapsed time (50.0 ms) is 20x the average. Check TopCallStats during spike periods."}),
+        ElapsedCase{
+            "peakJustAboveFiftyMs",
+            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 50001},
+            HealthSeverity::warning,
+            "Peak elapsed time (50.0 ms) is 20x the average. Check TopCallStats during spike periods."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IntervalCase {
@@ -181,19 +187,30 @@ std::vector<double> dayWithHole() {
 INSTANTIATE_TEST_SUITE_P(
     Stats, CollectionCheck,
     ::testing::Values(
-        IntervalCase{"fifteenSeconds", {15, 15, 15}, HealthSeverity::info,
+        IntervalCase{"fifteenSeconds",
+                     {15, 15, 15},
+                     HealthSeverity::info,
                      "Collection interval: ~15s. Good for detailed troubleshooting."},
-        IntervalCase{"oneMinute", {60, 60}, HealthSeverity::info,
+        IntervalCase{"oneMinute",
+                     {60, 60},
+                     HealthSeverity::info,
                      "Collection interval: ~1m. Adequate for general monitoring."},
-        IntervalCase{"exactlyFiveMinutes", {300, 300}, HealthSeverity::info,
-                     "Collection interval: ~5m. Consider reducing to 1-5 minutes for better troubleshooting."},
-        IntervalCase{"fiveAndAHalfMinutes", {330, 330}, HealthSeverity::warning,
+        IntervalCase{
+            "exactlyFiveMinutes",
+            {300, 300},
+            HealthSeverity::info,
+            "Collection interval: ~5m. Consider reducing to 1-5 minutes for better troubleshooting."},
+        IntervalCase{"fiveAndAHalfMinutes",
+                     {330, 330},
+                     HealthSeverity::warning,
                      "Collection interval: ~5m. Consider reducing to 1-5 minutes for better troubleshooting. "
                      "Warning: Gap of 5.5 min detected (possible server downtime)."},
         IntervalCase{"holeInADay", dayWithHole(), HealthSeverity::info,
                      "Collection interval: ~15s. Good for detailed troubleshooting. Warning: Gap of 10.0 min "
                      "detected (possible server downtime)."},
-        IntervalCase{"gapOfExactlyFiveMinutes", {15, 300}, HealthSeverity::info,
+        IntervalCase{"gapOfExactlyFiveMinutes",
+                     {15, 300},
+                     HealthSeverity::info,
                      "Collection interval: ~2m. Adequate for general monitoring."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -202,9 +219,10 @@ TEST(ServerStatsResults, ShuffledSamplesGiveTheSameIntervalButKeepTheirSeriesOrd
     entries[3].timestamp += 600'000; // the last sample after a 10-minute hole
     std::swap(entries[0], entries[3]);
     const ServerStatsResults r = compute(entries);
-    EXPECT_EQ(r.healthData.collectionMessage,
-              QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of 10.2 "
-                             "min detected (possible server downtime)."));
+    EXPECT_EQ(
+        r.healthData.collectionMessage,
+        QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of 10.2 "
+                       "min detected (possible server downtime)."));
     const std::vector<StatsEntry> sorted = sortedByTimestamp(std::span<const StatsEntry>(entries));
     for (std::size_t i = 1; i < sorted.size(); ++i)
         EXPECT_LE(sorted[i - 1].timestamp, sorted[i].timestamp);
@@ -226,7 +244,8 @@ TEST(CoverageCheck, CountsWholeDaysAndWantsFourteen) {
         const char* message;
     } cases[] = {
         {6 * 3'600'000, HealthSeverity::warning,
-         "Only 6.0 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis."},
+         "Only 6.0 hours of data. Capture at least 14 days including peak-load periods for meaningful "
+         "analysis."},
         {day, HealthSeverity::warning,
          "1 days of data. Recommend capturing at least 14 days including peak-load periods."},
         {14 * day - 864'000, HealthSeverity::warning, // 13.99 days
@@ -246,29 +265,35 @@ TEST(CacheHitCheck, UsesTheExactAverageAgainstItsLimits) {
     const struct {
         double average;
         HealthSeverity severity;
-    } cases[] = {{100, HealthSeverity::info},     {99, HealthSeverity::info},
-                 {98.96, HealthSeverity::warning}, {95, HealthSeverity::warning},
+    } cases[] = {{100, HealthSeverity::info},       {99, HealthSeverity::info},
+                 {98.96, HealthSeverity::warning},  {95, HealthSeverity::warning},
                  {94.99, HealthSeverity::critical}, {0, HealthSeverity::critical}};
     for (const auto& c : cases)
         EXPECT_EQ(cacheHitSeverity(c.average), c.severity) << c.average;
 
     EXPECT_EQ(cacheHitMessage(98.96, std::nullopt),
               QStringLiteral("Average cache hit ratio is 99.0%. Target is 100%."));
-    EXPECT_EQ(cacheHitMessage(98.96, 2048),
-              QStringLiteral("Average cache hit ratio is 99.0%. Target is 100%. Server cache is configured at "
-                             "2048 MB. Consider increasing cache size."));
-    EXPECT_EQ(cacheHitMessage(99.2, 2048),
-              QStringLiteral("Average cache hit ratio is 99.2%. Target is 100%. Server cache is configured at "
-                             "2048 MB."));
-    EXPECT_EQ(cacheHitMessage(0, std::nullopt), QStringLiteral("Average cache hit ratio is 0.0%. Target is 100%."));
+    EXPECT_EQ(
+        cacheHitMessage(98.96, 2048),
+        QStringLiteral("Average cache hit ratio is 99.0%. Target is 100%. Server cache is configured at "
+                       "2048 MB. Consider increasing cache size."));
+    EXPECT_EQ(
+        cacheHitMessage(99.2, 2048),
+        QStringLiteral("Average cache hit ratio is 99.2%. Target is 100%. Server cache is configured at "
+                       "2048 MB."));
+    EXPECT_EQ(cacheHitMessage(0, std::nullopt),
+              QStringLiteral("Average cache hit ratio is 0.0%. Target is 100%."));
 }
 
 TEST(RemoteCallsCheck, WarnsFromFiveAndIsCriticalFromTen) {
     const struct {
         std::int64_t peak;
         HealthSeverity severity;
-    } cases[] = {{0, HealthSeverity::info},     {4, HealthSeverity::info},      {5, HealthSeverity::warning},
-                 {9, HealthSeverity::warning}, {10, HealthSeverity::critical}};
+    } cases[] = {{0, HealthSeverity::info},
+                 {4, HealthSeverity::info},
+                 {5, HealthSeverity::warning},
+                 {9, HealthSeverity::warning},
+                 {10, HealthSeverity::critical}};
     for (const auto& c : cases)
         EXPECT_EQ(remoteCallsSeverity(c.peak), c.severity) << c.peak;
     EXPECT_EQ(remoteCallsMessage(7), QStringLiteral("Peak concurrent remote calls: 7."));

@@ -6,8 +6,8 @@
 
 #include <QDateTime>
 #include <QTimeZone>
-#include <gtest/gtest.h>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 
@@ -68,8 +68,9 @@ TEST(TopCallStatsResults, NoCallsGiveZerosAndProcessingAsTheBottleneck) {
     EXPECT_EQ(r.summary.slowCallPct, 0);
     EXPECT_TRUE(r.summary.availableOperations.isEmpty());
     EXPECT_EQ(r.summary.bottleneckName, QStringLiteral("Processing/Network"));
-    EXPECT_EQ(r.summary.bottleneckAdvice,
-              QStringLiteral("Processing time dominance may indicate complex calculations or network latency."));
+    EXPECT_EQ(
+        r.summary.bottleneckAdvice,
+        QStringLiteral("Processing time dominance may indicate complex calculations or network latency."));
     EXPECT_TRUE(r.operationCountsData.empty());
     EXPECT_TRUE(r.elapsedTimeTrendsData.empty());
     EXPECT_TRUE(r.clientHotspotsData.empty());
@@ -80,9 +81,9 @@ TEST(TopCallStatsResults, NoCallsGiveZerosAndProcessingAsTheBottleneck) {
 }
 
 TEST(TopCallStatsResults, SlowAndVerySlowCountFromTheirThresholdsIncluded) {
-    const TopCallStatsResults r = compute({elapsed(249'999), elapsed(250'000), elapsed(999'999),
-                                           elapsed(1'000'000), elapsed(10), elapsed(20), elapsed(30),
-                                           elapsed(-40)});
+    const TopCallStatsResults r =
+        compute({elapsed(249'999), elapsed(250'000), elapsed(999'999), elapsed(1'000'000), elapsed(10),
+                 elapsed(20), elapsed(30), elapsed(-40)});
     EXPECT_EQ(r.summary.slowCalls, 3);
     EXPECT_EQ(r.summary.verySlowCalls, 1);
     EXPECT_DOUBLE_EQ(r.summary.slowCallPct, 37.5);
@@ -97,12 +98,12 @@ TEST(TopCallStatsBottleneck, FollowsTheStrictAndTheTiedComparisons) {
         std::int64_t elapsed, wait, io;
         const char* name;
     } cases[] = {
-        {250, 100, 100, "Disk I/O"},             // wait = I/O, both above processing (50)
-        {300, 101, 100, "Record Locking"},       // wait above both
-        {300, 150, 75, "Record Locking"},        // processing = I/O, below wait
-        {300, 75, 112, "Processing/Network"},    // processing above I/O
-        {200, 50, 75, "Processing/Network"},     // processing (75) = I/O, above wait
-        {100, 80, 60, "Record Locking"},         // wait + I/O above elapsed: processing negative
+        {250, 100, 100, "Disk I/O"},          // wait = I/O, both above processing (50)
+        {300, 101, 100, "Record Locking"},    // wait above both
+        {300, 150, 75, "Record Locking"},     // processing = I/O, below wait
+        {300, 75, 112, "Processing/Network"}, // processing above I/O
+        {200, 50, 75, "Processing/Network"},  // processing (75) = I/O, above wait
+        {100, 80, 60, "Record Locking"},      // wait + I/O above elapsed: processing negative
         {100, 60, 80, "Disk I/O"},
         {0, 0, 0, "Processing/Network"},
         {std::numeric_limits<std::int64_t>::min(), kMax, 0, "Record Locking"}, // saturates, never wraps
@@ -110,9 +111,10 @@ TEST(TopCallStatsBottleneck, FollowsTheStrictAndTheTiedComparisons) {
     for (const auto& c : cases)
         EXPECT_EQ(dominantBottleneck(c.elapsed, c.wait, c.io).name, QString::fromLatin1(c.name))
             << c.elapsed << " " << c.wait << " " << c.io;
-    EXPECT_EQ(dominantBottleneck(0, 0, 1).advice,
-              QStringLiteral("High I/O times suggest disk performance issues. Consider SSD or increasing RAM for "
-                             "caching."));
+    EXPECT_EQ(
+        dominantBottleneck(0, 0, 1).advice,
+        QStringLiteral("High I/O times suggest disk performance issues. Consider SSD or increasing RAM for "
+                       "caching."));
 }
 
 TEST(TopCallStatsResults, TrendPointsAreMaxAndIntegerMeanPerIntervalText) {
@@ -170,8 +172,10 @@ TEST(TopCallStatsResults, ClientHotspotsCutNamesButKeepEveryClient) {
     b1.client = b2.client = longB;
     const TopCallStatsResults r = compute({a, b1, b2});
     ASSERT_EQ(r.clientHotspotsData.size(), 2u);
-    EXPECT_EQ(r.clientHotspotsData[0], (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 2}));
-    EXPECT_EQ(r.clientHotspotsData[1], (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 1}));
+    EXPECT_EQ(r.clientHotspotsData[0],
+              (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 2}));
+    EXPECT_EQ(r.clientHotspotsData[1],
+              (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 1}));
     EXPECT_EQ(r.summary.uniqueClients, 2);
 }
 
@@ -187,8 +191,10 @@ TEST(TopCallStatsResults, TargetsKeepTheirFirstDatabaseAndRankByElapsed) {
     empty.elapsed = 1;
     const TopCallStatsResults r = compute({first, second, other, empty});
     ASSERT_EQ(r.topTargetsData.size(), 3u);
-    EXPECT_EQ(r.topTargetsData[0], (TargetSummary{QStringLiteral("Sales::table(12)"), QStringLiteral("Sales"), 2, 25}));
-    EXPECT_EQ(r.topTargetsData[1], (TargetSummary{QStringLiteral("Invoices::table(3)"), std::nullopt, 1, 20}));
+    EXPECT_EQ(r.topTargetsData[0],
+              (TargetSummary{QStringLiteral("Sales::table(12)"), QStringLiteral("Sales"), 2, 25}));
+    EXPECT_EQ(r.topTargetsData[1],
+              (TargetSummary{QStringLiteral("Invoices::table(3)"), std::nullopt, 1, 20}));
     EXPECT_EQ(r.topTargetsData[2], (TargetSummary{QString(), std::nullopt, 1, 1}));
 
     std::vector<TargetSummary> many;
@@ -287,8 +293,8 @@ TEST(OperationMetrics, HaveTheirLabelsAndBars) {
     QStringList labels;
     for (OperationMetric m : kAllOperationMetrics)
         labels << operationMetricLabel(m);
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("Calls"), QStringLiteral("Time Elapsed"), QStringLiteral("Wait"),
-                                   QStringLiteral("I/O")}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Calls"), QStringLiteral("Time Elapsed"),
+                                   QStringLiteral("Wait"), QStringLiteral("I/O")}));
 }
 
 } // namespace

@@ -265,7 +265,7 @@ TEST(StackedBarRules, KeyedSegmentsKeepBarsApartWhoseLabelsReadAlike) {
     const StackedBarChart::Geometry g = chart.layout(QRectF(0, 0, 400, 200), {});
     ASSERT_EQ(g.bands.size(), 3u);
     EXPECT_EQ(g.segments[1].left(), g.segments[0].right()); // stacked on its own bar…
-    EXPECT_NE(g.segments[2].top(), g.segments[0].top());     // …not on the other client's
+    EXPECT_NE(g.segments[2].top(), g.segments[0].top());    // …not on the other client's
     const auto hit = chart.hitTest(QRectF(0, 0, 400, 200), g.bands[1].center(), {});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->tooltip.lines.size(), 2u);

@@ -29,10 +29,11 @@ const std::string kHeader = "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRem
                             "Progress\tElapsed Time\tWait Time\tI/O Time\tClient name";
 
 // One line: seconds after kStart, client, calls, elapsed, wait, I/O.
-std::string line(int second, const std::string& client, int calls, std::int64_t elapsed, std::int64_t wait = 0,
-                 std::int64_t io = 0) {
+std::string line(int second, const std::string& client, int calls, std::int64_t elapsed,
+                 std::int64_t wait = 0, std::int64_t io = 0) {
     return test::logTime(kStart, second) + "\t1000\t2048\t" + std::to_string(calls) + "\t0\t" +
-           std::to_string(elapsed) + "\t" + std::to_string(wait) + "\t" + std::to_string(io) + "\t" + client + "\n";
+           std::to_string(elapsed) + "\t" + std::to_string(wait) + "\t" + std::to_string(io) + "\t" + client +
+           "\n";
 }
 
 // Ten clients over three intervals a minute apart; "Render Farm" is the outlier.
@@ -54,7 +55,9 @@ protected:
             values << card->title() + QLatin1Char('=') + card->value();
         return values;
     }
-    static std::size_t rawRows(const ClientStatsView& view) { return view.rawTable()->controller().source()->size(); }
+    static std::size_t rawRows(const ClientStatsView& view) {
+        return view.rawTable()->controller().source()->size();
+    }
 };
 
 TEST_F(ClientStatsViewTest, EmptyWindowShowsZerosAndNoBanner) {
@@ -93,7 +96,7 @@ TEST_F(ClientStatsViewTest, CardsBannerAndChartsDescribeTheWholeWindow) {
     EXPECT_EQ(bars[0], (BarChartDataPoint{QStringLiteral("Render Farm"), 1'000'000}));
     EXPECT_EQ(bars[1].label, QStringLiteral("Desk 0 (WS) [10.0.0.0]"));
     const auto& segments = view->breakdownChart()->definition().data;
-    ASSERT_EQ(segments.size(), 24u); // eight clients, three parts each
+    ASSERT_EQ(segments.size(), 24u);            // eight clients, three parts each
     EXPECT_DOUBLE_EQ(segments[2].value, 200.0); // 1,000,000 − 600,000 − 200,000 µs as ms
     EXPECT_EQ(view->remoteCallsChart()->definition().data.size(), 3u);
 
@@ -171,7 +174,8 @@ TEST_F(ClientStatsViewTest, OnlyTheRawTableOffersTheAnalyseActionAndOnlyWhileAva
 std::vector<ClientSummaryRow> rows(int count) {
     std::vector<ClientSummaryRow> out;
     for (int i = 0; i < count; ++i)
-        out.push_back({QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')), 1, 1000 - i, 0, 0, 0, 0, 1, 1});
+        out.push_back(
+            {QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')), 1, 1000 - i, 0, 0, 0, 0, 1, 1});
     return out;
 }
 
@@ -190,15 +194,17 @@ struct PageCase {
 class ClientStatsPrintPaging : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ClientStatsPrintPaging, FirstFiftyClientsInTablesOfThirtySix) {
-    const auto pages = clientStatsPrintPages(printState(rows(GetParam().clients)), QDateTime::currentDateTime());
+    const auto pages =
+        clientStatsPrintPages(printState(rows(GetParam().clients)), QDateTime::currentDateTime());
     const auto& expected = GetParam().tableRows;
     ASSERT_EQ(pages.size(), 2 + expected.size());
     EXPECT_EQ(pages[0].header()->title, QStringLiteral("Client Stats"));
     EXPECT_EQ(pages[1].header()->title, QString::fromUtf8("Client Stats \u2014 Charts"));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const PrintPage& page = pages[2 + i];
-        EXPECT_EQ(page.header()->title, i == 0 ? QString::fromUtf8("Client Stats \u2014 Client Summary")
-                                               : QString::fromUtf8("Client Stats \u2014 Client Summary (cont.)"));
+        EXPECT_EQ(page.header()->title,
+                  i == 0 ? QString::fromUtf8("Client Stats \u2014 Client Summary")
+                         : QString::fromUtf8("Client Stats \u2014 Client Summary (cont.)"));
         const auto* table = dynamic_cast<const PrintableTable*>(page.blocks().at(0).get());
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->cells().size(), expected[i]);
@@ -221,14 +227,16 @@ TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
     std::vector<QString> twelve;
     for (const char* n : {"m", "b", "k", "a", "l", "c", "j", "d", "i", "e", "h", "f"})
         twelve.push_back(QString::fromLatin1(n));
-    EXPECT_EQ(clientStatsAnomalyPrintNotice(twelve),
-              QStringLiteral("12 client(s) with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
-                             "h, i, j, k"));
+    EXPECT_EQ(
+        clientStatsAnomalyPrintNotice(twelve),
+        QStringLiteral("12 client(s) with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
+                       "h, i, j, k"));
     EXPECT_TRUE(clientStatsAnomalyPrintNotice({}).isEmpty());
     ClientStatsSummary s{1234, 5678, 2'500'000, 61'000'000, 0};
-    EXPECT_EQ(clientStatsSummaryPrintLines(s),
-              (QStringList{QString::fromUtf8("Unique clients: 1234 \u2022 Total calls: ") + formatDecimal(5678),
-                           QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
+    EXPECT_EQ(
+        clientStatsSummaryPrintLines(s),
+        (QStringList{QString::fromUtf8("Unique clients: 1234 \u2022 Total calls: ") + formatDecimal(5678),
+                     QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
 }
 
 TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {

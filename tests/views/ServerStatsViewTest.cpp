@@ -6,10 +6,10 @@
 
 #include "StatsScreenTestSupport.h"
 #include "components/FilterIndicatorBar.h"
+#include "components/Palette.h"
 #include "components/StatCard.h"
 #include "components/charts/TimeSeriesChartView.h"
 #include "components/print/PrintableTable.h"
-#include "components/Palette.h"
 #include "views/ServerStatsController.h"
 #include "views/StatsScreenParts.h"
 
@@ -24,7 +24,8 @@ const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
 const std::string kHeader =
     "Timestamp\tNetwork KB/sec In\tNetwork KB/sec Out\tDisk KB/sec Read\tDisk KB/sec Written\tCache Hit %\t"
     "Cache Unsaved %\tPro Clients\tOpen Databases\tODBC/JDBC Clients\tWebDirect Clients\tCustom Web Clients\t"
-    "Remote Calls/sec\tRemote Calls In Progress\tElapsed Time/call\tWait Time/call\tI/O Time/call\tGo Clients";
+    "Remote Calls/sec\tRemote Calls In Progress\tElapsed Time/call\tWait Time/call\tI/O Time/call\tGo "
+    "Clients";
 
 struct Sample {
     int second;
@@ -37,9 +38,9 @@ struct Sample {
 
 std::string sampleLine(const Sample& s) {
     const auto n = [](double v) { return QString::number(v).toStdString(); };
-    return test::logTime(kStart, s.second) + "\t1.5\t2.5\t3.5\t4.5\t" + n(s.cache) + "\t0\t" + std::to_string(s.pro) +
-           "\t4\t0\t" + std::to_string(s.webDirect) + "\t9\t12.5\t" + std::to_string(s.rcip) + "\t" + n(s.elapsed) +
-           "\t100\t50\t0\n";
+    return test::logTime(kStart, s.second) + "\t1.5\t2.5\t3.5\t4.5\t" + n(s.cache) + "\t0\t" +
+           std::to_string(s.pro) + "\t4\t0\t" + std::to_string(s.webDirect) + "\t9\t12.5\t" +
+           std::to_string(s.rcip) + "\t" + n(s.elapsed) + "\t100\t50\t0\n";
 }
 
 // Four samples a minute apart: the cache cells and RCIP cells of each tint.
@@ -65,7 +66,9 @@ protected:
             titles << row->title();
         return titles;
     }
-    static std::size_t tableRows(const ServerStatsView& view) { return view.table()->controller().source()->size(); }
+    static std::size_t tableRows(const ServerStatsView& view) {
+        return view.table()->controller().source()->size();
+    }
     void connectServer(std::optional<std::int64_t> cacheSize, std::optional<std::int64_t> maxPro) {
         ServerSnapshot snapshot;
         ServerConfig config;
@@ -78,12 +81,12 @@ protected:
 
 TEST_F(ServerStatsViewTest, EmptyWindowShowsZerosAndTheTwoFixedChecks) {
     auto view = show<ServerStatsView>();
-    EXPECT_EQ(cardValues(*view),
-              test::textList({"Max Open Databases=0", "Max Clients=0", "Max Calls/sec=0.0", "Avg Cache Hit=0.0%",
-                           "Min Cache Hit=0.0%", "Intervals=0"}));
+    EXPECT_EQ(cardValues(*view), test::textList({"Max Open Databases=0", "Max Clients=0", "Max Calls/sec=0.0",
+                                                 "Avg Cache Hit=0.0%", "Min Cache Hit=0.0%", "Intervals=0"}));
     EXPECT_EQ(rowTitles(*view), test::textList({"Cache Hit Ratio", "Remote Calls in Progress"}));
     EXPECT_EQ(view->healthRows()[0]->severity(), HealthSeverity::critical);
-    EXPECT_EQ(view->healthRows()[0]->message(), QStringLiteral("Average cache hit ratio is 0.0%. Target is 100%."));
+    EXPECT_EQ(view->healthRows()[0]->message(),
+              QStringLiteral("Average cache hit ratio is 0.0%. Target is 100%."));
     EXPECT_EQ(view->healthRows()[1]->severity(), HealthSeverity::info);
     EXPECT_TRUE(view->clientsChart()->definition().data.empty());
     EXPECT_FALSE(view->clientsChart()->definition().yMax);
@@ -95,10 +98,11 @@ TEST_F(ServerStatsViewTest, CardsAndHealthChecksDescribeTheWholeWindow) {
     auto view = show<ServerStatsView>();
     EXPECT_EQ(view->subtitle(), QStringLiteral("Stats.log"));
     EXPECT_EQ(cardValues(*view),
-              test::textList({"Max Open Databases=4", "Max Clients=7", "Max Calls/sec=12.5", "Avg Cache Hit=97.0%",
-                           "Min Cache Hit=94.9%", "Intervals=4"}));
-    EXPECT_EQ(rowTitles(*view), test::textList({"Cache Hit Ratio", "Remote Calls in Progress", "Elapsed Time Stability",
-                                             "Collection Interval", "Data Coverage"}));
+              test::textList({"Max Open Databases=4", "Max Clients=7", "Max Calls/sec=12.5",
+                              "Avg Cache Hit=97.0%", "Min Cache Hit=94.9%", "Intervals=4"}));
+    EXPECT_EQ(rowTitles(*view),
+              test::textList({"Cache Hit Ratio", "Remote Calls in Progress", "Elapsed Time Stability",
+                              "Collection Interval", "Data Coverage"}));
     const auto rows = view->healthRows();
     EXPECT_EQ(rows[0]->severity(), HealthSeverity::warning);
     EXPECT_EQ(rows[1]->severity(), HealthSeverity::warning);
@@ -106,7 +110,8 @@ TEST_F(ServerStatsViewTest, CardsAndHealthChecksDescribeTheWholeWindow) {
     // Four samples cannot make a spike: the peak would have to exceed five times their mean.
     EXPECT_EQ(rows[2]->severity(), HealthSeverity::info);
     EXPECT_EQ(rows[2]->message(), QStringLiteral("Elapsed time per call is stable (avg: 15.8 ms)"));
-    EXPECT_EQ(rows[3]->message(), QStringLiteral("Collection interval: ~1m. Adequate for general monitoring."));
+    EXPECT_EQ(rows[3]->message(),
+              QStringLiteral("Collection interval: ~1m. Adequate for general monitoring."));
     EXPECT_EQ(rows[4]->severity(), HealthSeverity::warning);
     EXPECT_TRUE(rows[4]->message().startsWith(QStringLiteral("Only ")));
     // The WebDirect series is drawn for every sample once one sample has a client.
@@ -123,9 +128,10 @@ TEST_F(ServerStatsViewTest, ALiveServerAddsItsCacheSizeAndItsConnectionLimit) {
     store.ingest(fixtureLog());
     auto view = show<ServerStatsView>();
     connectServer(2048, 10);
-    EXPECT_EQ(view->healthRows()[0]->message(),
-              QStringLiteral("Average cache hit ratio is 97.0%. Target is 100%. Server cache is configured at 2048 "
-                             "MB. Consider increasing cache size."));
+    EXPECT_EQ(
+        view->healthRows()[0]->message(),
+        QStringLiteral("Average cache hit ratio is 97.0%. Target is 100%. Server cache is configured at 2048 "
+                       "MB. Consider increasing cache size."));
     EXPECT_FALSE(view->clientsMaximumCaption()->isHidden());
     EXPECT_EQ(view->clientsMaximumCaption()->text(), QStringLiteral("(10 Maximum)"));
     const TimeSeriesChart& chart = view->clientsChart()->definition();
@@ -135,7 +141,8 @@ TEST_F(ServerStatsViewTest, ALiveServerAddsItsCacheSizeAndItsConnectionLimit) {
 
     connectServer(std::nullopt, 11); // 7.7 is above the peak: no line
     EXPECT_TRUE(view->clientsChart()->definition().referenceLines.empty());
-    EXPECT_EQ(view->healthRows()[0]->message(), QStringLiteral("Average cache hit ratio is 97.0%. Target is 100%."));
+    EXPECT_EQ(view->healthRows()[0]->message(),
+              QStringLiteral("Average cache hit ratio is 97.0%. Target is 100%."));
 
     server->setStatus(ConnectionStatus{});
     EXPECT_TRUE(view->clientsMaximumCaption()->isHidden());
@@ -148,7 +155,7 @@ TEST_F(ServerStatsViewTest, ARangeNarrowsOnlyTheTableUntilCleared) {
     TimelineRangeSelection& range = view->controller().timelineRange();
     range.dragRangeChanged(DateRange{t0 + 60'000, t0 + 120'000});
     range.dragRangeChanged(std::nullopt); // the drag ended: committed at once
-    EXPECT_EQ(tableRows(*view), 2u);        // both bounds included
+    EXPECT_EQ(tableRows(*view), 2u);      // both bounds included
     EXPECT_FALSE(view->rangeBar()->isHidden());
     EXPECT_EQ(view->rangeBar()->filters(),
               QStringList{QStringLiteral("Filtered: ") + dateRangeText(*range.committedRange())});
@@ -168,7 +175,9 @@ TEST(ServerStatsColumns, TintTheirCellsAndSortPerCallTimesByMicroseconds) {
     const struct {
         double cache;
         std::optional<SystemColor> tone;
-    } caches[] = {{94.9, SystemColor::red}, {95.0, SystemColor::orange}, {98.9, SystemColor::orange},
+    } caches[] = {{94.9, SystemColor::red},
+                  {95.0, SystemColor::orange},
+                  {98.9, SystemColor::orange},
                   {99.0, std::nullopt}};
     for (const auto& c : caches)
         EXPECT_EQ(cacheHitCellTone(c.cache), c.tone) << c.cache;
@@ -211,7 +220,8 @@ TEST_F(ServerStatsViewTest, PrintsHealthChartsDiskAndTableAsAPdf) {
                              "Server Health Assessment", "Cache Hit Ratio: 97.0% (target 100%)",
                              "Peak concurrent remote calls: 5", "Collection interval: ~1m"})
         EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;
-    for (const char* text : {"Connected Clients Over Time", "Performance per Call", "Clients", "Microseconds"})
+    for (const char* text :
+         {"Connected Clients Over Time", "Performance per Call", "Clients", "Microseconds"})
         EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(sheets[2].contains(QStringLiteral("KB/sec")));
     // Sixteen columns on a sheet wrap their labels; the figures stay whole.

@@ -22,7 +22,6 @@
 #include <initializer_list>
 #include <string>
 
-
 namespace quorvane::test {
 
 class StatsTestServer : public ServerConnectionState {
@@ -80,7 +79,8 @@ inline ParseResult parseLog(LogType type, const std::string& header, const std::
 
 // "yyyy-MM-dd HH:mm:ss.zzz +0000" of a UTC moment `seconds` after `start`.
 inline std::string logTime(const QDateTime& start, qint64 seconds) {
-    return start.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString() + " +0000";
+    return start.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString() +
+           " +0000";
 }
 
 // The pages as a PDF file, read back as text, one string per sheet.

@@ -33,8 +33,9 @@ namespace quorvane {
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
-const std::string kHeader = "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes "
-                            "In\tNetwork Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
+const std::string kHeader =
+    "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes "
+    "In\tNetwork Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
 
 struct Call {
     int second;
@@ -61,9 +62,9 @@ const std::vector<Call> kCalls = {
 ParseResult fixtureLog() {
     std::string lines;
     for (const Call& c : kCalls)
-        lines += test::logTime(kStart, c.second) + "\t0\t0\t0\t" + c.operation + "\t" + c.target + "\t100\t200\t" +
-                 std::to_string(c.elapsed) + "\t" + std::to_string(c.wait) + "\t" + std::to_string(c.io) + "\t" +
-                 c.client + "\n";
+        lines += test::logTime(kStart, c.second) + "\t0\t0\t0\t" + c.operation + "\t" + c.target +
+                 "\t100\t200\t" + std::to_string(c.elapsed) + "\t" + std::to_string(c.wait) + "\t" +
+                 std::to_string(c.io) + "\t" + c.client + "\n";
     return test::parseLog(LogType::topCallStats, kHeader, lines, QStringLiteral("TopCallStats.log"));
 }
 
@@ -97,8 +98,9 @@ protected:
 
 TEST_F(TopCallStatsViewTest, EmptyWindowShowsZerosAndProcessingAsTheBottleneck) {
     auto view = show<TopCallStatsView>();
-    EXPECT_EQ(cardValues(*view), test::textList({"Total Calls=0", "Avg Elapsed=0 \u00b5s", "Max Elapsed=0 \u00b5s",
-                                                 "Total Wait=0 \u00b5s", "Total I/O=0 \u00b5s", "Unique Clients=0"}));
+    EXPECT_EQ(cardValues(*view),
+              test::textList({"Total Calls=0", "Avg Elapsed=0 \u00b5s", "Max Elapsed=0 \u00b5s",
+                              "Total Wait=0 \u00b5s", "Total I/O=0 \u00b5s", "Unique Clients=0"}));
     EXPECT_TRUE(view->slowCallsLabel()->parentWidget()->parentWidget()->isHidden());
     ASSERT_NE(view->bottleneckBanner(), nullptr);
     EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Processing/Network"));
@@ -114,8 +116,9 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     store.ingest(fixtureLog());
     auto view = show<TopCallStatsView>();
     EXPECT_EQ(view->subtitle(), QStringLiteral("TopCallStats.log"));
-    EXPECT_EQ(cardValues(*view), test::textList({"Total Calls=7", "Avg Elapsed=215.3 ms", "Max Elapsed=1.20 s",
-                                                 "Total Wait=1.00 s", "Total I/O=51.0 ms", "Unique Clients=3"}));
+    EXPECT_EQ(cardValues(*view),
+              test::textList({"Total Calls=7", "Avg Elapsed=215.3 ms", "Max Elapsed=1.20 s",
+                              "Total Wait=1.00 s", "Total I/O=51.0 ms", "Unique Clients=3"}));
     EXPECT_EQ(view->slowCallsLabel()->text(),
               QString::fromUtf8("2 slow calls (>250ms) \u2014 28.6% of all calls"));
     EXPECT_EQ(view->verySlowCallsLabel()->text(), QStringLiteral("1 very slow calls (>1s)"));
@@ -126,7 +129,8 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     EXPECT_DOUBLE_EQ(slices[2].value, 1'507'200.0 - 1'000'000 - 51'000); // processing
 
     // Switching the metric changes the bars only.
-    EXPECT_EQ(view->operationsChart()->definition().data.front(), (BarChartDataPoint{QStringLiteral("Query"), 5}));
+    EXPECT_EQ(view->operationsChart()->definition().data.front(),
+              (BarChartDataPoint{QStringLiteral("Query"), 5}));
     view->metricButtons()->button(static_cast<int>(OperationMetric::elapsed))->click();
     EXPECT_EQ(view->operationsChart()->definition().data.front().label, QStringLiteral("Edit Record"));
     EXPECT_EQ(view->operationsChart()->definition().barColor, paletteColor(SystemColor::purple));
@@ -146,7 +150,9 @@ TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) 
     auto view = show<TopCallStatsView>();
     const auto days = view->controller().results()->heatmapDates;
     const auto [row, col] = cellOf(0, days);
-    view->controller().handleHeatmapCellTap(row, col);
+    view->heatmap()->scrollArea()->ensureVisible(0, 0);
+    QTest::mouseClick(view->heatmap()->grid(), Qt::LeftButton, {},
+                      view->heatmap()->cellRect(row, col).center().toPoint());
     EXPECT_EQ(tableRows(*view), 4u); // the four calls of the first hour
     const QString label = view->controller().results()->heatmapRowLabels[row] + QLatin1Char(' ') +
                           QStringLiteral("%1:00\u2013%1:59").arg(col);
@@ -243,8 +249,10 @@ TEST_F(TopCallStatsViewTest, TopTargetsFollowTheDesignReportsAndTheLiveServer) {
         if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
         return std::get<DDRParseError>(result).message();
     });
-    store.importDDR({QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
+    store.importDDR(
+        {QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
     EXPECT_TRUE(view->ddrHint()->isHidden());
     const QString named = targetCells(*view, 0).front();
     EXPECT_EQ(named, resolveDDRTarget(raw.front(), QStringLiteral("Invoices"), *store.ddrLookups()));
@@ -299,7 +307,7 @@ TEST(TopTargetCells, MatchLiveDatabasesAndWriteDecimalSizes) {
     const struct {
         std::int64_t bytes;
         const char* text;
-    } sizes[] = {{0, "Zero KB"},   {1, "1 byte"},       {999, "999 bytes"},   {1000, "1 KB"},
+    } sizes[] = {{0, "Zero KB"},      {1, "1 byte"},       {999, "999 bytes"},    {1000, "1 KB"},
                  {999'499, "999 KB"}, {999'500, "1.0 MB"}, {1'260'000, "1.3 MB"}, {999'960'000, "1.00 GB"},
                  {-5, "\u2014"}};
     for (const auto& s : sizes)
