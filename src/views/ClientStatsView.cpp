@@ -8,7 +8,6 @@
 #include "components/DataTableGrid.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
-#include "components/StatCardGrid.h"
 #include "components/TextStyles.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
@@ -19,8 +18,8 @@
 #include "model/Numeric.h"
 #include "views/ClientStatsController.h"
 #include "views/EventLogSections.h"
+#include "views/ScreenFrame.h"
 #include "views/StatsScreenParts.h"
-#include "views/ViewHeader.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -51,31 +50,21 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new ClientStatsController(appState, this)) {
-    setWindowTitle(tr("Client Stats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-
-    auto* content = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    subtitleLabel_ = addViewHeader(column, tr("Client Stats"), content);
-
-    auto* grid = new StatCardGrid(content);
-    const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
-        cards_ << grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
-    };
-    card(tr("Total Intervals"), "clock", SystemColor::blue);
-    card(tr("Unique Clients"), "person.2", SystemColor::green);
-    card(tr("Total Calls"), "phone.arrow.up.right", SystemColor::purple);
-    card(tr("Total Elapsed"), "timer", SystemColor::orange);
-    card(tr("Max Elapsed"), "timer", SystemColor::red);
-    card(tr("Total Network"), "network", SystemColor::cyan);
-    column->addWidget(grid);
+    ScreenFrame frame = buildScreenFrame(
+        this, appState_, LogType::clientStats, tr("Client Stats"),
+        {{tr("Total Intervals"), "clock", paletteColor(SystemColor::blue)},
+         {tr("Unique Clients"), "person.2", paletteColor(SystemColor::green)},
+         {tr("Total Calls"), "phone.arrow.up.right", paletteColor(SystemColor::purple)},
+         {tr("Total Elapsed"), "timer", paletteColor(SystemColor::orange)},
+         {tr("Max Elapsed"), "timer", paletteColor(SystemColor::red)},
+         {tr("Total Network"), "network", paletteColor(SystemColor::cyan)}},
+        [this] { printDocument(); }, [this] { applyAIAction(); });
+    scroll_ = frame.scroll;
+    subtitleLabel_ = frame.subtitle;
+    cards_ = frame.cards;
+    overlay_ = frame.overlay;
+    QWidget* content = frame.content;
+    QVBoxLayout* column = frame.column;
 
     bannerSlot_ = new QVBoxLayout;
     bannerSlot_->setContentsMargins(0, 0, 0, 0);
@@ -123,13 +112,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     rawSection_->setExpanded(false);
     column->addWidget(rawSection_);
     column->addStretch(1);
-    scroll_->setWidget(content);
 
-    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
-
-    DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
     connect(controller_, &ClientStatsController::resultsChanged, this, &ClientStatsView::applyResults);
     connect(controller_, &ClientStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ClientStatsController::displayedRawEntriesChanged, this,
@@ -140,11 +123,6 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
             &ClientStatsView::scrollToRawSection);
     connect(&controller_->timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
             &ClientStatsView::applyRange);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            &ClientStatsView::applyAIAction);
-    connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
-    });
     applyAIAction();
     applyResults();
     applyRawEntries();
@@ -152,6 +130,10 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
 }
 
 ClientStatsView::~ClientStatsView() = default;
+
+QString ClientStatsView::subtitle() const {
+    return subtitleLabel_->text();
+}
 
 QWidget* ClientStatsView::buildRemoteCallsSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
@@ -175,10 +157,6 @@ QWidget* ClientStatsView::buildRemoteCallsSection(QWidget* parent) {
     connectTimeline(*remoteCallsChart_, controller_->timelineRange());
     card->stack()->addWidget(remoteCallsChart_);
     return card;
-}
-
-QString ClientStatsView::subtitle() const {
-    return appState_.data().filenames(LogType::clientStats);
 }
 
 void ClientStatsView::applyResults() {

@@ -39,6 +39,8 @@ class ClientStatsView : public QWidget {
 public:
     explicit ClientStatsView(AppState& appState, QWidget* parent = nullptr);
     ~ClientStatsView() override;
+    // The loaded files of the screen's log, as the header shows them.
+    QString subtitle() const;
 
     ClientStatsController& controller() const { return *controller_; }
 
@@ -47,7 +49,6 @@ public:
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---
-    QString subtitle() const;
     QList<StatCard*> cards() const { return cards_; }
     AlertBox* anomalyBanner() const { return banner_; }
     BarChartView* consumersChart() const { return consumersChart_; }

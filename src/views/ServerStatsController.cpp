@@ -8,16 +8,11 @@
 namespace quorvane {
 
 ServerStatsController::ServerStatsController(AppState& appState, QObject* parent)
-    : QObject(parent)
-    , appState_(appState)
+    : AnalysisScreenController(appState, parent)
     , results_(std::make_shared<const ServerStatsResults>()) {
-    connect(&appState_, &AppState::dateStartChanged, this, &ServerStatsController::onSourceChanged);
-    connect(&appState_, &AppState::dateEndChanged, this, &ServerStatsController::onSourceChanged);
-    // Files loaded in another window change the entries under this one too.
-    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ServerStatsController::onSourceChanged);
-    connect(&timelineRange_, &TimelineRangeSelection::committedRangeDidChange, this,
-            &ServerStatsController::refreshDisplayedEntries);
-    if (auto* server = qobject_cast<ServerConnectionState*>(appState_.data().serverConnection())) {
+    connect(&timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
+            &ServerStatsController::refreshRows);
+    if (auto* server = qobject_cast<ServerConnectionState*>(appState.data().serverConnection())) {
         connect(server, &ServerConnectionState::statusChanged, this, &ServerStatsController::serverChanged);
         connect(server, &ServerConnectionState::recordChanged, this, [this](ServerRecord record) {
             if (record == ServerRecord::serverConfig) emit serverChanged();
@@ -25,13 +20,8 @@ ServerStatsController::ServerStatsController(AppState& appState, QObject* parent
     }
 }
 
-ServerStatsController::~ServerStatsController() {
-    recompute_.cancel();
-    timelineRange_.cancelPendingCommit();
-}
-
 const ServerConnectionState* ServerStatsController::connectedServer() const {
-    const auto* server = qobject_cast<const ServerConnectionState*>(appState_.data().serverConnection());
+    const auto* server = qobject_cast<const ServerConnectionState*>(appState().data().serverConnection());
     if (!server || server->status().kind != ConnectionStatus::Kind::connected) return nullptr;
     return server;
 }
@@ -57,48 +47,20 @@ ClientsChartScale ServerStatsController::clientsChartScale() const {
 }
 
 EntryView<StatsEntry> ServerStatsController::windowEntries() const {
-    return appState_.filteredStatsEntries();
+    return appState().filteredStatsEntries();
 }
 
 void ServerStatsController::recompute() {
-    setComputing(true);
     const EntryView<StatsEntry> entries = windowEntries();
-    recompute_.start([entries](const RecomputeToken&) { return computeServerStatsResults(entries); },
+    startComputation([entries](const RecomputeToken&) { return computeServerStatsResults(entries); },
                      [this](ServerStatsResults&& results) {
                          results_ = std::make_shared<const ServerStatsResults>(std::move(results));
-                         hasResults_ = true;
-                         emit resultsChanged();
-                         setComputing(false);
                      });
 }
 
-void ServerStatsController::refreshDisplayedEntries() {
-    displayedEntries_ = entriesInRange(windowEntries(), timelineRange_.committedRange());
+void ServerStatsController::refreshRows() {
+    displayedEntries_ = entriesInRange(windowEntries(), timelineRange().committedRange());
     emit displayedEntriesChanged();
-}
-
-void ServerStatsController::appeared() {
-    active_ = true;
-    recompute();
-    refreshDisplayedEntries();
-}
-
-void ServerStatsController::disappeared() {
-    active_ = false;
-    recompute_.cancel();
-    timelineRange_.cancelPendingCommit();
-}
-
-void ServerStatsController::onSourceChanged() {
-    if (!active_) return;
-    recompute();
-    refreshDisplayedEntries();
-}
-
-void ServerStatsController::setComputing(bool computing) {
-    if (computing == isComputing_) return;
-    isComputing_ = computing;
-    emit computingChanged(computing);
 }
 
 } // namespace quorvane

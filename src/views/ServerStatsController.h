@@ -7,36 +7,26 @@
 // (configured cache size, most Pro connections).
 //
 // The figures always cover the whole date window; a committed range narrows
-// only the table. A new date window or new data restarts the computation
-// while the screen is shown. GUI thread only.
+// only the table. GUI thread only.
 
 #include "analysis/ServerStatsAnalysis.h"
-#include "components/charts/TimelineRangeSelection.h"
 #include "model/EntryView.h"
-#include "views/ViewRecompute.h"
+#include "views/AnalysisScreenController.h"
 
-#include <QObject>
 #include <memory>
 #include <optional>
 
 namespace quorvane {
 
-class AppState;
 class ServerConnectionState;
 
-class ServerStatsController : public QObject {
+class ServerStatsController : public AnalysisScreenController {
     Q_OBJECT
 public:
     explicit ServerStatsController(AppState& appState, QObject* parent = nullptr);
-    ~ServerStatsController() override;
 
-    AppState& appState() const { return appState_; }
-
-    // --- figures ---
     // Never null; the empty results until the first computation is stored.
     const std::shared_ptr<const ServerStatsResults>& results() const { return results_; }
-    bool isComputing() const { return isComputing_; }
-    bool hasResults() const { return hasResults_; }
 
     // --- the live server (none while not connected or not reported) ---
     std::optional<std::int64_t> serverCacheSize() const;
@@ -45,36 +35,21 @@ public:
     QString cacheHitMessage() const;
     ClientsChartScale clientsChartScale() const;
 
-    // --- rows ---
-    TimelineRangeSelection& timelineRange() { return timelineRange_; }
-    const TimelineRangeSelection& timelineRange() const { return timelineRange_; }
     EntryView<StatsEntry> windowEntries() const;
     const EntryView<StatsEntry>& displayedEntries() const { return displayedEntries_; }
 
-    void recompute();
-    void refreshDisplayedEntries();
-    void appeared();
-    void disappeared();
+    void recompute() override;
+    void refreshRows() override;
 
 signals:
-    void resultsChanged();
-    void computingChanged(bool computing);
     void displayedEntriesChanged();
     void serverChanged();
 
 private:
-    void onSourceChanged();
-    void setComputing(bool computing);
     const ServerConnectionState* connectedServer() const;
 
-    AppState& appState_;
     std::shared_ptr<const ServerStatsResults> results_;
-    bool isComputing_ = false;
-    bool hasResults_ = false;
-    bool active_ = false;
-    TimelineRangeSelection timelineRange_;
     EntryView<StatsEntry> displayedEntries_;
-    ViewRecompute recompute_{this};
 };
 
 } // namespace quorvane

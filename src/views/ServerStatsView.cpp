@@ -8,16 +8,15 @@
 #include "components/FilterIndicatorBar.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
-#include "components/StatCardGrid.h"
 #include "components/TextStyles.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/TimeSeriesChartView.h"
 #include "components/print/PrintSequence.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "views/ScreenFrame.h"
 #include "views/ServerStatsController.h"
 #include "views/StatsScreenParts.h"
-#include "views/ViewHeader.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -127,31 +126,21 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new ServerStatsController(appState, this)) {
-    setWindowTitle(tr("Server Stats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-
-    auto* content = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    subtitleLabel_ = addViewHeader(column, tr("Server Stats"), content);
-
-    auto* grid = new StatCardGrid(content);
-    const auto card = [&](const QString& cardTitle, const char* symbol, const QColor& color) {
-        cards_ << grid->addCard(cardTitle, QString::fromLatin1(symbol), color);
-    };
-    card(tr("Max Open Databases"), "cylinder", paletteColor(SystemColor::green));
-    card(tr("Max Clients"), "person.3", paletteColor(SystemColor::purple));
-    card(tr("Max Calls/sec"), "bolt", paletteColor(SystemColor::orange));
-    card(tr("Avg Cache Hit"), "memorychip", paletteColor(SystemColor::cyan));
-    card(tr("Min Cache Hit"), "memorychip", paletteColor(SystemColor::pink));
-    card(tr("Intervals"), "clock", QColor(142, 142, 147)); // system grey, the same in both appearances
-    column->addWidget(grid);
+    ScreenFrame frame = buildScreenFrame(
+        this, appState_, LogType::stats, tr("Server Stats"),
+        {{tr("Max Open Databases"), "cylinder", paletteColor(SystemColor::green)},
+         {tr("Max Clients"), "person.3", paletteColor(SystemColor::purple)},
+         {tr("Max Calls/sec"), "bolt", paletteColor(SystemColor::orange)},
+         {tr("Avg Cache Hit"), "memorychip", paletteColor(SystemColor::cyan)},
+         {tr("Min Cache Hit"), "memorychip", paletteColor(SystemColor::pink)},
+         {tr("Intervals"), "clock", QColor(142, 142, 147)}}, // system grey, the same in both appearances
+        [this] { printDocument(); }, [this] { applyAIAction(); });
+    scroll_ = frame.scroll;
+    subtitleLabel_ = frame.subtitle;
+    cards_ = frame.cards;
+    overlay_ = frame.overlay;
+    QWidget* content = frame.content;
+    QVBoxLayout* column = frame.column;
 
     column->addWidget(buildHealthPanel(content));
     column->addWidget(buildCharts(content));
@@ -167,13 +156,7 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     table_->grid()->setFitToRows(true);
     column->addWidget(table_);
     column->addStretch(1);
-    scroll_->setWidget(content);
 
-    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
-
-    DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
     connect(controller_, &ServerStatsController::resultsChanged, this, &ServerStatsView::applyResults);
     connect(controller_, &ServerStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ServerStatsController::displayedEntriesChanged, this,
@@ -181,11 +164,6 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     connect(controller_, &ServerStatsController::serverChanged, this, &ServerStatsView::applyServer);
     connect(&controller_->timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
             &ServerStatsView::applyRange);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            &ServerStatsView::applyAIAction);
-    connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
-    });
     applyAIAction();
     applyResults();
     applyEntries();
@@ -193,6 +171,10 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
 }
 
 ServerStatsView::~ServerStatsView() = default;
+
+QString ServerStatsView::subtitle() const {
+    return subtitleLabel_->text();
+}
 
 QWidget* ServerStatsView::buildHealthPanel(QWidget* parent) {
     auto* panel = new CardPanel(parent);
@@ -239,10 +221,6 @@ QWidget* ServerStatsView::buildCharts(QWidget* parent) {
     diskCard->stack()->addWidget(diskChart_);
     column->addWidget(diskCard);
     return charts;
-}
-
-QString ServerStatsView::subtitle() const {
-    return appState_.data().filenames(LogType::stats);
 }
 
 QList<HealthRow*> ServerStatsView::healthRows() const {

@@ -53,6 +53,8 @@ class ServerStatsView : public QWidget {
 public:
     explicit ServerStatsView(AppState& appState, QWidget* parent = nullptr);
     ~ServerStatsView() override;
+    // The loaded files of the screen's log, as the header shows them.
+    QString subtitle() const;
 
     ServerStatsController& controller() const { return *controller_; }
 
@@ -61,7 +63,6 @@ public:
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---
-    QString subtitle() const;
     QList<StatCard*> cards() const { return cards_; }
     // The rows shown, in order.
     QList<HealthRow*> healthRows() const;

@@ -29,19 +29,14 @@ EntryView<TopCallStatsEntry> narrowCalls(const EntryView<TopCallStatsEntry>& win
 }
 
 TopCallStatsController::TopCallStatsController(AppState& appState, QObject* parent)
-    : QObject(parent)
-    , appState_(appState)
+    : AnalysisScreenController(appState, parent)
     , results_(std::make_shared<const TopCallStatsResults>()) {
-    DataStore& store = appState_.data();
-    connect(&appState_, &AppState::dateStartChanged, this, &TopCallStatsController::onSourceChanged);
-    connect(&appState_, &AppState::dateEndChanged, this, &TopCallStatsController::onSourceChanged);
-    // Files loaded in another window change the entries under this one too.
-    connect(&store, &DataStore::dataVersionChanged, this, &TopCallStatsController::onSourceChanged);
+    DataStore& store = appState.data();
     connect(&store, &DataStore::ddrDatabasesChanged, this, &TopCallStatsController::targetSourcesChanged);
-    connect(&timelineRange_, &TimelineRangeSelection::committedRangeDidChange, this,
+    connect(&timelineRange(), &TimelineRangeSelection::committedRangeDidChange, this,
             [this](OptionalDateRange range) {
                 emit filtersChanged();
-                updateDisplayEntries();
+                refreshRows();
                 if (range) emit tableRequested();
             });
     if (auto* server = qobject_cast<ServerConnectionState*>(store.serverConnection())) {
@@ -51,11 +46,6 @@ TopCallStatsController::TopCallStatsController(AppState& appState, QObject* pare
             if (record == ServerRecord::databases) emit targetSourcesChanged();
         });
     }
-}
-
-TopCallStatsController::~TopCallStatsController() {
-    recompute_.cancel();
-    timelineRange_.cancelPendingCommit();
 }
 
 void TopCallStatsController::setOperationMetric(OperationMetric metric) {
@@ -72,7 +62,7 @@ void TopCallStatsController::setOperationFilter(std::optional<QString> operation
     if (operation == operationFilter_) return;
     operationFilter_ = std::move(operation);
     emit filtersChanged();
-    updateDisplayEntries();
+    refreshRows();
 }
 
 void TopCallStatsController::handleHeatmapCellTap(int row, int col) {
@@ -84,7 +74,7 @@ void TopCallStatsController::handleHeatmapCellTap(int row, int col) {
     if (row < 0 || static_cast<std::size_t>(row) >= dates.size() || col < 0 || col >= kHeatmapHours) return;
     heatmapSelection_ = HeatmapSelection{row, col, dates[static_cast<std::size_t>(row)]};
     emit filtersChanged();
-    updateDisplayEntries();
+    refreshRows();
     emit tableRequested();
 }
 
@@ -92,16 +82,16 @@ void TopCallStatsController::clearHeatmapSelection() {
     if (!heatmapSelection_) return;
     heatmapSelection_.reset();
     emit filtersChanged();
-    updateDisplayEntries();
+    refreshRows();
 }
 
 void TopCallStatsController::clearAllFilters() {
     const bool hadCell = heatmapSelection_.has_value();
     heatmapSelection_.reset();
-    timelineRange_.clear(); // refreshes the rows itself when a range goes
+    timelineRange().clear(); // refreshes the rows itself when a range goes
     if (hadCell) {
         emit filtersChanged();
-        updateDisplayEntries();
+        refreshRows();
     }
 }
 
@@ -114,74 +104,48 @@ std::optional<QString> TopCallStatsController::heatmapSelectionLabel() const {
 }
 
 EntryView<TopCallStatsEntry> TopCallStatsController::windowEntries() const {
-    return appState_.filteredTopCallStatsEntries();
+    return appState().filteredTopCallStatsEntries();
 }
 
 std::shared_ptr<const DDRLookups> TopCallStatsController::ddrLookups() const {
-    return appState_.data().ddrLookups();
+    return appState().data().ddrLookups();
 }
 
 bool TopCallStatsController::hasDDR() const {
-    return !appState_.data().ddrDatabases().empty();
+    return !appState().data().ddrDatabases().empty();
 }
 
 std::optional<QList<DatabaseInfo>> TopCallStatsController::liveDatabases() const {
-    const auto* server = qobject_cast<const ServerConnectionState*>(appState_.data().serverConnection());
+    const auto* server = qobject_cast<const ServerConnectionState*>(appState().data().serverConnection());
     if (!server || server->status().kind != ConnectionStatus::Kind::connected) return std::nullopt;
     return server->databases();
 }
 
 void TopCallStatsController::recompute() {
-    setComputing(true);
     const EntryView<TopCallStatsEntry> entries = windowEntries();
-    recompute_.start([entries](const RecomputeToken&) { return computeTopCallStatsResults(entries); },
+    startComputation([entries](const RecomputeToken&) { return computeTopCallStatsResults(entries); },
                      [this](TopCallStatsResults&& results) {
                          results_ = std::make_shared<const TopCallStatsResults>(std::move(results));
-                         hasResults_ = true;
-                         // A kept cell whose row now shows another day would
-                         // filter a day nobody chose.
-                         if (heatmapSelection_) {
-                             const auto& dates = results_->heatmapDates;
-                             const auto row = static_cast<std::size_t>(heatmapSelection_->row);
-                             if (row < dates.size() && dates[row] != heatmapSelection_->day) {
-                                 heatmapSelection_.reset();
-                                 emit filtersChanged();
-                             }
-                         }
-                         emit resultsChanged();
-                         updateDisplayEntries();
-                         setComputing(false);
+                         keepSelectionOnItsDay();
+                         refreshRows();
                      });
 }
 
-void TopCallStatsController::updateDisplayEntries() {
+void TopCallStatsController::keepSelectionOnItsDay() {
+    // A kept cell whose row now shows another day would filter a day nobody chose.
+    if (!heatmapSelection_) return;
+    const auto& dates = results_->heatmapDates;
+    const auto row = static_cast<std::size_t>(heatmapSelection_->row);
+    if (row < dates.size() && dates[row] != heatmapSelection_->day) {
+        heatmapSelection_.reset();
+        emit filtersChanged();
+    }
+}
+
+void TopCallStatsController::refreshRows() {
     displayEntries_ = narrowCalls(windowEntries(), operationFilter_, heatmapSelection_,
-                                  results_->heatmapDates, timelineRange_.committedRange());
+                                  results_->heatmapDates, timelineRange().committedRange());
     emit displayEntriesChanged();
-}
-
-void TopCallStatsController::appeared() {
-    active_ = true;
-    recompute();
-    updateDisplayEntries();
-}
-
-void TopCallStatsController::disappeared() {
-    active_ = false;
-    recompute_.cancel();
-    timelineRange_.cancelPendingCommit();
-}
-
-void TopCallStatsController::onSourceChanged() {
-    if (!active_) return;
-    recompute();
-    updateDisplayEntries();
-}
-
-void TopCallStatsController::setComputing(bool computing) {
-    if (computing == isComputing_) return;
-    isComputing_ = computing;
-    emit computingChanged(computing);
 }
 
 } // namespace quorvane

@@ -13,20 +13,16 @@
 // rather than left filtering a day nobody chose. GUI thread only.
 
 #include "analysis/TopCallStatsAnalysis.h"
-#include "components/charts/TimelineRangeSelection.h"
 #include "ddr/DDRResolver.h"
 #include "model/EntryView.h"
 #include "server/AdminApiRecords.h"
-#include "views/ViewRecompute.h"
+#include "views/AnalysisScreenController.h"
 
 #include <QList>
-#include <QObject>
 #include <memory>
 #include <optional>
 
 namespace quorvane {
-
-class AppState;
 
 // A selected heat-map cell: the row (a day of `heatmapDates`) and the hour.
 struct HeatmapSelection {
@@ -44,18 +40,14 @@ EntryView<TopCallStatsEntry> narrowCalls(const EntryView<TopCallStatsEntry>& win
                                          std::optional<HeatmapSelection> cell,
                                          const std::vector<EpochMs>& heatmapDates, OptionalDateRange range);
 
-class TopCallStatsController : public QObject {
+class TopCallStatsController : public AnalysisScreenController {
     Q_OBJECT
 public:
     explicit TopCallStatsController(AppState& appState, QObject* parent = nullptr);
-    ~TopCallStatsController() override;
-
-    AppState& appState() const { return appState_; }
 
     // --- figures ---
+    // Never null; the empty results until the first computation is stored.
     const std::shared_ptr<const TopCallStatsResults>& results() const { return results_; }
-    bool isComputing() const { return isComputing_; }
-    bool hasResults() const { return hasResults_; }
     OperationMetric operationMetric() const { return metric_; }
     void setOperationMetric(OperationMetric metric); // changes only the bars shown
     const std::vector<BarChartDataPoint>& currentOperationData() const;
@@ -70,8 +62,6 @@ public:
     void clearHeatmapSelection();
     // The cell and the range; the operation stays.
     void clearAllFilters();
-    TimelineRangeSelection& timelineRange() { return timelineRange_; }
-    const TimelineRangeSelection& timelineRange() const { return timelineRange_; }
     // "<row label> H:00–H:59" of the selected cell; none while the row is past the list.
     std::optional<QString> heatmapSelectionLabel() const;
 
@@ -85,14 +75,11 @@ public:
     // The live server's databases; none until a connected server reported them.
     std::optional<QList<DatabaseInfo>> liveDatabases() const;
 
-    void recompute();
-    void updateDisplayEntries();
-    void appeared();
-    void disappeared();
+    void recompute() override;
+    // The row rule: the window's calls narrowed by the three filters.
+    void refreshRows() override;
 
 signals:
-    void resultsChanged();
-    void computingChanged(bool computing);
     void operationMetricChanged();
     void filtersChanged();
     void displayEntriesChanged();
@@ -102,20 +89,13 @@ signals:
     void targetSourcesChanged();
 
 private:
-    void onSourceChanged();
-    void setComputing(bool computing);
+    void keepSelectionOnItsDay();
 
-    AppState& appState_;
     std::shared_ptr<const TopCallStatsResults> results_;
-    bool isComputing_ = false;
-    bool hasResults_ = false;
-    bool active_ = false;
     OperationMetric metric_ = OperationMetric::calls;
     std::optional<QString> operationFilter_;
     std::optional<HeatmapSelection> heatmapSelection_;
-    TimelineRangeSelection timelineRange_;
     EntryView<TopCallStatsEntry> displayEntries_;
-    ViewRecompute recompute_{this};
 };
 
 } // namespace quorvane

@@ -9,7 +9,6 @@
 #include "components/FilterIndicatorBar.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
-#include "components/StatCardGrid.h"
 #include "components/SymbolGlyphs.h"
 #include "components/TextStyles.h"
 #include "components/charts/ChartExport.h"
@@ -19,10 +18,10 @@
 #include "components/print/PrintSequence.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "views/ScreenFrame.h"
 #include "views/StatsScreenParts.h"
 #include "views/TopCallStatsController.h"
 #include "views/TopCallStatsTables.h"
-#include "views/ViewHeader.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -91,31 +90,21 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new TopCallStatsController(appState, this)) {
-    setWindowTitle(tr("Top Call Stats"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-
-    auto* content = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    subtitleLabel_ = addViewHeader(column, tr("Top Call Stats"), content);
-
-    auto* grid = new StatCardGrid(content);
-    const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
-        cards_ << grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
-    };
-    card(tr("Total Calls"), "phone", SystemColor::blue);
-    card(tr("Avg Elapsed"), "timer", SystemColor::green);
-    card(tr("Max Elapsed"), "exclamationmark.triangle", SystemColor::red);
-    card(tr("Total Wait"), "hourglass", SystemColor::orange);
-    card(tr("Total I/O"), "internaldrive", SystemColor::purple);
-    card(tr("Unique Clients"), "person.2", SystemColor::cyan);
-    column->addWidget(grid);
+    ScreenFrame frame = buildScreenFrame(
+        this, appState_, LogType::topCallStats, tr("Top Call Stats"),
+        {{tr("Total Calls"), "phone", paletteColor(SystemColor::blue)},
+         {tr("Avg Elapsed"), "timer", paletteColor(SystemColor::green)},
+         {tr("Max Elapsed"), "exclamationmark.triangle", paletteColor(SystemColor::red)},
+         {tr("Total Wait"), "hourglass", paletteColor(SystemColor::orange)},
+         {tr("Total I/O"), "internaldrive", paletteColor(SystemColor::purple)},
+         {tr("Unique Clients"), "person.2", paletteColor(SystemColor::cyan)}},
+        [this] { printDocument(); }, [this] { rebuildCallTable(); });
+    scroll_ = frame.scroll;
+    subtitleLabel_ = frame.subtitle;
+    cards_ = frame.cards;
+    overlay_ = frame.overlay;
+    QWidget* content = frame.content;
+    QVBoxLayout* column = frame.column;
 
     column->addWidget(buildBottleneckSection(content));
     column->addWidget(buildBreakdownAndOperations(content));
@@ -147,13 +136,7 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     callTableSlot_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(callTableSlot_);
     column->addStretch(1);
-    scroll_->setWidget(content);
 
-    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
-
-    DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
     connect(controller_, &TopCallStatsController::resultsChanged, this, &TopCallStatsView::applyResults);
     connect(controller_, &TopCallStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &TopCallStatsController::operationMetricChanged, this,
@@ -165,11 +148,6 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
         rebuildTargetsTable();
         rebuildCallTable();
     });
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            &TopCallStatsView::rebuildCallTable);
-    connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
-    });
     rebuildTargetsTable();
     rebuildCallTable();
     applyResults();
@@ -178,6 +156,10 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
 }
 
 TopCallStatsView::~TopCallStatsView() = default;
+
+QString TopCallStatsView::subtitle() const {
+    return subtitleLabel_->text();
+}
 
 QWidget* TopCallStatsView::buildBottleneckSection(QWidget* parent) {
     auto* section = new QWidget(parent);
@@ -329,10 +311,6 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     activeFilters_->hide();
     stack->addWidget(activeFilters_);
     return filterSection_;
-}
-
-QString TopCallStatsView::subtitle() const {
-    return appState_.data().filenames(LogType::topCallStats);
 }
 
 void TopCallStatsView::applyResults() {

@@ -47,6 +47,8 @@ class TopCallStatsView : public QWidget {
 public:
     explicit TopCallStatsView(AppState& appState, QWidget* parent = nullptr);
     ~TopCallStatsView() override;
+    // The loaded files of the screen's log, as the header shows them.
+    QString subtitle() const;
 
     TopCallStatsController& controller() const { return *controller_; }
 
@@ -55,7 +57,6 @@ public:
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---
-    QString subtitle() const;
     QList<StatCard*> cards() const { return cards_; }
     QLabel* slowCallsLabel() const { return slowLabel_; }
     QLabel* verySlowCallsLabel() const { return verySlowLabel_; }

@@ -1,0 +1,54 @@
+#include "views/ScreenFrame.h"
+
+#include "app/AppState.h"
+#include "components/AnalyzingOverlay.h"
+#include "components/StatCardGrid.h"
+#include "model/DataStore.h"
+#include "views/ViewHeader.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+ScreenFrame buildScreenFrame(QWidget* screen, AppState& appState, LogType type, const QString& title,
+                             const std::vector<CardSpec>& cards, std::function<void()> print,
+                             std::function<void()> onAssistantChanged) {
+    ScreenFrame frame;
+    screen->setWindowTitle(title);
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    frame.scroll = new QScrollArea(screen);
+    frame.scroll->setWidgetResizable(true);
+    frame.scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(frame.scroll);
+
+    frame.content = new QWidget(frame.scroll);
+    frame.column = new QVBoxLayout(frame.content);
+    frame.column->setContentsMargins(16, 16, 16, 16);
+    frame.column->setSpacing(16);
+    frame.subtitle = addViewHeader(frame.column, title, frame.content);
+    auto* grid = new StatCardGrid(frame.content);
+    for (const CardSpec& card : cards)
+        frame.cards << grid->addCard(card.title, QString::fromLatin1(card.symbol), card.color);
+    frame.column->addWidget(grid);
+    frame.scroll->setWidget(frame.content);
+    frame.overlay = new AnalyzingOverlay(
+        frame.scroll, QCoreApplication::translate("quorvane::ScreenFrame", "Analyzing..."), screen);
+
+    DataStore& store = appState.data();
+    QLabel* subtitle = frame.subtitle;
+    const auto showFiles = [subtitle, &store, type] { subtitle->setText(store.filenames(type)); };
+    QObject::connect(&store, &DataStore::logFilenamesChanged, subtitle, showFiles);
+    showFiles();
+    QObject::connect(&appState, &AppState::printRequestChanged, screen, [screen, print = std::move(print)] {
+        if (screen->isVisible()) print();
+    });
+    QObject::connect(&appState.aiAssistant(), &AIAssistantState::statusChanged, screen,
+                     std::move(onAssistantChanged));
+    return frame;
+}
+
+} // namespace quorvane
