@@ -1,107 +1,234 @@
-// Times the analysis screens' background computations on large parsed logs,
-// each over every entry of its log: the Access figures (users, databases,
-// client types), the Event figures (summary, schedules, disconnects,
-// timeline), the Server Stats figures (summary, series, health checks), the
-// Client Stats figures (client rows, outliers, remote calls) and the Top Call
-// Stats figures (rankings, trend, targets, heat map). Each file's log type is
-// read from the file as the application reads it.
+// Times the analysis screens' background computations on large parsed logs:
+// the Access figures (users, databases, client types) and the Event figures
+// (summary, schedules, disconnects, timeline), each over every entry, and the
+// server activity timeline's sessions built from both logs together; given
+// the three statistics logs too, the Server Stats figures (summary, series,
+// health checks), the Client Stats figures (client rows, outliers, remote
+// calls) and the Top Call Stats figures (rankings, trend, targets, heat map),
+// each over every entry, and one whole anomaly analysis (error-code counts,
+// all rules, incidents) over the five logs together. Without logs, or with
+// --requests, the Data API, OData and Admin Console figures and the table
+// filters of their screens, over logs written here from the sample writers.
 //
-//   analysis_bench LOG...
+//   analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]
+//                  [--requests] [--size-mb N] [--keep DIR]
 //
 // (parse_bench --keep DIR writes suitable 200 MB logs.)
 
 #include "HelpOption.h"
 #include "analysis/AccessLogAnalysis.h"
+#include "analysis/AnomalyDetection.h"
+#include "analysis/AnomalyRules.h"
 #include "analysis/ClientStatsAnalysis.h"
 #include "analysis/EventLogAnalysis.h"
+#include "analysis/FacLogAnalysis.h"
+#include "analysis/GanttDataBuilder.h"
+#include "analysis/IncidentGrouping.h"
+#include "analysis/RequestLogAnalysis.h"
 #include "analysis/ServerStatsAnalysis.h"
 #include "analysis/TopCallStatsAnalysis.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
+#include "sample/SampleSession.h"
+#include "sample/SampleWriters.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 using namespace quorvane;
 
 namespace {
 
-std::optional<ParseResult> load(const char* path) {
-    ParseOutcome outcome = parseLogFile(QString::fromLocal8Bit(path), builtinLogParsers());
-    if (auto* result = std::get_if<ParseResult>(&outcome)) return std::move(*result);
-    std::fprintf(stderr, "%s: %s\n", path, qPrintable(std::get<ParseError>(outcome).message()));
-    return std::nullopt;
+LogEntryListPtr load(const QString& path) {
+    ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+    auto* result = std::get_if<ParseResult>(&outcome);
+    if (!result) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
+                     qPrintable(std::get<ParseError>(outcome).message()));
+        return nullptr;
+    }
+    return result->entries;
 }
 
-template <typename E> EntryView<E> viewOf(const ParseResult& result) {
-    return EntryView<E>(FilteredEntries(result.entries, nullptr));
+// This thread's processor time in milliseconds (page faults included): on a
+// shared, busy machine a steadier figure than the wall clock.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn) {
     double best = 1e30;
+    double bestCpu = 1e30;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuMs();
         fn();
+        bestCpu = std::min(bestCpu, threadCpuMs() - cpu);
         best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::printf("%-12s %9zu entries  best of 3: %8.1f ms\n", name, entries, best);
+    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
+                bestCpu);
+}
+
+using Writer = SampleLines (*)(std::int64_t, const SampleSession&, SampleRandom&);
+
+// About `megabytes` of one log from its sample writer, in batches, the header
+// (where the log has one) once at the top.
+bool writeSampleLog(const QString& path, Writer writer, bool hasHeader, std::int64_t megabytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QRandomGenerator generator(20240305);
+    SampleRandom random(generator);
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+    const double end = static_cast<double>(now.toMSecsSinceEpoch()) / 1000.0;
+    const SampleSession session = makeSampleSession(end - 14 * 86400.0, end, now.timeZone(), random);
+    const std::int64_t target = megabytes * 1024 * 1024;
+    std::string chunk;
+    bool first = true;
+    while (file.size() < target) {
+        const SampleLines lines = writer(50'000, session, random);
+        chunk.clear();
+        for (std::size_t i = (hasHeader && !first) ? 1 : 0; i < lines.size(); ++i) {
+            chunk += lines[i];
+            chunk += '\n';
+        }
+        first = false;
+        if (file.write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
+            return false;
+    }
+    return true;
+}
+
+template <typename E> void benchRequestLog(const char* name, const EntryView<E>& entries) {
+    time(name, entries.size(), [&] { (void)computeRequestLogResults(entries); });
+    const RequestLogResults results = computeRequestLogResults(entries);
+    RequestTableFilters filters;
+    if (!results.ipBreakdownRows.empty()) filters.ip = results.ipBreakdownRows.front().id;
+    filters.errorsOnly = true;
+    time("  filter", entries.size(), [&] { (void)filterRequestEntries(entries, filters); });
+}
+
+// The Data API, OData and Admin Console figures and table filters.
+int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
+    QTemporaryDir temporary;
+    const QString dir = keepDir.isEmpty() ? temporary.path() : keepDir;
+    const QString fmdapi = dir + QStringLiteral("/fmdapi.log");
+    const QString fmodata = dir + QStringLiteral("/fmodata.log");
+    const QString fac = dir + QStringLiteral("/fac.log");
+    if (!writeSampleLog(fmdapi, &generateFmdapiSampleLines, true, megabytes) ||
+        !writeSampleLog(fmodata, &generateFmodataSampleLines, true, megabytes) ||
+        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes)) {
+        std::fprintf(stderr, "cannot write the sample logs in %s\n", qPrintable(dir));
+        return 1;
+    }
+    const LogEntryListPtr dapi = load(fmdapi), odata = load(fmodata), admin = load(fac);
+    if (!dapi || !odata || !admin) return 1;
+    benchRequestLog("fmdapi", EntryView<FmdapiEntry>(FilteredEntries(dapi, nullptr)));
+    benchRequestLog("fmodata", EntryView<FmodataEntry>(FilteredEntries(odata, nullptr)));
+    const EntryView<FacEntry> entries(FilteredEntries(admin, nullptr));
+    time("fac", entries.size(), [&] { (void)computeFacLogResults(entries); });
+    const FacLogResults results = computeFacLogResults(entries);
+    FacTableFilters filters;
+    if (!results.topMessageRows.empty()) filters.messagePattern = results.topMessageRows.back().id;
+    filters.severity = QStringLiteral("warning");
+    time("  filter", entries.size(), [&] { (void)filterFacEntries(entries, filters); });
+    return 0;
 }
 
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: analysis_bench LOG...\n"
-    "Times the background computation of each log's screen (Access, Event, Server Stats,\n"
-    "Client Stats, Top Call Stats) over every entry of the log (best of 3); the log type is\n"
-    "read from each file. parse_bench --keep DIR writes suitable 200 MB logs.\n";
+    "usage: analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]\n"
+    "                      [--requests] [--size-mb N] [--keep DIR]\n"
+    "Times the Access and Event screens' background computations over every entry of the\n"
+    "two logs, the server activity timeline's session build over both and, given the three\n"
+    "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens' computations,\n"
+    "each anomaly rule and one whole anomaly analysis over the five logs together (best of 3, wall clock and "
+    "this thread's processor time). parse_bench --keep DIR\n"
+    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
+    "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
+    "from the sample writers into a temporary directory, or into DIR and kept there.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
+    std::vector<QString> paths;
+    bool requests = false;
+    std::int64_t megabytes = 200;
+    QString keepDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--requests") == 0)
+            requests = true;
+        else if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
+            megabytes = std::max<std::int64_t>(1, std::atoll(argv[++i]));
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+            keepDir = QString::fromLocal8Bit(argv[++i]);
+        else
+            paths.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    if (paths.size() != 0 && paths.size() != 2 && paths.size() != 5) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    int status = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::optional<ParseResult> log = load(argv[i]);
-        if (!log) {
-            status = 1;
-            continue;
-        }
-        switch (log->type) {
-        case LogType::access: {
-            const auto entries = viewOf<AccessLogEntry>(*log);
-            time("access", entries.size(), [&] { (void)computeAccessResults(entries); });
-            break;
-        }
-        case LogType::event: {
-            const auto entries = viewOf<EventLogEntry>(*log);
-            time("event", entries.size(), [&] { (void)computeEventLogResults(entries, std::nullopt); });
-            break;
-        }
-        case LogType::stats: {
-            const auto entries = viewOf<StatsEntry>(*log);
-            time("stats", entries.size(), [&] { (void)computeServerStatsResults(entries); });
-            break;
-        }
-        case LogType::clientStats: {
-            const auto entries = viewOf<ClientStatsEntry>(*log);
-            time("clientstats", entries.size(), [&] { (void)computeClientStatsResults(entries); });
-            break;
-        }
-        case LogType::topCallStats: {
-            const auto entries = viewOf<TopCallStatsEntry>(*log);
-            time("topcallstats", entries.size(), [&] { (void)computeTopCallStatsResults(entries); });
-            break;
-        }
-        default:
-            std::fprintf(stderr, "%s: no screen computation is timed for this log type\n", argv[i]);
-            status = 1;
-            break;
-        }
+    if (paths.empty()) return benchRequestLogs(megabytes, keepDir);
+    std::array<LogEntryListPtr, kLogTypeCount> lists{};
+    for (const QString& path : paths) {
+        LogEntryListPtr list = load(path);
+        if (!list) return 1;
+        lists[index(list->type())] = std::move(list);
     }
-    return status;
+    const auto all = [&](LogType type) { return FilteredEntries(lists[index(type)], nullptr); };
+    const EntryView<AccessLogEntry> access(all(LogType::access));
+    const EntryView<EventLogEntry> event(all(LogType::event));
+    time("access", access.size(), [&] { (void)computeAccessResults(access); });
+    time("event", event.size(), [&] { (void)computeEventLogResults(event, std::nullopt); });
+    std::size_t sessions = 0;
+    time("timeline", access.size() + event.size(),
+         [&] { sessions = GanttDataBuilder::buildSessions(event, access).size(); });
+    std::printf("timeline %9zu sessions\n", sessions);
+    if (paths.size() == 5) {
+        const EntryView<StatsEntry> stats(all(LogType::stats));
+        const EntryView<ClientStatsEntry> clients(all(LogType::clientStats));
+        const EntryView<TopCallStatsEntry> calls(all(LogType::topCallStats));
+        time("srvstats", stats.size(), [&] { (void)computeServerStatsResults(stats); });
+        time("clistats", clients.size(), [&] { (void)computeClientStatsResults(clients); });
+        time("topcalls", calls.size(), [&] { (void)computeTopCallStatsResults(calls); });
+        const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
+        std::size_t entries = 0;
+        for (const LogEntryListPtr& list : lists)
+            entries += list ? list->size() : 0;
+        // The parts first, each on its own, then the whole run.
+        const DetectionThresholds& t = DetectionThresholds::defaults();
+        std::vector<Anomaly> found;
+        time("  stats", snapshot.statsEntries.size(),
+             [&] { found = detectStatsAnomalies(snapshot.statsEntries, t); });
+        time("  event", snapshot.eventEntries.size(),
+             [&] { found = detectEventAnomalies(snapshot.eventEntries, t); });
+        time("  access", snapshot.accessEntries.size(),
+             [&] { found = detectAccessAnomalies(snapshot.accessEntries, t); });
+        time("  topcall", snapshot.topCallStatsEntries.size(),
+             [&] { found = detectTopCallAnomalies(snapshot.topCallStatsEntries, t); });
+        time("  client", snapshot.clientStatsEntries.size(),
+             [&] { found = detectClientStatsAnomalies(snapshot.clientStatsEntries, t); });
+        time("  codes", entries, [&] { (void)errorCodeFrequencies(snapshot, kTopErrorCodeLimit); });
+        found = detectAnomalies(snapshot, t);
+        time("  groups", found.size(),
+             [&] { (void)groupIntoIncidents(found, kIncidentGapSecs, kIncidentMaxSpanSecs); });
+        std::optional<AnomalyAnalysis> analysis;
+        time("anomaly", entries, [&] { analysis = analyzeAnomalies(snapshot, t); });
+        std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
+                    analysis->incidents.size());
+    }
+    return requests ? benchRequestLogs(megabytes, keepDir) : 0;
 }

@@ -19,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
+  # TLS: the network layer's backend, and the certificates of the Admin API emulator
+  libssl3 openssl
   fonts-dejavu-core fonts-ipafont-gothic locales
 )
 

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/FileImportView.h"
 #include "app/FileStaging.h"
+#include "app/KeychainCredentialStore.h"
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
@@ -40,6 +41,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
         {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
+        {tr("Trusted Servers"), QStringLiteral("lock.shield"), {}},
     };
     // Every window mirrors the one switch into the shared capture.
     connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
@@ -62,7 +64,9 @@ std::unique_ptr<Application> Application::create() {
         if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
         return std::get<DDRParseError>(result).message();
     });
-    store->setServerConnection(new ServerConnectionState);
+    auto* server = new ServerConnectionState;
+    server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
+    store->setServerConnection(server);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
     installBuiltinParts(*app);
     return app;

@@ -1,7 +1,10 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AIConnectionsView.h"
+#include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/DiagnosticsView.h"
 #include "app/FileImportView.h"
@@ -9,17 +12,38 @@
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
+#include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "help/HelpView.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
 #include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ServerConnectionPanel.h"
 #include "views/ServerStatsView.h"
+#include "views/ServerView.h"
 #include "views/TopCallStatsView.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
+
+namespace {
+ServerConnectionState* liveServer(WindowContext& context) {
+    return qobject_cast<ServerConnectionState*>(context.appState.data().serverConnection());
+}
+QString tr(const char* text) {
+    return QCoreApplication::translate("quorvane::ServerView", text);
+}
+} // namespace
 
 const ScreenRegistry& ScreenRegistry::builtin() {
     static const ScreenRegistry registry = [] {
@@ -32,6 +56,12 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fac),
+              [](WindowContext& c, QWidget* parent) { return new FacView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmdapi),
+              [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmodata),
+              [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
         r.add(ActiveView::log(LogType::clientStats),
@@ -40,8 +70,15 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
         r.add(ActiveView::log(LogType::topCallStats),
               [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
+            auto* server = liveServer(c);
+            return server ? new ServerView(*server, parent)
+                          : makeUnavailableScreen(tr("Server Connection"), parent);
+        });
         return r;
     }();
     return registry;
@@ -58,13 +95,26 @@ void installBuiltinParts(Application& app) {
         embedded.languagePicker = [](WindowContext& context, QWidget* p) -> QWidget* {
             return new LanguagePicker(context, p);
         };
-        // The live server's connection form arrives with the server connection.
+        embedded.serverPanel = [](WindowContext& context, QWidget* p) -> QWidget* {
+            auto* server = liveServer(context);
+            return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
+        };
         return new FileImportView(c, std::move(embedded), parent);
     };
+    app.helpContent() = [](QWidget* parent) -> QWidget* {
+        return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
+    };
+    app.settingsTab(Application::SettingsTabId::aiConnections).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
                                                                         QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
+    if (auto* server = qobject_cast<ServerConnectionState*>(app.data().serverConnection()))
+        app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
+                                                                                     QWidget* parent) {
+            return new TrustedServersSettingsView(server->trustedHosts(), parent);
+        };
 }
 
 } // namespace quorvane

@@ -43,6 +43,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"stethoscope", "stethoscope"},
     SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
     SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
+    SymbolMapping{"list.bullet", "list"},
     SymbolMapping{"cylinder.split.1x2", "database"},
     SymbolMapping{"cylinder", "database"},
     SymbolMapping{"brain.head.profile", "brain"},
@@ -82,24 +83,49 @@ constexpr std::array kSymbols = {
     SymbolMapping{"link", "link"},
     SymbolMapping{"hand.raised", "hand-stop"},
     SymbolMapping{"lock.fill", "lock"},
-    SymbolMapping{"lock.shield", "lock"}, // the privacy note; the set has no shielded lock
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Live server connection
+    SymbolMapping{"safari", "compass"}, // the browser's compass
+    SymbolMapping{"key", "key"},
+    SymbolMapping{"lock.shield", "shield-lock"}, // also the import screen's privacy note
+    SymbolMapping{"lock.open", "lock-open"},
+    SymbolMapping{"externaldrive", "device-floppy"}, // a storage medium
+    SymbolMapping{"folder", "folder"},
+    SymbolMapping{"arrow.right", "arrow-right"},
+    SymbolMapping{"puzzlepiece.extension", "puzzle"},
+    SymbolMapping{"sparkles", "sparkles"},
+    SymbolMapping{"flame", "flame"},
+    // Model connections and the privacy notes
+    SymbolMapping{"plus", "plus"},
+    SymbolMapping{"cloud", "cloud"},
+    SymbolMapping{"desktopcomputer", "device-desktop"},
+    SymbolMapping{"key.fill", "key"},
+    SymbolMapping{"trash", "trash"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
     // Schema import
     SymbolMapping{"doc.badge.plus", "file-plus"},
-    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
     SymbolMapping{"tablecells", "table"},
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
     SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Admin Console and request log cards; the memory chip is a chip with
+    // pins on four sides, the usage arrows have no circle
+    SymbolMapping{"cpu", "cpu"},
+    SymbolMapping{"memorychip", "cpu-2"},
+    SymbolMapping{"person", "user"},
+    SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Help topics and the sample logs
+    SymbolMapping{"play.circle", "circle-play"},
+    SymbolMapping{"dice", "dice"},
+    SymbolMapping{"lightbulb", "bulb"},
     // Statistics screens
     SymbolMapping{"clock", "clock"},
     SymbolMapping{"phone.arrow.up.right", "phone-outgoing"},
     SymbolMapping{"timer", "stopwatch"},
     SymbolMapping{"person.3", "users-group"},
     SymbolMapping{"bolt", "bolt"},
-    SymbolMapping{"memorychip", "cpu"},
     SymbolMapping{"phone", "phone"},
     SymbolMapping{"hourglass", "hourglass"},
     SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk

@@ -115,6 +115,18 @@ QIcon chevronIcon(const QColor& color, bool down) {
 
 } // namespace
 
+QIcon dotIcon(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, 7, 7));
+    return QIcon(pixmap);
+}
+
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     : QTreeWidget(parent)
     , maximumHeight_(maximumHeight) {
@@ -177,7 +189,7 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
             if (!cell.icon.isNull()) item->setIcon(column, cell.icon);
             if (cell.iconAfterText) item->setData(column, Qt::UserRole + 4, true);
             // A cut text reads in full as the tooltip.
-            item->setToolTip(column, cell.toolTip.isEmpty() ? cell.text : cell.toolTip);
+            item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
         }
         if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
         if (!row.expanded) continue;

@@ -44,18 +44,6 @@ QLabel* captionLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QIcon dotIcon(const QColor& color) {
-    QPixmap pixmap(14, 14);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, 7, 7));
-    return QIcon(pixmap);
-}
-
 QString orDash(const std::optional<QString>& text) {
     return text ? *text : kEmDash;
 }

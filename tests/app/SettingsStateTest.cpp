@@ -2,6 +2,7 @@
 
 #include "QtTestPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -195,6 +196,33 @@ TEST_F(SettingsStateTest, ThresholdsWithOnlySomeMembersKeepTheOtherDefaults) {
     expected.statsSigma = 3.0;
     EXPECT_TRUE(settings->thresholds() == expected);
     EXPECT_EQ(printed, "");
+}
+
+// A threshold that cannot be read falls back to its own default; the others
+// are kept, one message names the failed field, and the stored text stays
+// until the thresholds are next assigned.
+TEST_F(SettingsStateTest, AThresholdThatCannotBeReadKeepsItsDefaultAndTheOthersTheirValues) {
+    const QByteArray bytes(R"({"statsSigma":"x","remoteCallsMin":12,"omittedErrorCodes":["event",[9]]})");
+    store(SettingsState::kThresholdsKey, bytes);
+    std::string printed;
+    auto settings = open(printed);
+    DetectionThresholds expected;
+    expected.remoteCallsMin = 12;
+    expected.omittedErrorCodes[LogType::event] = {9};
+    EXPECT_TRUE(settings->thresholds() == expected);
+    EXPECT_EQ(
+        countLines(printed, "[Settings] Failed to decode thresholds, falling back to defaults: statsSigma"),
+        1)
+        << printed;
+    EXPECT_EQ(countLines(printed, "[Settings]"), 1) << printed;
+
+    EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), bytes) << "loading never writes";
+
+    expected.cacheHitWarning = 96;
+    EXPECT_TRUE(settings->setThresholds(expected));
+    auto reopened = open(printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(reopened->thresholds() == expected);
 }
 
 // A value this build cannot decode falls back to the default with one message,
@@ -409,17 +437,36 @@ TEST_F(SettingsStateTest, ThresholdsThatCannotBeEncodedStayInMemoryOnly) {
         const QByteArray before = stored(SettingsState::kThresholdsKey).toByteArray();
 
         QSignalSpy spy(settings.get(), &SettingsState::thresholdsChanged);
+        QSignalSpy failed(settings.get(), &SettingsState::thresholdsSaveFailed);
         ::testing::internal::CaptureStdout();
-        settings->setThresholds(bad);
+        EXPECT_FALSE(settings->setThresholds(bad));
         const std::string printed = ::testing::internal::GetCapturedStdout();
 
         EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
         EXPECT_EQ(spy.count(), 1);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1StringView("statsSigma")));
         EXPECT_TRUE(std::isnan(settings->thresholds().statsSigma));
         EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), before);
     }
     auto reopened = open();
     EXPECT_TRUE(reopened->thresholds() == good);
+}
+
+TEST_F(SettingsStateTest, ASettingsFileThatCannotBeWrittenIsReportedToTheCaller) {
+    // A folder where the settings file should be: nothing can be written there.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("blocked.ini")));
+    fileName_ = QStringLiteral("blocked.ini");
+    auto settings = open();
+    QSignalSpy failed(settings.get(), &SettingsState::thresholdsSaveFailed);
+    DetectionThresholds t;
+    t.remoteCallsMin = 11;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(settings->setThresholds(t));
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(settings->thresholds().remoteCallsMin, 11) << "the new value stays in use";
 }
 
 } // namespace

@@ -34,8 +34,8 @@ public:
     void startDisconnect() override {}
     void cancelPendingTrust() override { ++cancels; }
     void trustPendingHostAndRetry() override { ++trusts; }
-    void ask(std::optional<QString> host, QString fingerprint = {}) {
-        setTrustPrompt(true, std::move(host), std::move(fingerprint));
+    void ask(std::optional<QString> host, std::optional<ServerCertificate> certificate = std::nullopt) {
+        setTrustPrompt(true, std::move(host), std::move(certificate));
     }
     void withdraw() { setTrustPrompt(false, std::nullopt); }
 };
@@ -178,15 +178,26 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
 
 TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
     FakeConnection connection;
-    connection.ask(QStringLiteral("fms.example"), QStringLiteral("AB:CD"));
+    ServerCertificate certificate;
+    certificate.subject = QStringLiteral("fms.example");
+    certificate.issuer = QStringLiteral("Example CA");
+    certificate.expiry = QDateTime(QDate(2031, 5, 4), QTime(12, 0), Qt::UTC);
+    certificate.sha256 = QByteArray(32, '\xab');
+    connection.ask(QStringLiteral("fms.example"), certificate);
     {
         SSLTrustPrompt prompt(connection);
         EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))
                         ->text()
                         .contains(QStringLiteral("\"fms.example\"")));
-        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))
+        const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
+        EXPECT_TRUE(details.contains(QStringLiteral("Subject: fms.example")));
+        EXPECT_TRUE(details.contains(QStringLiteral("Issuer: Example CA")));
+        EXPECT_TRUE(details.contains(QStringLiteral("2031")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
                         ->text()
-                        .contains(QStringLiteral("AB:CD")));
+                        .startsWith(QStringLiteral("AB:AB:AB")));
+        EXPECT_EQ(prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->text(),
+                  QStringLiteral("Trust && Connect"));
         prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     }
     EXPECT_EQ(connection.trusts, 1);
@@ -280,7 +291,7 @@ TEST_F(RouterFixture, SettingsAndHelpWindowsShowSymbolsAndSelectableText) {
     auto* tabs = settings->findChild<QTabWidget*>();
     ASSERT_NE(tabs, nullptr);
     const QStringList symbols = {QStringLiteral("text.bubble"), QStringLiteral("network"),
-                                 QStringLiteral("stethoscope")};
+                                 QStringLiteral("stethoscope"), QStringLiteral("lock.shield")};
     ASSERT_EQ(tabs->count(), symbols.size());
     for (int i = 0; i < tabs->count(); ++i) {
         SCOPED_TRACE(tabs->tabText(i).toStdString());

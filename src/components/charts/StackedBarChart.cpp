@@ -1,6 +1,7 @@
 #include "components/charts/StackedBarChart.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -17,18 +18,18 @@ struct StackedBars {
 
 StackedBars stackedBars(const std::vector<StackedBarSegment>& data) {
     StackedBars bars;
-    std::vector<std::optional<int>> keys; // per bar: its key, none for a bar keyed by label
+    QHash<int, int> byKey;       // a segment's `bar` -> the place of its bar
+    QHash<QString, int> byLabel; // the label of a bar keyed by label -> its place
     bars.index.reserve(data.size());
     for (const auto& s : data) {
-        std::size_t b = 0;
-        while (b < bars.labels.size() &&
-               (s.bar ? keys[b] != s.bar : (keys[b].has_value() || bars.labels[b] != s.label)))
-            ++b;
-        if (b == bars.labels.size()) {
-            bars.labels.push_back(s.label);
-            keys.push_back(s.bar);
-        }
-        bars.index.push_back(static_cast<int>(b));
+        const int next = static_cast<int>(bars.labels.size());
+        const auto placeOf = [next](auto& places, const auto& key) {
+            auto it = places.constFind(key);
+            return it != places.cend() ? it.value() : places.insert(key, next).value();
+        };
+        const int b = s.bar ? placeOf(byKey, *s.bar) : placeOf(byLabel, s.label);
+        if (b == next) bars.labels.push_back(s.label);
+        bars.index.push_back(b);
     }
     return bars;
 }
