@@ -153,9 +153,9 @@ constexpr const char* kUsage =
     "                      [--requests] [--size-mb N] [--keep DIR]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
     "two logs, the server activity timeline's session build over both and, given the three\n"
-    "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens' computations,\n"
-    "each anomaly rule and one whole anomaly analysis over the five logs together (best of 3, wall clock and "
-    "this thread's processor time). parse_bench --keep DIR\n"
+    "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
+    "computations, each anomaly rule and one whole anomaly analysis over the five logs\n"
+    "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
     "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
     "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
     "from the sample writers into a temporary directory, or into DIR and kept there.\n";

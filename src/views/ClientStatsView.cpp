@@ -141,11 +141,11 @@ QWidget* ClientStatsView::buildRemoteCallsSection(QWidget* parent) {
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Remote Calls Over Time"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
-    rangeChip_ = new FilterChip(card);
+    rangeChip_ = new ClearableChip(card);
     header->addWidget(rangeChip_, 0, Qt::AlignVCenter);
     header->addStretch(1);
     card->stack()->addLayout(header);
-    connect(rangeChip_, &FilterChip::clearClicked, this, [this] { controller_->timelineRange().clear(); });
+    connect(rangeChip_, &ClearableChip::clearClicked, this, [this] { controller_->timelineRange().clear(); });
 
     TimeSeriesChart definition;
     definition.yLabel = tr("Calls");

@@ -28,7 +28,7 @@ class AnalyzingOverlay;
 class AppState;
 class BarChartView;
 class ClientStatsController;
-class FilterChip;
+class ClearableChip;
 class SectionCard;
 class StackedBarChartView;
 class StatCard;
@@ -54,7 +54,7 @@ public:
     BarChartView* consumersChart() const { return consumersChart_; }
     StackedBarChartView* breakdownChart() const { return breakdownChart_; }
     TimeSeriesChartView* remoteCallsChart() const { return remoteCallsChart_; }
-    FilterChip* rangeChip() const { return rangeChip_; }
+    ClearableChip* rangeChip() const { return rangeChip_; }
     DataTableView<ClientSummaryRow>* summaryTable() const { return summaryTable_; }
     SectionCard* rawSection() const { return rawSection_; }
     DataTableView<ClientStatsEntry>* rawTable() const { return rawTable_; }
@@ -83,7 +83,7 @@ private:
     BarChartView* consumersChart_ = nullptr;
     StackedBarChartView* breakdownChart_ = nullptr;
     TimeSeriesChartView* remoteCallsChart_ = nullptr;
-    FilterChip* rangeChip_ = nullptr;
+    ClearableChip* rangeChip_ = nullptr;
     DataTableView<ClientSummaryRow>* summaryTable_ = nullptr;
     SectionCard* rawSection_ = nullptr;
     DataTableView<ClientStatsEntry>* rawTable_ = nullptr;

@@ -18,23 +18,15 @@ ScreenFrame buildScreenFrame(QWidget* screen, AppState& appState, LogType type, 
                              std::function<void()> onAssistantChanged) {
     ScreenFrame frame;
     screen->setWindowTitle(title);
-    auto* outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(0, 0, 0, 0);
-    frame.scroll = new QScrollArea(screen);
-    frame.scroll->setWidgetResizable(true);
-    frame.scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame.scroll);
-
-    frame.content = new QWidget(frame.scroll);
-    frame.column = new QVBoxLayout(frame.content);
-    frame.column->setContentsMargins(16, 16, 16, 16);
-    frame.column->setSpacing(16);
+    const ScreenPage page = addScreenPage(screen);
+    frame.scroll = page.scroll;
+    frame.content = page.content;
+    frame.column = page.column;
     frame.subtitle = addViewHeader(frame.column, title, frame.content);
     auto* grid = new StatCardGrid(frame.content);
     for (const CardSpec& card : cards)
         frame.cards << grid->addCard(card.title, QString::fromLatin1(card.symbol), card.color);
     frame.column->addWidget(grid);
-    frame.scroll->setWidget(frame.content);
     frame.overlay = new AnalyzingOverlay(
         frame.scroll, QCoreApplication::translate("quorvane::ScreenFrame", "Analyzing..."), screen);
 

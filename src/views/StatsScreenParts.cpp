@@ -40,21 +40,6 @@ void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
     painter.restore();
 }
 
-QLabel* makeSectionTitle(const QString& title, QWidget* parent) {
-    auto* label = new QLabel(title, parent);
-    label->setFont(textStyleFont(TextStyle::headline, parent->font()));
-    return label;
-}
-
-QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(textStyleFont(smaller ? TextStyle::caption2 : TextStyle::caption, parent->font()));
-    QPalette secondary = label->palette();
-    secondary.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
-    label->setPalette(secondary);
-    return label;
-}
-
 // --- capsule --------------------------------------------------------------------
 
 CapsuleLabel::CapsuleLabel(QWidget* parent)
@@ -101,7 +86,7 @@ void CapsuleLabel::paintEvent(QPaintEvent*) {
 
 // --- chip with its button ---------------------------------------------------------
 
-FilterChip::FilterChip(QWidget* parent)
+ClearableChip::ClearableChip(QWidget* parent)
     : QWidget(parent)
     , chip_(new CapsuleLabel(this))
     , clear_(new QPushButton(tr("Clear"), this)) {
@@ -112,18 +97,18 @@ FilterChip::FilterChip(QWidget* parent)
     clear_->setAttribute(Qt::WA_MacSmallSize);
     row->addWidget(chip_, 0, Qt::AlignVCenter);
     row->addWidget(clear_, 0, Qt::AlignVCenter);
-    connect(clear_, &QPushButton::clicked, this, &FilterChip::clearClicked);
+    connect(clear_, &QPushButton::clicked, this, &ClearableChip::clearClicked);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hide();
 }
 
-void FilterChip::setText(const QString& text) {
+void ClearableChip::setText(const QString& text) {
     chip_->setText(text);
     chip_->updateGeometry();
     setVisible(!text.isEmpty());
 }
 
-QString FilterChip::text() const {
+QString ClearableChip::text() const {
     return chip_->text();
 }
 

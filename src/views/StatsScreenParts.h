@@ -7,6 +7,7 @@
 
 #include "model/LogType.h"
 #include "views/StatsPrintParts.h"
+#include "views/ViewHeader.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -31,11 +32,6 @@ void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
 // The colour paintFigureCell gives a tone on `palette`.
 QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
 
-// A headline-sized section title.
-QLabel* makeSectionTitle(const QString& title, QWidget* parent);
-// A caption (or the smaller caption2) in the secondary text colour.
-QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller = false);
-
 // Caption text in blue on a blue capsule at 10 %.
 class CapsuleLabel : public QLabel {
     Q_OBJECT
@@ -54,10 +50,10 @@ private:
 };
 
 // A chip and its "Clear" button; hidden while it has no text.
-class FilterChip : public QWidget {
+class ClearableChip : public QWidget {
     Q_OBJECT
 public:
-    explicit FilterChip(QWidget* parent = nullptr);
+    explicit ClearableChip(QWidget* parent = nullptr);
     void setText(const QString& text); // empty: hides the chip
     QString text() const;
     CapsuleLabel* chip() const { return chip_; }

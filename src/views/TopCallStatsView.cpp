@@ -234,11 +234,11 @@ QWidget* TopCallStatsView::buildTrendSection(QWidget* parent) {
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Elapsed Time Trends"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
-    trendChip_ = new FilterChip(card);
+    trendChip_ = new ClearableChip(card);
     header->addWidget(trendChip_, 0, Qt::AlignVCenter);
     header->addStretch(1);
     card->stack()->addLayout(header);
-    connect(trendChip_, &FilterChip::clearClicked, this, [this] { controller_->timelineRange().clear(); });
+    connect(trendChip_, &ClearableChip::clearClicked, this, [this] { controller_->timelineRange().clear(); });
 
     TimeSeriesChart definition;
     definition.yLabel = tr("ms");
@@ -258,11 +258,11 @@ QWidget* TopCallStatsView::buildHeatmapSection(QWidget* parent) {
     header->addWidget(makeSectionTitle(tr("Activity Heatmap (Date x Hour)"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Click cell to filter table"), card, true), 0,
                       Qt::AlignVCenter);
-    heatmapChip_ = new FilterChip(card);
+    heatmapChip_ = new ClearableChip(card);
     header->addWidget(heatmapChip_, 0, Qt::AlignVCenter);
     header->addStretch(1);
     card->stack()->addLayout(header);
-    connect(heatmapChip_, &FilterChip::clearClicked, controller_,
+    connect(heatmapChip_, &ClearableChip::clearClicked, controller_,
             &TopCallStatsController::clearHeatmapSelection);
 
     heatmap_ = new HeatmapView(card);

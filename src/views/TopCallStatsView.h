@@ -34,7 +34,7 @@ class AlertBox;
 class AnalyzingOverlay;
 class AppState;
 class BarChartView;
-class FilterChip;
+class ClearableChip;
 class FilterIndicatorBar;
 class HeatmapView;
 class PieChartView;
@@ -65,12 +65,12 @@ public:
     QButtonGroup* metricButtons() const { return metricButtons_; }
     BarChartView* operationsChart() const { return operationsChart_; }
     TimeSeriesChartView* trendChart() const { return trendChart_; }
-    FilterChip* trendRangeChip() const { return trendChip_; }
+    ClearableChip* trendRangeChip() const { return trendChip_; }
     BarChartView* clientsChart() const { return clientsChart_; }
     DataTableView<TargetSummary>* targetsTable() const { return targetsTable_; }
     QLabel* ddrHint() const { return ddrHint_; }
     HeatmapView* heatmap() const { return heatmap_; }
-    FilterChip* heatmapChip() const { return heatmapChip_; }
+    ClearableChip* heatmapChip() const { return heatmapChip_; }
     QComboBox* operationPicker() const { return operationPicker_; }
     QPushButton* operationClearButton() const { return operationClear_; }
     QLabel* callCountLabel() const { return callCount_; }
@@ -113,13 +113,13 @@ private:
     QButtonGroup* metricButtons_ = nullptr;
     BarChartView* operationsChart_ = nullptr;
     TimeSeriesChartView* trendChart_ = nullptr;
-    FilterChip* trendChip_ = nullptr;
+    ClearableChip* trendChip_ = nullptr;
     BarChartView* clientsChart_ = nullptr;
     QVBoxLayout* targetsSlot_ = nullptr;
     DataTableView<TargetSummary>* targetsTable_ = nullptr;
     QLabel* ddrHint_ = nullptr;
     HeatmapView* heatmap_ = nullptr;
-    FilterChip* heatmapChip_ = nullptr;
+    ClearableChip* heatmapChip_ = nullptr;
     QWidget* filterSection_ = nullptr;
     QComboBox* operationPicker_ = nullptr;
     QPushButton* operationClear_ = nullptr;
