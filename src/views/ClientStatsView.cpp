@@ -210,14 +210,7 @@ void ClientStatsView::applyAIAction() {
 }
 
 void ClientStatsView::scrollToRawSection() {
-    // After the opened section has been laid out.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (QWidget* content = scroll_->widget()) content->layout()->activate();
-            scroll_->verticalScrollBar()->setValue(rawSection_->y());
-        },
-        Qt::QueuedConnection);
+    scrollToSectionLater(scroll_, rawSection_);
 }
 
 void ClientStatsView::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -41,6 +42,16 @@ ScreenFrame buildScreenFrame(QWidget* screen, AppState& appState, LogType type, 
     QObject::connect(&appState.aiAssistant(), &AIAssistantState::statusChanged, screen,
                      std::move(onAssistantChanged));
     return frame;
+}
+
+void scrollToSectionLater(QScrollArea* scroll, QWidget* section) {
+    QMetaObject::invokeMethod(
+        section,
+        [scroll, section] {
+            if (QWidget* content = scroll->widget()) content->layout()->activate();
+            scroll->verticalScrollBar()->setValue(section->y());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quorvane

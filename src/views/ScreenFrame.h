@@ -45,4 +45,8 @@ ScreenFrame buildScreenFrame(QWidget* screen, AppState& appState, LogType type, 
                              const std::vector<CardSpec>& cards, std::function<void()> print,
                              std::function<void()> onAssistantChanged);
 
+// Brings `section` (a widget of the frame's column) to the top of the frame's
+// scroll area once the column has been laid out anew.
+void scrollToSectionLater(QScrollArea* scroll, QWidget* section);
+
 } // namespace quorvane

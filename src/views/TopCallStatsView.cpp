@@ -427,13 +427,7 @@ void TopCallStatsView::rebuildCallTable() {
 }
 
 void TopCallStatsView::scrollToTable() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (QWidget* content = scroll_->widget()) content->layout()->activate();
-            scroll_->verticalScrollBar()->setValue(filterSection_->y());
-        },
-        Qt::QueuedConnection);
+    scrollToSectionLater(scroll_, filterSection_);
 }
 
 void TopCallStatsView::showEvent(QShowEvent* event) {
