@@ -58,6 +58,7 @@ PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>&
         return savePDF(parent, pages, landscape, printer.outputFileName(), jobTitle);
     if (!printPagesOn(printer, pages, landscape)) {
         QApplication::beep();
+        QMessageBox::warning(parent, jobTitle, tr("The document could not be printed."));
         return PrintOutcome::failed;
     }
     return PrintOutcome::printed;

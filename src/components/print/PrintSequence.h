@@ -3,8 +3,8 @@
 // What a print request does: the dialogs around the print pipeline. A view
 // builds its own pages, the window's AI analysis pages go after them, and the
 // whole goes to the print dialog under "Quorvane — <view name>". Nothing to
-// print, or a printer that refuses the job, sounds the system beep; a PDF
-// that cannot be saved is reported, never passed off as saved.
+// print sounds the system beep; a printer that refuses the job and a PDF that
+// cannot be saved are reported, never passed off as done.
 // GUI thread only; the dialogs are modal.
 
 #include "components/print/PrintPage.h"
