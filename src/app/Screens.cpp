@@ -1,5 +1,6 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AIConnectionsView.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DiagnosticsSettingsView.h"
@@ -80,6 +81,8 @@ void installBuiltinParts(Application& app) {
         };
         return new FileImportView(c, std::move(embedded), parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiConnections).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
                                                                         QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);

@@ -1,5 +1,7 @@
 #include "app/SettingsState.h"
 
+#include "model/Numeric.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,17 +28,6 @@ QByteArray compactJson(const QJsonObject& object) {
 }
 QByteArray compactJson(const QJsonArray& array) {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
-// A JSON number that is a whole number within 64 bits (8192 and 8192.0 both count).
-std::optional<qint64> wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<qint64>(d);
 }
 
 std::optional<CustomPrompts> decodeCustomPrompts(const QJsonValue& json, QString& error) {
@@ -84,7 +75,7 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
     const QJsonObject object = json.toObject();
     ModelContextOverrides overrides;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::optional<qint64> tokens = wholeNumber(it.value());
+        const std::optional<qint64> tokens = jsonWholeNumber(it.value());
         if (!tokens) {
             error = QStringLiteral("the value for \"%1\" is not an integer").arg(it.key());
             return std::nullopt;

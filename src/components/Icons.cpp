@@ -96,9 +96,15 @@ constexpr std::array kSymbols = {
     SymbolMapping{"puzzlepiece.extension", "puzzle"},
     SymbolMapping{"sparkles", "sparkles"},
     SymbolMapping{"flame", "flame"},
+    // Model connections and the privacy notes
+    SymbolMapping{"plus", "plus"},
+    SymbolMapping{"cloud", "cloud"},
+    SymbolMapping{"desktopcomputer", "device-desktop"},
+    SymbolMapping{"key.fill", "key"},
+    SymbolMapping{"trash", "trash"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
     // Schema import
     SymbolMapping{"doc.badge.plus", "file-plus"},
-    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
     SymbolMapping{"tablecells", "table"},
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
