@@ -56,15 +56,15 @@ QWidget* symbolRow(const QString& symbol, const QColor& symbolColor, const QStri
     return row;
 }
 
-QWidget* divider(QWidget* parent) {
+} // namespace
+
+QFrame* makeDivider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
     return line;
 }
-
-} // namespace
 
 // --- panel --------------------------------------------------------------------------
 
@@ -368,10 +368,10 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     hh->addWidget(cell(tr("Summary"), 0, semibold, Qt::AlignLeft, head), 1);
     hh->addWidget(cell(tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
     table->stack()->addWidget(head);
-    table->stack()->addWidget(divider(table));
+    table->stack()->addWidget(makeDivider(table));
     for (const Anomaly& a : rows) {
         table->stack()->addWidget(new AnomalyDisclosureRow(a, table));
-        table->stack()->addWidget(divider(table));
+        table->stack()->addWidget(makeDivider(table));
     }
     block->stack()->addWidget(table);
     return block;

@@ -13,10 +13,14 @@
 #include <QColor>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QVBoxLayout;
 
 namespace quorvane {
+
+// A thin horizontal rule in the palette's mid colour.
+QFrame* makeDivider(QWidget* parent);
 
 // A rounded panel: a fill and an optional 1 pt outline inside its edge; its
 // layout is a vertical stack with the given padding and spacing.

@@ -82,11 +82,7 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(buildStepBar());
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    outer->addWidget(line);
+    outer->addWidget(makeDivider(this));
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -468,11 +464,7 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     target->setObjectName(QStringLiteral("rootCauseAnalysis"));
     auto* targetLayout = new QVBoxLayout(target);
     targetLayout->setContentsMargins(0, 8, 0, 8);
-    auto* line = new QFrame(target);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    targetLayout->addWidget(line);
+    targetLayout->addWidget(makeDivider(target));
     v->addWidget(target);
     rootCauseTarget_ = target;
     v->addWidget(styledLabel(tr("Root Cause Analysis"), TextStyle::title3, QColor(), content, QFont::Bold));

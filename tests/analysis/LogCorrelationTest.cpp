@@ -101,7 +101,7 @@ TEST(RootCausePatterns, EachPatternIsTestedOnItsOwnInTableOrder) {
          incidentOf({{T::cacheHitDrop, L::stats},
                      {T::elapsedSpike, L::stats, 0, AnomalySeverity::warning, "", "backup"}}),
          2,
-         {}},
+         {"Performance Degradation (Low, 4)"}},
         {"an aborted schedule counts instead of backup",
          incidentOf({{T::cacheHitDrop, L::stats}, {T::elapsedSpike, L::stats}, {T::scheduleAbort, L::event}}),
          2,
