@@ -3,6 +3,8 @@
 #include "components/charts/ChartPaint.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,130 @@ QPointF LaneScatterChart::position(const TimePlotLayout& layout, const Point& po
     return {layout.mapX(point.time), layout.mapY(point.lane)};
 }
 
+namespace {
+
+// src over dst, both premultiplied ARGB.
+inline QRgb blendOver(QRgb src, QRgb dst) {
+    const std::uint32_t alpha = qAlpha(src);
+    if (alpha == 255) return src;
+    if (alpha == 0) return dst;
+    const std::uint32_t keep = 255 - alpha;
+    // Two channels at a time, each scaled by keep / 255 with rounding.
+    std::uint32_t rb = (dst & 0x00ff00ffu) * keep;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * keep;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return src + (rb | ag);
+}
+
+} // namespace
+
+// On a raster device the discs are stamped into one layer image of the plot
+// area, each a pre-drawn circle blended in list order, and the layer is drawn
+// once: the same picture as painting each disc, many times faster with tens
+// of thousands of points. Vector devices (PDF, print) get real circles.
+bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& l,
+                                           const ChartContext& context) const {
+    if (points.empty() || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform device = painter.deviceTransform();
+    const QTransform world = painter.worldTransform();
+    if (device.type() > QTransform::TxScale || world.type() > QTransform::TxScale) return false;
+    const double scale = device.m11();
+    if (scale <= 0 || device.m22() != scale || world.m11() <= 0 || world.m11() != world.m22()) return false;
+    // Device pixels per unit once the world transform is reset.
+    const double base = scale / world.m11();
+
+    const QRect pixels = device.mapRect(area).toAlignedRect();
+    if (pixels.isEmpty() || static_cast<qint64>(pixels.width()) * pixels.height() > 64'000'000) return false;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+
+    // Each style's disc pre-drawn at a quarter-pixel grid of centre offsets,
+    // so a stamped disc lies within an eighth of a pixel of its place.
+    constexpr int kPhases = 4;
+    struct Stamp {
+        std::vector<QImage> phases;                         // [row phase * kPhases + column phase]
+        std::vector<std::vector<std::pair<int, int>>> rows; // per phase: each row's inked columns
+        int half = 0;
+    };
+    std::vector<Stamp> stamps;
+    stamps.reserve(styles.size());
+    for (const PointStyle& style : styles) {
+        const double d = diameter(style) * scale;
+        const int size = static_cast<int>(std::ceil(d)) + 3;
+        Stamp stamp;
+        stamp.half = size / 2;
+        for (int py = 0; py < kPhases; ++py)
+            for (int px = 0; px < kPhases; ++px) {
+                QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(chartColor(style.color, context.theme.dark));
+                p.drawEllipse(QPointF(stamp.half + double(px) / kPhases, stamp.half + double(py) / kPhases),
+                              d / 2, d / 2);
+                p.end();
+                std::vector<std::pair<int, int>> inked;
+                for (int y = 0; y < size; ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    int first = 0, last = size;
+                    while (first < size && qAlpha(line[first]) == 0)
+                        ++first;
+                    while (last > first && qAlpha(line[last - 1]) == 0)
+                        --last;
+                    inked.emplace_back(first, last);
+                }
+                stamp.rows.push_back(std::move(inked));
+                stamp.phases.push_back(std::move(image));
+            }
+        stamps.push_back(std::move(stamp));
+    }
+
+    const int width = layer.width();
+    const int height = layer.height();
+    // A layer coordinate as a whole pixel and a phase.
+    const auto split = [](double v) {
+        const auto q = static_cast<std::int64_t>(std::floor(v * kPhases + 0.5));
+        const std::int64_t whole = q >= 0 ? q / kPhases : -((-q + kPhases - 1) / kPhases);
+        return std::pair{static_cast<int>(whole), static_cast<int>(q - whole * kPhases)};
+    };
+    for (const Point& point : points) {
+        if (point.style >= stamps.size()) continue;
+        const Stamp& stamp = stamps[point.style];
+        const QPointF centre = device.map(position(l, point)) - QPointF(pixels.topLeft());
+        if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e7 ||
+            std::abs(centre.y()) > 1e7)
+            continue;
+        const auto [ix, px] = split(centre.x());
+        const auto [iy, py] = split(centre.y());
+        const auto phase = static_cast<std::size_t>(py * kPhases + px);
+        const QImage& image = stamp.phases[phase];
+        const auto& inked = stamp.rows[phase];
+        const int left = ix - stamp.half;
+        const int top = iy - stamp.half;
+        const int size = image.width();
+        const int x0 = std::max(0, -left), x1 = std::min(size, width - left);
+        const int y0 = std::max(0, -top), y1 = std::min(size, height - top);
+        for (int y = y0; y < y1; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            auto* dst = reinterpret_cast<QRgb*>(layer.scanLine(top + y)) + left;
+            const int from = std::max(x0, inked[static_cast<std::size_t>(y)].first);
+            const int to = std::min(x1, inked[static_cast<std::size_t>(y)].second);
+            for (int x = from; x < to; ++x)
+                dst[x] = blendOver(src[x], dst[x]);
+        }
+    }
+
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    layer.setDevicePixelRatio(base);
+    painter.drawImage(QPointF(pixels.topLeft()) / base, layer);
+    painter.restore();
+    return true;
+}
+
 void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const TimePlotLayout l = layout(rect, context);
 
@@ -115,31 +241,33 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
         painter.drawLine(QPointF(l.mapX(s.start), y), QPointF(l.mapX(s.end), y));
     }
 
-    // A round pen as wide as the circle draws each point as a filled disc;
-    // consecutive points of one style go in one call, so list order (what
-    // lies on top) is kept.
-    QVector<QPointF> run;
-    run.reserve(static_cast<qsizetype>(std::min<std::size_t>(points.size(), 65536)));
-    std::size_t runStyle = 0;
-    const auto flush = [&] {
-        if (run.isEmpty() || runStyle >= styles.size()) {
+    if (!paintPointsOnRaster(painter, l.plot.adjusted(-largest, -largest, largest, largest), l, context)) {
+        // A round pen as wide as the circle draws each point as a filled disc;
+        // consecutive points of one style go in one call, so list order (what
+        // lies on top) is kept.
+        QVector<QPointF> run;
+        run.reserve(static_cast<qsizetype>(std::min<std::size_t>(points.size(), 65536)));
+        std::size_t runStyle = 0;
+        const auto flush = [&] {
+            if (run.isEmpty() || runStyle >= styles.size()) {
+                run.clear();
+                return;
+            }
+            const PointStyle& style = styles[runStyle];
+            painter.setPen(QPen(chartColor(style.color, context.theme.dark), diameter(style), Qt::SolidLine,
+                                Qt::RoundCap));
+            painter.drawPoints(run.constData(), static_cast<int>(run.size()));
             run.clear();
-            return;
+        };
+        for (const Point& p : points) {
+            if (p.style != runStyle || run.size() >= 65536) {
+                flush();
+                runStyle = p.style;
+            }
+            run.push_back(position(l, p));
         }
-        const PointStyle& style = styles[runStyle];
-        painter.setPen(
-            QPen(chartColor(style.color, context.theme.dark), diameter(style), Qt::SolidLine, Qt::RoundCap));
-        painter.drawPoints(run.constData(), static_cast<int>(run.size()));
-        run.clear();
-    };
-    for (const Point& p : points) {
-        if (p.style != runStyle || run.size() >= 65536) {
-            flush();
-            runStyle = p.style;
-        }
-        run.push_back(position(l, p));
+        flush();
     }
-    flush();
     painter.restore();
 }
 

@@ -6,9 +6,9 @@
 // on the left (lane 0 lowest), one band of margin below the first and above
 // the last; no grid, no legend, no interaction.
 //
-// Every mark is drawn, also with a hundred thousand of them: consecutive
-// points of one style are drawn in one call, so the painting stays fast on
-// screen, in exports and on printed pages, which all use this paint path.
+// Every mark is drawn, also with a hundred thousand of them, in list order (a
+// later point lies on top): on screen and in image exports the discs are
+// stamped into one layer image, on printed pages they are vector circles.
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartColors.h"
@@ -60,6 +60,12 @@ public:
     QPointF position(const TimePlotLayout& layout, const Point& point) const;
     // The diameter of a style's circle.
     static double diameter(const PointStyle& style);
+
+private:
+    // The points through a layer image on raster devices; false where that
+    // does not apply (vector devices, rotated or skewed painters).
+    bool paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& layout,
+                             const ChartContext& context) const;
 };
 
 } // namespace quorvane
