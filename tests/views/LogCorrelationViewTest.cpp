@@ -3,7 +3,8 @@
 // assistant's panel closed on the way out, the AppState mirror, the step bar
 // that only goes back, the selection found again (or dropped with a note)
 // after a new run, a threshold edit that starts no run until Re-analyze, and
-// the printed pages checked with pdftotext.
+// the omit rows of the threshold panel, and the printed pages checked with
+// pdftotext, a long summary continued on a second sheet.
 
 #include "views/LogCorrelationView.h"
 
@@ -17,6 +18,7 @@
 #include "views/LogCorrelationSections.h"
 #include "views/ThresholdPanel.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -330,4 +332,76 @@ TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {
             EXPECT_EQ(out[1].header()->title, QString::fromUtf8("Log Correlation \u2014 Incidents (cont.)"));
         }
     }
+}
+
+TEST(LogCorrelationPrint, ASummaryTallerThanASheetContinuesOnTheNext) {
+    // Every anomaly type from its own log: seventeen event lines and six
+    // findings, more than one sheet holds.
+    const std::vector<std::pair<AnomalyType, LogType>> kinds = {
+        {AnomalyType::elapsedSpike, LogType::stats},
+        {AnomalyType::cacheHitDrop, LogType::stats},
+        {AnomalyType::highRemoteCalls, LogType::stats},
+        {AnomalyType::errorEvent, LogType::event},
+        {AnomalyType::processCrash, LogType::event},
+        {AnomalyType::disconnectCluster, LogType::event},
+        {AnomalyType::scheduleAbort, LogType::event},
+        {AnomalyType::scheduleBlocked, LogType::event},
+        {AnomalyType::accessDenied, LogType::access},
+        {AnomalyType::massDisconnect, LogType::access},
+        {AnomalyType::slowCall, LogType::topCallStats},
+        {AnomalyType::recordLocking, LogType::topCallStats},
+        {AnomalyType::clientOutlier, LogType::clientStats},
+        {AnomalyType::scriptError, LogType::scriptEvent},
+        {AnomalyType::apiError, LogType::fmdapi},
+        {AnomalyType::odataError, LogType::fmodata},
+        {AnomalyType::facAlert, LogType::fac},
+    };
+    std::vector<Anomaly> anomalies;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = 1709632800000 + static_cast<std::int64_t>(i) * 60'000;
+        a.anomalyType = kinds[i].first;
+        a.logType = kinds[i].second;
+        a.severity = AnomalySeverity::critical;
+        a.summary = a.anomalyType == AnomalyType::facAlert ? QStringLiteral("CPU_USAGE_EXCEED_SOFT_LIMIT")
+                                                           : QStringLiteral("summary");
+        a.detail = QStringLiteral("backup");
+        anomalies.push_back(a);
+    }
+    const Incident incident(std::move(anomalies));
+    ASSERT_GE(matchRootCausePatterns(incident, 11).size(), 6u);
+
+    const std::vector<PrintPage> pages = incidentPrintPages(incident, 11, QDateTime::currentDateTime());
+    ASSERT_EQ(pages.size(), 2u) << "the summary and one table page";
+    const auto sheets = layoutSheets({pages.front()}, false);
+    ASSERT_GE(sheets.size(), 2u) << "the summary continues on a second sheet";
+    for (const PrintSheet& sheet : sheets)
+        EXPECT_GE(sheet.scale, 0.99) << "nothing shrunk to fit";
+    const QString text = pdfText(pages);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Log Correlation \u2014 Incident (cont.)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Export log data to CSV"))) << "the last line is printed";
+}
+
+TEST_F(LogCorrelationViewTest, OmitRowsNameEventIdsAndKeepCodesNoLongerInTheData) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    // Omitted on an earlier day, absent from today's data.
+    c.editThresholds([](DetectionThresholds& t) { t.omittedErrorCodes[LogType::event] = {99'999}; });
+    c.setShowingThresholds(true);
+    ThresholdPanel* panel = view->thresholdPanel();
+    ASSERT_TRUE(panel);
+    QStringList labels;
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        labels << label->text();
+    if (const auto top = c.topErrorCodes().find(LogType::event); top != c.topErrorCodes().end()) {
+        for (const ErrorCodeFrequency& f : top->second) {
+            EXPECT_TRUE(labels.contains(QStringLiteral("Event %1").arg(f.code))) << f.code;
+        }
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("Event 99999"))) << "a row to take the omission back";
+    EXPECT_TRUE(panel->omitGroupTitles().contains(QStringLiteral("Omit errors (1 omitted)")));
+
+    c.toggleOmittedCode(99'999, LogType::event);
+    EXPECT_TRUE(c.thresholds().omittedErrorCodes.at(LogType::event).empty());
 }
