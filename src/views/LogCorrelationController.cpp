@@ -171,6 +171,8 @@ void LogCorrelationController::runAnalysis() {
 void LogCorrelationController::apply(AnomalyAnalysis&& analysis) {
     analysis_ = std::move(analysis);
     pageIndex_ = 0;
+    // The note speaks of this run only.
+    QString note;
     if (selected_) {
         // Every run makes new incidents; the selection follows an equal one or goes.
         if (const auto found = findEqualIncident(*selected_, analysis_.incidents)) {
@@ -182,12 +184,12 @@ void LogCorrelationController::apply(AnomalyAnalysis&& analysis) {
             appState_.setLogCorrelationSelectedIncident(nullptr);
             emit selectionChanged();
             if (currentStep_ == 2) {
-                setNote(
-                    tr("The incident you were analyzing is not among the incidents of the new analysis."));
+                note = tr("The incident you were analyzing is not among the incidents of the new analysis.");
                 setStep(1);
             }
         }
     }
+    setNote(std::move(note));
     emit resultsChanged();
     emit listChanged();
     setComputing(false);

@@ -53,7 +53,8 @@ public:
     // The selection and its mirror become the incident; then step 2.
     void selectIncident(const Incident& incident);
     const std::shared_ptr<const Incident>& selectedIncident() const { return selected_; }
-    // A short notice for step 1 (a selection the last run no longer found); empty otherwise.
+    // A short notice for step 1 when the last applied run no longer found the
+    // incident step 2 showed; empty otherwise.
     const QString& note() const { return note_; }
 
     // --- results ---

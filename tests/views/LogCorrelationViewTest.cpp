@@ -405,3 +405,34 @@ TEST_F(LogCorrelationViewTest, OmitRowsNameEventIdsAndKeepCodesNoLongerInTheData
     c.toggleOmittedCode(99'999, LogType::event);
     EXPECT_TRUE(c.thresholds().omittedErrorCodes.at(LogType::event).empty());
 }
+
+TEST_F(LogCorrelationViewTest, AFilterThatShortensTheListKeepsThePageInsideIt) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_GT(c.filteredIncidents().size(), 20u) << "the sample logs fill more than one page";
+    // The severity with the fewest incidents (none at all, with these logs).
+    std::map<AnomalySeverity, std::size_t> counts;
+    for (AnomalySeverity s : kAllAnomalySeverities)
+        counts[s] = 0;
+    for (const Incident& i : c.incidents())
+        ++counts[i.severity];
+    const auto fewest = std::min_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_LE(fewest->second, 20u);
+
+    c.setIncidentPageIndex(c.pageCount() - 1);
+    ASSERT_EQ(c.incidentPageIndex(), c.pageCount() - 1);
+    c.setSeverityFilter(fewest->first);
+    EXPECT_EQ(c.incidentPageIndex(), 0) << "the only page of the shorter list";
+    EXPECT_EQ(c.pagedIncidents().size(), fewest->second);
+    EXPECT_EQ(view->stepContent()->findChildren<IncidentRow*>().size(),
+              static_cast<qsizetype>(fewest->second));
+    EXPECT_FALSE(view->stepContent()->findChild<QWidget*>(QStringLiteral("pagingBar"))) << "one page or none";
+
+    c.setSeverityFilter(std::nullopt);
+    EXPECT_EQ(c.incidentPageIndex(), 0) << "the page stays where the filter put it";
+    EXPECT_TRUE(view->stepContent()->findChild<QWidget*>(QStringLiteral("pagingBar")));
+
+    c.setIncidentPageIndex(99);
+    EXPECT_EQ(c.incidentPageIndex(), std::max<std::int64_t>(0, c.pageCount() - 1)) << "never past the end";
+}
