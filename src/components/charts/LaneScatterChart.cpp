@@ -124,9 +124,14 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
     // Each style's disc pre-drawn at a quarter-pixel grid of centre offsets,
     // so a stamped disc lies within an eighth of a pixel of its place.
     constexpr int kPhases = 4;
+    // A stamp row's inked columns [first, last) and, within them, the opaque
+    // run [solidFirst, solidLast) that is copied rather than blended.
+    struct RowSpan {
+        int first = 0, solidFirst = 0, solidLast = 0, last = 0;
+    };
     struct Stamp {
-        std::vector<QImage> phases;                         // [row phase * kPhases + column phase]
-        std::vector<std::vector<std::pair<int, int>>> rows; // per phase: each row's inked columns
+        std::vector<QImage> phases;             // [row phase * kPhases + column phase]
+        std::vector<std::vector<RowSpan>> rows; // per phase: each row's spans
         int half = 0;
     };
     std::vector<Stamp> stamps;
@@ -147,15 +152,22 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
                 p.drawEllipse(QPointF(stamp.half + double(px) / kPhases, stamp.half + double(py) / kPhases),
                               d / 2, d / 2);
                 p.end();
-                std::vector<std::pair<int, int>> inked;
+                std::vector<RowSpan> inked;
                 for (int y = 0; y < size; ++y) {
                     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                    int first = 0, last = size;
-                    while (first < size && qAlpha(line[first]) == 0)
-                        ++first;
-                    while (last > first && qAlpha(line[last - 1]) == 0)
-                        --last;
-                    inked.emplace_back(first, last);
+                    RowSpan span{0, 0, 0, size};
+                    while (span.first < size && qAlpha(line[span.first]) == 0)
+                        ++span.first;
+                    while (span.last > span.first && qAlpha(line[span.last - 1]) == 0)
+                        --span.last;
+                    span.solidFirst = span.first;
+                    while (span.solidFirst < span.last && qAlpha(line[span.solidFirst]) != 255)
+                        ++span.solidFirst;
+                    span.solidLast = span.solidFirst;
+                    while (span.solidLast < span.last && qAlpha(line[span.solidLast]) == 255)
+                        ++span.solidLast;
+                    if (span.solidFirst == span.solidLast) span.solidFirst = span.solidLast = span.last;
+                    inked.push_back(span);
                 }
                 stamp.rows.push_back(std::move(inked));
                 stamp.phases.push_back(std::move(image));
@@ -165,6 +177,8 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
 
     const int width = layer.width();
     const int height = layer.height();
+    auto* const bits = reinterpret_cast<QRgb*>(layer.bits());
+    const qsizetype stride = layer.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     // A layer coordinate as a whole pixel and a phase.
     const auto split = [](double v) {
         const auto q = static_cast<std::int64_t>(std::floor(v * kPhases + 0.5));
@@ -190,10 +204,16 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
         const int y0 = std::max(0, -top), y1 = std::min(size, height - top);
         for (int y = y0; y < y1; ++y) {
             const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            auto* dst = reinterpret_cast<QRgb*>(layer.scanLine(top + y)) + left;
-            const int from = std::max(x0, inked[static_cast<std::size_t>(y)].first);
-            const int to = std::min(x1, inked[static_cast<std::size_t>(y)].second);
-            for (int x = from; x < to; ++x)
+            QRgb* dst = bits + (top + y) * stride + left;
+            const RowSpan& span = inked[static_cast<std::size_t>(y)];
+            const int from = std::max(x0, span.first);
+            const int to = std::min(x1, span.last);
+            const int solidFrom = std::clamp(span.solidFirst, from, to);
+            const int solidTo = std::clamp(span.solidLast, solidFrom, to);
+            for (int x = from; x < solidFrom; ++x)
+                dst[x] = blendOver(src[x], dst[x]);
+            std::copy(src + solidFrom, src + solidTo, dst + solidFrom);
+            for (int x = solidTo; x < to; ++x)
                 dst[x] = blendOver(src[x], dst[x]);
         }
     }
