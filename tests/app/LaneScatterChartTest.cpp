@@ -1,12 +1,16 @@
 // The lane chart on a raster device stamps its discs into a layer image; the
 // picture must be the one the vector circles give (what a PDF shows), with a
-// later point on top of an earlier one, at 1x and 2x.
+// later point on top of an earlier one, at 1x and 2x, also in a chart view
+// that paints inside a window.
 
 #include "components/charts/LaneScatterChart.h"
+
+#include "components/charts/ChartView.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -81,4 +85,21 @@ TEST(LaneScatterChart, StampedDiscsMatchVectorCirclesAndKeepListOrder) {
         const QColor top = fast.pixelColor(centre.toPoint());
         EXPECT_GT(top.blue(), top.red()) << top.name().toStdString();
     }
+}
+
+TEST(LaneScatterChart, DiscsLandInAChartViewPlacedInsideAWindow) {
+    // A child widget paints through its window's offset: the layer must too.
+    QWidget window;
+    window.resize(720, 320);
+    auto* view = new ChartView(&window);
+    view->setGeometry(60, 50, 600, 220);
+    auto chart = std::make_shared<LaneScatterChart>(sampleChart());
+    view->setChart(chart);
+    const QImage shot = window.grab().toImage();
+    const QColor red = chartColor(SystemColor::red, false);
+    qint64 reds = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == red) ++reds;
+    EXPECT_GT(reds, 500) << "the red discs are on screen";
 }

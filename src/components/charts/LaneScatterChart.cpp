@@ -115,6 +115,12 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
     if (scale <= 0 || device.m22() != scale || world.m11() <= 0 || world.m11() != world.m22()) return false;
     // Device pixels per unit once the world transform is reset.
     const double base = scale / world.m11();
+    // What lies below the world transform (the device pixel ratio, a widget's
+    // offset in its window), undone so the layer lands pixel for pixel where
+    // it was stamped.
+    bool invertible = false;
+    const QTransform up = (world.inverted() * device).inverted(&invertible);
+    if (!invertible) return false;
 
     const QRect pixels = device.mapRect(area).toAlignedRect();
     if (pixels.isEmpty() || static_cast<qint64>(pixels.width()) * pixels.height() > 64'000'000) return false;
@@ -221,7 +227,7 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
     painter.save();
     painter.setWorldTransform(QTransform());
     layer.setDevicePixelRatio(base);
-    painter.drawImage(QPointF(pixels.topLeft()) / base, layer);
+    painter.drawImage(up.map(QPointF(pixels.topLeft())), layer);
     painter.restore();
     return true;
 }
