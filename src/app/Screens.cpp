@@ -27,6 +27,7 @@
 #include "views/FmodataView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/LogCorrelationView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerStatsView.h"
 #include "views/ServerView.h"
@@ -70,6 +71,9 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
         r.add(ActiveView::log(LogType::topCallStats),
               [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::logCorrelation), [](WindowContext& c, QWidget* parent) {
+            return new LogCorrelationView(c.appState, c.settings, parent);
+        });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
