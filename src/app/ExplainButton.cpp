@@ -10,10 +10,6 @@
 
 namespace quorvane {
 
-std::int64_t promptBudget(std::int64_t contextLength) {
-    return contextLength > 999 ? contextLength / 2 : 500;
-}
-
 QString tokenCountText(std::int64_t tokens) {
     if (tokens < 1000) return QString::number(tokens);
     char buf[32];

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,10 +84,9 @@ TEST_F(RouterFixture, LeavingAScreenClosesTheAnalysisPanelAndItsTranscript) {
     ai.setShowChatPanel(true);
     ai.setGenerating(true);
     ai.setStreamingContent(QStringLiteral("partial"));
-    QSignalSpy stop(&ai, &AIAssistantState::generationStopRequested);
     state.setActiveView(ActiveView::log(LogType::access));
-    EXPECT_EQ(stop.count(), 1);
     EXPECT_FALSE(ai.isGenerating());
+    EXPECT_TRUE(ai.streamingContent().isEmpty());
     EXPECT_TRUE(ai.messages().empty());
     EXPECT_FALSE(ai.showChatPanel());
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The context texts of the three tools, built from what each tool leaves in
+// the window's state: the troubleshooter's drill-down findings, the incident
+// selected in the log-correlation wizard, and the sessions of the day the
+// server activity timeline shows. Fixed English, lines joined by single line
+// feeds; each is empty when its tool has nothing to report. GUI thread (they
+// read the window's state).
+
+#include "ai/AIContextFormat.h"
+#include "analysis/AnomalyModel.h"
+
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace quorvane {
+
+class AIContextSource;
+
+// Empty before the troubleshooter's third step, or when it counted no calls.
+QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarget& describeTarget);
+
+// Empty without a selected incident (the wizard's step is not consulted).
+QString logCorrelationAIContext(AIContextSource& window);
+
+// The anomalies of each type, in their input order.
+std::map<AnomalyType, std::vector<Anomaly>> anomaliesByType(const std::vector<Anomaly>& anomalies);
+
+} // namespace quorvane
