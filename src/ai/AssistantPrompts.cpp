@@ -295,6 +295,7 @@ QString aiContextForActiveView(const ActiveView& view, AIContextSource& window) 
     case ActiveView::Kind::logCorrelation:
         return logCorrelationAIContext(window);
     case ActiveView::Kind::ganttChart:
+        return ganttAIContext(window);
     case ActiveView::Kind::aiAssistant:
     case ActiveView::Kind::server:
     case ActiveView::Kind::ddrImport:

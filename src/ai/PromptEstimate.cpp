@@ -1,6 +1,7 @@
 #include "ai/PromptEstimate.h"
 
 #include "ai/AIContextSource.h"
+#include "ai/ToolContextText.h"
 #include "analysis/AnomalyModel.h"
 #include "model/DataStore.h"
 #include "model/TextUtil.h"
@@ -64,7 +65,11 @@ std::optional<std::int64_t> contextCharacters(AIContextSource& window) {
         if (window.logCorrelationStep() < 2 || !incident) return std::nullopt;
         return 150 * static_cast<std::int64_t>(incident->anomalies.size()) + 700;
     }
-    case ActiveView::Kind::ganttChart:
+    case ActiveView::Kind::ganttChart: {
+        const auto n = static_cast<std::int64_t>(ganttAISessions(window).size());
+        if (n == 0) return std::nullopt;
+        return 80 * n + 800;
+    }
     case ActiveView::Kind::fileImport:
     case ActiveView::Kind::aiAssistant:
     case ActiveView::Kind::server:

@@ -9,6 +9,7 @@
 
 #include "ai/AIContextFormat.h"
 #include "analysis/AnomalyModel.h"
+#include "analysis/GanttSession.h"
 
 #include <QString>
 #include <map>
@@ -23,6 +24,17 @@ QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarge
 
 // Empty without a selected incident (the wizard's step is not consulted).
 QString logCorrelationAIContext(AIContextSource& window);
+
+// The sessions of the day the timeline shows (those that start on it, and
+// those that run into it), from the window's date-filtered Event and Access
+// entries, by start time; every session when no day is stored yet.
+std::vector<GanttSession> ganttAISessions(AIContextSource& window);
+
+// The summary and the first 100 sessions of ganttAISessions; empty without sessions.
+QString ganttAIContext(AIContextSource& window);
+
+// A length of time in seconds: "250ms", "12.3s", "2m 5s", "1h 2m".
+QString ganttAIDuration(double seconds);
 
 // The anomalies of each type, in their input order.
 std::map<AnomalyType, std::vector<Anomaly>> anomaliesByType(const std::vector<Anomaly>& anomalies);
