@@ -222,37 +222,35 @@ void AIAssistantState::loadSelectedModelInfo(const QString& modelId) {
         return nullptr;
     };
     const quint64 generation = modelInfoGeneration_;
-    const auto current = [this, generation] { return generation == modelInfoGeneration_; };
+    // The details as a server reported them (all none when it could not);
+    // dropped when another task has been started since.
+    const auto apply =
+        [this, model, generation](std::optional<std::int64_t> length, std::optional<QString> family,
+                                  std::optional<QString> parameterSize, std::optional<QString> quantization) {
+            if (generation != modelInfoGeneration_) return;
+            setSelectedModelContextLength(effectiveContextLength(model, length));
+            setSelectedModelDetails(std::move(family), std::move(parameterSize), std::move(quantization));
+        };
 
     if (model.provider == QLatin1StringView("ollama")) {
         if (auto ollama =
                 std::dynamic_pointer_cast<const OllamaClient>(firstConnected(QLatin1StringView("ollama")))) {
             ollama->fetchModelInfo(
-                modelId, modelInfoTask_,
-                [this, model, current, ollama](const std::optional<OllamaClient::ModelInfo>& info) {
-                    if (!current()) return;
-                    setSelectedModelContextLength(
-                        effectiveContextLength(model, info ? info->contextLength : std::nullopt));
-                    if (info)
-                        setSelectedModelDetails(info->family, info->parameterSize, info->quantizationLevel);
-                    else
-                        setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
+                modelId, modelInfoTask_, [apply, ollama](const std::optional<OllamaClient::ModelInfo>& info) {
+                    if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    apply(info->contextLength, info->family, info->parameterSize, info->quantizationLevel);
                 });
             return;
         }
     } else if (model.provider == QLatin1StringView("lmstudio")) {
         if (auto lmStudio = std::dynamic_pointer_cast<const LMStudioClient>(
                 firstConnected(QLatin1StringView("lmstudio")))) {
+            // LM Studio reports no parameter size.
             lmStudio->fetchModelInfo(
                 modelId, modelInfoTask_,
-                [this, model, current, lmStudio](const std::optional<LMStudioClient::ModelInfo>& info) {
-                    if (!current()) return;
-                    setSelectedModelContextLength(
-                        effectiveContextLength(model, info ? info->contextLength : std::nullopt));
-                    if (info)
-                        setSelectedModelDetails(info->arch, std::nullopt, info->quantization);
-                    else
-                        setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
+                [apply, lmStudio](const std::optional<LMStudioClient::ModelInfo>& info) {
+                    if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    apply(info->contextLength, info->arch, std::nullopt, info->quantization);
                 });
             return;
         }
