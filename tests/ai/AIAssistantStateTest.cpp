@@ -397,3 +397,19 @@ TEST_F(Assistant, NoModelAnswersWithTheNotice) {
     EXPECT_FALSE(state->isGenerating());
     EXPECT_TRUE(ollama.requests().isEmpty());
 }
+
+TEST_F(Asking, AnEndlessAnswerFailsAtTheCap) {
+    ollama.setHandler([](const RecordedRequest& r) {
+        if (r.path() != "/api/chat") return emulator::reply(emulator::Protocol::ollama, {1, {}}, r);
+        const QByteArray line =
+            R"({"message":{"content":")" + QByteArray(1'000'000, 'a') + R"("},"done":false})" + '\n';
+        return ScriptedReply::stream(QList<QByteArray>(5, line), 0, "application/x-ndjson");
+    });
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    const std::string answer = state->messages()[1].content.toStdString();
+    EXPECT_EQ(answer.rfind("Error: ", 0), 0u) << answer;
+    EXPECT_NE(answer.find("longer than 4 million characters"), std::string::npos) << answer;
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+}
