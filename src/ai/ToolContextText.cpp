@@ -3,6 +3,7 @@
 #include "ai/AIContextSource.h"
 #include "analysis/GanttDataBuilder.h"
 #include "analysis/GanttTimeline.h"
+#include "analysis/LogCorrelation.h"
 #include "model/ErrorCodes.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -81,13 +82,6 @@ QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarge
     ranked(context.topTargets, QStringLiteral("\nTOP TARGETS (tables):"),
            [&](const TroubleshooterRanked& r) { return describe(r.name, std::nullopt); });
     return lines.join(QLatin1Char('\n'));
-}
-
-std::map<AnomalyType, std::vector<Anomaly>> anomaliesByType(const std::vector<Anomaly>& anomalies) {
-    std::map<AnomalyType, std::vector<Anomaly>> groups;
-    for (const Anomaly& anomaly : anomalies)
-        groups[anomaly.anomalyType].push_back(anomaly);
-    return groups;
 }
 
 QString logCorrelationAIContext(AIContextSource& window) {

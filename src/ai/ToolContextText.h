@@ -12,7 +12,6 @@
 #include "analysis/GanttSession.h"
 
 #include <QString>
-#include <map>
 #include <vector>
 
 namespace quorvane {
@@ -35,8 +34,5 @@ QString ganttAIContext(AIContextSource& window);
 
 // A length of time in seconds: "250ms", "12.3s", "2m 5s", "1h 2m".
 QString ganttAIDuration(double seconds);
-
-// The anomalies of each type, in their input order.
-std::map<AnomalyType, std::vector<Anomaly>> anomaliesByType(const std::vector<Anomaly>& anomalies);
 
 } // namespace quorvane

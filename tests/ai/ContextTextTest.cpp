@@ -5,6 +5,7 @@
 #include "ai/ContextSummaries.h"
 #include "ai/ToolContextText.h"
 #include "ai/ViewContextText.h"
+#include "analysis/LogCorrelation.h"
 
 #include <gtest/gtest.h>
 
@@ -262,8 +263,8 @@ TEST_F(ContextText, TroubleshooterFindings) {
     for (int i = 1; i <= 12; ++i)
         t.topOperations.push_back({QStringLiteral("op%1").arg(i), 1000 * i, i});
     t.topTargets.push_back({QStringLiteral("Orders(1)"), 2'000'000, 1500});
-    const QString text =
-        troubleshooterAIContextText(d.window, [](const QString& target, const std::optional<QString>& db) -> QString {
+    const QString text = troubleshooterAIContextText(
+        d.window, [](const QString& target, const std::optional<QString>& db) -> QString {
             return db ? QStringLiteral("?") : QStringLiteral("table ") + target;
         });
     const QStringList lines = text.split(QLatin1Char('\n'));
