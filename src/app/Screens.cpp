@@ -21,9 +21,13 @@
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/FmscwpcView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ScriptErrorView.h"
+#include "views/ScriptEventView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerView.h"
+#include "views/WpeView.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +61,14 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmscwpc),
+              [](WindowContext& c, QWidget* parent) { return new FmscwpcView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptError),
+              [](WindowContext& c, QWidget* parent) { return new ScriptErrorView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptEvent),
+              [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::wpe),
+              [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {

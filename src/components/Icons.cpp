@@ -115,6 +115,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"memorychip", "cpu-2"},
     SymbolMapping{"person", "user"},
     SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Web Publishing and script log screens
+    SymbolMapping{"list.number", "list-numbers"},
+    SymbolMapping{"list.bullet.rectangle", "list-details"},
+    SymbolMapping{"curlybraces", "braces"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -73,20 +73,15 @@ std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns()
     };
 }
 
-std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate) {
+PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& summaryLines,
+                              const QString& categoryTitle, const QDateTime& printDate) {
     const RequestLogResults& r = *input.results;
-    const QString subtitle = requestPrintSubtitle(input.filters, input.displayedCount);
-    std::vector<PrintPage> pages;
-
-    PrintPage overview(PrintPageHeader{input.title, subtitle, printDate}, 12);
-    overview.addText(trPrint("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
-                         trPrint("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
-                             .arg(r.summary.uniqueIPs)
-                             .arg(r.summary.uniqueAccounts)
-                             .arg(r.summary.uniqueDatabases),
-                     printFont(9), Qt::black);
+    PrintPage overview(
+        PrintPageHeader{input.title, requestPrintSubtitle(input.filters, input.displayedCount), printDate},
+        12);
+    overview.addText(summaryLines, printFont(9), Qt::black);
     if (!input.categoryChartData.empty()) {
-        addSection(overview, trPrint("HTTP Methods"));
+        addSection(overview, categoryTitle);
         auto chart = std::make_shared<PieChart>();
         chart->data = input.categoryChartData;
         overview.addPainted(200, [chart](QPainter& painter, const QRectF& frame) {
@@ -106,6 +101,21 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
             chart->paint(painter, frame, ChartContext::forExport());
         });
     }
+    return overview;
+}
+
+std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate) {
+    const RequestLogResults& r = *input.results;
+    const QString subtitle = requestPrintSubtitle(input.filters, input.displayedCount);
+    std::vector<PrintPage> pages;
+    PrintPage overview = requestOverviewPage(
+        input,
+        trPrint("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
+            trPrint("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
+                .arg(r.summary.uniqueIPs)
+                .arg(r.summary.uniqueAccounts)
+                .arg(r.summary.uniqueDatabases),
+        trPrint("HTTP Methods"), printDate);
     const auto& codes = r.errorCodeRows;
     if (!codes.empty() && codes.size() <= kOverviewErrorCodeLimit) {
         addSection(overview, trPrint("Error Codes"));
@@ -140,7 +150,7 @@ std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns() {
 }
 
 std::vector<DataTableColumn<FmdapiEntry>> fmdapiPrintColumns() {
-    return requestPrintColumns(fmdapiTableColumns(), {150, 55, 160, 60, 220, 100, 110, 120});
+    return entryPrintColumns(fmdapiTableColumns(), {150, 55, 160, 60, 220, 100, 110, 120});
 }
 
 std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns() {
@@ -148,7 +158,57 @@ std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns() {
 }
 
 std::vector<DataTableColumn<FmodataEntry>> fmodataPrintColumns() {
-    return requestPrintColumns(fmodataTableColumns(), {150, 55, 160, 60, 240, 110, 120});
+    return entryPrintColumns(fmodataTableColumns(), {150, 55, 160, 60, 240, 110, 120});
+}
+
+std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
+    using Column = DataTableColumn<WpeEntry>;
+    using E = WpeEntry;
+    std::vector<Column> c;
+    c.push_back(Column{trPrint("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+                       [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
+    c.push_back(
+        Column{trPrint("Severity"), [](const E& e) { return e.severity.toQString(); }, false, {}, 80.0});
+    Column ip{trPrint("Client IP"), [](const E& e) { return e.clientIP.toQString(); }, false, {}, 120.0};
+    ip.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
+        paintMonospaced(painter, rect, e.clientIP.toQString());
+    };
+    c.push_back(std::move(ip));
+    c.push_back(
+        Column{trPrint("Account"), [](const E& e) { return e.accountName.toQString(); }, false, {}, 120.0});
+    c.push_back(
+        Column{trPrint("Module"), [](const E& e) { return e.moduleType.toQString(); }, false, {}, 70.0});
+    // Sorted by the code itself, not by the digits of its text.
+    c.push_back(Column{trPrint("FM Error"), [](const E& e) { return fmErrorDisplayText(e.fmErrorCode); },
+                       false, [](const E& e) { return static_cast<double>(e.fmErrorCode); }, 200.0});
+    c.push_back(Column{trPrint("Bytes"), [](const E& e) { return formatBytes(e.returnBytes); }, false,
+                       [](const E& e) { return static_cast<double>(e.returnBytes); }, 80.0});
+    c.push_back(Column{
+        trPrint("Message"), [](const E& e) { return e.message.toQString(); }, false, {}, std::nullopt});
+    return c;
+}
+
+std::vector<DataTableColumn<WpeEntry>> wpePrintColumns() {
+    auto c = entryPrintColumns(wpeTableColumns(), {150, 70, 100, 100, 65, 160, 70});
+    c[6].alignment = ColumnAlignment::trailing;
+    return c;
+}
+
+std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const EntryView<WpeEntry>& shown,
+                                     std::size_t windowCount, const QDateTime& printDate) {
+    const RequestSummary& s = input.results->summary;
+    const QString lines =
+        trPrint("Total requests: %1 \u2022 Errors: %2")
+            .arg(formatDecimal(static_cast<std::int64_t>(windowCount)), formatDecimal(s.errorCount)) +
+        QLatin1Char('\n') +
+        trPrint("Unique IPs: %1 \u2022 Accounts: %2").arg(s.uniqueIPs).arg(s.uniqueAccounts);
+    std::vector<PrintPage> pages;
+    pages.push_back(requestOverviewPage(input, lines, trPrint("Modules"), printDate));
+    std::vector<PrintPage> table = printEntryTablePages(
+        input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
+        requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate);
+    pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+    return pages;
 }
 
 } // namespace quorvane

@@ -1,7 +1,8 @@
 #pragma once
 
-// The screen shared by the request logs (Data API, OData): summary cards, of
-// which three open the breakdown panels, a slot for the log's own notes (the
+// The screen shared by the request logs (Data API, OData, WPE): summary cards,
+// of which those of the addresses, accounts and databases open the breakdown
+// panels, a slot for the log's own notes (the
 // Data API's live-server cards), the request timeline on which a dragged
 // range narrows the table, then either the open breakdown panel or the row of
 // the method chart and the error-code list, the bar naming the active
@@ -15,6 +16,7 @@
 #include "components/DataTableView.h"
 #include "components/print/PrintPage.h"
 #include "views/RequestLogController.h"
+#include "views/RequestLogPanels.h"
 
 #include <QList>
 #include <QWidget>
@@ -39,6 +41,14 @@ struct RequestScreenConfig {
     QString title;     // "Data API"
     QString csvName;   // "fmdapi"
     QString chartName; // chart file names begin with it: "Data API Request Timeline"
+    // The method chart's title: "HTTP Methods" when empty, the WPE log's "Module Types".
+    QString categoryTitle{};
+    // The symbols of "Total Requests" and "Unique IPs".
+    QString totalSymbol = QStringLiteral("network");
+    QString ipSymbol = QStringLiteral("globe");
+    // Without databases there is no "Databases" card and no database panel.
+    bool databases = true;
+    RequestPanelSpec (*panelSpec)(RequestBreakdown) = requestPanelSpec;
 };
 
 class RequestLogView : public QWidget {
@@ -92,6 +102,7 @@ protected:
     AppState& appState_;
 
 private:
+    int panelCardCount() const;
     void attachTable(DataTableViewBase* table, std::function<void(const FilteredEntries&)> setRows,
                      std::function<void()> refreshAnalyzeAction);
     QWidget* buildChartsRow(QWidget* parent);
