@@ -1,6 +1,7 @@
 // Times the analysis screens' background computations on large parsed logs:
 // the Access figures (users, databases, client types) and the Event figures
-// (summary, schedules, disconnects, timeline), each over every entry; given
+// (summary, schedules, disconnects, timeline), each over every entry, and the
+// server activity timeline's sessions built from both logs together; given
 // the three statistics logs too, one whole anomaly analysis (error-code counts,
 // all rules, incidents) over the five logs together. Without logs, or with
 // --requests, the Data API, OData and Admin Console figures and the table
@@ -17,6 +18,7 @@
 #include "analysis/AnomalyRules.h"
 #include "analysis/EventLogAnalysis.h"
 #include "analysis/FacLogAnalysis.h"
+#include "analysis/GanttDataBuilder.h"
 #include "analysis/IncidentGrouping.h"
 #include "analysis/RequestLogAnalysis.h"
 #include "model/LogFile.h"
@@ -144,12 +146,12 @@ constexpr const char* kUsage =
     "usage: analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]\n"
     "                      [--requests] [--size-mb N] [--keep DIR]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
-    "two logs and, given the three statistics logs too, each anomaly rule and one whole\n"
-    "anomaly analysis over the five logs together (best of 3, wall clock and this thread's\n"
-    "processor time). parse_bench --keep DIR writes suitable 200 MB logs. Without logs, or\n"
-    "with --requests, the Data API, OData and Admin Console figures and table filters over\n"
-    "logs of N MB each (default 200) written from the sample writers into a temporary\n"
-    "directory, or into DIR and kept there.\n";
+    "two logs, the server activity timeline's session build over both and, given the three\n"
+    "statistics logs too, each anomaly rule and one whole anomaly analysis over the five logs\n"
+    "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
+    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
+    "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
+    "from the sample writers into a temporary directory, or into DIR and kept there.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -184,6 +186,10 @@ int main(int argc, char** argv) {
     const EntryView<EventLogEntry> event(all(LogType::event));
     time("access", access.size(), [&] { (void)computeAccessResults(access); });
     time("event", event.size(), [&] { (void)computeEventLogResults(event, std::nullopt); });
+    std::size_t sessions = 0;
+    time("timeline", access.size() + event.size(),
+         [&] { sessions = GanttDataBuilder::buildSessions(event, access).size(); });
+    std::printf("timeline %9zu sessions\n", sessions);
     if (paths.size() == 5) {
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;

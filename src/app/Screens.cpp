@@ -1,8 +1,10 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/AIConnectionsView.h"
+#include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/DiagnosticsView.h"
 #include "app/FileImportView.h"
@@ -13,6 +15,7 @@
 #include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "help/HelpView.h"
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
@@ -22,6 +25,7 @@
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
 #include "views/FmscwpcView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/ScriptErrorView.h"
 #include "views/ScriptEventView.h"
@@ -69,6 +73,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
         r.add(ActiveView::log(LogType::wpe),
               [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
@@ -97,6 +103,9 @@ void installBuiltinParts(Application& app) {
             return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
         };
         return new FileImportView(c, std::move(embedded), parent);
+    };
+    app.helpContent() = [](QWidget* parent) -> QWidget* {
+        return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };

@@ -43,6 +43,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"stethoscope", "stethoscope"},
     SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
     SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
+    SymbolMapping{"list.bullet", "list"},
     SymbolMapping{"cylinder.split.1x2", "database"},
     SymbolMapping{"cylinder", "database"},
     SymbolMapping{"brain.head.profile", "brain"},
@@ -119,6 +120,10 @@ constexpr std::array kSymbols = {
     SymbolMapping{"list.number", "list-numbers"},
     SymbolMapping{"list.bullet.rectangle", "list-details"},
     SymbolMapping{"curlybraces", "braces"},
+    // Help topics and the sample logs
+    SymbolMapping{"play.circle", "circle-play"},
+    SymbolMapping{"dice", "dice"},
+    SymbolMapping{"lightbulb", "bulb"},
 };
 
 const QHash<QString, QString>& symbolTable() {

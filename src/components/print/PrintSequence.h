@@ -26,7 +26,7 @@ QString printJobTitle(const QString& viewName);
 
 // Shows the print dialog and prints the pages; when the user prints to a PDF
 // file there, the file is written as writePagesToPDF does. The printer choice
-// and the orientation stay for the next print.
+// stays for the next print; the orientation is the job's own.
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle);
 
