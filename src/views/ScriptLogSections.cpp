@@ -4,10 +4,8 @@
 #include "components/TextStyles.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
-#include "components/charts/TimeSeriesChartView.h"
 #include "components/charts/TimelineRangeSelection.h"
 #include "model/Timestamps.h"
-#include "views/TimelineSection.h"
 #include "views/ViewHeader.h"
 
 #include <QHBoxLayout>
@@ -88,37 +86,13 @@ QString SelectionChip::text() const {
 ScriptTimelineSection::ScriptTimelineSection(const QString& title, const QString& yLabel,
                                              const QString& exportName, TimelineRangeSelection& range,
                                              QWidget* parent)
-    : QWidget(parent)
+    : TimelineSection(title, yLabel, std::nullopt, exportName, range, parent)
     , range_(range) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    header->addWidget(makeSectionTitle(title, this));
     chip_ = new SelectionChip(SystemColor::blue, this);
-    header->addWidget(chip_);
-    header->addStretch(1);
-    column->addLayout(header);
-
-    TimeSeriesChart definition;
-    definition.yLabel = yLabel;
-    definition.chartType = TimeSeriesChart::ChartType::line;
-    definition.countAxis = true;
-    definition.exportFilename = exportName;
-    chart_ = new TimeSeriesChartView(std::move(definition), this);
-    setChartExportFilename(chart_, exportName);
-    connectTimeline(*chart_, range_);
-    column->addWidget(chart_);
-    note_ = makeSecondaryCaption(QString(), this);
-    note_->setWordWrap(true);
-    note_->hide();
-    column->addWidget(note_);
-
+    header()->insertWidget(1, chip_);
     connect(&range_, &TimelineRangeSelection::committedRangeDidChange, this,
             &ScriptTimelineSection::refreshChip);
     connect(chip_, &SelectionChip::clearClicked, this, [this] { range_.clear(); });
-    hide();
 }
 
 void ScriptTimelineSection::refreshChip() {
@@ -127,15 +101,6 @@ void ScriptTimelineSection::refreshChip() {
         range ? std::optional(
                     tr("%1 \u2013 %2").arg(formatDateTime(range->lower), formatDateTime(range->upper)))
               : std::nullopt);
-}
-
-void ScriptTimelineSection::setSeries(std::vector<TimeSeriesDataPoint> points, std::int64_t leftOut,
-                                      OptionalDateRange charted) {
-    setVisible(!points.empty());
-    chart_->setData(std::move(points));
-    note_->setVisible(leftOut > 0 && charted);
-    if (leftOut > 0 && charted) note_->setText(timelineLeftOutText(leftOut, *charted));
-    refreshChip();
 }
 
 // --- bar panels ------------------------------------------------------------------

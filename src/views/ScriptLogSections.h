@@ -8,6 +8,7 @@
 #include "analysis/ChartSeries.h"
 #include "components/CardPanel.h"
 #include "components/Palette.h"
+#include "views/TimelineSection.h"
 
 #include <QColor>
 #include <QWidget>
@@ -21,7 +22,6 @@ namespace quorvane {
 
 class BarChartView;
 class TimelineRangeSelection;
-class TimeSeriesChartView;
 
 // A capsule in `color` on that colour at 10 % opacity, and "Clear"; hidden
 // while there is no text.
@@ -41,26 +41,20 @@ private:
     QPushButton* clear_ = nullptr;
 };
 
-// A title with the range chip, over a one-series line chart on which a
-// dragged range, once committed, narrows the table. Hidden while empty.
-class ScriptTimelineSection : public QWidget {
+// The timeline section with the chip of its committed range beside the title.
+class ScriptTimelineSection : public TimelineSection {
     Q_OBJECT
 public:
     ScriptTimelineSection(const QString& title, const QString& yLabel, const QString& exportName,
                           TimelineRangeSelection& range, QWidget* parent = nullptr);
 
-    TimeSeriesChartView* chart() const { return chart_; }
     SelectionChip* rangeChip() const { return chip_; }
-    QLabel* leftOutNote() const { return note_; }
-    void setSeries(std::vector<TimeSeriesDataPoint> points, std::int64_t leftOut, OptionalDateRange charted);
 
 private:
     void refreshChip();
 
     TimelineRangeSelection& range_;
-    TimeSeriesChartView* chart_ = nullptr;
     SelectionChip* chip_ = nullptr;
-    QLabel* note_ = nullptr;
 };
 
 // A titled panel of lying bars (the ten largest) with the hint "Click bar to

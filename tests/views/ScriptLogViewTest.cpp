@@ -7,17 +7,15 @@
 #include "app/ScreenRegistry.h"
 #include "components/DataTableGrid.h"
 #include "components/StatCard.h"
-#include "components/print/PrintRenderer.h"
 #include "model/ErrorCodes.h"
+#include "views/ScreenTestSupport.h"
 #include "views/ScriptErrorView.h"
 #include "views/ScriptEventView.h"
 #include "views/ScriptLogPrint.h"
 #include "views/ScriptLogSections.h"
 
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,16 +60,6 @@ const std::vector<std::string> kEvents = {
     "Server started without a schedule",
 };
 
-QString pdfText(const std::vector<PrintPage>& pages, bool landscape) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("print.pdf"));
-    EXPECT_TRUE(writePagesToPDF(pages, landscape, path).ok);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class ScriptLogViewTest : public test::NavigationFixture {
 protected:
     template <typename View> std::unique_ptr<View> makeView(LogType type) {
@@ -86,12 +74,6 @@ protected:
         QCoreApplication::processEvents();
         return view;
     }
-    static QStringList cardValues(const ScriptLogView& view) {
-        QStringList values;
-        for (const StatCard* card : view.cards())
-            values << card->title() + QLatin1Char('=') + card->value();
-        return values;
-    }
     static std::size_t rows(const ScriptLogView& view) { return view.table()->controller().source()->size(); }
 
     test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -102,7 +84,7 @@ TEST_F(ScriptLogViewTest, ErrorBarsFilterTheTableAndASecondClickClears) {
     auto view = makeView<ScriptErrorView>(LogType::scriptError);
     EXPECT_EQ(view->subtitle(), QStringLiteral("scripterrors.log"));
     // Code 0 is a code; "n/a" is none.
-    EXPECT_EQ(cardValues(*view),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Errors=4", "Scripts Affected=2", "Steps Affected=3", "Error Codes=2"}));
     ASSERT_TRUE(view->timelineSection()->isVisible());
 
@@ -115,7 +97,7 @@ TEST_F(ScriptLogViewTest, ErrorBarsFilterTheTableAndASecondClickClears) {
     ASSERT_TRUE(codes->clickBar(fmErrorDisplayText(102)));
     EXPECT_EQ(rows(*view), 1u);
     EXPECT_EQ(codes->chip()->text(), fmErrorDisplayText(102));
-    EXPECT_EQ(cardValues(*view)[0], QStringLiteral("Total Errors=4")); // the cards never narrow
+    EXPECT_EQ(test::cardValues(view->cards())[0], QStringLiteral("Total Errors=4")); // the cards never narrow
     ASSERT_TRUE(scripts->clickBar(QStringLiteral("Report")));
     EXPECT_FALSE(scripts->chip()->isVisible());
     EXPECT_EQ(rows(*view), 2u);
@@ -155,7 +137,7 @@ TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {
     EXPECT_EQ(*pages[0].header()->subtitle,
               QString::fromUtf8("1 errors shown \u2022 Script: Report \u2022 Error: ") +
                   fmErrorDisplayText(102));
-    const QString text = pdfText(pages, true);
+    const QString text = test::printedText(pages, true);
     for (const char* expected :
          {"Total errors: 4 \u2022 Scripts", "3 \u2022 Distinct error codes: 2", "Error Timeline",
           "Top Error Codes", "Top Steps with Errors", "Session", "Set Field"})
@@ -170,7 +152,7 @@ TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {
 TEST_F(ScriptLogViewTest, EventsCountOnlyPresentFieldsAndPrintTheCodeSelection) {
     store().ingest(parseEvents(kEvents));
     auto view = makeView<ScriptEventView>(LogType::scriptEvent);
-    EXPECT_EQ(cardValues(*view),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Events=4", "Unique Scripts=2", "Error Codes=2", "Schedules=2"}));
     ScriptBarPanel* schedules = view->barPanel(ScriptChart::detail);
     ASSERT_TRUE(schedules->clickBar(QStringLiteral("Nightly")));
@@ -190,7 +172,7 @@ TEST_F(ScriptLogViewTest, EventsCountOnlyPresentFieldsAndPrintTheCodeSelection) 
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[2].header()->title, QString::fromUtf8("Script Events \u2014 Top Triggers"));
     EXPECT_FALSE(view->config().landscape);
-    const QString text = pdfText(pages, false);
+    const QString text = test::printedText(pages, false);
     for (const char* expected :
          {"1 events shown \u2022 Error: 20999", "Total events: 4 \u2022 Unique scripts: 2",
           "Distinct error codes: 2 \u2022 Schedules: 2", "Script Activity Timeline", "Top Scripts",

@@ -6,17 +6,15 @@
 #include "app/ScreenRegistry.h"
 #include "components/FilterIndicatorBar.h"
 #include "components/StatCard.h"
-#include "components/print/PrintRenderer.h"
 #include "server/ServerConnectionState.h"
 #include "views/FmscwpcView.h"
 #include "views/LiveServerNote.h"
 #include "views/RequestLogPanels.h"
 #include "views/RequestLogPrint.h"
+#include "views/ScreenTestSupport.h"
 #include "views/WpeView.h"
 
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,16 +66,6 @@ const std::vector<WpeLine> kWpe = {
     {240, "10.0.0.3", "bob", "JSON", 401, 0},
 };
 
-QString pdfText(const std::vector<PrintPage>& pages, bool landscape = false) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("print.pdf"));
-    EXPECT_TRUE(writePagesToPDF(pages, landscape, path).ok);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class TestServer : public ServerConnectionState {
 public:
     using ServerConnectionState::setStatus;
@@ -98,12 +86,6 @@ protected:
         view->show();
         return view;
     }
-    static QStringList cardValues(const QList<StatCard*>& cards) {
-        QStringList values;
-        for (const StatCard* card : cards)
-            values << card->title() + QLatin1Char('=') + card->value();
-        return values;
-    }
 
     test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
     TestServer* server = nullptr;
@@ -113,7 +95,7 @@ TEST_F(WebPublishingViewTest, CrashCardsCountThreadsExactlyAndTracesWithFrames) 
     store().ingest(parseCrashes(4, 2)); // entries 0 and 3 carry two frames
     auto view = makeView<FmscwpcView>(LogType::fmscwpc);
     QTRY_VERIFY(view->controller().hasResults());
-    EXPECT_EQ(cardValues(view->cards()),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Events=4", "Unique Threads=2", "Stack Traces=2"}));
     EXPECT_EQ(view->entryTable()->controller().source()->size(), 4u);
     const auto columns = view->entryTable()->columns();
@@ -123,7 +105,7 @@ TEST_F(WebPublishingViewTest, CrashCardsCountThreadsExactlyAndTracesWithFrames) 
 
     const auto pages = view->printPages();
     ASSERT_EQ(pages.size(), 1u);
-    const QString text = pdfText(pages);
+    const QString text = test::printedText(pages);
     for (const char* expected :
          {"Web Publishing", "4 events \u2022 2 unique threads", "Stack Frames", "Exception 3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
@@ -132,7 +114,7 @@ TEST_F(WebPublishingViewTest, CrashCardsCountThreadsExactlyAndTracesWithFrames) 
 TEST_F(WebPublishingViewTest, CrashPrintsFiftyOfManyOrSaysThereAreNone) {
     const auto empty = fmscwpcPrintPages(EntryView<FmscwpcEntry>(), QDateTime::currentDateTime());
     ASSERT_EQ(empty.size(), 1u);
-    EXPECT_TRUE(pdfText(empty).contains(QStringLiteral("No events.")));
+    EXPECT_TRUE(test::printedText(empty).contains(QStringLiteral("No events.")));
 
     store().ingest(parseCrashes(120, 1));
     auto view = makeView<FmscwpcView>(LogType::fmscwpc);
@@ -148,7 +130,7 @@ TEST_F(WebPublishingViewTest, WpeCardsOpenFiveColumnPanelsWhoseRowsNarrowTheTabl
     auto view = makeView<WpeView>(LogType::wpe);
     QTRY_VERIFY(view->controller().hasResults() && !view->controller().isComputing());
     // A negative code is an error like any other code but 0.
-    EXPECT_EQ(cardValues(view->cards()),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Requests=5", "Errors=3", "Unique IPs=3", "Accounts=2"}));
     EXPECT_EQ(view->entryTable()->columns().size(), 8u);
     EXPECT_EQ(view->autostartNote(), nullptr);
@@ -206,7 +188,7 @@ TEST_F(WebPublishingViewTest, WpePrintsModulesAndTheTableNamingTheSelection) {
     const auto pages = view->printPages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].header()->title, QString::fromUtf8("WPE Log \u2014 Table"));
-    const QString text = pdfText(pages);
+    const QString text = test::printedText(pages);
     for (const char* expected :
          {"2 entries shown \u2022 Account: bob", "Total requests: 5 \u2022 Errors: 3",
           "Unique IPs: 3 \u2022 Accounts: 2", "Modules", "Request Timeline", "FM Error", "401 \u2014"})
