@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -29,6 +30,8 @@ QString trView(const char* text) {
     return QCoreApplication::translate("quorvane::FmscwpcView", text);
 }
 
+// The text in the monospaced caption font on at most `lines` lines, the last
+// one cut with an ellipsis, centred in the cell's height.
 void paintMonospacedCell(QPainter& painter, const QRect& rect, const QString& text, int lines,
                          const std::optional<QColor>& color) {
     painter.save();
@@ -36,15 +39,26 @@ void paintMonospacedCell(QPainter& painter, const QRect& rect, const QString& te
     painter.setFont(font);
     if (color) painter.setPen(*color);
     const QFontMetrics metrics(font);
-    QString shown = text;
-    if (lines <= 1 || metrics.horizontalAdvance(text) <= rect.width()) {
-        shown = metrics.elidedText(text.simplified(), Qt::ElideRight, rect.width());
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    } else {
-        // Two lines at most, the second cut.
-        const QRect box = rect.adjusted(0, 0, 0, 0);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         metrics.elidedText(text.simplified(), Qt::ElideRight, rect.width() * lines - 8));
+    const QString flat = text.simplified();
+    QStringList shown;
+    QTextLayout layout(flat, font);
+    layout.beginLayout();
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(rect.width());
+        if (i + 1 == lines)
+            shown << metrics.elidedText(flat.mid(line.textStart()), Qt::ElideRight, rect.width());
+        else
+            shown << flat.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const int height = metrics.lineSpacing() * int(shown.size());
+    int y = rect.top() + (rect.height() - height) / 2;
+    for (const QString& line : shown) {
+        painter.drawText(QRect(rect.left(), y, rect.width(), metrics.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += metrics.lineSpacing();
     }
     painter.restore();
 }
@@ -59,7 +73,7 @@ std::vector<DataTableColumn<FmscwpcEntry>> fmscwpcTableColumns() {
                        [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
     c.push_back(Column{trView("Thread"), [](const E& e) { return e.thread.toQString(); }, false, {}, 160.0});
     Column frames{
-        trView("Stack Frames"), [](const E& e) { return QString::number(e.stackDepth); }, true, {}, 90.0};
+        trView("Stack Frames"), [](const E& e) { return QString::number(e.stackDepth); }, true, {}, 105.0};
     frames.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         const std::optional<QColor> orange =
             e.stackDepth > 0 ? std::optional(textColor(SystemColor::orange, QPalette())) : std::nullopt;

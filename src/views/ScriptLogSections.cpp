@@ -30,7 +30,7 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
         setTextFormat(Qt::PlainText);
-        setMaximumWidth(320);
+        setMaximumWidth(240);
     }
     void setFullText(const QString& text) {
         full_ = text;
@@ -68,6 +68,7 @@ SelectionChip::SelectionChip(SystemColor color, QWidget* parent)
     clear_->setFont(textStyleFont(TextStyle::caption, font()));
     row->addWidget(label_);
     row->addWidget(clear_);
+    row->addStretch(1);
     connect(clear_, &QPushButton::clicked, this, &SelectionChip::clearClicked);
     hide();
 }
@@ -108,14 +109,14 @@ void ScriptTimelineSection::refreshChip() {
 ScriptBarPanel::ScriptBarPanel(const QString& title, SystemColor color, const QString& exportName,
                                QWidget* parent)
     : CardPanel(parent) {
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    header->addWidget(makeSectionTitle(title, this));
+    // The hint goes under the title: three panels share the row.
+    QLabel* heading = makeSectionTitle(title, this);
+    heading->setWordWrap(true);
+    stack()->addWidget(heading);
     auto* hint = makeSecondaryCaption(tr("Click bar to filter table"), this);
     hint->setFont(textStyleFont(TextStyle::caption2, font()));
-    header->addWidget(hint);
-    header->addStretch(1);
-    stack()->addLayout(header);
+    hint->setWordWrap(true);
+    stack()->addWidget(hint);
     chip_ = new SelectionChip(color, this);
     stack()->addWidget(chip_);
     chart_ = new BarChartView({}, BarOrientation::horizontal, paletteColor(color), 10, {}, this);
