@@ -10,12 +10,19 @@ namespace quorvane {
 
 namespace {
 
+struct Member;
+
 struct Value {
     enum class Kind { scalar, string, object, array };
     Kind kind = Kind::scalar;
     std::string text; // a number or literal as written, or a decoded string
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
     std::vector<Value> elements;
+};
+
+struct Member {
+    std::string key;
+    Value value;
 };
 
 class Parser {
@@ -76,8 +83,8 @@ private:
         do {
             skipSpace();
             if (at_ >= s_.size() || s_[at_] != '"') return false;
-            std::pair<std::string, Value> member;
-            if (!string(member.first) || !eat(':') || !value(member.second, depth)) return false;
+            Member member;
+            if (!string(member.key) || !eat(':') || !value(member.value, depth)) return false;
             out.members.push_back(std::move(member));
         } while (eat(','));
         return eat('}');
@@ -324,10 +331,10 @@ void write(std::string& out, Value& v, int level) {
     case Value::Kind::object: {
         // Byte order of UTF-8 is code-point order; the last of equal keys wins.
         std::stable_sort(v.members.begin(), v.members.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::pair<std::string, Value>*> kept;
+                         [](const Member& a, const Member& b) { return a.key < b.key; });
+        std::vector<Member*> kept;
         for (std::size_t i = 0; i < v.members.size(); ++i)
-            if (i + 1 == v.members.size() || v.members[i + 1].first != v.members[i].first)
+            if (i + 1 == v.members.size() || v.members[i + 1].key != v.members[i].key)
                 kept.push_back(&v.members[i]);
         if (kept.empty()) {
             out += "{}";
@@ -336,9 +343,9 @@ void write(std::string& out, Value& v, int level) {
         out += "{\n";
         for (std::size_t i = 0; i < kept.size(); ++i) {
             indent(out, level + 1);
-            writeString(out, kept[i]->first);
+            writeString(out, kept[i]->key);
             out += " : ";
-            write(out, kept[i]->second, level + 1);
+            write(out, kept[i]->value, level + 1);
             if (i + 1 < kept.size()) out += ',';
             out += '\n';
         }
