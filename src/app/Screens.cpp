@@ -27,6 +27,7 @@
 #include "views/FmscwpcView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/LogCorrelationView.h"
 #include "views/ScriptErrorView.h"
 #include "views/ScriptEventView.h"
 #include "views/ServerConnectionPanel.h"
@@ -73,6 +74,9 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
         r.add(ActiveView::log(LogType::wpe),
               [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::logCorrelation), [](WindowContext& c, QWidget* parent) {
+            return new LogCorrelationView(c.appState, c.settings, parent);
+        });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
