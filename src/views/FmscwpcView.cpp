@@ -1,6 +1,5 @@
 #include "views/FmscwpcView.h"
 
-#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
@@ -128,33 +127,24 @@ FmscwpcView::FmscwpcView(AppState& appState, QWidget* parent)
                             paletteColor(SystemColor::orange));
     page.column->addWidget(grid);
 
-    table_ = new DataTableView<FmscwpcEntry>(
-        fmscwpcTableColumns(), DataTableOptions{50, QStringLiteral("fmscwpc"), 0, true, true, title},
-        page.content);
-    table_->setMinimumHeight(520);
-    page.column->addWidget(table_);
+    table_ = tableSlot_.install(fmscwpcTableColumns(),
+                                DataTableOptions{50, QStringLiteral("fmscwpc"), 0, true, true, title},
+                                page.content, appState_.aiAssistant(), LogType::fmscwpc);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
             [this] { subtitleLabel_->setText(subtitle()); });
     subtitleLabel_->setText(subtitle());
     connect(controller_, &FmscwpcController::summaryChanged, this, &FmscwpcView::refreshSummary);
     connect(controller_, &FmscwpcController::entriesChanged, this,
-            [this] { table_->setItems(EntryView<FmscwpcEntry>(controller_->entries())); });
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            &FmscwpcView::refreshAnalyzeAction);
+            [this] { tableSlot_.setRows(controller_->entries()); });
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printDocument();
     });
-    refreshAnalyzeAction();
     refreshSummary();
 }
 
 QString FmscwpcView::subtitle() const {
     return appState_.data().filenames(LogType::fmscwpc);
-}
-
-void FmscwpcView::refreshAnalyzeAction() {
-    table_->setOnAnalyzeWithAI(analyzeWithAIAction<FmscwpcEntry>(appState_.aiAssistant(), LogType::fmscwpc));
 }
 
 void FmscwpcView::refreshSummary() {

@@ -8,6 +8,7 @@
 
 #include "components/DataTableView.h"
 #include "components/print/PrintPage.h"
+#include "views/EntryTableSlot.h"
 #include "views/FmscwpcController.h"
 
 #include <QDateTime>
@@ -45,12 +46,12 @@ protected:
 
 private:
     void refreshSummary();
-    void refreshAnalyzeAction();
 
     AppState& appState_;
     FmscwpcController* controller_;
     QLabel* subtitleLabel_ = nullptr;
     QList<StatCard*> cards_;
+    EntryTableSlot tableSlot_;
     DataTableView<FmscwpcEntry>* table_ = nullptr;
 };
 

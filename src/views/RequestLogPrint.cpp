@@ -3,11 +3,11 @@
 #include "components/TableStyle.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/PieChart.h"
-#include "components/charts/TimeSeriesChart.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
 #include "model/Formatting.h"
+#include "views/PrintSections.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -22,10 +22,6 @@ QString trPrint(const char* text) {
 }
 
 const QString kBullet = QStringLiteral(" \u2022 ");
-
-void addSection(PrintPage& page, const QString& title) {
-    page.addText(title, printFont(11, QFont::DemiBold), Qt::black);
-}
 
 // The address drawn monospaced in the caption size, cut to its cell.
 void paintMonospaced(QPainter& painter, const QRect& rect, const QString& text) {
@@ -81,7 +77,7 @@ PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& sum
         12);
     overview.addText(summaryLines, printFont(9), Qt::black);
     if (!input.categoryChartData.empty()) {
-        addSection(overview, categoryTitle);
+        addPrintSection(overview, categoryTitle);
         auto chart = std::make_shared<PieChart>();
         chart->data = input.categoryChartData;
         overview.addPainted(200, [chart](QPainter& painter, const QRectF& frame) {
@@ -89,17 +85,8 @@ PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& sum
         });
     }
     if (!r.timelineSeries.empty()) {
-        addSection(overview, trPrint("Request Timeline"));
-        auto chart = std::make_shared<TimeSeriesChart>();
-        chart->data = r.timelineSeries;
-        chart->yLabel = trPrint("Requests");
-        chart->chartType = TimeSeriesChart::ChartType::line;
-        chart->countAxis = true;
-        chart->useRangeSelection = false;
-        chart->exportFilename = QStringLiteral("Time Series");
-        overview.addPainted(220, [chart](QPainter& painter, const QRectF& frame) {
-            chart->paint(painter, frame, ChartContext::forExport());
-        });
+        addPrintSection(overview, trPrint("Request Timeline"));
+        addPrintTimeline(overview, r.timelineSeries, trPrint("Requests"));
     }
     return overview;
 }
@@ -118,7 +105,7 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
         trPrint("HTTP Methods"), printDate);
     const auto& codes = r.errorCodeRows;
     if (!codes.empty() && codes.size() <= kOverviewErrorCodeLimit) {
-        addSection(overview, trPrint("Error Codes"));
+        addPrintSection(overview, trPrint("Error Codes"));
         overview.add(PrintableTable(requestErrorCodePrintColumns(), codes, kPrintTableWidth));
     }
     pages.push_back(std::move(overview));

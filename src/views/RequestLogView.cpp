@@ -154,18 +154,8 @@ QWidget* RequestLogView::buildErrorsOnlyToggle(QWidget* parent) {
     return box;
 }
 
-void RequestLogView::attachTable(DataTableViewBase* table,
-                                 std::function<void(const FilteredEntries&)> setRows,
-                                 std::function<void()> refreshAnalyzeAction) {
-    table_ = table;
-    setTableRows_ = std::move(setRows);
-    refreshAnalyzeAction_ = std::move(refreshAnalyzeAction);
-    table_->addToolbarContent(buildErrorsOnlyToggle(table_));
-    table_->setMinimumHeight(520);
-    static_cast<QVBoxLayout*>(tableHost_->layout())->addWidget(table_);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            [this] { refreshAnalyzeAction_(); });
-    refreshAnalyzeAction_();
+void RequestLogView::attachTable() {
+    table()->addToolbarContent(buildErrorsOnlyToggle(table()));
     refreshResults();
     refreshFilters();
     refreshRows();
@@ -211,10 +201,10 @@ void RequestLogView::refreshFilters() {
 }
 
 void RequestLogView::refreshRows() {
-    if (!table_) return;
+    if (!table()) return;
     const FilteredEntries& shown = controller_->displayedEntries();
     const auto count = static_cast<std::int64_t>(shown.size());
-    setTableRows_(shown);
+    tableSlot_.setRows(shown);
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
     const bool filtered = controller_->hasActiveFilters();
     filterBar_->setVisible(filtered);

@@ -11,10 +11,9 @@
 // pass; an overlay covers the screen while one runs. Each log's screen adds
 // its table columns and prints its own pages. GUI thread only.
 
-#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
-#include "components/DataTableView.h"
 #include "components/print/PrintPage.h"
+#include "views/EntryTableSlot.h"
 #include "views/RequestLogController.h"
 #include "views/RequestLogPanels.h"
 
@@ -76,7 +75,7 @@ public:
     FilterIndicatorBar* filterBar() const { return filterBar_; }
     QCheckBox* errorsOnlyToggle() const { return errorsOnly_; }
     QLabel* matchingRowsLabel() const { return matching_; }
-    DataTableViewBase* table() const { return table_; }
+    DataTableViewBase* table() const { return tableSlot_.table(); }
     QWidget* analyzingOverlay() const;
 
 protected:
@@ -88,23 +87,17 @@ protected:
 
     // Adds the entry table of the log's record type; called once by each screen.
     template <typename E> void installTable(std::vector<DataTableColumn<E>> columns) {
-        auto* table = new DataTableView<E>(
-            std::move(columns), DataTableOptions{50, config_.csvName, 0, true, true, config_.title},
-            tableHost_);
-        attachTable(
-            table, [table](const FilteredEntries& rows) { table->setItems(EntryView<E>(rows)); },
-            [this, table] {
-                table->setOnAnalyzeWithAI(
-                    analyzeWithAIAction<E>(appState_.aiAssistant(), controller_->logType()));
-            });
+        tableSlot_.install(std::move(columns),
+                           DataTableOptions{50, config_.csvName, 0, true, true, config_.title}, tableHost_,
+                           appState_.aiAssistant(), controller_->logType());
+        attachTable();
     }
 
     AppState& appState_;
 
 private:
     int panelCardCount() const;
-    void attachTable(DataTableViewBase* table, std::function<void(const FilteredEntries&)> setRows,
-                     std::function<void()> refreshAnalyzeAction);
+    void attachTable();
     QWidget* buildChartsRow(QWidget* parent);
     QWidget* buildErrorsOnlyToggle(QWidget* parent);
     void refreshResults();
@@ -126,12 +119,10 @@ private:
     RequestErrorCodeList* errorList_ = nullptr;
     FilterIndicatorBar* filterBar_ = nullptr;
     QWidget* tableHost_ = nullptr;
-    DataTableViewBase* table_ = nullptr;
+    EntryTableSlot tableSlot_;
     QCheckBox* errorsOnly_ = nullptr;
     QLabel* matching_ = nullptr;
     AnalyzingOverlay* overlay_ = nullptr;
-    std::function<void(const FilteredEntries&)> setTableRows_;
-    std::function<void()> refreshAnalyzeAction_;
 };
 
 } // namespace quorvane

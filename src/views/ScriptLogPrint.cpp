@@ -2,11 +2,11 @@
 
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartPaint.h"
-#include "components/charts/TimeSeriesChart.h"
 #include "components/print/PrintText.h"
 #include "model/ErrorCodes.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
+#include "views/PrintSections.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -21,12 +21,8 @@ QString trPrint(const char* text) {
 
 const QString kDash = QStringLiteral("-");
 
-void addSection(PrintPage& page, const QString& title) {
-    page.addText(title, printFont(11, QFont::DemiBold), Qt::black);
-}
-
 void addBarChart(PrintPage& page, const ScriptPrintChart& spec) {
-    addSection(page, spec.heading);
+    addPrintSection(page, spec.heading);
     auto chart = std::make_shared<BarChart>();
     chart->data = spec.data;
     chart->orientation = BarOrientation::horizontal;
@@ -79,17 +75,8 @@ std::vector<PrintPage> scriptChartPages(const ScriptPrintInput& input, const QDa
     PrintPage overview(PrintPageHeader{input.title, input.subtitle, printDate}, 12);
     overview.addText(input.summaryLines, printFont(9), Qt::black);
     if (!input.timeline.empty()) {
-        addSection(overview, input.timelineHeading);
-        auto chart = std::make_shared<TimeSeriesChart>();
-        chart->data = input.timeline;
-        chart->yLabel = input.timelineYLabel;
-        chart->chartType = TimeSeriesChart::ChartType::line;
-        chart->countAxis = true;
-        chart->useRangeSelection = false;
-        chart->exportFilename = QStringLiteral("Time Series");
-        overview.addPainted(220, [chart](QPainter& painter, const QRectF& frame) {
-            chart->paint(painter, frame, ChartContext::forExport());
-        });
+        addPrintSection(overview, input.timelineHeading);
+        addPrintTimeline(overview, input.timeline, input.timelineYLabel);
     }
     pages.push_back(std::move(overview));
 

@@ -84,16 +84,7 @@ QWidget* ScriptLogView::analyzingOverlay() const {
     return overlay_;
 }
 
-void ScriptLogView::attachTable(DataTableViewBase* table, std::function<void(const FilteredEntries&)> setRows,
-                                std::function<void()> refreshAnalyzeAction) {
-    table_ = table;
-    setTableRows_ = std::move(setRows);
-    refreshAnalyzeAction_ = std::move(refreshAnalyzeAction);
-    table_->setMinimumHeight(520);
-    static_cast<QVBoxLayout*>(tableHost_->layout())->addWidget(table_);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            [this] { refreshAnalyzeAction_(); });
-    refreshAnalyzeAction_();
+void ScriptLogView::refreshAll() {
     refreshResults();
     refreshFilters();
     refreshRows();
@@ -134,8 +125,8 @@ void ScriptLogView::refreshFilters() {
 }
 
 void ScriptLogView::refreshRows() {
-    if (!table_) return;
-    setTableRows_(controller_->displayedEntries());
+    if (!table()) return;
+    tableSlot_.setRows(controller_->displayedEntries());
     for (qsizetype i = 0; i < cards_.size(); ++i)
         if (config_.cards[std::size_t(i)].figure == ScriptFigure::total)
             cards_[i]->setValue(

@@ -8,11 +8,10 @@
 // background pass; an overlay covers the screen while one runs. Each log's
 // screen adds its table columns and prints its own pages. GUI thread only.
 
-#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
-#include "components/DataTableView.h"
 #include "components/Palette.h"
 #include "components/print/PrintPage.h"
+#include "views/EntryTableSlot.h"
 #include "views/ScriptLogController.h"
 
 #include <QList>
@@ -74,7 +73,7 @@ public:
     QList<StatCard*> cards() const { return cards_; }
     ScriptTimelineSection* timelineSection() const { return timeline_; }
     ScriptBarPanel* barPanel(ScriptChart chart) const { return panels_[static_cast<std::size_t>(chart)]; }
-    DataTableViewBase* table() const { return table_; }
+    DataTableViewBase* table() const { return tableSlot_.table(); }
     QWidget* analyzingOverlay() const;
 
 protected:
@@ -83,23 +82,17 @@ protected:
 
     // Adds the entry table of the log's record type; called once by each screen.
     template <typename E> DataTableView<E>* installTable(std::vector<DataTableColumn<E>> columns) {
-        auto* table = new DataTableView<E>(
+        DataTableView<E>* table = tableSlot_.install(
             std::move(columns), DataTableOptions{50, config_.csvName, 0, true, true, config_.title},
-            tableHost_);
-        attachTable(
-            table, [table](const FilteredEntries& rows) { table->setItems(EntryView<E>(rows)); },
-            [this, table] {
-                table->setOnAnalyzeWithAI(
-                    analyzeWithAIAction<E>(appState_.aiAssistant(), controller_->logType()));
-            });
+            tableHost_, appState_.aiAssistant(), controller_->logType());
+        refreshAll();
         return table;
     }
 
     AppState& appState_;
 
 private:
-    void attachTable(DataTableViewBase* table, std::function<void(const FilteredEntries&)> setRows,
-                     std::function<void()> refreshAnalyzeAction);
+    void refreshAll();
     void refreshResults();
     void refreshFilters();
     void refreshRows();
@@ -112,10 +105,8 @@ private:
     QList<StatCard*> cards_;
     ScriptTimelineSection* timeline_ = nullptr;
     std::array<ScriptBarPanel*, 3> panels_{};
-    DataTableViewBase* table_ = nullptr;
+    EntryTableSlot tableSlot_;
     AnalyzingOverlay* overlay_ = nullptr;
-    std::function<void(const FilteredEntries&)> setTableRows_;
-    std::function<void()> refreshAnalyzeAction_;
 };
 
 } // namespace quorvane
