@@ -19,6 +19,7 @@
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
+#include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/FacView.h"
@@ -31,7 +32,9 @@
 #include "views/ScriptErrorView.h"
 #include "views/ScriptEventView.h"
 #include "views/ServerConnectionPanel.h"
+#include "views/ServerStatsView.h"
 #include "views/ServerView.h"
+#include "views/TopCallStatsView.h"
 #include "views/WpeView.h"
 
 #include <QCoreApplication>
@@ -74,6 +77,12 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
         r.add(ActiveView::log(LogType::wpe),
               [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::clientStats),
+              [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::stats),
+              [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::topCallStats),
+              [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::logCorrelation), [](WindowContext& c, QWidget* parent) {
             return new LogCorrelationView(c.appState, c.settings, parent);
         });

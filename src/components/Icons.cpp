@@ -148,6 +148,14 @@ constexpr std::array kSymbols = {
     SymbolMapping{"chart.xyaxis.line", "chart-line"},
     SymbolMapping{"square", "square"},
     SymbolMapping{"checkmark.square.fill", "square-check"},
+    // Statistics screens
+    SymbolMapping{"timer", "stopwatch"},
+    SymbolMapping{"person.3", "users-group"},
+    SymbolMapping{"bolt", "bolt"},
+    SymbolMapping{"phone", "phone"},
+    SymbolMapping{"hourglass", "hourglass"},
+    SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk
+    SymbolMapping{"square.grid.3x3", "grid-3x3"},
 };
 
 const QHash<QString, QString>& symbolTable() {
