@@ -2,7 +2,10 @@
 // the Access figures (users, databases, client types) and the Event figures
 // (summary, schedules, disconnects, timeline), each over every entry, and the
 // server activity timeline's sessions built from both logs together; given
-// the three statistics logs too, one whole anomaly analysis (error-code counts,
+// the three statistics logs too, the Server Stats figures (summary, series,
+// health checks), the Client Stats figures (client rows, outliers, remote
+// calls) and the Top Call Stats figures (rankings, trend, targets, heat map),
+// each over every entry, and one whole anomaly analysis (error-code counts,
 // all rules, incidents) over the five logs together. Without logs, or with
 // --requests, the Data API, OData and Admin Console figures and the table
 // filters of their screens, over logs written here from the sample writers.
@@ -16,11 +19,15 @@
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/AnomalyDetection.h"
 #include "analysis/AnomalyRules.h"
+#include "analysis/ClientStatsAnalysis.h"
 #include "analysis/EventLogAnalysis.h"
 #include "analysis/FacLogAnalysis.h"
 #include "analysis/GanttDataBuilder.h"
 #include "analysis/IncidentGrouping.h"
 #include "analysis/RequestLogAnalysis.h"
+#include "analysis/ScriptLogAnalysis.h"
+#include "analysis/ServerStatsAnalysis.h"
+#include "analysis/TopCallStatsAnalysis.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleSession.h"
@@ -113,16 +120,30 @@ template <typename E> void benchRequestLog(const char* name, const EntryView<E>&
     time("  filter", entries.size(), [&] { (void)filterRequestEntries(entries, filters); });
 }
 
-// The Data API, OData and Admin Console figures and table filters.
+template <typename E> void benchScriptLog(const char* name, const EntryView<E>& entries) {
+    time(name, entries.size(), [&] { (void)computeScriptLogResults(entries); });
+    const ScriptLogResults results = computeScriptLogResults(entries);
+    ScriptTableFilters filters;
+    if (!results.scriptChartData.empty()) filters.script = results.scriptChartData.front().label;
+    time("  filter", entries.size(), [&] { (void)filterScriptEntries(entries, filters); });
+}
+
+// The Data API, OData, Admin Console, WPE and script logs' figures and table filters.
 int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
     QTemporaryDir temporary;
     const QString dir = keepDir.isEmpty() ? temporary.path() : keepDir;
     const QString fmdapi = dir + QStringLiteral("/fmdapi.log");
     const QString fmodata = dir + QStringLiteral("/fmodata.log");
     const QString fac = dir + QStringLiteral("/fac.log");
+    const QString wpe = dir + QStringLiteral("/wpe.log");
+    const QString scriptErrors = dir + QStringLiteral("/scripterrors.log");
+    const QString scriptEvents = dir + QStringLiteral("/scriptevents.log");
     if (!writeSampleLog(fmdapi, &generateFmdapiSampleLines, true, megabytes) ||
         !writeSampleLog(fmodata, &generateFmodataSampleLines, true, megabytes) ||
-        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes)) {
+        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes) ||
+        !writeSampleLog(wpe, &generateWpeSampleLines, true, megabytes) ||
+        !writeSampleLog(scriptErrors, &generateScriptErrorSampleLines, true, megabytes) ||
+        !writeSampleLog(scriptEvents, &generateScriptEventSampleLines, true, megabytes)) {
         std::fprintf(stderr, "cannot write the sample logs in %s\n", qPrintable(dir));
         return 1;
     }
@@ -137,6 +158,11 @@ int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
     if (!results.topMessageRows.empty()) filters.messagePattern = results.topMessageRows.back().id;
     filters.severity = QStringLiteral("warning");
     time("  filter", entries.size(), [&] { (void)filterFacEntries(entries, filters); });
+    const LogEntryListPtr wpeList = load(wpe), errorList = load(scriptErrors), eventList = load(scriptEvents);
+    if (!wpeList || !errorList || !eventList) return 1;
+    benchRequestLog("wpe", EntryView<WpeEntry>(FilteredEntries(wpeList, nullptr)));
+    benchScriptLog("scripterr", EntryView<ScriptErrorEntry>(FilteredEntries(errorList, nullptr)));
+    benchScriptLog("scriptevt", EntryView<ScriptEventEntry>(FilteredEntries(eventList, nullptr)));
     return 0;
 }
 
@@ -147,10 +173,12 @@ constexpr const char* kUsage =
     "                      [--requests] [--size-mb N] [--keep DIR]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
     "two logs, the server activity timeline's session build over both and, given the three\n"
-    "statistics logs too, each anomaly rule and one whole anomaly analysis over the five logs\n"
+    "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
+    "computations, each anomaly rule and one whole anomaly analysis over the five logs\n"
     "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
-    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
-    "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
+    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData,\n"
+    "Admin Console, WPE, script errors and script events figures and table filters over logs\n"
+    "of N MB each (default 200) written\n"
     "from the sample writers into a temporary directory, or into DIR and kept there.\n";
 
 int main(int argc, char** argv) {
@@ -191,6 +219,12 @@ int main(int argc, char** argv) {
          [&] { sessions = GanttDataBuilder::buildSessions(event, access).size(); });
     std::printf("timeline %9zu sessions\n", sessions);
     if (paths.size() == 5) {
+        const EntryView<StatsEntry> stats(all(LogType::stats));
+        const EntryView<ClientStatsEntry> clients(all(LogType::clientStats));
+        const EntryView<TopCallStatsEntry> calls(all(LogType::topCallStats));
+        time("srvstats", stats.size(), [&] { (void)computeServerStatsResults(stats); });
+        time("clistats", clients.size(), [&] { (void)computeClientStatsResults(clients); });
+        time("topcalls", calls.size(), [&] { (void)computeTopCallStatsResults(calls); });
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)

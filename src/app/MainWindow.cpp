@@ -1,15 +1,25 @@
 #include "app/MainWindow.h"
 
+#include "app/Application.h"
 #include "app/DetailRouter.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
 #include "model/DataStore.h"
 #include "state/AppState.h"
+#include "state/SettingsState.h"
 
 #include <QSplitter>
 #include <QStackedWidget>
 
 namespace quorvane {
+
+namespace {
+// How the assistant finds its providers, when the window belongs to the application.
+const Application::ProviderDiscovery* providerDiscovery(ApplicationCommands& commands) {
+    const auto* app = dynamic_cast<const Application*>(&commands);
+    return app && app->providerDiscovery() ? &*app->providerDiscovery() : nullptr;
+}
+} // namespace
 
 namespace {
 constexpr int kPanelMinWidth = 220;
@@ -64,10 +74,32 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCom
         if (connection->showSSLTrustPrompt())
             QMetaObject::invokeMethod(this, &MainWindow::showTrustPrompt, Qt::QueuedConnection);
     }
+    // Every change of the saved connections runs discovery again, also while
+    // an earlier one still runs.
+    if (providerDiscovery(application))
+        connect(&settings, &SettingsState::aiConnectionsChanged, appState_,
+                [assistant = &appState_->aiAssistant()] { assistant->refreshProviders(); });
     showContent();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (prepared_) return;
+    prepared_ = true;
+    prepareWindow();
+}
+
+void MainWindow::prepareWindow() {
+    AIAssistantState& assistant = appState_->aiAssistant();
+    assistant.setSettings(&context_->settings);
+    const Application::ProviderDiscovery* discovery = providerDiscovery(context_->application);
+    if (!discovery) return;
+    assistant.setKeyReader(discovery->readKey);
+    assistant.setLocalEndpoints(discovery->endpoints);
+    assistant.refreshProviders();
+}
 
 void MainWindow::showContent() {
     const bool importing = appState_->activeView().kind == ActiveView::Kind::fileImport;

@@ -4,7 +4,7 @@
 // snapshot of the store and the window's assistant; the widgets only draw it.
 
 #include "app/StatusSummaries.h"
-#include "state/ActiveView.h"
+#include "model/ActiveView.h"
 
 #include <optional>
 #include <vector>

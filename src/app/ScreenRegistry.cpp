@@ -6,14 +6,22 @@
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 #include "views/AccessLogView.h"
+#include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/FmscwpcView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/LogCorrelationView.h"
+#include "views/ScriptErrorView.h"
+#include "views/ScriptEventView.h"
+#include "views/ServerStatsView.h"
 #include "views/ServerView.h"
+#include "views/TopCallStatsView.h"
+#include "views/WpeView.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,6 +53,23 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmscwpc),
+              [](WindowContext& c, QWidget* parent) { return new FmscwpcView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptError),
+              [](WindowContext& c, QWidget* parent) { return new ScriptErrorView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptEvent),
+              [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::wpe),
+              [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::clientStats),
+              [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::stats),
+              [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::topCallStats),
+              [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::logCorrelation), [](WindowContext& c, QWidget* parent) {
+            return new LogCorrelationView(c.appState, c.settings, parent);
+        });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),

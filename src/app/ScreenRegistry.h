@@ -3,7 +3,7 @@
 // Creates the screen of the detail area that an ActiveView names, afresh each
 // time it is selected. Screens not part of this build show a plain notice.
 
-#include "state/ActiveView.h"
+#include "model/ActiveView.h"
 #include "state/WindowContext.h"
 
 #include <QHash>

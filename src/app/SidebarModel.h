@@ -6,7 +6,7 @@
 // `SidebarModel` presents them to a list view. GUI thread.
 
 #include "app/StatusSummaries.h"
-#include "state/ActiveView.h"
+#include "model/ActiveView.h"
 
 #include <QAbstractListModel>
 #include <cstdint>

@@ -6,11 +6,12 @@
 // print request the visible screen answers. GUI thread only.
 
 #include "ai/AIAssistantState.h"
+#include "ai/AIContextSource.h"
+#include "analysis/TroubleshooterContext.h"
+#include "model/ActiveView.h"
 #include "model/DataStore.h"
 #include "model/DateWindow.h"
 #include "model/EntryView.h"
-#include "state/ActiveView.h"
-#include "state/TroubleshooterContext.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,7 @@ namespace quorvane {
 
 struct Incident; // one group of related anomalies, from anomaly detection
 
-class AppState : public DateWindow {
+class AppState : public DateWindow, public AIContextSource {
     Q_OBJECT
 public:
     explicit AppState(DataStore& data, QObject* parent = nullptr);
@@ -31,7 +32,7 @@ public:
 
     DataStore& data() const override { return data_; }
 
-    const ActiveView& activeView() const { return activeView_; }
+    const ActiveView& activeView() const override { return activeView_; }
     void setActiveView(const ActiveView& view);
 
     std::optional<EpochMs> dateStart() const override { return dateStart_; }
@@ -42,17 +43,17 @@ public:
 
     AIAssistantState& aiAssistant() const { return *aiAssistant_; }
 
-    const TroubleshooterAIContext& troubleshooterContext() const { return troubleshooterContext_; }
+    const TroubleshooterAIContext& troubleshooterContext() const override { return troubleshooterContext_; }
     void setTroubleshooterContext(TroubleshooterAIContext context); // always notifies
 
-    int logCorrelationStep() const { return logCorrelationStep_; }
+    int logCorrelationStep() const override { return logCorrelationStep_; }
     void setLogCorrelationStep(int step);
-    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const {
+    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const override {
         return selectedIncident_;
     }
     void setLogCorrelationSelectedIncident(std::shared_ptr<const Incident> incident); // always notifies
 
-    std::optional<EpochMs> ganttSelectedDate() const { return ganttSelectedDate_; }
+    std::optional<EpochMs> ganttSelectedDate() const override { return ganttSelectedDate_; }
     void setGanttSelectedDate(std::optional<EpochMs> date);
 
     std::optional<QUuid> printRequest() const { return printRequest_; }
@@ -77,7 +78,7 @@ public:
     // --- date-filtered entries ---
     void syncCacheVersion();
     void invalidateFilterCache();
-    FilteredEntries filteredEntries(LogType type);
+    FilteredEntries filteredEntries(LogType type) override;
     template <typename E> EntryView<E> filteredEntries(LogType type) {
         return EntryView<E>(filteredEntries(type));
     }

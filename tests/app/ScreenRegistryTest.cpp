@@ -7,13 +7,21 @@
 #include "app/OverviewView.h"
 #include "support/ScreenTestSupport.h"
 #include "views/AccessLogView.h"
+#include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/FmscwpcView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/LogCorrelationView.h"
+#include "views/ScriptErrorView.h"
+#include "views/ScriptEventView.h"
+#include "views/ServerStatsView.h"
+#include "views/TopCallStatsView.h"
+#include "views/WpeView.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,6 +47,14 @@ TEST_F(ScreenRegistryTest, EachViewGetsItsScreen) {
         {ActiveView::log(LogType::fac), FacView::staticMetaObject.className()},
         {ActiveView::log(LogType::fmdapi), FmdapiView::staticMetaObject.className()},
         {ActiveView::log(LogType::fmodata), FmodataView::staticMetaObject.className()},
+        {ActiveView::log(LogType::fmscwpc), FmscwpcView::staticMetaObject.className()},
+        {ActiveView::log(LogType::scriptError), ScriptErrorView::staticMetaObject.className()},
+        {ActiveView::log(LogType::scriptEvent), ScriptEventView::staticMetaObject.className()},
+        {ActiveView::log(LogType::wpe), WpeView::staticMetaObject.className()},
+        {ActiveView::log(LogType::clientStats), ClientStatsView::staticMetaObject.className()},
+        {ActiveView::log(LogType::stats), ServerStatsView::staticMetaObject.className()},
+        {ActiveView::log(LogType::topCallStats), TopCallStatsView::staticMetaObject.className()},
+        {ActiveView::of(ActiveView::Kind::logCorrelation), LogCorrelationView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::ganttChart), GanttChartView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::ddrImport), DDRImportView::staticMetaObject.className()},
     };

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quorvane::test {
 
@@ -51,6 +52,14 @@ inline QStringList pdfPageTexts(const QString& path) {
     QStringList pages = pdfText(path).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
+}
+
+// The pages written to one PDF file and read back as text.
+inline QString printedText(const std::vector<PrintPage>& pages, bool landscape = false) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    EXPECT_TRUE(writePagesToPDF(pages, landscape, path).ok);
+    return pdfText(path);
 }
 
 inline QDateTime fixedDate() {

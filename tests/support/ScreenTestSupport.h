@@ -4,6 +4,7 @@
 // sample log of every type parsed by the built-in parsers, plus one window's
 // state and context over a store that holds them, without the application.
 
+#include "components/StatCard.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -51,6 +52,14 @@ inline const ParseResult& sampleLog(LogType type) {
         if (r.type == type) return r;
     ADD_FAILURE() << "no sample log of type " << rawValue(type);
     return results.front();
+}
+
+// The cards as "Title=value".
+inline QStringList cardValues(const QList<StatCard*>& cards) {
+    QStringList values;
+    for (const StatCard* card : cards)
+        values << card->title() + QLatin1Char('=') + card->value();
+    return values;
 }
 
 inline QStringList names(std::initializer_list<const char*> list) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The troubleshooter's findings, kept per window for the assistant's context text.
+// The troubleshooter's findings, kept per window (AppState) for the assistant's context
+// text. Plain values.
 
 #include "model/LogEntries.h"
 
