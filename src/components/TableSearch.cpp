@@ -43,14 +43,14 @@ bool SearchQuery::matches(QStringView text) const {
 }
 
 std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery& query,
-                                   const CancelToken& cancel) {
+                                   const WorkToken& cancel) {
     const std::size_t n = source.size();
     const int columns = source.columnCount();
     std::vector<RowOrder> found(detail::chunkCount(n));
     detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t chunk) {
         RowOrder& out = found[chunk];
         for (std::size_t row = begin; row < end; ++row) {
-            if (cancel.cancelled()) return;
+            if (cancel.isStale()) return;
             for (int c = 0; c < columns; ++c) {
                 if (query.matches(source.text(row, c))) {
                     out.push_back(static_cast<std::uint32_t>(row));
@@ -59,7 +59,7 @@ std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery&
             }
         }
     });
-    if (cancel.cancelled()) return std::nullopt;
+    if (cancel.isStale()) return std::nullopt;
     std::size_t total = 0;
     for (const auto& part : found)
         total += part.size();

@@ -268,7 +268,7 @@ void cleanLogText(std::string& bytes) {
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {
-    return std::visit([](const auto& v) { return timestampRange(std::span(v)); }, entries.rows());
+    return entries.timestampRange();
 }
 
 QString formatDateTime(EpochMs ms) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 
 using namespace quorvane;
@@ -164,12 +165,25 @@ TEST(SortRowsTest, StableInBothDirectionsOverManyRows) {
 }
 
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
-    auto current = std::make_shared<std::atomic<std::uint64_t>>(2);
-    const CancelToken cancelled(current, 1);
+    // A token of work that a newer start has superseded.
+    QObject owner;
+    BackgroundWork work(&owner);
+    std::optional<WorkToken> token;
+    work.start(
+        [&](const WorkToken& t) {
+            token = t;
+            return 0;
+        },
+        [](int) {});
+    work.waitForDone();
+    ASSERT_TRUE(token);
+    EXPECT_FALSE(token->isStale());
+    work.cancel();
+    const WorkToken cancelled = *token;
     const auto source = sourceOf(rowsNamed(list({"b", "a"})));
     EXPECT_FALSE(sortRows(*source, {0, 1}, {0, true}, cancelled));
     EXPECT_FALSE(computeShownRows(*source, QStringLiteral("a"), {}, cancelled));
-    EXPECT_TRUE(sortRows(*source, {0, 1}, {0, true}, CancelToken(current, 2)));
+    EXPECT_TRUE(sortRows(*source, {0, 1}, {0, true}, WorkToken()));
 }
 
 } // namespace
