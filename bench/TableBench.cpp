@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QSignalSpy>
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
@@ -99,12 +98,15 @@ template <typename Fn> double timeMs(Fn&& fn) {
 
 // Milliseconds from now until the controller publishes shown rows.
 double msUntilShown(DataTableController& controller, const std::function<void()>& action) {
-    QSignalSpy shown(&controller, &DataTableController::shownRowsChanged);
+    bool shown = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&controller, &DataTableController::shownRowsChanged, [&] { shown = true; });
     QElapsedTimer timer;
     timer.start();
     action();
-    while (shown.isEmpty())
-        if (!shown.wait(120000)) return -1;
+    while (!shown)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(connection);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -147,12 +149,21 @@ int eventSearch(const char* path, int runs) {
             shown[q] = controller.shownCount();
         }
     }
+    // The worker alone (computeShownRows, as the controller runs it), for comparison.
+    std::vector<double> workerMs;
+    const auto source = makeTableSource<EventLogEntry>(entries, columns);
+    for (int run = 0; run < runs; ++run)
+        workerMs.push_back(timeMs([&] {
+            (void)computeShownRows(*source, QStringLiteral("no such text"), {0, true});
+        }));
+
     const auto report = [](const char* what, std::vector<double> v, std::size_t rows) {
         std::sort(v.begin(), v.end());
         std::printf("%-44s median %7.0f ms  (min %6.0f, max %6.0f, %zu runs)  %zu rows\n", what, median(v),
                     v.front(), v.back(), v.size(), rows);
     };
     report("default sort when the table comes on screen", sortMs, entries.size());
+    report("worker alone: search \"no such text\", sorted", workerMs, 0);
     report("first search \"nightly\" (after the delay)", firstMs, shown[0]);
     for (std::size_t q = 1; q < std::size(queries); ++q) {
         const QByteArray label = "later search \"" + queries[q].toUtf8() + "\"";
@@ -168,7 +179,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     long long rows = 1'000'000;
     const char* eventLog = nullptr;
-    int runs = 3;
+    int repeats = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rows") == 0)
             rows = std::atoll(argv[i + 1]);
@@ -177,10 +188,10 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--event") == 0)
             eventLog = argv[i + 1];
         else if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
+            repeats = std::max(1, std::atoi(argv[i + 1]));
 
     std::printf("threads: %d\n", QThreadPool::globalInstance()->maxThreadCount());
-    if (eventLog) return eventSearch(eventLog, runs);
+    if (eventLog) return eventSearch(eventLog, repeats);
     ParseResult parsed;
     const double parseMs = timeMs([&] {
         parsed = parseLogTextAs(LogType::access, false, QStringLiteral("Access.log"), accessLogText(rows),

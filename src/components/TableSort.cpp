@@ -45,6 +45,35 @@ struct NumberKey {
     std::uint32_t position; // in the input order: the tie-break
 };
 
+// Rows whose keys already ascend (NaN last), as log entries by time do: the
+// order either way without sorting. Ascending keeps them as they are;
+// descending takes the runs of equal keys from the last to the first, each in
+// its own order, and the NaN rows still last.
+std::optional<RowOrder> presortedOrder(const std::vector<NumberKey>& keys, const RowOrder& rows,
+                                       bool ascending) {
+    const std::size_t n = keys.size();
+    std::size_t numbers = 0; // the keys before the first NaN
+    while (numbers < n && !std::isnan(keys[numbers].key))
+        ++numbers;
+    for (std::size_t i = numbers; i < n; ++i)
+        if (!std::isnan(keys[i].key)) return std::nullopt;
+    for (std::size_t i = 1; i < numbers; ++i)
+        if (keys[i].key < keys[i - 1].key) return std::nullopt;
+    if (ascending) return rows;
+    RowOrder out;
+    out.reserve(n);
+    for (std::size_t end = numbers; end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && keys[begin - 1].key == keys[end - 1].key)
+            --begin;
+        out.insert(out.end(), rows.begin() + static_cast<std::ptrdiff_t>(begin),
+                   rows.begin() + static_cast<std::ptrdiff_t>(end));
+        end = begin;
+    }
+    out.insert(out.end(), rows.begin() + static_cast<std::ptrdiff_t>(numbers), rows.end());
+    return out;
+}
+
 std::optional<RowOrder> sortByNumber(const TableSource& source, RowOrder rows, int column, bool ascending,
                                      const WorkToken& cancel) {
     const bool explicitValue = source.column(column).hasSortValue;
@@ -58,6 +87,7 @@ std::optional<RowOrder> sortByNumber(const TableSource& source, RowOrder rows, i
         }
     });
     if (cancel.isStale()) return std::nullopt;
+    if (auto order = presortedOrder(keys, rows, ascending)) return order;
     detail::parallelSort(keys, [ascending](const NumberKey& a, const NumberKey& b) {
         const bool aNaN = std::isnan(a.key), bNaN = std::isnan(b.key);
         if (aNaN != bNaN) return bNaN;

@@ -56,6 +56,17 @@ EpochMs epochMsFromCivil(std::int64_t year, std::int64_t month, std::int64_t day
 // Display texts in the user's locale and time zone: medium date and time
 // ("Mar 5, 2024 2:07:09 PM") and the day label ("Mar 5, 2024").
 QString formatDateTime(EpochMs ms);
+
+// Open while one thread formats many instants in a row (a table's search,
+// sort or export over its rows): the locale and the time zone are then read
+// once, by the first formatDateTime, instead of at every call. Nests.
+class DateTimeBatch {
+public:
+    DateTimeBatch();
+    ~DateTimeBatch();
+    DateTimeBatch(const DateTimeBatch&) = delete;
+    DateTimeBatch& operator=(const DateTimeBatch&) = delete;
+};
 QString formatDay(EpochMs ms);
 
 } // namespace quorvane
