@@ -7,6 +7,7 @@
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
 #include "model/DataStore.h"
+#include "model/LargeMemory.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "server/ServerConnectionState.h"
@@ -29,6 +30,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    returnLargeBuffersToSystem();
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
