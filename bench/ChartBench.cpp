@@ -4,6 +4,7 @@
 //
 //   chart_bench [--runs N]
 
+#include "HelpOption.h"
 #include "analysis/ChartSeries.h"
 #include "components/charts/TimeSeriesChart.h"
 
@@ -47,7 +48,13 @@ void report(const char* what, const Timing& t, double targetMs = 0) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: chart_bench [--runs N]\n"
+    "Times the repaint of a time-series chart of 3 x 1,000 points and downsampleSeries over\n"
+    "1,000,000 points; prints the median and best of N runs (default 21).\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int runs = 21;

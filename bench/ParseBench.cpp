@@ -16,6 +16,7 @@
 // too. It prints the GUI-thread time of each merge (DataStore::ingest) and the
 // peak and held memory of the second file's parse and merge.
 
+#include "HelpOption.h"
 #include "model/DataStore.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
@@ -307,7 +308,16 @@ int measureMerge(const QString& path) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
+    "                   [--keep DIR] [--one-thread] [FILE...]\n"
+    "Parses large logs and prints, per log, throughput and the peak memory of the parse.\n"
+    "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
+    "directory (--keep DIR writes them there and leaves them).\n"
+    "  --one-thread  read and parse each file on one thread, for comparison\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     long long sizeMb = 200;
     QStringList types;

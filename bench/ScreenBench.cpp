@@ -9,6 +9,7 @@
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered.
 
+#include "HelpOption.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/SettingsState.h"
@@ -79,7 +80,13 @@ Sample sample() {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: screen_bench [--rounds N] LOG...\n"
+    "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
+    "(default 2) and prints the resident memory after the load and after every visit.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     int rounds = 2;
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
             logs << QString::fromLocal8Bit(argv[i]);
     }
     if (logs.isEmpty()) {
-        std::fprintf(stderr, "usage: screen_bench [--rounds N] LOG...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
 

@@ -15,6 +15,7 @@
 // then searches typed into the controller, each timed from the end of the
 // typing delay to the shown rows, the first and the later ones.
 
+#include "HelpOption.h"
 #include "components/DataTableController.h"
 #include "components/TableWork.h"
 #include "model/EntryView.h"
@@ -174,7 +175,16 @@ int eventSearch(const char* path, int runs) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: table_bench [--rows N] [--threads N]\n"
+    "       table_bench --event EVENT_LOG [--runs N] [--threads N]\n"
+    "Measures the data table over a generated Access log of N rows (default 1,000,000): sorts,\n"
+    "a search, a page change and the memory kept per row; --threads limits the thread pool.\n"
+    "With --event, drives the Event screen's table controller over the parsed log: the default\n"
+    "sort, then the first and later searches, each run N times (default 3).\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     long long rows = 1'000'000;

@@ -2,6 +2,12 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 5)
 # with a fixed seed, so a crash, a hang or a sanitizer report fails the run.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/fuzz.sh [SECONDS]"
+  echo "Builds the libFuzzer targets with clang (in build/fuzz) and runs each for SECONDS (default 5)"
+  echo "with a fixed seed; a crash, a hang or a sanitizer report fails the run."
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
 build=build/fuzz

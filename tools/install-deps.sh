@@ -2,6 +2,12 @@
 # Installs every Debian 12 package Quorvane needs to build, run and test.
 # Packages already present are skipped, so a second run costs only a dpkg query.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/install-deps.sh"
+  echo "Installs the Debian 12 packages Quorvane needs to build, run and test (skipping those present)"
+  echo "and a German locale for the tests."
+  exit 0
+fi
 
 packages=(
   # toolchain
@@ -13,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
+  # TLS: the network layer's backend, and the certificates of the Admin API emulator
+  libssl3 openssl
   fonts-dejavu-core fonts-ipafont-gothic locales
 )
 

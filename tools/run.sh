@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvane and starts it.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/run.sh [ARGUMENT...]"
+  echo "Installs what is missing, builds the release preset and starts the application with ARGUMENTs."
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset release >/dev/null

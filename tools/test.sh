@@ -4,6 +4,12 @@
 #   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. every libFuzzer target for a few seconds with a fixed seed.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/test.sh"
+  echo "Installs what is missing, builds everything with warnings as errors and runs every test suite,"
+  echo "the core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target."
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 

@@ -1,5 +1,10 @@
 #include "ai/AIConnection.h"
 
+#include "ai/EndpointURL.h"
+#include "ai/OpenAICompatibleClient.h"
+
+#include <QHash>
+
 namespace quorvane {
 
 namespace {
@@ -22,9 +27,40 @@ std::optional<QUuid> uuidFromText(const QString& text) {
 
 } // namespace
 
+AIConnection AIConnection::make() {
+    return AIConnection{QUuid::createUuid(), {}, {}, false};
+}
+
+QString AIConnection::idText() const {
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString AIConnection::keychainAccount() const {
+    return QStringLiteral("ai-connection.") + idText();
+}
+
+bool AIConnection::isRemote() const {
+    const QUrl url(baseURLString.trimmed());
+    if (!url.isValid()) return false;
+    const QString host = url.host().toLower();
+    return !host.isEmpty() && !isLoopbackHost(host);
+}
+
+size_t qHash(const AIConnection& connection, size_t seed) {
+    return qHashMulti(seed, connection.id, connection.name, connection.baseURLString, connection.hasAPIKey);
+}
+
+std::unique_ptr<OpenAICompatibleClient> providerForConnection(const AIConnection& connection,
+                                                              const std::optional<QString>& storedKey) {
+    const std::optional<QUrl> url = parseEndpointURL(connection.baseURLString);
+    if (!url) return nullptr;
+    return std::make_unique<OpenAICompatibleClient>(connection.idText(), connection.name, *url,
+                                                    connection.hasAPIKey ? storedKey : std::nullopt);
+}
+
 QJsonObject encodeAIConnection(const AIConnection& connection) {
     QJsonObject object;
-    object.insert(kId, connection.id.toString(QUuid::WithoutBraces).toUpper());
+    object.insert(kId, connection.idText());
     object.insert(kName, connection.name);
     object.insert(kBaseURLString, connection.baseURLString);
     object.insert(kHasAPIKey, connection.hasAPIKey);

@@ -1,5 +1,6 @@
 #include "ai/ChatMessage.h"
 
+#include <QHash>
 #include <array>
 
 namespace quorvane {
@@ -16,6 +17,11 @@ std::optional<ChatRole> chatRoleFromRawValue(std::string_view raw) {
     for (std::size_t i = 0; i < kRoleNames.size(); ++i)
         if (kRoleNames[i] == raw) return static_cast<ChatRole>(i);
     return std::nullopt;
+}
+
+size_t qHash(ChatRole role, size_t seed) {
+    const std::string_view raw = rawValue(role);
+    return qHash(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())), seed);
 }
 
 ChatMessage ChatMessage::make(ChatRole role, const QString& content, bool isAutoQuestion) {

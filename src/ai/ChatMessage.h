@@ -14,6 +14,8 @@ enum class ChatRole { system, user, assistant };
 
 std::string_view rawValue(ChatRole role);
 std::optional<ChatRole> chatRoleFromRawValue(std::string_view raw);
+// Hashes the raw value.
+size_t qHash(ChatRole role, size_t seed = 0);
 
 struct ChatMessage {
     QUuid id;

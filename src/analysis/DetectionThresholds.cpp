@@ -1,5 +1,7 @@
 #include "analysis/DetectionThresholds.h"
 
+#include "model/Numeric.h"
+
 #include <QJsonArray>
 #include <QVariant>
 #include <array>
@@ -38,18 +40,6 @@ const std::array<NumberField, 15> kNumberFields = {{
 }};
 
 constexpr QLatin1StringView kOmittedErrorCodesKey("omittedErrorCodes");
-
-// A JSON number that is a whole number within 64 bits (3 and 3.0 both count).
-std::optional<std::int64_t> wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
-    const double d = value.toDouble();
-    // 2^63 is exactly representable; every double below it and at or above -2^63 fits.
-    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<std::int64_t>(d);
-}
 
 QJsonArray encodeOmittedCodes(const std::map<LogType, std::set<std::int64_t>>& codes) {
     QJsonArray flat;
@@ -95,7 +85,7 @@ std::optional<std::map<LogType, std::set<std::int64_t>>> decodeOmittedCodes(cons
         }
         std::set<std::int64_t> codes;
         for (const QJsonValue code : list.toArray()) {
-            const std::optional<std::int64_t> n = wholeNumber(code);
+            const std::optional<std::int64_t> n = jsonWholeNumber(code);
             if (!n) {
                 error =
                     QStringLiteral("omittedErrorCodes[%1]: every error code must be an integer").arg(i + 1);
@@ -136,36 +126,38 @@ std::optional<QJsonObject> encodeDetectionThresholds(const DetectionThresholds& 
     return object;
 }
 
-std::optional<DetectionThresholds> decodeDetectionThresholds(const QJsonValue& json, QString& error) {
+DecodedThresholds decodeDetectionThresholds(const QJsonValue& json) {
+    DecodedThresholds result{DetectionThresholds::defaults(), {}};
     if (!json.isObject()) {
-        error = QStringLiteral("expected a JSON object");
-        return std::nullopt;
+        result.errors.append(QStringLiteral("expected a JSON object"));
+        return result;
     }
     const QJsonObject object = json.toObject();
-    DetectionThresholds result = DetectionThresholds::defaults();
     for (const NumberField& field : kNumberFields) {
         const QJsonValue value = object.value(field.key);
         if (value.isUndefined() || value.isNull()) continue;
         if (const auto* member = std::get_if<DoubleField>(&field.member)) {
-            if (!value.isDouble()) {
-                error = QStringLiteral("%1: expected a number").arg(field.key);
-                return std::nullopt;
+            if (!value.isDouble() || !std::isfinite(value.toDouble())) {
+                result.errors.append(QStringLiteral("%1: expected a number").arg(field.key));
+                continue;
             }
-            result.*(*member) = value.toDouble();
+            result.thresholds.*(*member) = value.toDouble();
         } else {
-            const std::optional<std::int64_t> n = wholeNumber(value);
+            const std::optional<std::int64_t> n = jsonWholeNumber(value);
             if (!n) {
-                error = QStringLiteral("%1: expected an integer").arg(field.key);
-                return std::nullopt;
+                result.errors.append(QStringLiteral("%1: expected an integer").arg(field.key));
+                continue;
             }
-            result.*std::get<IntegerField>(field.member) = *n;
+            result.thresholds.*std::get<IntegerField>(field.member) = *n;
         }
     }
     const QJsonValue omitted = object.value(kOmittedErrorCodesKey);
     if (!omitted.isUndefined() && !omitted.isNull()) {
-        auto codes = decodeOmittedCodes(omitted, error);
-        if (!codes) return std::nullopt;
-        result.omittedErrorCodes = std::move(*codes);
+        QString error;
+        if (auto codes = decodeOmittedCodes(omitted, error))
+            result.thresholds.omittedErrorCodes = std::move(*codes);
+        else
+            result.errors.append(error);
     }
     return result;
 }

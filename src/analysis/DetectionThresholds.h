@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -47,10 +48,21 @@ struct DetectionThresholds {
 // `error` says which field.
 std::optional<QJsonObject> encodeDetectionThresholds(const DetectionThresholds& thresholds, QString& error);
 
-// Starts from the defaults and replaces each field whose member is present and
-// not null; other members are ignored. A member of the wrong kind (text for a
-// number, a fraction for an integer field, omitted codes that are not the flat
-// array above) fails the whole value: the result is empty and `error` says why.
-std::optional<DetectionThresholds> decodeDetectionThresholds(const QJsonValue& json, QString& error);
+// What reading stored thresholds gives: every field read from its member, the
+// default for every field whose member is absent or null, and also the default
+// for every field whose member is of the wrong kind, with one message for each
+// such field in `errors` (empty when every member read).
+struct DecodedThresholds {
+    DetectionThresholds thresholds;
+    QStringList errors;
+};
+
+// Members with other names are ignored. A field fails on text, an array,
+// true/false or an object where a number belongs, on a fraction for an integer
+// field, on a number beyond the double range, and for the omitted codes on
+// anything but the flat array above (an odd length, an unknown log type, a
+// code that is not an integer); a value that is not an object fails every field.
+// No range limits: zero and negative numbers are read as they stand.
+DecodedThresholds decodeDetectionThresholds(const QJsonValue& json);
 
 } // namespace quorvane

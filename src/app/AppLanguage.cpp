@@ -23,6 +23,9 @@ QStringView primarySubtag(const QString& code) {
     return QStringView(code).first(end);
 }
 
+// The language whose translation is in force; English until one is installed.
+AppLanguage installedLanguage = AppLanguage::english;
+
 } // namespace
 
 QString rawValue(AppLanguage language) {
@@ -102,9 +105,11 @@ std::unique_ptr<QTranslator> loadAppTranslator(AppLanguage language) {
 AppLanguage installAppTranslations(QCoreApplication& app, const QStringList& storedCodes,
                                    const QStringList& systemLanguages) {
     const AppLanguage language = interfaceLanguage(storedCodes, systemLanguages);
+    installedLanguage = AppLanguage::english;
     if (std::unique_ptr<QTranslator> own = loadAppTranslator(language)) {
         own->setParent(&app);
         QCoreApplication::installTranslator(own.release());
+        installedLanguage = language;
     }
     if (language != AppLanguage::english) {
         // Qt's standard dialogs and buttons, when the installation carries them.
@@ -116,6 +121,10 @@ AppLanguage installAppTranslations(QCoreApplication& app, const QStringList& sto
             delete qt;
     }
     return language;
+}
+
+AppLanguage installedInterfaceLanguage() {
+    return installedLanguage;
 }
 
 } // namespace quorvane

@@ -47,5 +47,8 @@ std::unique_ptr<QTranslator> loadAppTranslator(AppLanguage language);
 // built. Returns the language in force.
 AppLanguage installAppTranslations(QCoreApplication& app, const QStringList& storedCodes,
                                    const QStringList& systemLanguages);
+// The language whose translation the last installAppTranslations put in force:
+// English before it runs, and when the interface language has no translation.
+AppLanguage installedInterfaceLanguage();
 
 } // namespace quorvane

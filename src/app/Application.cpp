@@ -3,9 +3,15 @@
 #include "app/AppState.h"
 #include "app/FileImportView.h"
 #include "app/FileStaging.h"
+#include "app/KeychainCredentialStore.h"
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
+#include "components/Icons.h"
+#include "components/SelectableText.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
+#include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
 #include "model/LargeMemory.h"
 #include "parsers/LogParsers.h"
@@ -31,10 +37,13 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
     returnLargeBuffersToSystem();
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {
         {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
         {tr("AI Connections"), QStringLiteral("network"), {}},
         {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
+        {tr("Trusted Servers"), QStringLiteral("lock.shield"), {}},
     };
     // Every window mirrors the one switch into the shared capture.
     connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
@@ -52,7 +61,14 @@ Application::~Application() {
 std::unique_ptr<Application> Application::create() {
     auto store = std::make_unique<DataStore>(builtinLogParsers());
     store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
-    store->setServerConnection(new ServerConnectionState);
+    store->setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+        return std::get<DDRParseError>(result).message();
+    });
+    auto* server = new ServerConnectionState;
+    server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
+    store->setServerConnection(server);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
     installBuiltinParts(*app);
     return app;
@@ -160,9 +176,11 @@ void Application::showSettings() {
         auto* tabs = new QTabWidget(dialog);
         for (const auto& tab : settingsTabs_) {
             QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
-            tabs->addTab(page, tab.label);
+            tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
         }
         layout->addWidget(tabs);
+        addCloseShortcut(dialog);
+        makeTextSelectable(dialog);
         settingsWindow_ = dialog;
     }
     settingsWindow_->show();
@@ -177,6 +195,8 @@ void Application::showHelp() {
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(tr("User Guide"));
         window->resize(700, 600);
+        addCloseShortcut(window);
+        makeTextSelectable(window);
         helpWindow_ = window;
     }
     helpWindow_->show();

@@ -22,7 +22,7 @@ struct StagingResult;
 class Application : public QObject {
     Q_OBJECT
 public:
-    enum class SettingsTabId { aiPrompts, aiConnections, diagnostics };
+    enum class SettingsTabId { aiPrompts, aiConnections, diagnostics, trustedServers };
     // Builders of the settings window's tabs, in tab order.
     struct SettingsTab {
         QString label;

@@ -1,7 +1,11 @@
 #include "app/ExplainButton.h"
 
 #include "app/AppState.h"
+#include "app/ShellLook.h"
+#include "components/Icons.h"
+#include "components/Palette.h"
 
+#include <QApplication>
 #include <charconv>
 
 namespace quorvane {
@@ -47,7 +51,24 @@ void ExplainButton::refresh() {
     budget_ = promptBudget(ai.selectedModelContextLength());
     const bool fits = *estimate_ <= budget_;
     const bool highlighted = fits || ai.showChatPanel();
-    setStyleSheet(highlighted ? QStringLiteral("QPushButton { color: #8e44ad; }") : QString());
+    // Purple label and tint while the data fits or the panel is open; a
+    // secondary label on a gray tint while a click would only explain why not.
+    const QPalette base = QApplication::palette();
+    labelColor_ = highlighted ? systemColor(SystemColor::purple) : secondaryColor(base);
+    const QColor gray = isDarkPalette(base) ? QColor(152, 152, 157) : QColor(142, 142, 147);
+    tint_ = highlighted ? systemColor(SystemColor::purple) : gray;
+    const auto tinted = [&](QColor color) {
+        const double share = 0.16;
+        const QColor back = base.color(QPalette::Button);
+        return QColor::fromRgbF(static_cast<float>(back.redF() * (1 - share) + color.redF() * share),
+                                static_cast<float>(back.greenF() * (1 - share) + color.greenF() * share),
+                                static_cast<float>(back.blueF() * (1 - share) + color.blueF() * share));
+    };
+    QPalette look = base;
+    look.setColor(QPalette::Button, tinted(tint_));
+    look.setColor(QPalette::ButtonText, labelColor_);
+    setPalette(look);
+    setIcon(symbolIcon(QStringLiteral("brain.head.profile"), labelColor_));
     setToolTip(fits ? tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_))
                     : tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
                           .arg(tokenCountText(*estimate_), tokenCountText(budget_)));

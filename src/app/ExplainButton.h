@@ -4,6 +4,7 @@
 // screen, after checking that the screen's data fits the model's prompt budget.
 // Hidden while no model is available or the screen has nothing to explain.
 
+#include <QColor>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,11 @@ public:
     // Re-reads the assistant and the estimate (called whenever either may change).
     void refresh();
 
+    // The colours in force: purple while the data fits or the panel is open,
+    // otherwise a secondary label on a gray tint.
+    QColor labelColor() const { return labelColor_; }
+    QColor tintColor() const { return tint_; }
+
 private:
     void onClicked();
 
@@ -39,6 +45,8 @@ private:
     Analyzer analyzer_;
     std::optional<std::int64_t> estimate_;
     std::int64_t budget_ = 0;
+    QColor labelColor_;
+    QColor tint_;
 };
 
 } // namespace quorvane

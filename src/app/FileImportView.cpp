@@ -9,6 +9,7 @@
 #include "app/SampleLogConfigSheet.h"
 #include "app/ShellLook.h"
 #include "app/StagedFileList.h"
+#include "components/Palette.h"
 #include "model/DataStore.h"
 
 #include <QFileInfo>
@@ -23,16 +24,6 @@ namespace quorvane {
 namespace {
 constexpr int kStandardMargin = 20;
 } // namespace
-
-void makeProminent(QPushButton* button) {
-    button->setMinimumHeight(32);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: palette(highlight); color: palette(highlighted-text);"
-                       " border: none; border-radius: 6px; padding: 6px 18px; font-weight: 600; }"
-                       "QPushButton:hover { background-color: palette(highlight); }"
-                       "QPushButton:pressed { padding-top: 7px; padding-bottom: 5px; }"
-                       "QPushButton:disabled { background-color: palette(midlight); color: palette(mid); }"));
-}
 
 FileImportView::FileImportView(WindowContext& context, EmbeddedParts parts, QWidget* parent)
     : QScrollArea(parent)
@@ -64,7 +55,7 @@ FileImportView::FileImportView(WindowContext& context, EmbeddedParts parts, QWid
     column->addWidget(centeredColumn(dropZone_, 580, content));
     notice_ = new QLabel(content);
     notice_->setObjectName(QStringLiteral("loadNotice"));
-    styleLabel(notice_, TextStyle::caption, systemColor(SystemColor::orange));
+    styleLabel(notice_, TextStyle::caption, textColor(SystemColor::orange, palette()));
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignHCenter);
     column->addWidget(centeredColumn(notice_, 700, content));
@@ -117,6 +108,7 @@ void FileImportView::buildDropZone(QWidget* parent) {
     styleLabel(dropTitle_, TextStyle::headline);
     column->addWidget(dropTitle_, 0, Qt::AlignHCenter);
     auto* caption = new QLabel(tr(".log files, up to 200 MB per file"), dropZone_);
+    caption->setObjectName(QStringLiteral("fileLimitCaption"));
     styleLabel(caption, TextStyle::caption, secondaryTextColor(dropZone_));
     column->addWidget(caption, 0, Qt::AlignHCenter);
     auto* choose = new QPushButton(tr("Choose Files..."), dropZone_);
@@ -157,7 +149,7 @@ QWidget* FileImportView::buildStagedPanel(QWidget* parent) {
     warning->addWidget(makeSymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), orange, 12, panel));
     auto* warningText =
         new QLabel(tr("Some files could not be identified. They will be skipped during parsing."), panel);
-    styleLabel(warningText, TextStyle::caption, orange);
+    styleLabel(warningText, TextStyle::caption, textColor(SystemColor::orange, palette()));
     warningText->setWordWrap(true);
     warning->addWidget(warningText, 1);
     panel->column()->addWidget(unidentifiedWarning_);

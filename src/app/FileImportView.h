@@ -7,6 +7,7 @@
 
 #include "app/FileStaging.h"
 #include "app/WindowContext.h"
+#include "components/ButtonStyles.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -83,8 +84,5 @@ private:
     QPushButton* sampleButton_ = nullptr;
     QPointer<QDialog> sampleSheet_;
 };
-
-// A button in the filled accent style ("bordered prominent") at the large size.
-void makeProminent(QPushButton* button);
 
 } // namespace quorvane

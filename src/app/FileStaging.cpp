@@ -2,14 +2,15 @@
 
 #include "app/LoadedFileRecord.h"
 #include "model/LogTypeDetection.h"
+#include "model/Timestamps.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <charconv>
+#include <cmath>
 
 namespace quorvane {
 
@@ -119,12 +120,13 @@ std::optional<std::string> readFirstLine(const QString& path) {
     // A long first line stops at the read limit, possibly inside a character.
     if (!sawBreak && bytes.size() >= kFirstLineReadLimit) bytes.truncate(completeUtf8Length(bytes));
 
-    // The store drops a byte-order mark and NUL characters before it detects
-    // the type; the guess does the same so that it agrees with the store.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    text.remove(QChar(u'\0'));
+    // The guess reads the line as the store will, through the store's own
+    // cleaning: no byte-order mark, no NUL characters, U+FFFD for each invalid
+    // byte sequence. So a file staged without a type is one the store cannot
+    // type either, and a file it can parse is never announced as skipped.
+    std::string clean(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    cleanLogText(clean);
+    QString text = QString::fromStdString(clean);
     const qsizetype brk = std::find_if(text.cbegin(), text.cend(), isLineBreak) - text.cbegin();
     text.truncate(brk);
 
@@ -176,13 +178,19 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
 }
 
 QString fileSizeText(qint64 bytes) {
+    // Units of 1024, the units the file limit is counted in, so that a file
+    // just under the limit never reads as larger than it.
     if (bytes <= 0) return tr("Zero KB");
     if (bytes == 1) return tr("1 byte");
-    if (bytes < 1000) return tr("%1 bytes").arg(bytes);
+    if (bytes < 1024) return tr("%1 bytes").arg(bytes);
     const auto value = static_cast<double>(bytes);
-    if (bytes < 1'000'000) return tr("%1 KB").arg(decimalText(value / 1e3, 0));
-    if (bytes < 1'000'000'000) return tr("%1 MB").arg(decimalText(value / 1e6, 1));
-    return tr("%1 GB").arg(decimalText(value / 1e9, 2));
+    const auto below1024 = [](double amount, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(amount * scale) / scale < 1024;
+    };
+    if (below1024(value / 1024, 0)) return tr("%1 KB").arg(decimalText(value / 1024, 0));
+    if (below1024(value / 1048576, 1)) return tr("%1 MB").arg(decimalText(value / 1048576, 1));
+    return tr("%1 GB").arg(decimalText(value / 1073741824, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

@@ -44,8 +44,9 @@ inline bool isAcceptableLogFile(const QString& path) {
 }
 
 // The first line of a file as UTF-8 text, cut to its first 500 characters;
-// none when the file cannot be opened or the line is not valid UTF-8. Reads at
-// most kFirstLineReadLimit bytes.
+// none when the file cannot be opened. Reads at most kFirstLineReadLimit bytes
+// and cleans them as the store cleans a file before it settles the type: no
+// byte-order mark, no NUL characters, U+FFFD for each invalid byte sequence.
 std::optional<std::string> readFirstLine(const QString& path);
 
 // The guessed type: from the file name, failing that from the first line.
@@ -79,7 +80,8 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
                          const LoadedFileRecord* loaded = nullptr);
 
 // A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
-// "12 KB", "3.4 MB", "1.25 GB" (units of 1000).
+// "12 KB", "3.4 MB", "1.25 GB", in units of 1024 like the file limit, which
+// reads "200 MB".
 QString fileSizeText(qint64 bytes);
 // The sum of the staged files' sizes, written as fileSizeText does.
 QString totalSizeText(const std::vector<StagedFile>& files);

@@ -1,5 +1,6 @@
 #include "app/ImportScreenSections.h"
 
+#include "app/AppLanguage.h"
 #include "app/ShellLook.h"
 #include "model/LogType.h"
 
@@ -206,7 +207,7 @@ QWidget* makePrivacyNote(QWidget* parent) {
         makeSymbolLabel(QStringLiteral("lock.shield"), systemColor(SystemColor::green), 16, row), 0,
         Qt::AlignTop);
     auto* text =
-        label(tr("The app runs 100% on your Mac by default \u2014 your logs are parsed locally and not "
+        label(tr("The app runs 100% on this computer by default \u2014 your logs are parsed locally and not "
                  "uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM "
                  "endpoint."),
               TextStyle::caption, row, secondaryTextColor(row));
@@ -226,17 +227,12 @@ QLabel* makeAffiliationNote(QWidget* parent) {
     return note;
 }
 
-QString interfaceLanguage() {
-    // Each translation names its own language here; untranslated, the strings are English.
-    return tr("en", "Language code of this translation");
-}
-
 bool showsTranslationNote(const QString& language) {
     return !language.isEmpty() && !language.startsWith(QStringLiteral("en"));
 }
 
 QLabel* makeTranslationNote(QWidget* parent) {
-    if (!showsTranslationNote(interfaceLanguage())) return nullptr;
+    if (!showsTranslationNote(rawValue(installedInterfaceLanguage()))) return nullptr;
     auto* note =
         label(tr("Quorvane is developed in English. This translation was produced with technology "
                  "assistance \u2014 if you spot wording or grammar that could be better, please let us know "

@@ -34,11 +34,9 @@ QWidget* makeResourcesSection(QWidget* parent);
 QWidget* makePrivacyNote(QWidget* parent);
 QLabel* makeAffiliationNote(QWidget* parent);
 
-// The language of the strings the application runs with, as its translation names it ("en" untranslated).
-QString interfaceLanguage();
-// Whether the translation note is shown for that language: any but English.
+// Whether the translation note is shown for a language code: any but English.
 bool showsTranslationNote(const QString& language);
-// The note, or null when the application runs in English.
+// The note, or null when the interface runs in English (installedInterfaceLanguage).
 QLabel* makeTranslationNote(QWidget* parent);
 
 inline constexpr const char* kSupportAddress = "support@quorvane.example";

@@ -157,7 +157,7 @@ void LogTypeCard::paintEvent(QPaintEvent*) {
     const QString& count = countText_;
     const int countWidth = QFontMetrics(countFont).horizontalAdvance(count);
     p.setFont(countFont);
-    p.setPen(tint);
+    p.setPen(readableOn(tint, pal.color(QPalette::Base)));
     p.drawText(line1, Qt::AlignRight | Qt::AlignVCenter, count);
     const int nameLeft = line1.left() + iconSize + 8;
     const int nameWidth = std::max(0, line1.right() - countWidth - 8 - nameLeft);

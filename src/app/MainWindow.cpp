@@ -57,8 +57,13 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, Application& a
     connect(appState_, &AppState::activeViewChanged, this, &MainWindow::showContent);
     connect(&appState_->aiAssistant(), &AIAssistantState::showChatPanelChanged, this,
             &MainWindow::showAnalysisPanel);
-    if (ServerConnection* connection = store.serverConnection())
+    if (ServerConnection* connection = store.serverConnection()) {
         connect(connection, &ServerConnection::trustPromptChanged, this, &MainWindow::showTrustPrompt);
+        // A question raised before this window opened is asked here too,
+        // once the window is on screen.
+        if (connection->showSSLTrustPrompt())
+            QMetaObject::invokeMethod(this, &MainWindow::showTrustPrompt, Qt::QueuedConnection);
+    }
     showContent();
 }
 

@@ -20,7 +20,7 @@ ToolCardInfo assistantCard(const AssistantSummary& ai) {
     const QString providers = ai.connectedProviderNames.join(Texts::tr(" and "));
     const QString locality =
         ai.isSelectedModelRemote
-            ? Texts::tr(" \u2014 your selected model is remote, so analysis leaves your Mac")
+            ? Texts::tr(" \u2014 your selected model is remote, so analysis leaves this computer")
             : Texts::tr(" locally");
     return {
         QStringLiteral("aiAssistant"),

@@ -1,11 +1,12 @@
 #include "app/SSLTrustPrompt.h"
 
+#include "app/ShellLook.h"
 #include "model/ServerConnection.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -20,50 +21,63 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
-    icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
+    QLabel* icon = makeSymbolLabel(QStringLiteral("lock.trianglebadge.exclamationmark"),
+                                   systemColor(SystemColor::orange), 40, this);
+    icon->setObjectName(QStringLiteral("trustSymbol"));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto* title = new QLabel(tr("Untrusted Certificate"), this);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
+    styleLabel(title, TextStyle::headline);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
+    const auto centredText = [this, layout](const QString& text, const QString& name) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        styleLabel(label, TextStyle::callout, secondaryTextColor(this));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        return label;
+    };
     if (const auto& host = connection_.pendingSSLHost()) {
-        auto* message = new QLabel(tr("The server \"%1\" is using a certificate that is not trusted by your "
-                                      "system. This is common with self-signed certificates on FileMaker "
-                                      "Servers.")
-                                       .arg(*host),
-                                   this);
-        message->setObjectName(QStringLiteral("trustMessage"));
-        message->setWordWrap(true);
-        message->setAlignment(Qt::AlignCenter);
-        message->setMaximumWidth(350);
-        layout->addWidget(message, 0, Qt::AlignHCenter);
-        if (!connection_.pendingCertificateFingerprint().isEmpty()) {
-            auto* fingerprint = new QLabel(
-                tr("SHA-256 fingerprint:\n%1").arg(connection_.pendingCertificateFingerprint()), this);
-            fingerprint->setObjectName(QStringLiteral("trustFingerprint"));
-            fingerprint->setWordWrap(true);
-            fingerprint->setAlignment(Qt::AlignCenter);
-            fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            fingerprint->setMaximumWidth(350);
-            layout->addWidget(fingerprint, 0, Qt::AlignHCenter);
+        centredText(tr("The server \"%1\" is using a certificate that is not trusted by your system. This is "
+                       "common with self-signed certificates on FileMaker Servers.")
+                        .arg(*host),
+                    QStringLiteral("trustMessage"));
+        if (const auto& certificate = connection_.pendingCertificate()) {
+            // What the user trusts is this one certificate: show what identifies it.
+            const QString expiry =
+                QLocale().toString(certificate->expiry.toLocalTime(), QLocale::ShortFormat);
+            QLabel* details = centredText(tr("Subject: %1\nIssuer: %2\nExpires: %3\nSHA-256 fingerprint:")
+                                              .arg(certificate->subject, certificate->issuer, expiry),
+                                          QStringLiteral("trustFingerprint"));
+            details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // 32 hex pairs do not wrap by themselves: two lines of 16, in a fixed-width face.
+            QString fingerprint = certificate->fingerprint();
+            if (fingerprint.size() > 48) fingerprint[47] = u'\n';
+            QLabel* digits = centredText(fingerprint, QStringLiteral("trustFingerprintDigits"));
+            QFont mono(QStringLiteral("DejaVu Sans Mono"));
+            mono.setStyleHint(QFont::Monospace);
+            mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
+            digits->setFont(mono);
+            digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
     }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* trust = buttons->addButton(tr("Trust & Connect"), QDialogButtonBox::AcceptRole);
+    // "&" would mark a shortcut letter on a button: doubled, it shows as itself.
+    QPushButton* trust = buttons->addButton(tr("Trust & Connect").replace(u'&', QStringLiteral("&&")),
+                                            QDialogButtonBox::AcceptRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     trust->setObjectName(QStringLiteral("trustButton"));
     trust->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    // A fixed width lets the wrapped texts find their heights.
+    setFixedWidth(440);
 }
 
 void SSLTrustPrompt::done(int result) {

@@ -1,5 +1,6 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
+#include "app/AIConnectionsView.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/DiagnosticsSettingsView.h"
@@ -9,18 +10,30 @@
 #include "app/OverviewView.h"
 #include "app/ScreenRegistry.h"
 #include "app/SidebarView.h"
+#include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
-#include "components/print/PrintRenderer.h"
-#include "components/print/PrintSequence.h"
-#include "components/print/PrintableTable.h"
+#include "model/DataStore.h"
+#include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
+#include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/ServerConnectionPanel.h"
+#include "views/ServerView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace quorvane {
+
+namespace {
+ServerConnectionState* liveServer(WindowContext& context) {
+    return qobject_cast<ServerConnectionState*>(context.appState.data().serverConnection());
+}
+QString tr(const char* text) {
+    return QCoreApplication::translate("quorvane::ServerView", text);
+}
+} // namespace
 
 const ScreenRegistry& ScreenRegistry::builtin() {
     static const ScreenRegistry registry = [] {
@@ -35,35 +48,20 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ddrImport),
+              [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
+            auto* server = liveServer(c);
+            return server ? new ServerView(*server, parent)
+                          : makeUnavailableScreen(tr("Server Connection"), parent);
+        });
         return r;
     }();
     return registry;
 }
 
-namespace {
-
-// A table's Print button: the shown rows as one printable table, continued over
-// as many sheets as it needs, to the print dialog.
-bool printTable(const TablePrintJob& job) {
-    std::vector<PrintTableColumn> columns;
-    for (const auto& c : job.columns) {
-        columns.push_back(
-            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
-    }
-    const double width = SheetGeometry::letter(true).content.width();
-    PrintPage page(PrintPageHeader{job.title, job.subtitle, QDateTime::currentDateTime()});
-    page.add(PrintableTable(std::move(columns), job.rows, width));
-    std::vector<PrintPage> pages;
-    pages.push_back(std::move(page));
-    const PrintOutcome outcome =
-        printPagesWithDialog(QApplication::activeWindow(), pages, true, printJobTitle(job.title));
-    return outcome != PrintOutcome::failed;
-}
-
-} // namespace
-
 void installBuiltinParts(Application& app) {
-    setTablePrintHandler(printTable);
+    setTablePrintHandler(printTableWithDialog);
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
     app.shellParts().dateFilter = [](WindowContext& c, QWidget* parent) -> QWidget* {
         return new DateRangeFilter(c.appState, parent);
@@ -73,13 +71,23 @@ void installBuiltinParts(Application& app) {
         embedded.languagePicker = [](WindowContext& context, QWidget* p) -> QWidget* {
             return new LanguagePicker(context, p);
         };
-        // The live server's connection form arrives with the server connection.
+        embedded.serverPanel = [](WindowContext& context, QWidget* p) -> QWidget* {
+            auto* server = liveServer(context);
+            return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
+        };
         return new FileImportView(c, std::move(embedded), parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiConnections).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
                                                                         QWidget* parent) {
         return new DiagnosticsSettingsView(settings, parent);
     };
+    if (auto* server = qobject_cast<ServerConnectionState*>(app.data().serverConnection()))
+        app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
+                                                                                     QWidget* parent) {
+            return new TrustedServersSettingsView(server->trustedHosts(), parent);
+        };
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #include "app/SettingsState.h"
 
+#include "model/Numeric.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,17 +28,6 @@ QByteArray compactJson(const QJsonObject& object) {
 }
 QByteArray compactJson(const QJsonArray& array) {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
-// A JSON number that is a whole number within 64 bits (8192 and 8192.0 both count).
-std::optional<qint64> wholeNumber(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<qint64>(d);
 }
 
 std::optional<CustomPrompts> decodeCustomPrompts(const QJsonValue& json, QString& error) {
@@ -84,7 +75,7 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
     const QJsonObject object = json.toObject();
     ModelContextOverrides overrides;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::optional<qint64> tokens = wholeNumber(it.value());
+        const std::optional<qint64> tokens = jsonWholeNumber(it.value());
         if (!tokens) {
             error = QStringLiteral("the value for \"%1\" is not an integer").arg(it.key());
             return std::nullopt;
@@ -94,33 +85,38 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
     return overrides;
 }
 
+// The JSON document stored under `key`. Nothing stored, or a value that is not
+// bytes: empty with no error (`unread` tells the caller that a value it cannot
+// use is stored). Bytes that are not JSON: empty with the parser's error.
+std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView key, QString& error,
+                                     bool& unread) {
+    const QVariant stored = store.value(key);
+    if (!stored.isValid()) return std::nullopt;
+    unread = true;
+    if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    if (document.isObject()) return QJsonValue(document.object());
+    if (document.isArray()) return QJsonValue(document.array());
+    return QJsonValue();
+}
+
 // Reads one JSON setting. Nothing stored, or a value that is not bytes: empty,
 // silently. Bytes that do not decode: empty, with one "[Settings] …" line.
 // `unread` tells the caller that the stored value must be protected.
 template <typename T, typename Decode>
 std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1StringView failureMessage,
                           Decode decode, bool& unread) {
-    const QVariant stored = store.value(key);
-    if (!stored.isValid()) return std::nullopt;
-    unread = true;
-    if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
-
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray(), &parseError);
     QString error;
+    const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
     std::optional<T> value;
-    if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
-    } else {
-        QJsonValue json;
-        if (document.isObject())
-            json = document.object();
-        else if (document.isArray())
-            json = document.array();
-        value = decode(json, error);
-    }
+    if (json) value = decode(*json, error);
     if (!value) {
-        printLine(failureMessage + error);
+        if (!error.isEmpty()) printLine(failureMessage + error);
         return std::nullopt;
     }
     unread = false;
@@ -202,11 +198,7 @@ SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
 SettingsState::~SettingsState() = default;
 
 void SettingsState::load() {
-    thresholds_ = loadJson<DetectionThresholds>(
-                      *store_, kThresholdsKey,
-                      QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: "),
-                      decodeDetectionThresholds, unreadStoredValue_[Thresholds])
-                      .value_or(DetectionThresholds::defaults());
+    loadThresholds();
 
     customPrompts_ = loadJson<CustomPrompts>(
                          *store_, kCustomPromptsKey,
@@ -239,6 +231,28 @@ void SettingsState::load() {
     unreadStoredValue_[Languages] = !languages.has_value();
 }
 
+// Each threshold that cannot be read falls back to its own default; the others
+// are kept. One line names every field that failed, and the stored text stays
+// as it is until the user changes a threshold.
+void SettingsState::loadThresholds() {
+    thresholds_ = DetectionThresholds::defaults();
+    bool& unread = unreadStoredValue_[Thresholds];
+    QString error;
+    const std::optional<QJsonValue> json = storedJson(*store_, kThresholdsKey, error, unread);
+    QStringList errors;
+    if (json) {
+        DecodedThresholds decoded = decodeDetectionThresholds(*json);
+        thresholds_ = std::move(decoded.thresholds);
+        errors = std::move(decoded.errors);
+        unread = !errors.isEmpty();
+    } else if (!error.isEmpty()) {
+        errors.append(error);
+    }
+    if (!errors.isEmpty())
+        printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
+                  errors.join(QStringLiteral("; ")));
+}
+
 bool SettingsState::mayWrite(Setting setting, bool changed) const {
     return changed || !unreadStoredValue_[setting];
 }
@@ -251,11 +265,17 @@ void SettingsState::writeJson(Setting setting, QLatin1StringView key, const QByt
 // Each setter writes before it notifies, so an observer that assigns again
 // from its handler leaves its own value in the store, not the older one.
 
-void SettingsState::setThresholds(const DetectionThresholds& value) {
-    const bool changed = !(value == thresholds_);
-    if (changed) thresholds_ = value;
-    if (mayWrite(Thresholds, changed)) persistThresholds();
-    if (changed) emit thresholdsChanged();
+// A threshold set is a record without equality for its observers: every
+// assignment is written and announced, an equal one included (and so is an
+// assignment over a stored value this build could not read). A write that
+// fails is returned to the caller and announced as well.
+bool SettingsState::setThresholds(const DetectionThresholds& value) {
+    thresholds_ = value;
+    QString error;
+    const bool saved = persistThresholds(error);
+    emit thresholdsChanged();
+    if (!saved) emit thresholdsSaveFailed(error);
+    return saved;
 }
 
 void SettingsState::setCustomPrompts(const CustomPrompts& value) {
@@ -304,15 +324,23 @@ void SettingsState::setAppleLanguages(const QStringList& value) {
     if (changed) emit appleLanguagesChanged();
 }
 
-void SettingsState::persistThresholds() {
-    QString error;
+bool SettingsState::persistThresholds(QString& error) {
     const std::optional<QJsonObject> json = encodeDetectionThresholds(thresholds_, error);
-    if (!json) {
+    if (json) {
+        writeJson(Thresholds, kThresholdsKey, compactJson(*json));
+        // Written through at once, so that a store that cannot be written
+        // reports it here rather than being lost silently at exit.
+        store_->sync();
+        if (store_->status() != QSettings::NoError) {
+            error = QStringLiteral("the settings file cannot be written");
+        }
+    }
+    if (!error.isEmpty()) {
         // The stored thresholds stay as they were; the new value stays in memory.
         printLine(QLatin1StringView("[Settings] Failed to persist thresholds: ") + error);
-        return;
+        return false;
     }
-    writeJson(Thresholds, kThresholdsKey, compactJson(*json));
+    return true;
 }
 
 void SettingsState::persistCustomPrompts() {

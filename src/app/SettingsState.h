@@ -22,12 +22,16 @@ using ModelContextOverrides = QMap<QString, qint64>;
 // The user's persistent settings, one object per process, read and written on
 // the GUI thread only. Construction reads every setting and writes nothing;
 // every assignment writes its setting at once (JSON settings as UTF-8 JSON
-// bytes). Observers hear of an assignment only when the value changes.
+// bytes). Observers hear of an assignment only when the value changes, except
+// for the thresholds, whose every assignment is announced.
 //
 // A stored value that cannot be decoded is reported once on standard output and
 // replaced by the default in memory, but stays in the settings file until the
 // user actually changes that setting: assigning the default back does not wipe
-// it, so a value written by a newer build or repaired by hand is not lost.
+// it, so a value written by a newer build or repaired by hand is not lost. The
+// thresholds are read field by field (a field that cannot be read keeps its
+// default, the others their stored values) and stay in the file until they are
+// next assigned: every assignment of them is written.
 class SettingsState : public QObject {
     Q_OBJECT
     Q_PROPERTY(
@@ -73,7 +77,11 @@ public:
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
-    void setThresholds(const DetectionThresholds& value);
+    // Assigns and writes at once. False when the thresholds could not be
+    // stored (a number JSON cannot hold, a settings file that cannot be
+    // written): the new value stays in use in memory, the stored one is
+    // unchanged, and thresholdsSaveFailed says why.
+    bool setThresholds(const DetectionThresholds& value);
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
@@ -83,6 +91,7 @@ public:
 
 signals:
     void thresholdsChanged();
+    void thresholdsSaveFailed(const QString& error);
     void customPromptsChanged();
     void diagnosticUnknownsEnabledChanged();
     void aiConnectionsChanged();
@@ -95,12 +104,13 @@ private:
     enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, Languages, SettingCount };
 
     void load();
+    void loadThresholds();
     // Writes the setting unless the assignment changed nothing and the stored
     // value is one this build could not read.
     bool mayWrite(Setting setting, bool changed) const;
     void writeJson(Setting setting, QLatin1StringView key, const QByteArray& json);
 
-    void persistThresholds();
+    bool persistThresholds(QString& error);
     void persistCustomPrompts();
     void persistAIConnections();
     void persistAIModelContextOverrides();

@@ -35,20 +35,16 @@ namespace {
 QPalette paletteOf(const QWidget* widget) {
     return widget ? widget->palette() : QApplication::palette();
 }
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 } // namespace
 
 QColor accentColor(const QWidget* widget) {
     return paletteOf(widget).color(QPalette::Highlight);
 }
 QColor secondaryTextColor(const QWidget* widget) {
-    return withAlpha(paletteOf(widget).color(QPalette::WindowText), 0.62);
+    return secondaryColor(paletteOf(widget));
 }
 QColor tertiaryTextColor(const QWidget* widget) {
-    return withAlpha(paletteOf(widget).color(QPalette::WindowText), 0.42);
+    return tertiaryColor(paletteOf(widget));
 }
 QColor controlBackgroundColor(const QWidget* widget) {
     return paletteOf(widget).color(QPalette::Base);

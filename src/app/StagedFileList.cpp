@@ -1,6 +1,7 @@
 #include "app/StagedFileList.h"
 
 #include "app/ShellLook.h"
+#include "components/Palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,7 +132,8 @@ void StagedFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(detailFont);
     const bool identified = index.data(StagedFileModel::IdentifiedRole).toBool();
     const QString typeText = index.data(StagedFileModel::TypeTextRole).toString();
-    painter->setPen(identified ? secondaryTextColor(widget) : systemColor(SystemColor::orange));
+    painter->setPen(identified ? secondaryTextColor(widget)
+                               : textColor(SystemColor::orange, widget ? widget->palette() : option.palette));
     const QRect typeRect(textLeft, y, textWidth, detailMetrics.height());
     painter->drawText(typeRect, Qt::AlignLeft | Qt::AlignVCenter, typeText);
     const int sizeLeft = textLeft + detailMetrics.horizontalAdvance(typeText) + 6;

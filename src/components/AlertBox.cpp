@@ -122,12 +122,12 @@ QStringList AlertBox::detailLines() const {
 }
 
 void AlertBox::applyFonts() {
-    const double body = ChartContext::forWidget(this).bodySize;
-    QFont titleFont = styledFont(font(), body, TextStyle::body);
+    const ChartContext context = ChartContext::forWidget(this);
+    QFont titleFont = context.font(TextStyle::body);
     titleFont.setWeight(QFont::DemiBold);
     title_->setFont(titleFont);
-    message_->setFont(styledFont(font(), body, TextStyle::callout));
-    const QFont caption = styledFont(font(), body, TextStyle::caption);
+    message_->setFont(context.font(TextStyle::callout));
+    const QFont caption = context.font(TextStyle::caption);
     QPalette secondary = palette();
     secondary.setColor(QPalette::WindowText, secondaryTextColor(palette()));
     message_->setPalette(secondary);

@@ -22,8 +22,8 @@ QString trBadge(const char* text) {
     return QCoreApplication::translate("Badge", text);
 }
 
-QFont badgeFont(const QFont& base, double bodySize) {
-    QFont font = styledFont(base, bodySize, TextStyle::caption2);
+QFont badgeFont(const ChartContext& context) {
+    QFont font = context.font(TextStyle::caption2);
     font.setWeight(QFont::Medium);
     return font;
 }
@@ -71,17 +71,27 @@ Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawTex
     return {rawText ? *rawText : trBadge("Other"), chartGray(dark), QStringLiteral("questionmark.circle")};
 }
 
-QSizeF Badge::size(const QFont& base, double bodySize) const {
-    const QFontMetricsF m(badgeFont(base, bodySize));
+QColor Badge::fillOver(const QColor& background) const {
+    return composedOver(withOpacity(color, 0.15), background);
+}
+
+QColor Badge::textColorOver(const QColor& background) const {
+    return readableOn(color, fillOver(background));
+}
+
+QSizeF Badge::size(const ChartContext& context) const {
+    const QFontMetricsF m(badgeFont(context));
     double w = m.horizontalAdvance(text);
     if (!icon.isEmpty()) w += m.height() * 0.85 + kSpacing;
     return {std::ceil(w + 2 * kPadX), std::ceil(m.height() + 2 * kPadY)};
 }
 
-void Badge::paint(QPainter& painter, QPointF topLeft, const QFont& base, double bodySize) const {
-    const QFont font = badgeFont(base, bodySize);
+void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
+                  const QColor& background) const {
+    const QFont font = badgeFont(context);
     const QFontMetricsF m(font);
-    const QRectF box(topLeft, size(base, bodySize));
+    const QRectF box(topLeft, size(context));
+    const QColor ink = textColorOver(background);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath capsule;
@@ -90,14 +100,22 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const QFont& base, double 
     double x = box.left() + kPadX;
     if (!icon.isEmpty()) {
         const double s = m.height() * 0.85;
-        paintSymbol(painter, QRectF(x, box.center().y() - s / 2, s, s), icon, color);
+        paintSymbol(painter, QRectF(x, box.center().y() - s / 2, s, s), icon, ink);
         x += s + kSpacing;
     }
     painter.setFont(font);
-    painter.setPen(color);
+    painter.setPen(ink);
     painter.drawText(QRectF(x, box.top(), box.right() - kPadX - x + 1, box.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
+}
+
+void Badge::paintInCell(QPainter& painter, const QRect& cell) const {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const ChartContext context = ChartContext::forWidget(widget);
+    const QColor background = widget ? widget->palette().color(QPalette::Base) : context.theme.background;
+    const QSizeF s = size(context);
+    paint(painter, QPointF(cell.left(), cell.center().y() - s.height() / 2.0 + 0.5), context, background);
 }
 
 BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
@@ -115,14 +133,17 @@ void BadgeLabel::setBadge(Badge badge) {
 }
 
 QSize BadgeLabel::sizeHint() const {
-    return badge_.size(font(), ChartContext::forWidget(this).bodySize).toSize();
+    return badge_.size(ChartContext::forWidget(this)).toSize();
 }
 
 void BadgeLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QSizeF s = badge_.size(font(), ChartContext::forWidget(this).bodySize);
-    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), font(),
-                 ChartContext::forWidget(this).bodySize);
+    const ChartContext context = ChartContext::forWidget(this);
+    const QSizeF s = badge_.size(context);
+    // The label lies on its parent's background.
+    const QWidget* under = parentWidget() ? parentWidget() : this;
+    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), context,
+                 under->palette().color(under->backgroundRole()));
 }
 
 } // namespace quorvane

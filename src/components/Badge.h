@@ -17,6 +17,8 @@ class QPainter;
 
 namespace quorvane {
 
+struct ChartContext;
+
 struct Badge {
     QString text; // shown unchanged
     QColor color;
@@ -31,10 +33,19 @@ struct Badge {
     static Badge forSeverity(Severity severity, const std::optional<QString>& rawText, bool dark);
     static Badge forSeverity(Severity severity, const std::optional<QString>& rawText = std::nullopt);
 
-    // The capsule's size for a body font (caption 2, medium weight).
-    QSizeF size(const QFont& base, double bodySize) const;
-    // Paints the capsule with its top-left corner at `topLeft`.
-    void paint(QPainter& painter, QPointF topLeft, const QFont& base, double bodySize) const;
+    // The capsule's size in the context's caption-2 text, medium weight.
+    QSizeF size(const ChartContext& context) const;
+    // Paints the capsule with its top-left corner at `topLeft` over
+    // `background`; the text is darkened or lightened as far as it takes to
+    // read at 4.5:1 on the tinted capsule.
+    void paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
+               const QColor& background) const;
+    // Paints the capsule at the leading edge of a table cell, centred
+    // vertically, in the text size and base colour of the cell's widget.
+    void paintInCell(QPainter& painter, const QRect& cell) const;
+    // The capsule's fill over `background`, and its text colour on that fill.
+    QColor fillOver(const QColor& background) const;
+    QColor textColorOver(const QColor& background) const;
 };
 
 class BadgeLabel : public QWidget {

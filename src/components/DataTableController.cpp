@@ -257,6 +257,11 @@ std::optional<double> DataTableController::declaredColumnWidth(int column) const
     return std::nullopt;
 }
 
+std::optional<double> DataTableController::userColumnWidth(int column) const {
+    if (auto it = columnWidths_.find(column); it != columnWidths_.end()) return it->second;
+    return std::nullopt;
+}
+
 double DataTableController::columnWidth(int column) const {
     if (auto declared = declaredColumnWidth(column)) return *declared;
     if (auto it = measuredWidths_.find(column); it != measuredWidths_.end()) return it->second;

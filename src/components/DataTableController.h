@@ -102,6 +102,8 @@ public:
 
     // --- column widths (content widths, without the cell padding) ---
     std::optional<double> declaredColumnWidth(int column) const;
+    // The width the user set by dragging, if any.
+    std::optional<double> userColumnWidth(int column) const;
     double columnWidth(int column) const;
     double minimumContentWidth() const;
     void recordMeasuredWidth(int column, double width);

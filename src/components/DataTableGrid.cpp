@@ -1,5 +1,6 @@
 #include "components/DataTableGrid.h"
 
+#include "components/ColumnFit.h"
 #include "components/DataTableController.h"
 #include "components/DataTableHeader.h"
 #include "components/TableStyle.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kPadX = 8;
 constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
+constexpr double kFlexibleLeast = 120; // narrowest a column without a declared width gets
 
 // Lays the text out in at most two lines, the last one elided.
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
@@ -202,34 +204,51 @@ void DataTableGrid::changeEvent(QEvent* event) {
         verticalHeader()->setDefaultSectionSize(DataTableDelegate::rowHeight(font()));
 }
 
-// Declared (or user-set) widths are fixed; the other columns share what is
-// left of the viewport, never below their least width.
+// User-set widths stay; a short declared column is as wide as the typical
+// text of the page's cells (so it neither cuts nor wastes room), long texts
+// and the flexible columns share the rest. Only the rows of the current page
+// are measured, never the whole column.
 void DataTableGrid::applyColumnWidths() {
     const int columns = model() ? model()->columnCount() : 0;
     if (columns == 0) return;
     applyingWidths_ = true;
     const double pad = DataTableController::kPadding;
-    double fixed = 0;
-    int flexible = 0;
+    QFont bold = header_->font();
+    bold.setWeight(QFont::DemiBold);
+    const QFontMetricsF headerMetrics(bold);
+    const double sortMark = QFontMetricsF(tablestyle::caption2Font(header_->font())).height() + 4;
+    const QFontMetricsF textMetrics(tablestyle::captionFont(font()));
+    const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
+    const int rows = model()->rowCount();
+    std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
+    std::vector<double> cellWidths;
     for (int c = 0; c < columns; ++c) {
-        if (auto w = controller_.declaredColumnWidth(c))
-            fixed += *w + pad;
-        else
-            ++flexible;
+        ColumnNeed& need = needs[static_cast<std::size_t>(c)];
+        const TableColumnInfo& info = controller_.source()->column(c);
+        need.userWidth = controller_.userColumnWidth(c);
+        need.declared = info.width;
+        need.drawn = info.customCell;
+        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + sortMark);
+        if (need.userWidth || !need.declared || need.drawn) continue;
+        const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
+        cellWidths.clear();
+        for (int r = 0; r < rows; ++r) {
+            QString text = model()->data(model()->index(r, c)).toString();
+            text.replace(u'\n', u' ');
+            cellWidths.push_back(metrics.horizontalAdvance(text));
+        }
+        measureCells(need, cellWidths, 2);
     }
-    const double free = std::max(0.0, viewport()->width() - fixed);
-    const double share = flexible > 0 ? std::max(120.0 + pad, std::floor(free / flexible)) : 0;
+    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;
     for (int c = 0; c + 1 < columns; ++c) {
-        const auto w = controller_.declaredColumnWidth(c);
-        const int size = static_cast<int>(std::lround(w ? *w + pad : share));
+        const int size = static_cast<int>(std::lround(widths[static_cast<std::size_t>(c)] + pad));
         header_->resizeSection(c, size);
         used += size;
     }
-    // The last column takes what is left, but no less than its least width;
+    // The last column takes what is left, but no less than its own width;
     // beyond that the grid scrolls sideways.
-    const auto lastDeclared = controller_.declaredColumnWidth(columns - 1);
-    const int lastLeast = static_cast<int>(std::lround(lastDeclared ? *lastDeclared + pad : 120.0 + pad));
+    const int lastLeast = static_cast<int>(std::lround(widths.back() + pad));
     const bool stretch = used + lastLeast <= viewport()->width();
     header_->setStretchLastSection(stretch);
     if (!stretch) header_->resizeSection(columns - 1, lastLeast);

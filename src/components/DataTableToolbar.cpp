@@ -5,6 +5,7 @@
 #include "model/Formatting.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -108,9 +109,11 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     }
     if (options.printTitle) {
         print_ = smallButton(tr("Print"), tablestyle::symbol(QStringLiteral("printer")), this);
+        // The window's print shortcut as this platform writes it (Ctrl+P, ⌘P).
         print_->setToolTip(
             tr("Print the table rows currently shown (use the row count selector below to show "
-               "more; \u2318P prints the whole view)"));
+               "more; %1 prints the whole view)")
+                .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
         row->addWidget(print_);
         connect(print_, &QPushButton::clicked, this, &DataTableToolbar::printClicked);
     }

@@ -1,6 +1,8 @@
 #include "components/DateRangeFilter.h"
 
 #include "app/AppState.h"
+#include "components/Palette.h"
+#include "components/TextStyles.h"
 
 #include <QDateTimeEdit>
 #include <QFrame>
@@ -20,19 +22,15 @@ constexpr std::int64_t kEndToleranceMs = 60'000;     // the end may sit within a
 constexpr std::int64_t kSpanToleranceMs = 3'600'000; // the length within an hour of the span
 constexpr std::int64_t kHourMs = 3'600'000;
 
-QFont captionFont(QFont font) {
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
-    return font;
+QFont captionFont(const QFont& base) {
+    return textStyleFont(TextStyle::caption, base);
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(captionFont(parent->font()));
     QPalette secondary = label->palette();
-    secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
+    secondary.setColor(QPalette::WindowText, secondaryColor(secondary));
     label->setPalette(secondary);
     return label;
 }

@@ -1,6 +1,8 @@
 #include "components/FilterIndicatorBar.h"
 
 #include "components/Icons.h"
+#include "components/Palette.h"
+#include "components/TextStyles.h"
 #include "model/Formatting.h"
 
 #include <QEvent>
@@ -28,11 +30,8 @@ QColor withAlpha(QColor colour, double alpha) {
     return colour;
 }
 
-QFont captionFont(QFont font, QFont::Weight weight = QFont::Normal) {
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
+QFont captionFont(const QFont& base, QFont::Weight weight = QFont::Normal) {
+    QFont font = textStyleFont(TextStyle::caption, base);
     font.setWeight(weight);
     return font;
 }
@@ -149,7 +148,7 @@ void FilterIndicatorBar::rebuildPills() {
 void FilterIndicatorBar::applyColours() {
     symbol_->setPixmap(filterSymbol(kSymbolSize, devicePixelRatioF(), systemBlue(palette())));
     QPalette secondary = count_->palette();
-    secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
+    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
     count_->setPalette(secondary);
 }
 

@@ -85,6 +85,30 @@ constexpr std::array kSymbols = {
     // Event log cards
     SymbolMapping{"exclamationmark.circle", "alert-circle"},
     SymbolMapping{"arrow.clockwise", "rotate-clockwise"},
+    // Live server connection
+    SymbolMapping{"safari", "compass"}, // the browser's compass
+    SymbolMapping{"key", "key"},
+    SymbolMapping{"lock.shield", "shield-lock"}, // also the import screen's privacy note
+    SymbolMapping{"lock.open", "lock-open"},
+    SymbolMapping{"externaldrive", "device-floppy"}, // a storage medium
+    SymbolMapping{"folder", "folder"},
+    SymbolMapping{"arrow.right", "arrow-right"},
+    SymbolMapping{"puzzlepiece.extension", "puzzle"},
+    SymbolMapping{"sparkles", "sparkles"},
+    SymbolMapping{"flame", "flame"},
+    // Model connections and the privacy notes
+    SymbolMapping{"plus", "plus"},
+    SymbolMapping{"cloud", "cloud"},
+    SymbolMapping{"desktopcomputer", "device-desktop"},
+    SymbolMapping{"key.fill", "key"},
+    SymbolMapping{"trash", "trash"},
+    SymbolMapping{"exclamationmark.triangle.fill", "alert-triangle"},
+    // Schema import
+    SymbolMapping{"doc.badge.plus", "file-plus"},
+    SymbolMapping{"tablecells", "table"},
+    SymbolMapping{"arrow.triangle.branch", "git-branch"},
+    SymbolMapping{"doc.text.magnifyingglass", "file-search"},
+    SymbolMapping{"circle.dashed", "circle-dashed"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quorvane {
 
@@ -54,12 +55,72 @@ bool isDarkAppearance() {
     return isDarkPalette(QGuiApplication::palette());
 }
 
+namespace {
+
+// `color` as text that reads on both the window and the base colour.
+QColor readableOnPalette(const QColor& color, const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    QColor text = readableOn(composedOver(color, window), window);
+    text = readableOn(text, base);
+    // Adjusting for one may have lost the other when they differ much; the
+    // side with the lower contrast decides once more.
+    return readableOn(text, contrastRatio(text, window) < contrastRatio(text, base) ? window : base);
+}
+
+double luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+QColor mixed(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+} // namespace
+
 QColor secondaryColor(const QPalette& palette) {
-    return withOpacity(palette.color(QPalette::WindowText), isDarkPalette(palette) ? 0.55 : 0.6);
+    return readableOnPalette(
+        withOpacity(palette.color(QPalette::WindowText), isDarkPalette(palette) ? 0.55 : 0.6), palette);
 }
 
 QColor tertiaryColor(const QPalette& palette) {
-    return withOpacity(palette.color(QPalette::WindowText), isDarkPalette(palette) ? 0.35 : 0.4);
+    return readableOnPalette(
+        withOpacity(palette.color(QPalette::WindowText), isDarkPalette(palette) ? 0.35 : 0.4), palette);
+}
+
+QColor composedOver(const QColor& color, const QColor& background) {
+    const double a = color.alphaF();
+    return mixed(background, color, a);
+}
+
+double contrastRatio(const QColor& text, const QColor& background) {
+    const double l1 = luminance(composedOver(text, background));
+    const double l2 = luminance(background);
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+QColor readableOn(const QColor& color, const QColor& background, double minimum) {
+    const QColor start = composedOver(color, background);
+    if (contrastRatio(start, background) >= minimum) return start;
+    // Towards black on a light background, towards white on a dark one; the
+    // least change that reaches the ratio keeps the hue recognisable.
+    const QColor target = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 20; ++i) {
+        const double mid = (lo + hi) / 2;
+        (contrastRatio(mixed(start, target, mid), background) >= minimum ? hi : lo) = mid;
+    }
+    return mixed(start, target, hi);
+}
+
+QColor textColor(SystemColor color, const QPalette& palette) {
+    return readableOnPalette(paletteColor(color, isDarkPalette(palette)), palette);
 }
 
 QColor accentColor(const QPalette& palette) {

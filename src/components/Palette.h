@@ -23,8 +23,24 @@ bool isDarkPalette(const QPalette& palette);
 
 // Secondary and tertiary text and the muted grey of inactive indicators,
 // derived from the given palette's text colour so they follow any theme.
+// Both are opaque and read at 4.5:1 or better on the palette's window and
+// base colours; tertiary is the dimmer where the theme leaves room.
 QColor secondaryColor(const QPalette& palette);
 QColor tertiaryColor(const QPalette& palette);
+
+// Text contrast. No text on screen reads below this ratio (WCAG AA).
+inline constexpr double kMinimumTextContrast = 4.5;
+// `color` with its alpha composed over the opaque `background`.
+QColor composedOver(const QColor& color, const QColor& background);
+// The contrast ratio (1…21) of `text`, composed over `background`, on `background`.
+double contrastRatio(const QColor& text, const QColor& background);
+// `color` as text on `background`: unchanged (made opaque) when it reads at
+// `minimum` already, otherwise darkened (on light backgrounds) or lightened
+// (on dark ones) just enough to.
+QColor readableOn(const QColor& color, const QColor& background, double minimum = kMinimumTextContrast);
+// A named colour as text on the palette's window and base colours (red
+// counts, orange warnings).
+QColor textColor(SystemColor color, const QPalette& palette);
 
 // The accent colour of selections and links.
 QColor accentColor(const QPalette& palette);

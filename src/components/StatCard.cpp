@@ -3,6 +3,7 @@
 #include "components/SymbolGlyphs.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
+#include "model/Formatting.h"
 
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -23,10 +24,6 @@ constexpr double kPadding = 12;
 constexpr double kRowSpacing = 6;
 constexpr double kHeaderSpacing = 6;
 constexpr double kRadius = 8;
-
-double bodySizeOf(const QWidget* w) {
-    return ChartContext::forWidget(w).bodySize;
-}
 
 } // namespace
 
@@ -108,13 +105,12 @@ QRectF StatCard::cardRect() const {
 }
 
 int StatCard::contentHeight() const {
-    const double body = bodySizeOf(this);
-    const QFont base = font();
-    double h = QFontMetricsF(styledFont(base, body, TextStyle::caption)).height() + kRowSpacing;
-    QFont value = styledFont(base, body, TextStyle::title2);
+    const ChartContext context = ChartContext::forWidget(this);
+    double h = QFontMetricsF(context.font(TextStyle::caption)).height() + kRowSpacing;
+    QFont value = context.font(TextStyle::title2);
     value.setWeight(QFont::DemiBold);
     h += QFontMetricsF(value).height();
-    if (subValue_) h += kRowSpacing + QFontMetricsF(styledFont(base, body, TextStyle::caption2)).height();
+    if (subValue_) h += kRowSpacing + QFontMetricsF(context.font(TextStyle::caption2)).height();
     return static_cast<int>(std::ceil(h + 2 * kPadding));
 }
 
@@ -159,11 +155,11 @@ void StatCard::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(card.adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
     }
 
-    const double body = bodySizeOf(this);
-    const QFont caption = styledFont(font(), body, TextStyle::caption);
-    QFont valueFont = styledFont(font(), body, TextStyle::title2);
+    const ChartContext context = ChartContext::forWidget(this);
+    const QFont caption = context.font(TextStyle::caption);
+    QFont valueFont = context.font(TextStyle::title2);
     valueFont.setWeight(QFont::DemiBold);
-    const QFont caption2 = styledFont(font(), body, TextStyle::caption2);
+    const QFont caption2 = context.font(TextStyle::caption2);
     const QColor secondary = secondaryTextColor(pal);
     const QColor primary = pal.color(QPalette::WindowText);
 
@@ -281,6 +277,10 @@ void StatCard::click() {
 void StatCard::updateAccessibility() {
     setAccessibleName(title_ + QStringLiteral(": ") + value_);
     setAccessibleDescription(active_ ? tr("Filter on") : QString());
+}
+
+QString cardCountText(std::int64_t value, bool known) {
+    return known ? formatDecimal(value) : QStringLiteral("\u2014");
 }
 
 } // namespace quorvane

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -94,5 +95,9 @@ private:
     double hoverProgress_ = 0; // 0 = away, 1 = hovered
     QVariantAnimation* animation_ = nullptr;
 };
+
+// A card's count: grouped digits once it is known, an em dash while it is
+// still being computed (never a zero that reads as final).
+QString cardCountText(std::int64_t value, bool known);
 
 } // namespace quorvane

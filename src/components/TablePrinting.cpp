@@ -1,14 +1,28 @@
 #include "components/TablePrinting.h"
 
+#include "components/print/PrintRenderer.h"
+#include "components/print/PrintSequence.h"
+#include "components/print/PrintText.h"
+#include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
+#include "model/Formatting.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace quorvane {
 
 namespace {
+
 TablePrintHandler& handler() {
     static TablePrintHandler h;
     return h;
 }
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("quorvane::DataTableViewBase", text);
+}
+
 } // namespace
 
 void setTablePrintHandler(TablePrintHandler h) {
@@ -32,6 +46,32 @@ TablePrintJob makeTablePrintJob(const TableSource& source, const std::vector<std
         job.rows.push_back(std::move(cells));
     }
     return job;
+}
+
+std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate) {
+    std::vector<PrintPage> pages;
+    if (job.rows.empty()) {
+        PrintPage page(PrintPageHeader{job.title, tr("0 rows"), printDate});
+        page.addText(tr("No rows to print."), printFont(9), Qt::black);
+        pages.push_back(std::move(page));
+        return pages;
+    }
+    std::vector<PrintTableColumn> columns;
+    for (const auto& c : job.columns)
+        columns.push_back(
+            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
+    const double width = SheetGeometry::letter(true).content.width();
+    const QString subtitle =
+        tr("%1 rows \u2022 %2").arg(formatDecimal(static_cast<std::int64_t>(job.rows.size())), job.subtitle);
+    return printTablePages(PrintPageHeader{job.title, subtitle, printDate}, QString(),
+                           PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);
+}
+
+bool printTableWithDialog(const TablePrintJob& job) {
+    const PrintOutcome outcome =
+        printPagesWithDialog(QApplication::activeWindow(), tablePrintPages(job, QDateTime::currentDateTime()),
+                             true, printJobTitle(job.title));
+    return outcome != PrintOutcome::failed;
 }
 
 } // namespace quorvane

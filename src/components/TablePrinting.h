@@ -2,10 +2,13 @@
 
 // What a data table's "Print" button hands to the print pipeline: the title,
 // the subtitle and the page's rows as cell texts under the table's columns.
-// The pipeline installs one handler for the whole application.
+// The application installs the handler that prints it (printTableWithDialog);
+// tests install their own.
 
 #include "components/TableSource.h"
+#include "components/print/PrintPage.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,5 +32,18 @@ bool printTableJob(const TablePrintJob& job);
 
 TablePrintJob makeTablePrintJob(const TableSource& source, const std::vector<std::size_t>& rows,
                                 const QString& title, const QString& subtitle);
+
+// At most this many rows on each printed sheet of a table's page.
+inline constexpr std::int64_t kTableRowsPerPrintPage = 30;
+
+// The landscape pages of a job: the rows 720 pt wide, at most 30 to a sheet;
+// the first sheet headed by the title and "<N> rows • <subtitle>", later ones
+// by the title with " (cont.)" and an empty subtitle. No rows give one sheet
+// with the subtitle "0 rows" and "No rows to print.".
+std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate);
+
+// The application's handler: the job's pages to the print dialog, landscape,
+// as "Quorvane — <title>", without AI pages. False when printing failed.
+bool printTableWithDialog(const TablePrintJob& job);
 
 } // namespace quorvane

@@ -1,11 +1,14 @@
 #include "components/TableStyle.h"
 
 #include "components/Icons.h"
+#include "components/Palette.h"
+#include "components/TextStyles.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 #include <vector>
 
 namespace quorvane::tablestyle {
@@ -13,9 +16,10 @@ namespace quorvane::tablestyle {
 namespace {
 QFont scaled(QFont font, double factor) {
     if (font.pointSizeF() > 0)
-        font.setPointSizeF(std::max(7.0, font.pointSizeF() * factor));
+        font.setPointSizeF(std::max(kMinimumTextPoints, font.pointSizeF() * factor));
     else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(9, static_cast<int>(font.pixelSize() * factor)));
+        font.setPixelSize(
+            static_cast<int>(std::max(minimumTextPixels(), std::floor(font.pixelSize() * factor))));
     return font;
 }
 } // namespace
@@ -52,9 +56,7 @@ QColor controlBackground(const QPalette& palette) {
 }
 
 QColor secondaryText(const QPalette& palette) {
-    QColor c = palette.color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    return c;
+    return secondaryColor(palette);
 }
 
 QIcon symbol(const QString& name) {

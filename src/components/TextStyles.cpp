@@ -1,6 +1,9 @@
 #include "components/TextStyles.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
@@ -46,14 +49,21 @@ TextStyleMetrics textStyleMetrics(TextStyle style) {
     return info;
 }
 
+double minimumTextPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return std::ceil(kMinimumTextPoints * dpi / 72.0);
+}
+
 QFont textStyleFont(TextStyle style, const QFont& base) {
     const TextStyleMetrics info = textStyleMetrics(style);
     QFont font = base;
     const double scale = info.points / 13.0;
     if (base.pointSizeF() > 0)
-        font.setPointSizeF(base.pointSizeF() * scale);
+        font.setPointSizeF(std::max(kMinimumTextPoints, base.pointSizeF() * scale));
     else if (base.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * scale + 0.5)));
+        font.setPixelSize(
+            static_cast<int>(std::max(minimumTextPixels(), std::round(base.pixelSize() * scale))));
     font.setWeight(info.weight);
     return font;
 }

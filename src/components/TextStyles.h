@@ -29,7 +29,14 @@ struct TextStyleMetrics {
 };
 TextStyleMetrics textStyleMetrics(TextStyle style);
 
-// The style's font derived from `base` (the body font).
+// No text on screen is smaller than this: the styles below the body text
+// (caption, footnote, …) stop here when the desktop's body font is small.
+inline constexpr double kMinimumTextPoints = 9.0;
+// The same in logical pixels of the screen (12 at the usual 96 dpi).
+double minimumTextPixels();
+
+// The style's font derived from `base` (the body font), never below the
+// minimum text size.
 QFont textStyleFont(TextStyle style, const QFont& base);
 // The same from the application's default font.
 QFont textStyleFont(TextStyle style);

@@ -307,11 +307,18 @@ void DataStore::readNextSchema() {
 void DataStore::schemaRead(const QString& filename, SchemaReadResult result) {
     if (auto* schema = std::get_if<DDRDatabase>(&result)) {
         ddrDatabases_[schemaKey(schema->name)] = std::move(*schema);
+        ddrLookups_.reset();
         emit ddrDatabasesChanged();
     } else {
         ddrParseError_ = filename + QStringLiteral(": ") + std::get<QString>(result);
         emit ddrParseErrorChanged();
     }
+}
+
+void DataStore::removeDDRDatabase(const QString& key) {
+    if (ddrDatabases_.erase(key) == 0) return;
+    ddrLookups_.reset();
+    emit ddrDatabasesChanged();
 }
 
 QStringList DataStore::databasesInLogs() const {
@@ -333,39 +340,13 @@ QStringList DataStore::databasesInLogs() const {
     out.reserve(static_cast<qsizetype>(names.size()));
     for (std::string_view name : names)
         out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(), nameOrderLess);
     return out;
 }
 
-std::map<QString, std::map<std::int64_t, QString>> DataStore::ddrTableNames() const {
-    std::map<QString, std::map<std::int64_t, QString>> out;
-    for (const auto& [key, db] : ddrDatabases_) {
-        auto& names = out[key];
-        for (const auto& [tableKey, table] : db.tables)
-            names[tableKey] = table.name;
-    }
-    return out;
-}
-
-std::map<QString, std::map<std::int64_t, DDRTable>> DataStore::ddrTables() const {
-    std::map<QString, std::map<std::int64_t, DDRTable>> out;
-    for (const auto& [key, db] : ddrDatabases_)
-        out[key] = db.tables;
-    return out;
-}
-
-std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>>
-DataStore::ddrFieldLookup() const {
-    std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> out;
-    for (const auto& [key, db] : ddrDatabases_) {
-        auto& tables = out[key];
-        for (const auto& [tableKey, table] : db.tables) {
-            auto& fields = tables[tableKey];
-            for (const auto& field : table.fields)
-                fields[field.id] = field;
-        }
-    }
-    return out;
+std::shared_ptr<const DDRLookups> DataStore::ddrLookups() const {
+    if (!ddrLookups_) ddrLookups_ = std::make_shared<const DDRLookups>(buildDDRLookups(ddrDatabases_));
+    return ddrLookups_;
 }
 
 // --- windows ---

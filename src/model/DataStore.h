@@ -7,8 +7,9 @@
 // bounded by the core count) and merges each file on the GUI thread in the
 // order the files finish.
 
+#include "ddr/DDRResolver.h"
+#include "ddr/DDRSchema.h"
 #include "model/BackgroundWork.h"
-#include "model/DDRSchema.h"
 #include "model/Diagnostics.h"
 #include "model/LogFile.h"
 #include "model/ServerConnection.h"
@@ -88,11 +89,18 @@ public:
     bool isDDRParsing() const { return isDDRParsing_; }
     std::optional<QString> ddrParseError() const { return ddrParseError_; }
     // Imports Database Design Report files one after the other in the background.
+    // Imports asked for while one runs follow it; isDDRParsing stays true
+    // until the last has finished.
     void importDDR(const QStringList& paths);
+    // Forgets the schema filed under `key` (a schema key).
+    void removeDDRDatabase(const QString& key);
     QStringList databasesInLogs() const;
-    std::map<QString, std::map<std::int64_t, QString>> ddrTableNames() const;
-    std::map<QString, std::map<std::int64_t, DDRTable>> ddrTables() const;
-    std::map<QString, std::map<std::int64_t, std::map<std::int64_t, DDRField>>> ddrFieldLookup() const;
+    // The lookups of every schema, built once per change of the schemas and
+    // shared immutably: safe to hand to worker threads.
+    std::shared_ptr<const DDRLookups> ddrLookups() const;
+    DDRTableNames ddrTableNames() const { return ddrLookups()->tableNames; }
+    DDRTableLookup ddrTables() const { return ddrLookups()->tables; }
+    DDRFieldLookup ddrFieldLookup() const { return ddrLookups()->fields; }
 
     // --- windows ---
     // Content windows register here so "Clear All" can close the others.
@@ -155,6 +163,7 @@ private:
     QString parseStatusMessage_;
     QStringList parseErrors_;
     std::map<QString, DDRDatabase> ddrDatabases_;
+    mutable std::shared_ptr<const DDRLookups> ddrLookups_; // null until asked for after a change
     bool isDDRParsing_ = false;
     std::optional<QString> ddrParseError_;
     std::optional<EpochMs> cachedLatest_;

@@ -52,7 +52,9 @@ QString anonymizeDiagnosticLine(const QString& line) {
         QRegularExpression(QStringLiteral("\u00AB[^\u00BB]*\u00BB")),
         QRegularExpression(QStringLiteral("\u00BB[^\u00AB]*\u00AB")),
     };
-    static const QRegularExpression kIPv4(QStringLiteral("\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b"));
+    // Addresses written in any script's digits are addresses too.
+    static const QRegularExpression kIPv4(QStringLiteral("\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression kIPv6(QStringLiteral("[0-9a-fA-F]{1,4}(?::{1,2}[0-9a-fA-F]{0,4}){3,}"));
     // Compressed IPv6 forms the pattern above misses (fe80::1, ::1). Only runs
     // that hold a digit are addresses; "Table::Field" and a bare "::" are not.
@@ -93,7 +95,8 @@ void DiagnosticCapture::setEnabled(bool enabled) {
 }
 
 bool DiagnosticCapture::recordOne(const QString& parser, const QString& line, const QString& reason) {
-    static const QRegularExpression kDigits(QStringLiteral("\\d+"));
+    static const QRegularExpression kDigits(QStringLiteral("\\d+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     const QString prefix = parser + QLatin1Char('|') + reason + QLatin1Char('|');
     const QString key1 = prefix + diagnosticLinePattern(line);
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -15,12 +15,19 @@ namespace {
 // printf-style "%.Nf" with a point, whatever the process locale; rounds the
 // exact binary value as printf does (1.25 gives "1.2").
 QString fixed(double value, int decimals, const char* suffix) {
-    char buf[64];
+    // The largest double has 309 integer digits; decimals are capped to fit.
+    char buf[400];
+    decimals = std::clamp(decimals, 0, 60);
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(buf, r.ptr - buf) + QString::fromUtf8(suffix);
+    const qsizetype length = r.ec == std::errc() ? r.ptr - buf : 0;
+    return QString::fromLatin1(buf, length) + QString::fromUtf8(suffix);
 }
 
 } // namespace
+
+QString formatFixed(double value, int decimals) {
+    return fixed(value, decimals, "");
+}
 
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);

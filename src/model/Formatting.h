@@ -13,6 +13,10 @@ QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00
 QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
 QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
 
+// printf's "%.Nf" with a point, whatever the process locale; the exact binary
+// value is rounded as printf rounds it (1.25 with one decimal gives "1.2").
+QString formatFixed(double value, int decimals);
+
 // A count with the locale's grouping separators ("12,345" in English); the
 // plain integer should the locale give no text.
 QString formatDecimal(std::int64_t count);

@@ -15,9 +15,12 @@ bool contains(std::string_view haystack, std::string_view needle) {
 } // namespace
 
 std::optional<LogType> detectLogTypeFromFilename(const QString& filename) {
-    static const QRegularExpression copySuffix(QStringLiteral("[-_]?(old|\\d+old|copy)"));
-    static const QRegularExpression numberSuffix(QStringLiteral("[-_]\\d+"));
-    static const QRegularExpression bracketNumber(QStringLiteral("\\s*\\(\\d+\\)"));
+    // \d and \s take any Unicode digit and blank ("event-\u0663.log", a
+    // no-break space before "(2)"), as names copied on any system carry them.
+    constexpr auto kUnicode = QRegularExpression::UseUnicodePropertiesOption;
+    static const QRegularExpression copySuffix(QStringLiteral("[-_]?(old|\\d+old|copy)"), kUnicode);
+    static const QRegularExpression numberSuffix(QStringLiteral("[-_]\\d+"), kUnicode);
+    static const QRegularExpression bracketNumber(QStringLiteral("\\s*\\(\\d+\\)"), kUnicode);
 
     QString name = filename.toLower();
     const qsizetype dot = name.indexOf(QStringLiteral(".log"));

@@ -1,5 +1,7 @@
 #include "model/Numeric.h"
 
+#include <QJsonValue>
+#include <QVariant>
 #include <charconv>
 
 namespace quorvane {
@@ -51,6 +53,15 @@ std::int64_t saturatingToInt64(double value) {
     if (std::isnan(value)) return 0;
     if (auto v = checkedToInt64(value)) return *v;
     return value > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::optional<std::int64_t> jsonWholeNumber(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong) return variant.toLongLong();
+    const double d = value.toDouble();
+    if (d != std::trunc(d)) return std::nullopt; // also NaN
+    return checkedToInt64(d);
 }
 
 } // namespace quorvane

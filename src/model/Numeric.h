@@ -10,7 +10,13 @@
 #include <optional>
 #include <string_view>
 
+class QJsonValue;
+
 namespace quorvane {
+
+// A JSON number that is a whole number within 64 bits (8192 and 8192.0 both
+// count; 8192.5, numbers beyond the range and every other kind do not).
+std::optional<std::int64_t> jsonWholeNumber(const QJsonValue& value);
 
 // An optional sign ('+' or '-') followed by one or more ASCII digits, nothing
 // else, within the signed 64-bit range.

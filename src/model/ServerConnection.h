@@ -1,10 +1,31 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <optional>
 
 namespace quorvane {
+
+// A server's TLS certificate as the user is asked to trust it, and as trust is
+// remembered: for this host and port, exactly this certificate (by its SHA-256).
+struct ServerCertificate {
+    QString host;
+    int port = 443;
+    QString subject; // the subject's common name (or the whole subject when it has none)
+    QString issuer;
+    QDateTime expiry;
+    QByteArray sha256; // of the certificate's DER encoding, 32 bytes
+
+    // "AB:CD:…": the SHA-256 as upper-case hex pairs separated by colons.
+    QString fingerprint() const;
+    friend bool operator==(const ServerCertificate&, const ServerCertificate&) = default;
+};
+
+inline QString ServerCertificate::fingerprint() const {
+    return QString::fromLatin1(sha256.toHex(':').toUpper());
+}
 
 // The live-server connection as the rest of the application sees it: the store
 // owns it for the life of the process and closes it on "Clear All", and the
@@ -21,29 +42,34 @@ public:
     // --- certificate trust ---
     bool showSSLTrustPrompt() const { return showSSLTrustPrompt_; }
     const std::optional<QString>& pendingSSLHost() const { return pendingSSLHost_; }
-    // SHA-256 of the untrusted certificate, as colon-separated hex.
-    const QString& pendingCertificateFingerprint() const { return pendingFingerprint_; }
+    // The certificate the prompt asks about (absent when the server offered none).
+    const std::optional<ServerCertificate>& pendingCertificate() const { return pendingCertificate_; }
 
     // The user declined: the prompt closes and the connection ends in an error.
     virtual void cancelPendingTrust() = 0;
-    // The user trusts the pending host: remember it and connect again.
+    // The user trusts the pending certificate: remember it and connect again.
     virtual void trustPendingHostAndRetry() = 0;
 
 signals:
+    // The prompt flag, the pending host or its certificate changed.
     void trustPromptChanged();
 
 protected:
-    void setTrustPrompt(bool show, std::optional<QString> host, QString fingerprint = {}) {
+    // Announces the write only when something changed.
+    void setTrustPrompt(bool show, std::optional<QString> host,
+                        std::optional<ServerCertificate> certificate = std::nullopt) {
+        if (show == showSSLTrustPrompt_ && host == pendingSSLHost_ && certificate == pendingCertificate_)
+            return;
         showSSLTrustPrompt_ = show;
         pendingSSLHost_ = std::move(host);
-        pendingFingerprint_ = std::move(fingerprint);
+        pendingCertificate_ = std::move(certificate);
         emit trustPromptChanged();
     }
 
 private:
     bool showSSLTrustPrompt_ = false;
     std::optional<QString> pendingSSLHost_;
-    QString pendingFingerprint_;
+    std::optional<ServerCertificate> pendingCertificate_;
 };
 
 } // namespace quorvane

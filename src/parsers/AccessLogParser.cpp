@@ -27,15 +27,22 @@ bool containsConnected(std::string_view lower) {
 
 // Everything the action and client-type rules look for, found in one pass over
 // the lower-cased description. The client-type words come first, in the order
-// of their rules, and are the same for both languages.
+// of their rules, and are the same for both languages. The server writes the
+// application as `using "Go 13.0.4 [fmapp]"` or `using "ProAdvanced 13.0v4
+// [fmapp]"` (German `unter Verwendung von "…"`): the opening quote of that
+// text stands where " go " expects its first blank, and ProAdvanced is
+// FileMaker Pro Advanced.
 enum Keyword : unsigned {
     kwPro,
     kwFileMakerPro,
+    kwProAdvanced,
     kwWebDirect,
     kwWebDirectSpaced,
     kwOdbc,
     kwJdbc,
     kwGo,
+    kwUsingGo,
+    kwVerwendungGo,
     kwFileMakerGo,
     kwDataApi,
     kwFmdapi,
@@ -58,8 +65,9 @@ constexpr std::uint64_t bit(Keyword k) {
 }
 
 #define QUORVANE_CLIENT_TYPE_WORDS                                                                           \
-    "pro ", "filemaker pro", "webdirect", "web direct", "odbc", "jdbc", " go ", "filemaker go", "data api",  \
-        "fmdapi", "custom web", "filemaker script", "using \"server "
+    "pro ", "filemaker pro", "proadvanced", "webdirect", "web direct", "odbc", "jdbc", " go ",               \
+        "using \"go ", "verwendung von \"go ", "filemaker go", "data api", "fmdapi", "custom web",           \
+        "filemaker script", "using \"server "
 
 constexpr KeywordScanner kEnglishKeywords{QUORVANE_CLIENT_TYPE_WORDS,
                                           "opening",
@@ -81,8 +89,8 @@ constexpr KeywordScanner kGermanKeywords{QUORVANE_CLIENT_TYPE_WORDS,
 #undef QUORVANE_CLIENT_TYPE_WORDS
 
 constexpr std::string_view kClientTypes[kwClientTypeCount] = {
-    "Pro", "Pro",      "WebDirect", "WebDirect", "ODBC", "ODBC", "Go",
-    "Go",  "Data API", "Data API",  "CWP",       "PSoS", "PSoS",
+    "Pro", "Pro", "Pro", "WebDirect", "WebDirect", "ODBC", "ODBC", "Go",
+    "Go",  "Go",  "Go",  "Data API",  "Data API",  "CWP",  "PSoS", "PSoS",
 };
 
 OptText clientTypeFromHits(std::uint64_t hits) {

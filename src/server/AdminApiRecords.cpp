@@ -129,8 +129,65 @@ std::optional<FMAPIMessage> FMAPIMessage::fromJson(const QJsonValue& value) {
     return FMAPIMessage{code.toString(), text.toString()};
 }
 
-std::optional<QList<FMAPIMessage>> decodeAPIMessages(const QJsonValue& value) {
-    return decodeArray<FMAPIMessage>(value);
+namespace envelope {
+
+QString typeMismatch(const char* type, const QString& path) {
+    return QStringLiteral("Type mismatch for ") + QLatin1String(type) + QStringLiteral(" at ") + path;
+}
+
+QString missingKey(const char* key, const QString& path) {
+    return QStringLiteral("Missing key '") + QLatin1String(key) + QStringLiteral("' at ") + path;
+}
+
+QString nullValue(const char* type, const QString& path) {
+    return QStringLiteral("Null value for ") + QLatin1String(type) + QStringLiteral(" at ") + path;
+}
+
+QString dataCorrupted(const QString& path, const QString& detail) {
+    return QStringLiteral("Data corrupted at ") + path + QStringLiteral(": ") + detail;
+}
+
+QString payloadFailure(const QJsonValue& value, bool loginPayload) {
+    const QString path = QStringLiteral("response");
+    if (!value.isObject()) return typeMismatch("object", path);
+    if (loginPayload) {
+        const QJsonValue token = value.toObject().value(QLatin1String("token"));
+        if (token.isUndefined()) return missingKey("token", path);
+        if (token.isNull()) return nullValue("String", path + QStringLiteral(".token"));
+        return typeMismatch("String", path + QStringLiteral(".token"));
+    }
+    return typeMismatch("object", path);
+}
+
+} // namespace envelope
+
+std::optional<QList<FMAPIMessage>> decodeAPIMessages(const QJsonValue& value, QString* description) {
+    const auto fail = [&](QString why) -> std::optional<QList<FMAPIMessage>> {
+        if (description) *description = std::move(why);
+        return std::nullopt;
+    };
+    const QString path = QStringLiteral("messages");
+    if (value.isUndefined()) return fail(envelope::missingKey("messages", QString()));
+    if (value.isNull()) return fail(envelope::nullValue("Array", path));
+    if (!value.isArray()) return fail(envelope::typeMismatch("Array", path));
+    QList<FMAPIMessage> out;
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString at = path + u'.' + QString::number(i);
+        const QJsonValue element = array.at(i);
+        if (!element.isObject()) return fail(envelope::typeMismatch("object", at));
+        const QJsonObject o = element.toObject();
+        for (const char* key : {"code", "text"}) {
+            const QJsonValue field = o.value(QLatin1String(key));
+            if (field.isUndefined()) return fail(envelope::missingKey(key, at));
+            if (field.isNull()) return fail(envelope::nullValue("String", at + u'.' + QLatin1String(key)));
+            if (!field.isString())
+                return fail(envelope::typeMismatch("String", at + u'.' + QLatin1String(key)));
+        }
+        out.append(FMAPIMessage{o.value(QLatin1String("code")).toString(),
+                                o.value(QLatin1String("text")).toString()});
+    }
+    return out;
 }
 
 std::optional<FMAuthResponse> FMAuthResponse::fromJson(const QJsonValue& value) {
@@ -314,11 +371,19 @@ std::optional<PluginInfo> PluginInfo::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject o = value.toObject();
     PluginInfo r;
-    // A numeric plugin id is not used: without a text id each decode gets a fresh one.
-    r.id = decodeFlexString(o, {"id", "ID"})
-               .value_or(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     r.pluginName = decodeFlexString(o, {"pluginName", "PluginName", "name", "Name"});
     r.filename = decodeFlexString(o, {"filename", "FileName"});
+    // A numeric plugin id is not used. Without a text id the id is a name-based
+    // UUID of the name and file name: the same plug-in keeps it across refreshes.
+    if (auto text = decodeFlexString(o, {"id", "ID"})) {
+        r.id = *text;
+    } else {
+        static const QUuid kPluginNamespace(QStringLiteral("{6f1c2a5e-3b7d-4c1e-9a2f-8d0b5e7c4a13}"));
+        const QByteArray key = (r.pluginName.value_or(QString()) + QChar(0) + r.filename.value_or(QString()) +
+                                QChar(r.pluginName ? u'n' : u'-') + QChar(r.filename ? u'f' : u'-'))
+                                   .toUtf8();
+        r.id = QUuid::createUuidV5(kPluginNamespace, key).toString(QUuid::WithoutBraces).toUpper();
+    }
     r.enabled = decodeFlexBool(o, {"enabled", "Enabled"});
     r.pluginDescription = decodeFlexString(o, {"description", "Description"});
     return r;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 namespace quorvane {
 
@@ -48,22 +49,45 @@ struct FMAuthResponse {
     static std::optional<FMAuthResponse> fromJson(const QJsonValue& value);
 };
 
-// A JSON array of message objects; anything else fails.
-std::optional<QList<FMAPIMessage>> decodeAPIMessages(const QJsonValue& value);
+// Why a strict read failed, in the decoder's words: "Missing key 'token' at
+// response", "Type mismatch for String at messages.0.code", "Null value for
+// object at response", "Data corrupted at : …". The path names keys and array
+// indices joined with "." (empty at the top level); no value from the body
+// appears in it.
+namespace envelope {
+QString typeMismatch(const char* type, const QString& path);
+QString missingKey(const char* key, const QString& path);
+QString nullValue(const char* type, const QString& path);
+// The description of a body that is no JSON document at all.
+QString dataCorrupted(const QString& path, const QString& detail);
+// Why a payload's reader refused `value` (found at "response").
+QString payloadFailure(const QJsonValue& value, bool loginPayload);
+} // namespace envelope
+
+// A JSON array of message objects; anything else fails, with `description` set.
+std::optional<QList<FMAPIMessage>> decodeAPIMessages(const QJsonValue& value, QString* description = nullptr);
 
 template <class Payload> struct FMAPIResponse {
     Payload response;
     QList<FMAPIMessage> messages;
 
-    // The payload is read before the messages; any failure fails the whole body.
-    static std::optional<FMAPIResponse> fromJson(const QJsonValue& value) {
-        if (!value.isObject()) return std::nullopt;
+    // The payload is read before the messages; any failure fails the whole body
+    // and, when asked, says why.
+    static std::optional<FMAPIResponse> fromJson(const QJsonValue& value, QString* description = nullptr) {
+        const auto fail = [&](QString why) -> std::optional<FMAPIResponse> {
+            if (description) *description = std::move(why);
+            return std::nullopt;
+        };
+        if (!value.isObject()) return fail(envelope::typeMismatch("object", QString()));
         const QJsonObject object = value.toObject();
         const QJsonValue payloadValue = object.value(QLatin1String("response"));
-        if (payloadValue.isUndefined() || payloadValue.isNull()) return std::nullopt;
+        if (payloadValue.isUndefined()) return fail(envelope::missingKey("response", QString()));
+        if (payloadValue.isNull()) return fail(envelope::nullValue("object", QStringLiteral("response")));
         std::optional<Payload> payload = Payload::fromJson(payloadValue);
-        if (!payload) return std::nullopt;
-        std::optional<QList<FMAPIMessage>> list = decodeAPIMessages(object.value(QLatin1String("messages")));
+        if (!payload)
+            return fail(envelope::payloadFailure(payloadValue, std::is_same_v<Payload, FMAuthResponse>));
+        std::optional<QList<FMAPIMessage>> list =
+            decodeAPIMessages(object.value(QLatin1String("messages")), description);
         if (!list) return std::nullopt;
         return FMAPIResponse{std::move(*payload), std::move(*list)};
     }
@@ -195,7 +219,9 @@ struct ParallelBackupConfig {
 };
 
 struct PluginInfo {
-    QString id; // a fresh random UUID when the server gives no text id
+    // The server's text id; without one, an id derived from the plug-in's name
+    // and file name, so that a plug-in keeps its id from one refresh to the next.
+    QString id;
     std::optional<QString> pluginName;
     std::optional<QString> filename;
     std::optional<bool> enabled;

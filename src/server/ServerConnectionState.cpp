@@ -1,6 +1,12 @@
 #include "server/ServerConnectionState.h"
 
+#include "server/AdminCredentialStore.h"
+#include "server/FMAdminAPIClient.h"
+#include "server/TrustedHostStore.h"
+
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QUrl>
 
 namespace quorvane {
 
@@ -13,10 +19,76 @@ void writeIfChanged(ServerConnectionState* self, T& slot, T value, Signal change
     emit(self->*changed)();
 }
 
+QString trState(const char* text) {
+    return QCoreApplication::translate("ServerConnectionState", text);
+}
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 } // namespace
 
+QString normalizeServerURL(const QString& text) {
+    QString out = text.trimmed();
+    if (!out.startsWith(QLatin1String("https://")) && !out.startsWith(QLatin1String("http://")))
+        out.prepend(QLatin1String("https://"));
+    while (out.endsWith(u'/'))
+        out.chop(1);
+    return out;
+}
+
+std::variant<QUrl, QString> serverBaseURL(const QString& normalized) {
+    const QUrl url(normalized, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return trState("Invalid server URL.");
+    // The password never travels unencrypted beyond this computer.
+    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
+        return trState("Credentials are only sent over HTTPS. Use an https:// address for this server.");
+    return url;
+}
+
+const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients, const QString& name) {
+    if (!clients) return nullptr;
+    const QString wanted = name.toLower();
+    const auto equals = [&](const std::optional<QString>& text) { return text && text->toLower() == wanted; };
+    for (const ClientInfo& c : *clients)
+        if (equals(c.userName)) return &c;
+    for (const ClientInfo& c : *clients)
+        if (equals(c.computerName)) return &c;
+    for (const ClientInfo& c : *clients) {
+        if (!c.guestFiles) continue;
+        for (const GuestFile& f : *c.guestFiles)
+            if (equals(f.accountName)) return &c;
+    }
+    return nullptr;
+}
+
 ServerConnectionState::ServerConnectionState(QObject* parent)
-    : ServerConnection(parent) {}
+    : ServerConnectionState(std::make_unique<TrustedHostStore>(), parent) {}
+
+ServerConnectionState::ServerConnectionState(std::unique_ptr<TrustedHostStore> trustedHosts, QObject* parent)
+    : ServerConnection(parent)
+    , trustedHosts_(std::move(trustedHosts)) {}
+
+ServerConnectionState::~ServerConnectionState() = default;
+
+const ClientInfo* ServerConnectionState::matchingClient(const QString& name) const {
+    return quorvane::matchingClient(clients_, name);
+}
+
+void ServerConnectionState::setApiClient(FMAdminAPIClient* client) {
+    FMAdminAPIClient* previous = apiClient_;
+    if (previous == client) return;
+    apiClient_ = client;
+    emit apiClientChanged();
+    // The session of an earlier attempt ends before the client goes.
+    if (previous) previous->shutDown();
+}
 
 void ServerConnectionState::setStatus(ConnectionStatus status) {
     writeIfChanged(this, status_, std::move(status), &ServerConnectionState::statusChanged);
@@ -85,24 +157,97 @@ void ServerConnectionState::clearServerData() {
     setLastFetchTime(std::nullopt);
 }
 
+void ServerConnectionState::forgetPassword() {
+    writeIfChanged(this, storedPassword_, std::optional<QString>(),
+                   &ServerConnectionState::storedPasswordChanged);
+}
+
+void ServerConnectionState::startConnect(const QString& host, const QString& username,
+                                         const QString& password, bool saveToKeychain) {
+    const quint64 attempt = ++attempt_;
+    const QString normalized = normalizeServerURL(host);
+    setStatus(ConnectionStatus{ConnectionStatus::Kind::connecting, {}});
+    setStoredCredentials(normalized, username, password, saveToKeychain);
+
+    const std::variant<QUrl, QString> url = serverBaseURL(normalized);
+    if (const QString* refusal = std::get_if<QString>(&url)) {
+        setStatus(ConnectionStatus::error(*refusal));
+        forgetPassword();
+        return;
+    }
+
+    auto* client = new FMAdminAPIClient(std::get<QUrl>(url), *trustedHosts_, this);
+    if (clientSetup_) clientSetup_(*client);
+    setApiClient(client);
+    client->login(username, password,
+                  [this, attempt, client, normalized, username, password,
+                   saveToKeychain](std::optional<FMAdminAPIError> error) {
+                      // A later connect or a disconnect took over: the client is shutting down.
+                      if (attempt != attempt_) return;
+                      if (error) return handleConnectionError(*error);
+                      if (saveToKeychain && credentialStore_)
+                          credentialStore_->save(normalized, username, password);
+                      client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot) {
+                          if (attempt != attempt_) return;
+                          applySnapshot(snapshot);
+                          setConnectedHost(normalized);
+                          setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+                      });
+                  });
+}
+
+void ServerConnectionState::handleConnectionError(const FMAdminAPIError& error) {
+    if (error.kind == FMAdminAPIError::Kind::sslTrustRequired) {
+        // The attempt's input stays for the retry after the user's decision.
+        setTrustPrompt(true, error.host, error.certificate);
+        setStatus(ConnectionStatus{});
+        return;
+    }
+    setStatus(ConnectionStatus::error(error.message()));
+    forgetPassword();
+}
+
 void ServerConnectionState::startDisconnect() {
-    // The stored credentials and the certificate question stay as they are.
+    ++attempt_; // whatever is still under way lands nowhere
+    setApiClient(nullptr);
+    // The stored host, user name and keychain choice and the certificate
+    // question stay as they are; the password goes.
     setStatus(ConnectionStatus{});
     setConnectedHost(std::nullopt);
     clearServerData();
+    forgetPassword();
+    emit sessionEnded();
+}
+
+void ServerConnectionState::startRefresh() {
+    FMAdminAPIClient* client = apiClient_;
+    if (!client || status_.kind != ConnectionStatus::Kind::connected) return;
+    const quint64 attempt = attempt_;
+    client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot) {
+        if (attempt != attempt_ || apiClient_ != client || status_.kind != ConnectionStatus::Kind::connected)
+            return;
+        applySnapshot(snapshot);
+    });
 }
 
 void ServerConnectionState::cancelPendingTrust() {
-    if (showSSLTrustPrompt() || pendingSSLHost()) setTrustPrompt(false, std::nullopt);
-    setStatus(ConnectionStatus::error(QCoreApplication::translate(
-        "ServerConnectionState", "Connection cancelled — certificate not trusted.")));
+    setTrustPrompt(false, std::nullopt);
+    setStatus(ConnectionStatus::error(trState("Connection cancelled — certificate not trusted.")));
+    forgetPassword();
 }
 
 void ServerConnectionState::trustPendingHostAndRetry() {
     if (!pendingSSLHost()) return;
-    // Trusting the host and the new attempt come with the Admin API client;
-    // the question itself is answered here.
+    const std::optional<ServerCertificate> certificate = pendingCertificate();
+    if (!certificate) {
+        // Nothing to pin: trusting a host without its certificate is not offered.
+        cancelPendingTrust();
+        return;
+    }
+    trustedHosts_->trust(*certificate);
     setTrustPrompt(false, std::nullopt);
+    if (storedHost_ && storedUsername_ && storedPassword_)
+        startConnect(*storedHost_, *storedUsername_, *storedPassword_, storedSaveToKeychain_);
 }
 
 } // namespace quorvane

@@ -8,16 +8,50 @@
 // Notification: the plain properties announce a write only when the value
 // changes; the record properties announce every write (records have no
 // equality), through `recordChanged` with the record that was written.
+//
+// Operations start network work and return at once; every outcome lands in
+// the properties. Only the latest attempt counts: a connect, refresh or login
+// that finishes after a later connect or a disconnect is dropped (its client
+// logged out), so nothing reappears after "Clear All". The password is kept
+// in memory only while it may still be needed: it is forgotten on disconnect,
+// when the attempt fails and when the user declines the certificate.
 
 #include "model/ServerConnection.h"
 #include "server/AdminApiRecords.h"
+#include "server/FMAdminAPIClient.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <variant>
 
 namespace quorvane {
+
+class AdminCredentialStore;
+struct FMAdminAPIError;
+class TrustedHostStore;
+
+// The one normalisation of a typed server address: blanks and line breaks at
+// both ends go, "https://" is put before a text that begins neither with
+// "https://" nor with "http://" (letter case counts), and trailing "/" go.
+// The result keys the saved credentials and is the base of every request.
+QString normalizeServerURL(const QString& text);
+
+// The base URL of a normalised address, or the message that refuses it:
+// "Invalid server URL." when it forms no http(s) URL with a host, and a
+// message of its own for an http:// address of a host other than this
+// computer (credentials travel over HTTPS only).
+std::variant<QUrl, QString> serverBaseURL(const QString& normalized);
+
+// The live client of a log user: the first client whose user name equals the
+// name, else whose computer name does, else that has a file open under that
+// account name; each compared ignoring letter case. None without clients.
+const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients, const QString& name);
 
 struct ConnectionStatus {
     enum class Kind { error, disconnected, connecting, connected };
@@ -55,7 +89,24 @@ inline constexpr int kServerRecordCount = 19;
 class ServerConnectionState : public ServerConnection {
     Q_OBJECT
 public:
+    // Trusted certificates from the application's user defaults.
     explicit ServerConnectionState(QObject* parent = nullptr);
+    explicit ServerConnectionState(std::unique_ptr<TrustedHostStore> trustedHosts, QObject* parent = nullptr);
+    ~ServerConnectionState() override;
+
+    // The process's one list of trusted certificates, handed to every client.
+    TrustedHostStore& trustedHosts() const { return *trustedHosts_; }
+    // Where credentials are saved after a login when asked (none: never saved).
+    void setCredentialStore(std::shared_ptr<AdminCredentialStore> store) {
+        credentialStore_ = std::move(store);
+    }
+    AdminCredentialStore* credentialStore() const { return credentialStore_.get(); }
+    // Runs on every client this object creates, before its login (tests set
+    // the client's clock here).
+    void setClientSetup(std::function<void(FMAdminAPIClient&)> setup) { clientSetup_ = std::move(setup); }
+
+    // The client of the latest connection attempt.
+    FMAdminAPIClient* apiClient() const { return apiClient_; }
 
     const ConnectionStatus& status() const { return status_; }
     // Normalised base URL of the last successful connection.
@@ -90,13 +141,23 @@ public:
     const std::optional<QString>& storedPassword() const { return storedPassword_; }
     bool storedSaveToKeychain() const { return storedSaveToKeychain_; }
 
-    // Ends the connection and clears the records. There is no client session
-    // to log out yet, so the reset happens at once.
+    // Connects: normalises the host, logs in, saves the credentials when asked
+    // (after the login succeeded), reads one snapshot and applies it.
+    void startConnect(const QString& host, const QString& username, const QString& password,
+                      bool saveToKeychain);
+    // Ends the connection at once: drops the client (logging it out in the
+    // background), clears the records and forgets the password.
     void startDisconnect() override;
+    // Reads a new snapshot while connected; otherwise nothing happens.
+    void startRefresh();
     // Closes the prompt and ends the attempt in an error.
     void cancelPendingTrust() override;
-    // Without a pending host nothing happens.
+    // Trusts the pending certificate for its host and port and connects again
+    // with the latest attempt's input. Without a pending host nothing happens.
     void trustPendingHostAndRetry() override;
+
+    // `matchingClient` over the current clients.
+    const ClientInfo* matchingClient(const QString& name) const;
 
     // Copies the snapshot's records (each write announced), then its fetch time.
     void applySnapshot(const ServerSnapshot& snapshot);
@@ -112,6 +173,9 @@ signals:
     void storedUsernameChanged();
     void storedPasswordChanged();
     void storedSaveToKeychainChanged();
+    void apiClientChanged();
+    // A disconnect ended the session: forms forget the password typed for it.
+    void sessionEnded();
 
 protected:
     void setStatus(ConnectionStatus status);
@@ -121,10 +185,21 @@ protected:
                               std::optional<QString> password, bool saveToKeychain);
 
 private:
+    // Replaces the client; the one replaced is logged out, then deleted.
+    void setApiClient(FMAdminAPIClient* client);
+    void handleConnectionError(const FMAdminAPIError& error);
+    void forgetPassword();
+
     template <class T> void writeRecord(std::optional<T>& slot, std::optional<T> value, ServerRecord record) {
         slot = std::move(value);
         emit recordChanged(record);
     }
+
+    std::unique_ptr<TrustedHostStore> trustedHosts_;
+    std::shared_ptr<AdminCredentialStore> credentialStore_;
+    std::function<void(FMAdminAPIClient&)> clientSetup_;
+    QPointer<FMAdminAPIClient> apiClient_;
+    quint64 attempt_ = 0; // counts connects and disconnects; later results of an older one are dropped
 
     ConnectionStatus status_;
     std::optional<QString> connectedHost_;

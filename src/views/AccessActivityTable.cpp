@@ -1,5 +1,6 @@
 #include "views/AccessActivityTable.h"
 
+#include "components/ColumnFit.h"
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "components/charts/ChartPaint.h"
@@ -10,12 +11,15 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace quorvane {
 
 namespace {
 
-constexpr int kCellPadding = 4;  // left and right of every column (the cells add their own margin)
+constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
+constexpr int kTextMargin = 6;  // the cells' own margin around the text
+constexpr double kFlexibleLeast = 120;
 constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
@@ -24,14 +28,14 @@ constexpr int kDetailKindRole = Qt::UserRole + 3;
 enum DetailKind { headerLine = 1, valueLine = 2, emptyLine = 3 };
 
 QFont rowFont(const QWidget* w) {
-    QFont f = styledFont(w->font(), ChartContext::forWidget(w).bodySize, TextStyle::caption2);
+    QFont f = widgetTextFont(w, TextStyle::caption2);
     f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     f.setStyleHint(QFont::Monospace);
     return f;
 }
 
 QFont headerFont(const QWidget* w) {
-    QFont f = styledFont(w->font(), ChartContext::forWidget(w).bodySize, TextStyle::caption2);
+    QFont f = widgetTextFont(w, TextStyle::caption2);
     f.setWeight(QFont::DemiBold);
     return f;
 }
@@ -71,8 +75,7 @@ public:
         const QRect line = option.rect.adjusted(kDetailInset, 0, -kDetailInset, 0);
         const QColor secondary = secondaryColor(palette);
         if (kind == emptyLine) {
-            painter->setFont(
-                styledFont(table_->font(), ChartContext::forWidget(table_).bodySize, TextStyle::caption2));
+            painter->setFont(widgetTextFont(table_, TextStyle::caption2));
             painter->setPen(secondary);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                               index.data(kDetailRole).toStringList().value(0));
@@ -111,6 +114,18 @@ QIcon chevronIcon(const QColor& color, bool down) {
 }
 
 } // namespace
+
+QIcon dotIcon(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, 7, 7));
+    return QIcon(pixmap);
+}
 
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     : QTreeWidget(parent)
@@ -173,7 +188,8 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
             if (cell.color) item->setForeground(column, *cell.color);
             if (!cell.icon.isNull()) item->setIcon(column, cell.icon);
             if (cell.iconAfterText) item->setData(column, Qt::UserRole + 4, true);
-            if (!cell.toolTip.isEmpty()) item->setToolTip(column, cell.toolTip);
+            // A cut text reads in full as the tooltip.
+            item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
         }
         if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
         if (!row.expanded) continue;
@@ -193,6 +209,7 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
         }
         item->setExpanded(true);
     }
+    applyColumnWidths();
     updateHeight();
 }
 
@@ -205,20 +222,36 @@ QStringList AccessActivityTable::rowTexts(int row) const {
     return texts;
 }
 
+// Short columns as wide as their typical text (declared widths are a guide),
+// the remaining column takes the rest, as in the data tables.
 void AccessActivityTable::applyColumnWidths() {
-    int fixed = 0;
-    int fillColumn = -1;
+    const double padding = 2 * kCellPadding + kTextMargin;
+    const QFontMetricsF headerMetrics(header()->font());
+    const QFontMetricsF rowMetrics(font());
+    std::vector<ColumnNeed> needs(columns_.size());
+    std::vector<double> widths;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const ActivityColumn& c = columns_[i];
-        if (c.width > 0) {
-            const int width = (chevronColumn_ && i == 0) ? kChevronColumnWidth : c.width + 2 * kCellPadding;
-            header()->resizeSection(static_cast<int>(i), width);
-            fixed += width;
-        } else {
-            fillColumn = static_cast<int>(i);
+        ColumnNeed& need = needs[i];
+        if (chevronColumn_ && i == 0) {
+            need.userWidth = kChevronColumnWidth - padding;
+            continue;
         }
+        need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
+        if (c.width <= 0) continue; // the column that takes the rest
+        need.declared = c.width;
+        widths.clear();
+        for (const ActivityRow& row : rows_) {
+            if (i >= row.cells.size()) continue;
+            const ActivityCell& cell = row.cells[i];
+            const double icon = cell.icon.isNull() ? 0 : iconSize().width() + 4;
+            widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
+        }
+        measureCells(need, widths, 1);
     }
-    if (fillColumn >= 0) header()->resizeSection(fillColumn, std::max(120, viewport()->width() - fixed));
+    const std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        header()->resizeSection(static_cast<int>(i), static_cast<int>(std::lround(fitted[i] + padding)));
 }
 
 void AccessActivityTable::updateHeight() {

@@ -28,6 +28,7 @@ struct ActivityCell {
     QIcon icon{};                  // drawn before the text (after it when `iconAfterText`)
     bool iconAfterText = false;
     QString toolTip{};
+    bool textAsToolTip = true; // without a tooltip of its own the text is the tooltip
 };
 
 struct ActivityRow {
@@ -41,6 +42,9 @@ struct ActivityRow {
     std::vector<QStringList> detailLines;
     QString emptyText;
 };
+
+// The 7-point status dot the tables show in a cell.
+QIcon dotIcon(const QColor& color);
 
 class AccessActivityTable : public QTreeWidget {
     Q_OBJECT

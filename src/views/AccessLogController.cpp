@@ -84,6 +84,7 @@ void AccessLogController::recompute() {
                          clientTypeChartData_ =
                              makePieChartData(results.clientTypeCounts, accessClientTypeColors());
                          results_ = std::move(results);
+                         hasResults_ = true;
                          setComputing(false);
                          emit resultsChanged();
                      });

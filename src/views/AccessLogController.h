@@ -38,6 +38,9 @@ public:
     bool isActive() const { return active_; }
     void recompute();
     bool isComputing() const { return computing_; }
+    // False until the first pass has delivered: the figures are not known yet,
+    // and nothing may present the empty results as final.
+    bool hasResults() const { return hasResults_; }
 
     // --- results of the last finished pass ---
     const AccessSummary& summary() const { return results_.summary; }
@@ -99,6 +102,7 @@ private:
     ViewRecompute recompute_{this};
     bool active_ = false;
     bool computing_ = false;
+    bool hasResults_ = false;
     AccessRecomputeResults results_;
     std::vector<PieChartDataPoint> clientTypeChartData_;
     AccessTableFilters filters_;

@@ -3,8 +3,8 @@
 #include "components/Badge.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/PieChart.h"
-#include "components/print/Chunked.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
 
@@ -33,12 +33,10 @@ template <typename Row, typename Columns>
 void appendTablePages(std::vector<PrintPage>& pages, const QString& title, const QString& subtitle,
                       const Columns& columns, const std::vector<Row>& rows, std::int64_t rowsPerPage,
                       const QDateTime& printDate) {
-    const auto chunks = chunked(rows, rowsPerPage);
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        PrintPage page(PrintPageHeader{i == 0 ? title : continuedTitle(title), subtitle, printDate});
-        page.add(PrintableTable(columns, chunks[i], kTargetWidth));
-        pages.push_back(std::move(page));
-    }
+    std::vector<PrintPage> table =
+        printTablePages(PrintPageHeader{title, subtitle, printDate}, subtitle,
+                        PrintableTable(columns, rows, kTargetWidth), rowsPerPage, false);
+    pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
 }
 
 } // namespace
@@ -64,11 +62,7 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     columns.push_back(std::move(timestamp));
     Column action{trPrint("Action"), &accessActionText, false, {}, 80.0};
     action.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
-        const Badge badge = Badge::forAccessAction(e.action);
-        const QFont base = painter.font();
-        const double body = std::max(9.0, QFontInfo(base).pointSizeF());
-        const QSizeF size = badge.size(base, body);
-        badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2.0 + 0.5), base, body);
+        Badge::forAccessAction(e.action).paintInCell(painter, rect);
     };
     columns.push_back(std::move(action));
     columns.push_back(Column{

@@ -26,7 +26,7 @@ namespace {
 const QString kEmDash = QStringLiteral("\u2014");
 
 QFont sectionFont(const QWidget* w, TextStyle style) {
-    return styledFont(w->font(), ChartContext::forWidget(w).bodySize, style);
+    return widgetTextFont(w, style);
 }
 
 QLabel* headline(const QString& text, QWidget* parent) {
@@ -42,18 +42,6 @@ QLabel* captionLabel(const QString& text, QWidget* parent) {
     p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
     label->setPalette(p);
     return label;
-}
-
-QIcon dotIcon(const QColor& color) {
-    QPixmap pixmap(14, 14);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, 7, 7));
-    return QIcon(pixmap);
 }
 
 QString orDash(const std::optional<QString>& text) {
@@ -96,7 +84,8 @@ DatabaseActivitySection::DatabaseActivitySection(AccessLogController& controller
 
 void DatabaseActivitySection::rebuild() {
     const auto& data = controller_.databaseActivityData();
-    empty_->setVisible(data.empty());
+    // Before the first pass there is no data yet, which is not "no data".
+    empty_->setVisible(data.empty() && controller_.hasResults());
     table_->setVisible(!data.empty());
     const ServerConnectionState* server = connectedServer(controller_);
     const bool connected = server != nullptr;
@@ -241,7 +230,7 @@ void UserActivitySection::rebuildPicker() {
 void UserActivitySection::rebuild() {
     rebuildPicker();
     const std::vector<UserActivityRow> data = controller_.filteredUserActivity();
-    empty_->setVisible(data.empty());
+    empty_->setVisible(data.empty() && controller_.hasResults());
     table_->setVisible(!data.empty());
     const ServerConnectionState* server = connectedServer(controller_);
     const bool connected = server != nullptr;
@@ -264,7 +253,7 @@ void UserActivitySection::rebuild() {
     columns.push_back({tr("Last Seen"), 120, Qt::AlignRight});
     table_->setColumns(std::move(columns), connected);
 
-    const QColor red = paletteColor(SystemColor::red);
+    const QColor red = textColor(SystemColor::red, palette());
     std::vector<ActivityRow> rows;
     rows.reserve(data.size());
     for (const UserActivityRow& u : data) {

@@ -70,22 +70,6 @@ std::optional<SystemColor> databaseStatusColor(const DatabaseInfo* match) {
     return std::nullopt;
 }
 
-const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients, const QString& clientName) {
-    if (!clients) return nullptr;
-    const QString name = clientName.toLower();
-    const auto equals = [&](const std::optional<QString>& text) { return text && text->toLower() == name; };
-    for (const ClientInfo& c : *clients)
-        if (equals(c.userName)) return &c;
-    for (const ClientInfo& c : *clients)
-        if (equals(c.computerName)) return &c;
-    for (const ClientInfo& c : *clients) {
-        if (!c.guestFiles) continue;
-        for (const GuestFile& f : *c.guestFiles)
-            if (equals(f.accountName)) return &c;
-    }
-    return nullptr;
-}
-
 QStringList accessLiveServerItems(const ServerConnectionState& server) {
     QStringList items;
     if (const auto& proGo = server.proGoTimeout()) {

@@ -43,10 +43,6 @@ QString databaseStatusText(const DatabaseInfo* match);
 // none (gray) for any other status, no status or no match.
 std::optional<SystemColor> databaseStatusColor(const DatabaseInfo* match);
 
-// The live client of a log user: user name, then computer name, then the
-// account name of an open file, each compared ignoring letter case.
-const ClientInfo* matchingClient(const std::optional<QList<ClientInfo>>& clients, const QString& clientName);
-
 // The session settings strip's texts after its symbol, in order:
 // "Pro/Go timeout: 1440 min (enabled)", "WebDirect timeout: 30 min",
 // "ODBC/JDBC: Enabled"; settings the server did not return are left out.

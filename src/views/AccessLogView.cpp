@@ -2,6 +2,7 @@
 
 #include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/CardPanel.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
@@ -17,12 +18,8 @@
 #include "views/ViewHeader.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -30,35 +27,6 @@
 namespace quorvane {
 
 namespace {
-
-// "Analyzing…" over the middle of the screen while a pass runs.
-class ComputingOverlay : public QWidget {
-public:
-    explicit ComputingOverlay(QWidget* parent)
-        : QWidget(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(16, 12, 16, 12);
-        layout->setSpacing(10);
-        auto* busy = new QProgressBar(this);
-        busy->setRange(0, 0);
-        busy->setTextVisible(false);
-        busy->setFixedSize(60, 8);
-        layout->addWidget(busy);
-        layout->addWidget(new QLabel(AccessLogView::tr("Analyzing\u2026"), this));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(path, withOpacity(palette().color(QPalette::Window), 0.92));
-        painter.setPen(QPen(withOpacity(secondaryColor(palette()), 0.2), 1));
-        painter.drawPath(path);
-    }
-};
 
 QLabel* makeChip(const QColor& color, QWidget* parent) {
     auto* chip = new QLabel(parent);
@@ -147,9 +115,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     table_->setMinimumHeight(520);
     layout->addWidget(table_);
 
-    overlay_ = new ComputingOverlay(this);
-    overlay_->hide();
-    scroll_->installEventFilter(this);
+    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing\u2026"), this);
 
     DataStore& store = appState_.data();
     connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
@@ -157,10 +123,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     connect(controller_, &AccessLogController::filtersChanged, this, &AccessLogView::refreshFilters);
     connect(controller_, &AccessLogController::resultsChanged, this, &AccessLogView::refreshResults);
     connect(controller_, &AccessLogController::serverChanged, this, &AccessLogView::refreshServer);
-    connect(controller_, &AccessLogController::computingChanged, this, [this](bool computing) {
-        overlay_->setVisible(computing);
-        if (computing) placeOverlay();
-    });
+    connect(controller_, &AccessLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
             &AccessLogView::refreshAnalyzeAction);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
@@ -214,10 +177,10 @@ void AccessLogView::refreshEntries() {
 
 void AccessLogView::refreshResults() {
     const AccessSummary& s = controller_->summary();
-    cards_[1]->setValue(formatDecimal(s.uniqueUsers));
-    cards_[2]->setValue(formatDecimal(s.connectionCount));
-    cards_[3]->setValue(formatDecimal(s.uniqueDBs));
-    cards_[4]->setValue(formatDecimal(s.deniedCount));
+    cards_[1]->setValue(cardCountText(s.uniqueUsers, controller_->hasResults()));
+    cards_[2]->setValue(cardCountText(s.connectionCount, controller_->hasResults()));
+    cards_[3]->setValue(cardCountText(s.uniqueDBs, controller_->hasResults()));
+    cards_[4]->setValue(cardCountText(s.deniedCount, controller_->hasResults()));
     clientTypeChart_->setData(controller_->clientTypeChartData());
     refreshActionPicker();
 }
@@ -282,24 +245,11 @@ void AccessLogView::printDocument() {
 void AccessLogView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     controller_->setActive(true);
-    placeOverlay();
 }
 
 void AccessLogView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     controller_->setActive(false);
-}
-
-bool AccessLogView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_ && event->type() == QEvent::Resize) placeOverlay();
-    return QWidget::eventFilter(watched, event);
-}
-
-void AccessLogView::placeOverlay() {
-    overlay_->adjustSize();
-    const QSize size = overlay_->sizeHint();
-    overlay_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
-    overlay_->raise();
 }
 
 } // namespace quorvane

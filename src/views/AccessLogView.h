@@ -25,6 +25,7 @@ class QScrollArea;
 namespace quorvane {
 
 class AccessLiveServerPanel;
+class AnalyzingOverlay;
 class AccessLogController;
 class AppState;
 class DatabaseActivitySection;
@@ -52,7 +53,7 @@ public:
     UserActivitySection* userSection() const { return userSection_; }
     AccessLiveServerPanel* liveServerPanel() const { return livePanel_; }
     QWidget* activityCards() const { return activityCards_; }
-    QWidget* computingOverlay() const { return overlay_; }
+    AnalyzingOverlay* computingOverlay() const { return overlay_; }
 
     // The screen's state as the printed pages read it.
     AccessPrintInput printInput() const;
@@ -63,7 +64,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildFilterBar();
@@ -73,7 +73,6 @@ private:
     void refreshActionPicker();
     void refreshServer();
     void refreshAnalyzeAction();
-    void placeOverlay();
 
     AppState& appState_;
     AccessLogController* controller_;
@@ -90,7 +89,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     QLabel* clientChip_ = nullptr;
     QLabel* databaseChip_ = nullptr;
-    QWidget* overlay_ = nullptr;
+    AnalyzingOverlay* overlay_ = nullptr;
 };
 
 } // namespace quorvane

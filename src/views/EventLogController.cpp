@@ -98,6 +98,7 @@ void EventLogController::recompute() {
         [entries, category](const RecomputeToken&) { return computeEventLogResults(entries, category); },
         [this](EventLogResults&& results) {
             results_ = std::make_shared<const EventLogResults>(std::move(results));
+            hasResults_ = true;
             emit resultsChanged();
             setComputing(false);
         });

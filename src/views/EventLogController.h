@@ -47,6 +47,9 @@ public:
     // Never null; the empty results until the first computation is stored.
     const std::shared_ptr<const EventLogResults>& results() const { return results_; }
     bool isComputing() const { return isComputing_; }
+    // False until the first computation is stored: the figures are not known
+    // yet, and nothing may present the empty results as final.
+    bool hasResults() const { return hasResults_; }
     // The timeline without the series of deselected severities.
     std::vector<TimeSeriesDataPoint> filteredTimelineSeries() const;
 
@@ -79,6 +82,7 @@ private:
     std::optional<EventCategory> categoryFilter_;
     std::shared_ptr<const EventLogResults> results_;
     bool isComputing_ = false;
+    bool hasResults_ = false;
     TimelineRangeSelection timelineRange_;
     EntryView<EventLogEntry> displayedEntries_;
     ViewRecompute recompute_{this};

@@ -3,16 +3,15 @@
 #include "components/Badge.h"
 #include "components/Palette.h"
 #include "components/charts/TimeSeriesChart.h"
-#include "components/print/Chunked.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
 #include "parsers/EventLogParser.h"
 #include "views/EventLogSections.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -92,11 +91,7 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogTableColumns() {
     c[0].sortValue = [](const EventLogEntry& e) { return static_cast<double>(e.timestamp) / 1000.0; };
     c[1].width = 90.0;
     c[1].renderView = [](QPainter& painter, const QRect& rect, const EventLogEntry& e) {
-        const Badge badge = Badge::forSeverity(e.severity, e.severityRaw.toQString());
-        const QFont base = painter.font();
-        const double body = std::max(9, QFontInfo(base).pixelSize());
-        const QSizeF size = badge.size(base, body);
-        badge.paint(painter, QPointF(rect.left(), rect.center().y() - size.height() / 2), base, body);
+        Badge::forSeverity(e.severity, e.severityRaw.toQString()).paintInCell(painter, rect);
     };
     c[2].width = 70.0;
     c[2].numericSort = true;
@@ -150,6 +145,7 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         auto chart = std::make_shared<TimeSeriesChart>();
         chart->data = state.filteredTimeline;
         chart->yLabel = trView("Events");
+        chart->countAxis = true;
         chart->chartType = TimeSeriesChart::ChartType::line;
         chart->colorScale = ColorMap{{informationSeriesName(), paletteColor(SystemColor::blue, false)},
                                      {warningsSeriesName(), paletteColor(SystemColor::orange, false)},
@@ -188,13 +184,11 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
                 : subtitle;
         const auto columns = eventLogPrintColumns();
         const QString tableTitle = trView("Event Log \u2014 Table");
-        const auto chunks = chunked(printed, kEventRowsPerPrintPage);
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            PrintPage page(
-                PrintPageHeader{i == 0 ? tableTitle : continuedTitle(tableTitle), tableSubtitle, printDate});
-            page.add(PrintableTable(columns, chunks[i], kTargetWidth));
-            pages.push_back(std::move(page));
-        }
+        std::vector<PrintPage> table =
+            printTablePages(PrintPageHeader{tableTitle, tableSubtitle, printDate}, tableSubtitle,
+                            PrintableTable(columns, printed, kTargetWidth), kEventRowsPerPrintPage, false);
+        pages.insert(pages.end(), std::make_move_iterator(table.begin()),
+                     std::make_move_iterator(table.end()));
     }
     return pages;
 }

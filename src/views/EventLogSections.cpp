@@ -103,9 +103,10 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
                           fm.height() + 2 * kPillVPadding);
         QPainterPath capsule;
         capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-        painter.fillPath(capsule, withOpacity(color_, 0.12));
+        const QColor fill = withOpacity(color_, 0.12);
+        painter.fillPath(capsule, fill);
         painter.setFont(caption);
-        painter.setPen(color_);
+        painter.setPen(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))));
         painter.drawText(pill, Qt::AlignCenter, pillText());
     }
 }
@@ -209,7 +210,7 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
         count->setFixedWidth(50);
         count->setAlignment(Qt::AlignRight | Qt::AlignTop);
         QPalette red = count->palette();
-        red.setColor(QPalette::WindowText, paletteColor(SystemColor::red));
+        red.setColor(QPalette::WindowText, textColor(SystemColor::red, red));
         count->setPalette(red);
         auto* sample = new QLabel(texts[2], this);
         sample->setFont(caption);

@@ -3,6 +3,7 @@
 #include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
 #include "components/AlertBox.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/DataTableGrid.h"
 #include "components/Palette.h"
 #include "components/StatCard.h"
@@ -20,7 +21,6 @@
 #include "views/ViewHeader.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -53,59 +53,6 @@ QColor severityColorOf(Severity s) {
 ServerConnectionState* liveServer(AppState& appState) {
     return qobject_cast<ServerConnectionState*>(appState.data().serverConnection());
 }
-
-// Covers the screen while the figures are being computed: the content below
-// shows through, dimmed, under a spinner and "Analyzing...".
-class AnalyzingOverlay : public QWidget {
-public:
-    explicit AnalyzingOverlay(QWidget* parent)
-        : QWidget(parent) {
-        setAttribute(Qt::WA_NoSystemBackground);
-        label_ = QCoreApplication::translate("quorvane::EventLogView", "Analyzing...");
-        setAccessibleName(label_);
-    }
-    QString text() const { return label_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), withOpacity(palette().color(QPalette::Window), 0.72));
-        const QFont caption = textStyleFont(TextStyle::caption, font());
-        const QFontMetrics fm(caption);
-        constexpr int kSpinner = 32;
-        const int total = kSpinner + 12 + fm.height();
-        const QPointF centre(width() / 2.0, (height() - total) / 2.0 + kSpinner / 2.0);
-        const QColor secondary = secondaryColor(palette());
-        painter.setPen(QPen(withOpacity(secondary, 0.25), 3.5));
-        painter.drawEllipse(centre, kSpinner / 2.0 - 2, kSpinner / 2.0 - 2);
-        QPen arc(secondary, 3.5);
-        arc.setCapStyle(Qt::RoundCap);
-        painter.setPen(arc);
-        const QRectF box(centre.x() - kSpinner / 2.0 + 2, centre.y() - kSpinner / 2.0 + 2, kSpinner - 4,
-                         kSpinner - 4);
-        painter.drawArc(box, -angle_ * 16, 90 * 16);
-        painter.setFont(caption);
-        painter.drawText(QRectF(0, centre.y() + kSpinner / 2.0 + 12, width(), fm.height()), Qt::AlignHCenter,
-                         label_);
-    }
-    void showEvent(QShowEvent*) override {
-        if (!timer_) timer_ = startTimer(50);
-    }
-    void hideEvent(QHideEvent*) override {
-        if (timer_) killTimer(timer_);
-        timer_ = 0;
-    }
-    void timerEvent(QTimerEvent*) override {
-        angle_ = (angle_ + 20) % 360;
-        update();
-    }
-
-private:
-    QString label_;
-    int timer_ = 0;
-    int angle_ = 0;
-};
 
 } // namespace
 
@@ -145,7 +92,9 @@ void SeverityChip::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(withOpacity(color, 0.5), 1));
         painter.drawPath(capsule);
     }
-    painter.setPen(on ? color : secondaryColor(palette()));
+    const QColor base = palette().color(QPalette::Base);
+    painter.setPen(on ? readableOn(color, composedOver(withOpacity(color, 0.2), base))
+                      : readableOn(secondaryColor(palette()), base));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
@@ -206,8 +155,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     column->addStretch(1);
     scroll_->setWidget(content);
 
-    overlay_ = new AnalyzingOverlay(this);
-    overlay_->hide();
+    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     DataStore& store = appState_.data();
     connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
@@ -277,9 +225,9 @@ void EventLogView::applyResults() {
     const auto results = controller_->results();
     const EventSummary& s = results->summary;
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
-    cards_[1]->setValue(formatDecimal(s.errorCount));
-    cards_[2]->setValue(formatDecimal(s.warningCount));
-    cards_[3]->setValue(formatDecimal(s.restartCount));
+    cards_[1]->setValue(cardCountText(s.errorCount, controller_->hasResults()));
+    cards_[2]->setValue(cardCountText(s.warningCount, controller_->hasResults()));
+    cards_[3]->setValue(cardCountText(s.restartCount, controller_->hasResults()));
 
     const QColor red = paletteColor(SystemColor::red);
     crashSection_->setVisible(!s.crashes.empty());
@@ -369,9 +317,7 @@ void EventLogView::applyAIAction() {
 }
 
 void EventLogView::updateOverlay() {
-    overlay_->setGeometry(scroll_->geometry());
-    overlay_->setVisible(controller_->isComputing());
-    overlay_->raise();
+    overlay_->setActive(controller_->isComputing());
 }
 
 void EventLogView::showEvent(QShowEvent* event) {
@@ -382,11 +328,6 @@ void EventLogView::showEvent(QShowEvent* event) {
 void EventLogView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) controller_->disappeared();
-}
-
-void EventLogView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    overlay_->setGeometry(scroll_->geometry());
 }
 
 std::vector<PrintPage> EventLogView::printPages() const {

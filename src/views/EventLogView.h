@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class AnalyzingOverlay;
 class AppState;
 class ErrorEventList;
 class EventLogController;
@@ -72,12 +73,11 @@ public:
     QComboBox* categoryPicker() const { return categoryPicker_; }
     EventTimelineSection* timelineSection() const { return timeline_; }
     DataTableView<EventLogEntry>* table() const { return table_; }
-    QWidget* analyzingOverlay() const { return overlay_; }
+    AnalyzingOverlay* analyzingOverlay() const { return overlay_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildFilterBar(QWidget* parent);
@@ -105,7 +105,7 @@ private:
     QComboBox* categoryPicker_ = nullptr;
     EventTimelineSection* timeline_ = nullptr;
     DataTableView<EventLogEntry>* table_ = nullptr;
-    QWidget* overlay_ = nullptr;
+    AnalyzingOverlay* overlay_ = nullptr;
 };
 
 } // namespace quorvane

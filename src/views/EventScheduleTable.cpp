@@ -1,5 +1,6 @@
 #include "views/EventScheduleTable.h"
 
+#include "components/ColumnFit.h"
 #include "components/Palette.h"
 #include "components/SymbolGlyphs.h"
 #include "components/TableStyle.h"
@@ -8,9 +9,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace quorvane {
 
@@ -21,6 +24,7 @@ QString trView(const char* text) {
 }
 
 const QString kDash = QStringLiteral("\u2014");
+constexpr double kLeastNameWidth = 80;
 
 QFont headerFont(const QFont& base) {
     QFont f = textStyleFont(TextStyle::caption2, base);
@@ -109,22 +113,70 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
     const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
     const QColor primary = palette().color(QPalette::Text);
     if (columnTitle == trView("Script Errors"))
-        return r.scriptErrors > 0 ? paletteColor(SystemColor::red) : primary;
+        return r.scriptErrors > 0 ? textColor(SystemColor::red, palette()) : primary;
     if (columnTitle == trView("Timeouts"))
-        return r.timeouts > 0 ? paletteColor(SystemColor::orange) : primary;
-    if (columnTitle == trView("Aborted")) return r.aborted > 0 ? paletteColor(SystemColor::red) : primary;
+        return r.timeouts > 0 ? textColor(SystemColor::orange, palette()) : primary;
+    if (columnTitle == trView("Aborted"))
+        return r.aborted > 0 ? textColor(SystemColor::red, palette()) : primary;
     return primary;
 }
 
+// The count and date columns as wide as their texts (their widths are a
+// guide), the schedule names take the rest, as in the data tables.
 std::vector<int> EventScheduleTable::columnWidths(int total) const {
     const auto cols = columns();
-    int fixed = 0;
-    for (const Column& c : cols)
-        fixed += c.width + 2 * kHorizontalPadding;
-    std::vector<int> widths;
-    for (const Column& c : cols)
-        widths.push_back(c.width > 0 ? c.width : std::max(80, total - fixed - 2 * kHorizontalPadding));
-    return widths;
+    const QFontMetricsF headerMetrics(headerFont(font()));
+    const QFontMetricsF cellMetrics(cellFont(font()));
+    const auto texts = cellTexts();
+    std::vector<ColumnNeed> needs(cols.size());
+    std::vector<double> widths;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        ColumnNeed& need = needs[c];
+        need.least = std::ceil(headerMetrics.horizontalAdvance(cols[c].title));
+        if (cols[c].width <= 0) continue;
+        need.declared = cols[c].width;
+        need.drawn = cols[c].title == trView("Enabled");
+        widths.clear();
+        for (const QStringList& row : texts)
+            widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
+        measureCells(need, widths, 1);
+    }
+    std::vector<int> out;
+    for (double w : fitColumnWidths(needs, total, 2 * kHorizontalPadding, kLeastNameWidth))
+        out.push_back(static_cast<int>(std::lround(w)));
+    return out;
+}
+
+std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
+    if (position.y() < headerHeight()) return std::nullopt;
+    const auto row = static_cast<std::size_t>((position.y() - headerHeight()) / (rowHeight() + 1));
+    if (row >= rows_.size()) return std::nullopt;
+    const auto widths = columnWidths(width());
+    const QFontMetricsF metrics(cellFont(font()));
+    const QStringList texts = cellTexts()[row];
+    int x = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int next = x + widths[c] + 2 * kHorizontalPadding;
+        if (position.x() < next) {
+            const QString text = texts.value(static_cast<qsizetype>(c));
+            if (metrics.horizontalAdvance(text) > widths[c]) return text;
+            return std::nullopt;
+        }
+        x = next;
+    }
+    return std::nullopt;
+}
+
+bool EventScheduleTable::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = cutTextAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 int EventScheduleTable::headerHeight() const {

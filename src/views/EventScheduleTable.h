@@ -46,8 +46,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The full text of a cell at `position` that is cut on screen (its tooltip).
+    std::optional<QString> cutTextAt(QPoint position) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

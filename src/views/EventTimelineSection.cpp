@@ -32,6 +32,7 @@ EventTimelineSection::EventTimelineSection(EventLogController& controller, QWidg
 
     TimeSeriesChart definition;
     definition.yLabel = tr("Events");
+    definition.countAxis = true;
     definition.chartType = TimeSeriesChart::ChartType::line;
     definition.colorScale = ColorMap{{informationSeriesName(), paletteColor(SystemColor::blue)},
                                      {warningsSeriesName(), paletteColor(SystemColor::orange)},

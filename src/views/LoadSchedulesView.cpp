@@ -6,9 +6,9 @@
 #include "components/StatCard.h"
 #include "components/StatCardGrid.h"
 #include "components/TextStyles.h"
-#include "components/print/Chunked.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/DataStore.h"
 #include "model/Formatting.h"
 #include "views/ViewHeader.h"
@@ -132,13 +132,9 @@ std::vector<PrintPage> loadSchedulesPrintPages(const EntryView<LoadSchedulesEntr
         return pages;
     }
     const auto columns = loadSchedulesPrintColumns();
-    const auto chunks = chunked(entries, kLoadSchedulesRowsPerPrintPage);
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        PrintPage page(PrintPageHeader{i == 0 ? title : continuedTitle(title), subtitle, printDate});
-        page.add(PrintableTable(columns, chunks[i], kTargetWidth));
-        pages.push_back(std::move(page));
-    }
-    return pages;
+    return printTablePages(PrintPageHeader{title, subtitle, printDate}, subtitle,
+                           PrintableTable(columns, entries, kTargetWidth), kLoadSchedulesRowsPerPrintPage,
+                           false);
 }
 
 // --- the list ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "NavigationTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <numeric>
 
 using namespace quorvane;
 
@@ -141,6 +143,45 @@ TEST_F(AccessLogViewTest, CardsChartAndPickerShowTheLastPass) {
                                     "Other"}));
     EXPECT_FALSE(view->computingOverlay()->isVisible());
     EXPECT_EQ(view->table()->controller().shownCount(), 8u);
+}
+
+TEST_F(AccessLogViewTest, UntilTheFirstPassEndsTheScreenShowsItIsAnalysing) {
+    store().ingest(parseAccess(kLog));
+    std::unique_ptr<QWidget> screen(
+        ScreenRegistry::builtin().create(ActiveView::log(LogType::access), context, nullptr));
+    auto* view = dynamic_cast<AccessLogView*>(screen.get());
+    ASSERT_NE(view, nullptr);
+    view->resize(1300, 900);
+    QSignalSpy results(&view->controller(), &AccessLogController::resultsChanged);
+    view->show();
+    // The pass runs in the background: nothing it computes is on show yet.
+    ASSERT_TRUE(view->controller().isComputing());
+    EXPECT_FALSE(view->controller().hasResults());
+    EXPECT_TRUE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(view->computingOverlay()->accessibleName(), q("Analyzing\u2026"));
+    EXPECT_EQ(view->computingOverlay()->geometry().size(), view->size());
+    const QString unknown = q("\u2014");
+    EXPECT_EQ(cardTexts(*view),
+              (QStringList{q("Total Entries=8"), q("Unique Users=") + unknown, q("Connections=") + unknown,
+                           q("Databases=") + unknown, q("Denied=") + unknown}));
+    EXPECT_FALSE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_FALSE(view->userSection()->emptyLabel()->isVisible());
+
+    ASSERT_TRUE(results.wait(10000));
+    EXPECT_FALSE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
+}
+
+TEST_F(AccessLogViewTest, AnEmptyWindowShowsItsEmptyStatesOnlyOnceComputed) {
+    store().ingest(parseAccess(kLog));
+    state.setDateStart(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    auto view = shownView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->controller().hasResults());
+    EXPECT_EQ(cardTexts(*view),
+              test::names({"Total Entries=0", "Unique Users=0", "Connections=0", "Databases=0", "Denied=0"}));
+    EXPECT_TRUE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_TRUE(view->userSection()->emptyLabel()->isVisible());
 }
 
 TEST_F(AccessLogViewTest, ManyUsersAreGroupedInTheCard) {
@@ -430,8 +471,11 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     const auto* first = dynamic_cast<const PrintableTable*>(pages[2].blocks()[0].get());
     const auto* second = dynamic_cast<const PrintableTable*>(pages[3].blocks()[0].get());
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->cells().size(), 36u);
-    EXPECT_EQ(second->cells().size(), 14u);
+    // At most 36 rows a page, as many as fill the sheet, each page on one sheet.
+    EXPECT_EQ(first->cells().size() + second->cells().size(), 50u);
+    EXPECT_LE(first->cells().size(), 36u);
+    EXPECT_GE(first->cells().size(), second->cells().size());
+    EXPECT_EQ(layoutSheets({pages[2], pages[3]}, false).size(), 2u);
     EXPECT_EQ(first->targetWidth(), 540);
     EXPECT_EQ(pages[0].header()->subtitle, q("200 entries shown"));
     EXPECT_EQ(pages[2].header()->subtitle, q("200 entries shown \u2022 first 50 of 200 entries"));
@@ -439,24 +483,30 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     EXPECT_TRUE(first->cells()[0][0].contains(q("10:00:00")));
 }
 
-struct PagingCase {
-    int entries;
-    std::vector<std::size_t> rows;
-};
-
 TEST(AccessPrintPaging, TableAndActivityChunks) {
-    const PagingCase cases[] = {{0, {}}, {36, {36}}, {37, {36, 1}}, {50, {36, 14}}, {51, {36, 14}}};
-    for (const PagingCase& c : cases) {
-        const ParseResult parsed = parseAccess(connects(c.entries));
+    // The first 50 entries, at most 36 on a page; a page fills its sheet and
+    // no more, so no page spills onto a sheet of its own.
+    for (const int entries : {0, 20, 36, 37, 50, 51}) {
+        SCOPED_TRACE(entries);
+        const ParseResult parsed = parseAccess(connects(entries));
         AccessPrintInput input;
         input.displayedEntries = EntryView<AccessLogEntry>(FilteredEntries(parsed.entries, nullptr));
         const auto pages = accessLogPrintPages(input, QDateTime::currentDateTime());
-        ASSERT_EQ(pages.size(), 1 + c.rows.size()) << c.entries;
-        for (std::size_t i = 0; i < c.rows.size(); ++i) {
-            const auto* t = dynamic_cast<const PrintableTable*>(pages[1 + i].blocks()[0].get());
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 1; i < pages.size(); ++i) {
+            const auto* t = dynamic_cast<const PrintableTable*>(pages[i].blocks()[0].get());
             ASSERT_TRUE(t);
-            EXPECT_EQ(t->cells().size(), c.rows[i]);
+            rows.push_back(t->cells().size());
         }
+        EXPECT_EQ(std::accumulate(rows.begin(), rows.end(), std::size_t{0}),
+                  static_cast<std::size_t>(std::min(entries, 50)));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_LE(rows[i], 36u);
+            if (i + 1 < rows.size()) {
+                EXPECT_GE(rows[i] * 2, rows.front()) << "page " << i;
+            }
+        }
+        EXPECT_EQ(layoutSheets(pages, false).size(), pages.size());
     }
     for (const auto& [count, expectedPages] : std::vector<std::pair<int, std::size_t>>{{34, 1}, {35, 2}}) {
         AccessPrintInput input;

@@ -8,6 +8,7 @@
 #include "components/StatCard.h"
 #include "components/StatCardGrid.h"
 #include "components/charts/ChartColors.h"
+#include "components/charts/ChartPaint.h"
 #include "components/charts/HeatmapView.h"
 
 #include <QEnterEvent>
@@ -172,7 +173,7 @@ TEST(Badge, SeverityAndActionTables) {
     // A symbol widens the capsule; the label widget takes the capsule's size.
     const Badge plain{u"Info"_s, Qt::blue, {}};
     const Badge withIcon{u"Info"_s, Qt::blue, u"info.circle"_s};
-    EXPECT_GT(withIcon.size(QFont(), 13).width(), plain.size(QFont(), 13).width());
+    EXPECT_GT(withIcon.size(ChartContext{}).width(), plain.size(ChartContext{}).width());
     BadgeLabel label(withIcon);
     EXPECT_GT(label.sizeHint().width(), 0);
 }

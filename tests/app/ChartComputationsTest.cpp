@@ -11,6 +11,7 @@
 #include "components/charts/TimeSeriesChart.h"
 
 #include <QDateTime>
+#include <QLineF>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -286,12 +287,71 @@ TEST(PieRules, SlicesShareTheCircle) {
 
     PieChart chart;
     chart.data = data;
-    const auto geometry = chart.layout(QRectF(0, 0, 600, 200));
+    const auto geometry = chart.layout(QRectF(0, 0, 600, 200), QFont());
     EXPECT_DOUBLE_EQ(geometry.innerRadius, geometry.outerRadius / 2);
-    const auto boxes = chart.labelBoxes(geometry, QFont());
-    EXPECT_FALSE(boxes[0].isNull());
-    EXPECT_TRUE(boxes[1].isNull()); // value 0: no label
-    EXPECT_FALSE(boxes[2].isNull());
+    EXPECT_DOUBLE_EQ(geometry.outerRadius, 96); // the full height: every name fits inside
+    ASSERT_EQ(geometry.labels.size(), 4u);
+    EXPECT_FALSE(geometry.labels[0].box.isNull());
+    EXPECT_FALSE(geometry.labels[0].outside);
+    EXPECT_TRUE(geometry.labels[1].box.isNull()); // value 0: no label
+    EXPECT_FALSE(geometry.labels[2].box.isNull());
+    EXPECT_FALSE(geometry.labels[2].outside);
+    EXPECT_TRUE(geometry.labels[3].box.isNull());
+}
+
+// Many thin slices: every slice above 0 keeps its name, and no two names
+// overlap. Those that would collide inside stand beside the donut, tied to
+// their slices by leader lines, and the donut makes room for them.
+TEST(PieRules, NamesOfThinSlicesMoveBesideTheDonutWithoutOverlapping) {
+    PieChart chart;
+    chart.data.push_back({u"FileMaker Pro"_s, 900, Qt::blue});
+    const QStringList small = {u"WebDirect"_s, u"ODBC"_s,    u"Go"_s,         u"Data API"_s, u"CWP"_s,
+                               u"PSoS"_s,      u"Unknown"_s, u"Zero"_s,       u"Server"_s,   u"Admin"_s,
+                               u"Script"_s,    u"Tablet"_s,  u"Kiosk Mode"_s, u"Other"_s};
+    for (qsizetype i = 0; i < small.size(); ++i)
+        chart.data.push_back({small[i], small[i] == u"Zero"_s ? 0.0 : double(5 + i), Qt::darkGreen});
+
+    QFont font;
+    font.setPixelSize(11);
+    for (const QRectF rect : {QRectF(0, 0, 600, 200), QRectF(10, 20, 300, 200)}) {
+        SCOPED_TRACE(rect.width());
+        const auto g = chart.layout(rect, font);
+        std::vector<QRectF> boxes;
+        int outside = 0;
+        for (std::size_t i = 0; i < chart.data.size(); ++i) {
+            const PieLabel& label = g.labels[i];
+            if (!(chart.data[i].value > 0)) {
+                EXPECT_TRUE(label.box.isNull());
+                continue;
+            }
+            ASSERT_FALSE(label.box.isNull()) << chart.data[i].label.toStdString();
+            EXPECT_TRUE(rect.adjusted(0, -0.01, 0, 0.01).contains(label.box))
+                << chart.data[i].label.toStdString();
+            const PieSlice& slice = *std::find_if(g.slices.begin(), g.slices.end(),
+                                                  [&](const PieSlice& x) { return x.index == int(i); });
+            if (!label.outside) {
+                EXPECT_GT(slice.spanAngle, 10) << "a thin slice's name would cross its neighbours";
+            } else {
+                ++outside;
+                ASSERT_EQ(label.leader.size(), 3);
+                EXPECT_NEAR(QLineF(g.centre, label.leader.front()).length(), g.outerRadius, 0.01);
+                EXPECT_LE(QLineF(label.leader.back(), label.box.center()).length(),
+                          label.box.width() / 2 + 3);
+                // The side of the slice's middle.
+                EXPECT_EQ(label.box.left() > g.centre.x(), slice.startAngle + slice.spanAngle / 2 < 180);
+            }
+            boxes.push_back(label.box);
+        }
+        EXPECT_GT(outside, 0);
+        EXPECT_FALSE(g.labels[0].outside) << "the wide slice keeps its name inside";
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersects(boxes[b])) << a << " and " << b;
+        if (rect.width() < 400) {
+            EXPECT_LT(g.outerRadius, 96); // room made for the names beside it
+            EXPECT_GE(g.outerRadius, 96 * 0.45);
+        }
+    }
 }
 
 TEST(HeatmapRules, CellsByIntensity) {
@@ -365,6 +425,29 @@ TEST(TimeSeriesRules, SeriesOrderColoursAndStacking) {
     chart.yMax.reset();
     chart.referenceLines = {{40, u"Limit"_s, Qt::red}};
     EXPECT_EQ(chart.axes({}).yMax, 40); // reference lines are inside the domain
+}
+
+TEST(TimeSeriesRules, CountAxisNeverTicksBetweenWholeNumbers) {
+    // Small counts on plots of every height: without the rule, a peak of 3
+    // ticks 0, 0.5, 1 … on a tall plot.
+    for (const double peak : {1.0, 2.0, 3.0, 5.0, 7.0, 13.0}) {
+        for (const double height : {120.0, 200.0, 400.0, 800.0}) {
+            TimeSeriesChart chart;
+            chart.countAxis = true;
+            chart.data = {{1000, u"Errors"_s, 0}, {2000, u"Errors"_s, peak}};
+            const TimePlotLayout layout = chart.layout(QRectF(0, 0, 600, height), {});
+            ASSERT_FALSE(layout.yTicks.empty());
+            for (const AxisTick& tick : layout.yTicks) {
+                const double value = layout.y.invert(tick.position);
+                EXPECT_NEAR(value, std::round(value), 1e-6) << "peak " << peak << ", height " << height;
+                EXPECT_FALSE(tick.label.contains(u'.')) << tick.label.toStdString();
+            }
+            EXPECT_GE(layout.y.d1, peak);
+        }
+    }
+    auto shared = std::make_shared<TimeSeriesChart>();
+    shared->countAxis = true;
+    EXPECT_TRUE(std::dynamic_pointer_cast<const TimeSeriesChart>(shared->exportCopy(shared))->countAxis);
 }
 
 TEST(TimeSeriesRules, ExportCopyDropsMarkAndBand) {

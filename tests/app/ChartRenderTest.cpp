@@ -8,7 +8,6 @@
 #include "components/charts/TimeSeriesChartView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
@@ -274,15 +273,12 @@ TEST_F(ExportFixture, CancelWriteFailureAndRenderFailureAreTold) {
     ASSERT_EQ(outcomes.size(), 3u); // every ending reaches the user's report
 }
 
-TEST_F(ExportFixture, MenuCopyAndDragOut) {
+TEST_F(ExportFixture, MenuAndDragOut) {
     std::unique_ptr<QMenu> menu(view.exporter().createMenu(nullptr));
     QStringList texts;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator()) texts << a->text();
-    EXPECT_EQ(texts, (QStringList{u"Save as PNG…"_s, u"Save as PDF…"_s, u"Copy Image"_s}));
-
-    ASSERT_TRUE(view.exporter().copyToClipboard());
-    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(2520, 1320));
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{u"Save as PNG…"_s, u"Save as PDF…"_s})); // these two and nothing else
 
     std::unique_ptr<QMimeData> data(view.exporter().createDragData());
     ASSERT_TRUE(data);
@@ -315,7 +311,7 @@ TEST(ChartHitTesting, ItemsUnderThePointer) {
     EXPECT_GT(g.bars[0].width(), g.bars[1].width() * 4); // 1510 against 312
 
     auto pie = std::dynamic_pointer_cast<PieChart>(pieChart());
-    const auto pg = pie->layout(rect);
+    const auto pg = pie->layout(rect, context);
     const double ring = (pg.outerRadius + pg.innerRadius) / 2;
     // FileMaker Pro takes 0°…290°; straight up and to the right lies in it, left of top in WebDirect.
     hit = pie->hitTest(rect, pg.centre + QPointF(ring, 0), context);

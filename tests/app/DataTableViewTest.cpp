@@ -10,6 +10,7 @@
 #include "components/DataTableHeader.h"
 #include "components/DataTableToolbar.h"
 #include "components/TablePrinting.h"
+#include "components/TableStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +20,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -246,6 +254,43 @@ TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {
     EXPECT_EQ(header->sectionSize(1), 76);
 }
 
+TEST_F(ViewFixture, ShortColumnsFitTheirTextAndTheDescriptionTakesTheRest) {
+    // Declared widths as the Event and Access screens give them: a wide Server
+    // column of short names, an address column, the flexible description.
+    const QString description =
+        QStringLiteral("Client \"Anna Keller (MacBook Pro) [192.168.1.10]\" was forcibly "
+                       "disconnected because the server is shutting down.");
+    std::vector<DataTableColumn<Row>> columns = {
+        {.label = QStringLiteral("Server"), .accessor = [](const Row& r) { return r.name; }, .width = 180.0},
+        {.label = QStringLiteral("IP"), .accessor = [](const Row& r) { return r.amount; }, .width = 90.0},
+        {.label = QStringLiteral("Description"),
+         .accessor = [description](const Row&) { return description; }},
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i + 1), QStringLiteral("fms01.demo.example"),
+                        QStringLiteral("192.168.100.%1").arg(200 + i % 50), 0});
+    Table table(std::move(rows), std::move(columns), DataTableOptions{});
+    table.resize(900, 600);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    DataTableGrid* grid = table.grid();
+    const QFontMetricsF metrics(tablestyle::captionFont(grid->font()));
+    const int padding = static_cast<int>(DataTableController::kPadding);
+    const auto section = [&](int c) { return grid->header()->sectionSize(c); };
+
+    // The short columns show their text whole, however wide they were declared.
+    EXPECT_GE(section(0) - padding, metrics.horizontalAdvance(QStringLiteral("fms01.demo.example")));
+    EXPECT_LT(section(0), 180 + padding);
+    EXPECT_GE(section(1) - padding, metrics.horizontalAdvance(QStringLiteral("192.168.100.249")));
+    // The description takes every pixel they leave.
+    EXPECT_EQ(section(0) + section(1) + section(2), grid->viewport()->width());
+    EXPECT_GT(section(2), 500);
+    // Cut text still reads in full as the cell's tooltip.
+    const QModelIndex cell = grid->model()->index(0, 2);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), description);
+}
+
 TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {
     DataTableOptions options;
     options.exportFilename = QStringLiteral("events");
@@ -287,6 +332,96 @@ TEST_F(ViewFixture, PrintHandsThePageRowsToThePipeline) {
     EXPECT_EQ(printed->rows.front(),
               (QStringList{QStringLiteral("r51"), QStringLiteral("51"), QStringLiteral("51")}));
     EXPECT_EQ(printed->columns.size(), 3u);
+}
+
+// The text of each sheet of a PDF, as pdftotext lays it out.
+QStringList pdfSheetTexts(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    QStringList sheets = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!sheets.isEmpty() && sheets.last().trimmed().isEmpty()) sheets.removeLast();
+    return sheets;
+}
+
+// The rows "r<n>" printed on a sheet, in order.
+QStringList printedRows(const QString& sheet) {
+    static const QRegularExpression row(QStringLiteral("^\\s*(r\\d+)\\s"),
+                                        QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = row.globalMatch(sheet); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+// The Print button through the handler the application installs: the print
+// dialog (answered here with a PDF file) and the sheets on paper.
+TEST_F(ViewFixture, PrintButtonPrintsThePageOnLandscapeSheetsOfThirtyRows) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    options.showSearch = true;
+    TableRowsPerPage::shared().setValue(50);
+    auto table = makeTable(numberedRows(120), options);
+    table->controller().goToPage(2); // rows 101 to 120
+    QTemporaryDir dir;
+    setTablePrintHandler(printTableWithDialog);
+    const auto printTo = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        QString dialogTitle;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            answer.stop();
+            dialogTitle = dialog->windowTitle();
+            dialog->printer()->setOutputFileName(path); // print to a PDF file
+            dialog->done(QDialog::Accepted);
+        });
+        answer.start();
+        table->toolbar()->printButton()->click();
+        EXPECT_EQ(dialogTitle, QStringLiteral("Quorvane \u2014 Access Log"));
+        return pdfSheetTexts(path);
+    };
+
+    QStringList sheets = printTo(QStringLiteral("twenty.pdf"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("20 rows \u2022 20 rows shown")))
+        << sheets[0].toStdString();
+    EXPECT_EQ(printedRows(sheets[0]).size(), 20);
+
+    table->controller().goToPage(0); // 50 rows: 30 and 20
+    sheets = printTo(QStringLiteral("fifty.pdf"));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("Access Log"))) << sheets[0].toStdString();
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("50 rows \u2022 50 rows shown")))
+        << sheets[0].toStdString();
+    EXPECT_EQ(printedRows(sheets[0]).size(), 30);
+    EXPECT_EQ(printedRows(sheets[0]).front(), QStringLiteral("r1"));
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("Access Log (cont.)"))) << sheets[1].toStdString();
+    EXPECT_FALSE(sheets[1].contains(QStringLiteral("rows"))) << "an empty subtitle";
+    EXPECT_EQ(printedRows(sheets[1]).size(), 20);
+    EXPECT_EQ(printedRows(sheets[1]).front(), QStringLiteral("r31"));
+
+    table->controller().setSearchText(QStringLiteral("nothing matches this"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->controller().shownCount() == 0; }, 5000));
+    sheets = printTo(QStringLiteral("none.pdf"));
+    setTablePrintHandler({});
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("0 rows"))) << sheets[0].toStdString();
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("No rows to print."))) << sheets[0].toStdString();
+}
+
+TEST_F(ViewFixture, PrintHelpNamesThisPlatformsShortcut) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    auto table = makeTable(numberedRows(3), options);
+    const QString help = table->toolbar()->printButton()->toolTip();
+    EXPECT_TRUE(help.contains(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)))
+        << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("\u2318P"))) << help.toStdString();
 }
 
 // Inside a scrolling view the grid is as tall as its page and follows the

@@ -8,11 +8,13 @@
 #include "QtTestPrinters.h"
 #include "app/ScreenRegistry.h"
 #include "components/AlertBox.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/StatCard.h"
 #include "components/charts/TimeSeriesChartView.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "server/ServerConnectionState.h"
+#include "support/CaseNames.h"
 #include "views/EventLogController.h"
 #include "views/EventLogPrint.h"
 #include "views/EventLogSections.h"
@@ -215,7 +217,8 @@ TEST_P(EventPrintPaging, FirstFiftyEntriesInTablesOfThirtySix) {
 
 INSTANTIATE_TEST_SUITE_P(Event, EventPrintPaging,
                          ::testing::Values(PageCase{0, {}}, PageCase{36, {36}}, PageCase{37, {36, 1}},
-                                           PageCase{120, {36, 14}}));
+                                           PageCase{120, {36, 14}}),
+                         [](const auto& info) { return std::to_string(info.param.entries) + "_entries"; });
 
 TEST(EventLogPrint, TablesUseStoredOrderAndDashesForMissingTexts) {
     const ParseResult log = parseEvents({{60, "Information", 1, "later"}, {0, "Information", 2, "earlier"}});
@@ -293,6 +296,24 @@ TEST_F(EventLogViewTest, EmptyWindowShowsZerosAndNoSections) {
     EXPECT_FALSE(view->scheduleTable()->isVisible());
 }
 
+TEST_F(EventLogViewTest, UntilTheFirstComputationEndsTheFiguresAreUnknownNotZero) {
+    store().ingest(parseEvents(kFixture));
+    std::unique_ptr<QWidget> screen(
+        ScreenRegistry::builtin().create(ActiveView::log(LogType::event), context, nullptr));
+    auto* view = dynamic_cast<EventLogView*>(screen.get());
+    ASSERT_NE(view, nullptr);
+    view->resize(1100, 900);
+    view->show();
+    ASSERT_TRUE(view->controller().isComputing());
+    EXPECT_TRUE(view->analyzingOverlay()->isVisible());
+    const QString unknown = QString::fromUtf8("\u2014");
+    EXPECT_EQ(cardValues(*view),
+              (QStringList{QStringLiteral("Total Entries=10"), QStringLiteral("Errors=") + unknown,
+                           QStringLiteral("Warnings=") + unknown, QStringLiteral("Restarts=") + unknown}));
+    settle(*view);
+    EXPECT_EQ(cardValues(*view), test::names({"Total Entries=10", "Errors=3", "Warnings=2", "Restarts=1"}));
+}
+
 TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     store().ingest(parseEvents(kFixture));
     auto view = makeView();
@@ -336,7 +357,7 @@ TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     EXPECT_EQ(cells[1], (QStringList{QStringLiteral("Purge"), QStringLiteral("0"), QStringLiteral("0"),
                                      QStringLiteral("0"), QStringLiteral("1"), QString::fromUtf8("\u2014")}));
     EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Timeouts")),
-              paletteColor(SystemColor::orange));
+              textColor(SystemColor::orange, view->scheduleTable()->palette()));
     EXPECT_EQ(view->scheduleTable()->cellColor(0, QStringLiteral("Aborted")),
               view->scheduleTable()->palette().color(QPalette::Text));
 
@@ -532,3 +553,19 @@ TEST_F(EventLogViewTest, PrintsSummarySchedulesAndTablesAsAPdf) {
 }
 
 } // namespace
+
+TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips) {
+    EventScheduleTable table;
+    const QString name = QStringLiteral("Nightly export of every invoice to the accounting system");
+    table.setRows({ScheduleSummary{name, 168, 15, 1, 1, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
+    table.resize(420, table.sizeHint().height());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const int y = table.sizeHint().height() - 4; // in the one row
+    // The name is cut in a narrow table: its tooltip is the whole name…
+    EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::optional<QString>(name));
+    // …while the last run, a short column, shows whole and has none.
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)), std::nullopt);
+    table.resize(1400, table.height());
+    EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::nullopt);
+}

@@ -6,6 +6,8 @@
 #include "ImportTestSupport.h"
 #include "QtTestPrinters.h"
 #include "app/LoadedFileRecord.h"
+#include "model/LogFile.h"
+#include "support/CaseNames.h"
 
 #include <sys/stat.h>
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The limit is 209,715,200 bytes, exclusive.
                       AcceptCase{"just-under.log", kMaxLogFileSize - 1, std::nullopt},
                       AcceptCase{"at-limit.log", kMaxLogFileSize, FileRefusal::tooLarge},
-                      AcceptCase{"over.txt", kMaxLogFileSize + 1, FileRefusal::tooLarge}));
+                      AcceptCase{"over.txt", kMaxLogFileSize + 1, FileRefusal::tooLarge}),
+    test::NameFrom<&AcceptCase::name>{});
 
 TEST(AcceptanceRuleTest, RefusesWhatIsNotAReadableRegularFile) {
     FilesOnDisk files;
@@ -82,8 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"export.txt", test::kStatsHeader + "\r\nrest", LogType::stats},
         GuessCase{"server-a.log", kEventLine, LogType::event},
         GuessCase{"notes.txt", "Dear diary\n", std::nullopt}, GuessCase{"empty.log", "", std::nullopt},
-        // An invalid byte in the first line: nothing can be read from it.
-        GuessCase{"export.txt", test::kTopCallHeader + "\xff\n", std::nullopt},
+        // An invalid byte in the first line reads as U+FFFD, as the store reads it.
+        GuessCase{"export.txt", test::kTopCallHeader + "\xff\n", LogType::topCallStats},
+        GuessCase{"server-a.log",
+                  "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n",
+                  LogType::event},
         // Only the first line is read; a bad byte further down does not matter.
         GuessCase{"export.txt", test::kTopCallHeader + "\nrow\n\xff\xfe\n", LogType::topCallStats},
         // A byte-order mark does not hide the line (the store drops it too).
@@ -92,7 +98,50 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"export.txt", "Dear diary\v" + test::kStatsHeader, std::nullopt},
         GuessCase{"export.txt", std::string(500, 'x') + test::kStatsHeader, std::nullopt},
         GuessCase{"export.txt", std::string(495, 'x') + "Client \"Jane\"", std::nullopt},
-        GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}));
+        GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}),
+    test::NumberedNameFrom<&GuessCase::name>{});
+
+// The list's warning says that files staged without a type are skipped: the
+// store must fail exactly those and parse every file staged with a type, as
+// that type.
+TEST(TypeGuessTest, AgreesWithTheStore) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"server-a.log", kEventLine},
+        {"server-b.log", "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n"},
+        {"export.txt", test::kTopCallHeader + "\xff\n"},
+        {"export2.txt", "\xEF\xBB\xBF" + test::kStatsHeader + "\r\n"},
+        {"wide.txt",
+         [] { // UTF-16 read as bytes: a NUL after every character
+             std::string s;
+             for (char c : std::string("Loaded 3 schedules\n")) {
+                 s += c;
+                 s += '\0';
+             }
+             return s;
+         }()},
+        {"notes.txt", "Dear diary\n"},
+        {"broken.txt", "\xff\xfe\xfd\n"},
+        {"latin1.txt", "Gr\xfc\xdf"
+                       "e\n"},
+    };
+    const LogParserTable parsers = builtinLogParsers();
+    FilesOnDisk files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.write(QString::fromUtf8(c.name), c.text);
+        const std::optional<LogType> staged = detectLogType(path);
+        const ParseOutcome parsed = parseLogFile(path, parsers);
+        if (const auto* result = std::get_if<ParseResult>(&parsed)) {
+            EXPECT_EQ(staged, result->type);
+        } else {
+            EXPECT_EQ(std::get<ParseError>(parsed).kind, ParseError::Kind::unknownLogType);
+            EXPECT_EQ(staged, std::nullopt);
+        }
+    }
+}
 
 TEST(FirstLineTest, IsCutToFiveHundredCharactersAndReadsNoFurther) {
     FilesOnDisk files;
@@ -160,19 +209,23 @@ TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
 }
 
 TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
+    // Units of 1024, as the file limit counts: a file the screen accepts never
+    // reads larger than the limit it states.
     const std::pair<qint64, const char*> cases[] = {
         {0, "Zero KB"},
         {1, "1 byte"},
         {812, "812 bytes"},
-        {999, "999 bytes"},
-        {1000, "1 KB"},
+        {1023, "1023 bytes"},
+        {1024, "1 KB"},
         {12'400, "12 KB"},
-        {999'499, "999 KB"},
-        {1'000'000, "1 MB"},
-        {3'450'000, "3.5 MB"},
-        {209'715'199, "209.7 MB"},
-        {1'250'000'000, "1.25 GB"},
-        {2'000'000'000, "2 GB"},
+        {1'048'063, "1023 KB"},
+        {1'048'575, "1 MB"}, // 1023.999 KB would read "1024 KB"
+        {3'450'000, "3.3 MB"},
+        {208'666'624, "199 MB"}, // 199 × 1024 × 1024
+        {209'715'199, "200 MB"},
+        {kMaxLogFileSize, "200 MB"},
+        {1'250'000'000, "1.16 GB"},
+        {2'147'483'648, "2 GB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
@@ -180,7 +233,7 @@ TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
     std::vector<StagedFile> staged(2);
     staged[0].fileSize = 600;
     staged[1].fileSize = 900;
-    EXPECT_EQ(totalSizeText(staged), QStringLiteral("2 KB"));
+    EXPECT_EQ(totalSizeText(staged), QStringLiteral("1 KB")); // 1,500 bytes
     EXPECT_EQ(totalSizeText({}), QStringLiteral("Zero KB"));
 }
 

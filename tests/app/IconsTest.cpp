@@ -58,11 +58,26 @@ QStringList symbolsInUse() {
     for (const ToolCardInfo& card : overviewToolCards(overview))
         names << card.symbol;
     names << QStringLiteral("chevron.right") << QStringLiteral("calendar");
-    for (const char* other :
-         {"text.bubble", "network", "stethoscope", "lock.trianglebadge.exclamationmark", "brain.head.profile",
-          "plus.circle", "xmark.circle", "doc.text", "arrow.down.doc", "wand.and.stars",
-          "exclamationmark.triangle", "checkmark.circle", "gearshape", "questionmark.circle",
-          "checkmark.circle.fill", "xmark.circle.fill", "info.circle", "info.circle.fill", "tag"})
+    for (const char* other : {"text.bubble",
+                              "network",
+                              "stethoscope",
+                              "lock.trianglebadge.exclamationmark",
+                              "brain.head.profile",
+                              "plus.circle",
+                              "xmark.circle",
+                              "doc.text",
+                              "arrow.down.doc",
+                              "wand.and.stars",
+                              "exclamationmark.triangle",
+                              "checkmark.circle",
+                              "gearshape",
+                              "questionmark.circle",
+                              "checkmark.circle.fill",
+                              "xmark.circle.fill",
+                              "info.circle",
+                              "info.circle.fill",
+                              "tag",
+                              "lock.shield"})
         names << QString::fromLatin1(other);
     names.removeDuplicates();
     return names;
@@ -144,6 +159,9 @@ TEST(PaletteTest, DarkIsReadFromTheWindowColour) {
     dark.setColor(QPalette::Window, QColor(40, 40, 40));
     EXPECT_FALSE(isDarkPalette(light));
     EXPECT_TRUE(isDarkPalette(dark));
-    EXPECT_LT(secondaryColor(light).alpha(), 255);
-    EXPECT_LT(tertiaryColor(light).alpha(), secondaryColor(light).alpha());
+    // Secondary text is dimmer than the primary, tertiary no stronger than secondary.
+    const QColor window = light.color(QPalette::Window);
+    EXPECT_LT(contrastRatio(secondaryColor(light), window),
+              contrastRatio(light.color(QPalette::WindowText), window));
+    EXPECT_LE(contrastRatio(tertiaryColor(light), window), contrastRatio(secondaryColor(light), window));
 }

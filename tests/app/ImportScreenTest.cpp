@@ -3,6 +3,7 @@
 
 #include "ImportTestSupport.h"
 #include "QtTestPrinters.h"
+#include "app/AppLanguage.h"
 #include "app/DropZone.h"
 #include "app/FileImportView.h"
 #include "app/ImportScreenSections.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorvane;
 using quorvane::test::ImportAppFixture;
@@ -79,6 +81,8 @@ TEST_F(ImportScreenTest, ANewWindowShowsTheLandingScreen) {
     EXPECT_FALSE(shown("loadNotice"));
     EXPECT_TRUE(shown("logo"));
     EXPECT_TRUE(shown("chooseFilesButton"));
+    // The limit reads in the unit the staged files' sizes are written in.
+    EXPECT_TRUE(part<QLabel>("fileLimitCaption")->text().contains(fileSizeText(kMaxLogFileSize)));
     EXPECT_TRUE(part<QPushButton>("generateSampleLogsButton")->isEnabled());
     for (LogType type : kAllLogTypes)
         EXPECT_TRUE(shown((QStringLiteral("supportedType_") + id(type)).toLatin1().constData()))
@@ -89,6 +93,36 @@ TEST_F(ImportScreenTest, ANewWindowShowsTheLandingScreen) {
     EXPECT_TRUE(shown("privacyNote"));
     EXPECT_TRUE(shown("affiliationNote"));
     EXPECT_FALSE(shown("translationNote")); // running in English
+
+    // The application runs on any system: its texts speak of this computer, never of a Mac.
+    QString privacy;
+    for (const QLabel* label : part("privacyNote")->findChildren<QLabel*>())
+        privacy += label->text();
+    EXPECT_TRUE(privacy.contains(QStringLiteral("The app runs 100% on this computer by default")))
+        << privacy.toStdString();
+    EXPECT_FALSE(privacy.contains(QStringLiteral("Mac"))) << privacy.toStdString();
+}
+
+TEST_F(ImportScreenTest, RunningInGermanShowsTheTranslationNote) {
+    QCoreApplication& qtApp = *QCoreApplication::instance();
+    const auto uninstall = [&] {
+        qDeleteAll(qtApp.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+        installAppTranslations(qtApp, {}, {QStringLiteral("en-US")});
+    };
+    ASSERT_EQ(installAppTranslations(qtApp, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
+              AppLanguage::german);
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::german);
+    MainWindow* german = app.newWindow();
+    auto* note = german->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote"));
+    uninstall();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(german->importScreen()));
+    EXPECT_TRUE(note->text().endsWith(QLatin1String(kSupportAddress) + QLatin1Char('.')))
+        << note->text().toStdString();
+
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::english);
+    MainWindow* english = app.newWindow();
+    EXPECT_EQ(english->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote")), nullptr);
 }
 
 TEST(TranslationNoteTest, ShownForEveryLanguageButEnglish) {

@@ -8,6 +8,7 @@
 #include "components/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
+#include "support/CaseNames.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -158,7 +159,8 @@ TEST_P(LoadSchedulesPaging, ThirtySixLinesPerPageUnderContinuedTitles) {
 
 INSTANTIATE_TEST_SUITE_P(LoadSchedules, LoadSchedulesPaging,
                          ::testing::Values(PagingCase{0, {}}, PagingCase{36, {36}}, PagingCase{37, {36, 1}},
-                                           PagingCase{73, {36, 36, 1}}));
+                                           PagingCase{73, {36, 36, 1}}),
+                         [](const auto& info) { return std::to_string(info.param.lines) + "_lines"; });
 
 class LoadSchedulesViewTest : public test::NavigationFixture {
 protected:

@@ -149,10 +149,10 @@ TEST(OverviewTextTest, AssistantAndServerCardTexts) {
     in.assistant.isSelectedModelRemote = true;
     ai = card(in, "aiAssistant");
     EXPECT_EQ(ai.title, QStringLiteral("AI Assistant \u2014 gpt-4o"));
-    EXPECT_EQ(
-        ai.description,
-        QStringLiteral("Work connected \u2014 your selected model is remote, so analysis leaves your Mac") +
-            tail);
+    EXPECT_EQ(ai.description,
+              QStringLiteral(
+                  "Work connected \u2014 your selected model is remote, so analysis leaves this computer") +
+                  tail);
 
     ToolCardInfo server = card(in, "server");
     EXPECT_EQ(server.title, QStringLiteral("FileMaker Server"));

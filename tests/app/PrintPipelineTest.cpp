@@ -11,6 +11,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 
@@ -449,6 +450,80 @@ TEST_F(PrintPipelineTest, TableTooTallForASheetContinues) {
         EXPECT_TRUE(texts[i].contains(QStringLiteral("Access Log (cont.)"))) << i;
         EXPECT_TRUE(texts[i].contains(QStringLiteral("Connections"))) << i;
     }
+}
+
+// --- table pages ---
+
+TEST(TablePageRowCounts, ChunksWhileTheyFitThenFillsEachSheet) {
+    struct Case {
+        const char* what;
+        std::vector<double> heights;
+        double header, firstRoom, laterRoom;
+        std::int64_t rowsPerPage;
+        std::vector<std::size_t> counts;
+    };
+    const auto rows = [](std::size_t n, double height) { return std::vector<double>(n, height); };
+    const Case cases[] = {
+        {"chunks of the page size", rows(61, 1), 5, 100, 100, 30, {30, 30, 1}},
+        {"exactly one chunk", rows(30, 1), 5, 100, 100, 30, {30}},
+        {"chunks that just fit", rows(12, 10), 5, 45, 45, 4, {4, 4, 4}},
+        {"no rows", {}, 5, 100, 100, 30, {}},
+        {"no page size", rows(5, 1), 5, 100, 100, 0, {}},
+        // 36 rows per page where only 28 fit: not 28, 8, 14 but full sheets.
+        {"sized by height", rows(50, 10), 0, 280, 280, 36, {28, 22}},
+        {"a smaller first sheet", rows(50, 10), 0, 200, 280, 36, {20, 28, 2}},
+        {"never more than the page size", rows(50, 10), 0, 280, 1000, 36, {28, 22}},
+        {"mixed heights", {10, 20, 10, 20, 10, 20, 10}, 5, 45, 45, 6, {3, 2, 2}},
+        {"a row taller than a sheet stands alone", {10, 500, 10}, 5, 45, 45, 30, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(tablePageRowCounts(c.heights, c.header, c.firstRoom, c.laterRoom, c.rowsPerPage), c.counts);
+    }
+}
+
+// Rows that wrap onto two lines make a page of 36 rows taller than its sheet.
+// Each sheet is then filled, and none but the last is less than half full.
+TEST_F(PrintPipelineTest, TablePagesOfTallRowsFillTheirSheets) {
+    std::vector<AccessRow> rows = accessRows(100);
+    for (std::size_t i = 0; i < rows.size(); i += 2)
+        rows[i].client += QStringLiteral(" on a workstation whose descriptive name is long enough to need a "
+                                         "second line in its column of the printed table");
+    const std::vector<PrintPage> pages =
+        printTablePages(header(QStringLiteral("Event Log \u2014 Table"), QStringLiteral("100 entries")),
+                        QStringLiteral("100 entries"), PrintableTable(accessColumns(), rows, 540), 36, false);
+    const QString path = writePdf(pages, false);
+    const QStringList texts = pdfPageTexts(path);
+    ASSERT_EQ(texts.size(), static_cast<qsizetype>(pages.size())) << "no page spills onto a sheet of its own";
+
+    static const QRegularExpression client(QStringLiteral("client-(\\d{3})"));
+    std::vector<int> perSheet;
+    int expected = 1;
+    for (const QString& text : texts) {
+        int count = 0;
+        for (auto it = client.globalMatch(text); it.hasNext(); ++count)
+            EXPECT_EQ(it.next().captured(1).toInt(), expected++) << "every row once, in order";
+        perSheet.push_back(count);
+    }
+    EXPECT_EQ(expected, 101);
+    const int fullest = *std::max_element(perSheet.begin(), perSheet.end());
+    EXPECT_LE(fullest, 36);
+    for (std::size_t i = 0; i + 1 < perSheet.size(); ++i)
+        EXPECT_GE(perSheet[i] * 2, fullest) << "sheet " << i + 1 << " of " << perSheet.size();
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("Event Log \u2014 Table (cont.)"))) << i;
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("100 entries"))) << i;
+    }
+
+    // Rows of one line keep the chunks of 36.
+    const std::vector<PrintPage> short_ =
+        printTablePages(header(QStringLiteral("Access Log")), std::nullopt,
+                        PrintableTable(accessColumns(), accessRows(100), 540), 36, false);
+    ASSERT_EQ(short_.size(), 3u);
+    const auto& lastTable = dynamic_cast<const PrintableTable&>(*short_[2].blocks().front());
+    EXPECT_EQ(lastTable.cells().size(), 28u);
+    EXPECT_EQ(short_[1].header()->title, QStringLiteral("Access Log (cont.)"));
+    EXPECT_FALSE(short_[1].header()->subtitle.has_value());
 }
 
 TEST_F(PrintPipelineTest, LongAnswerContinuesOnTheNextSheet) {

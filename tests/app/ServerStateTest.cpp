@@ -140,10 +140,16 @@ TEST(AdminApiRecords, IdentifiersTakeTextThenNumberThenZero) {
     EXPECT_EQ(list->databases[2].size, I(1024));
     EXPECT_EQ(list->databases[3].id, q("1"));
 
-    const auto plugin = PluginInfo::fromJson(parse(R"({"id": 7, "description": "d"})"));
-    const auto again = PluginInfo::fromJson(parse(R"({"id": 7})"));
+    // Without a text id a plug-in's id follows from its name and file name: the
+    // same plug-in keeps its row across refreshes, another one gets another id.
+    const auto plugin = PluginInfo::fromJson(parse(R"({"id": 7, "name": "Troi", "description": "d"})"));
+    const auto again = PluginInfo::fromJson(parse(R"({"id": 7, "name": "Troi"})"));
+    const auto other = PluginInfo::fromJson(parse(R"({"name": "Troi", "filename": "troi.fmx64"})"));
+    const auto nameless = PluginInfo::fromJson(parse(R"({"filename": "Troi"})"));
     EXPECT_EQ(plugin->id.size(), 36);
-    EXPECT_NE(plugin->id, again->id);
+    EXPECT_EQ(plugin->id, again->id);
+    EXPECT_NE(plugin->id, other->id);
+    EXPECT_NE(plugin->id, nameless->id);
     EXPECT_EQ(plugin->pluginDescription, S(QStringLiteral("d")));
     EXPECT_EQ(PluginInfo::fromJson(parse(R"({"ID": "p"})"))->id, q("p"));
 }
@@ -295,7 +301,9 @@ public:
     using ServerConnectionState::setConnectedHost;
     using ServerConnectionState::setStatus;
     using ServerConnectionState::setStoredCredentials;
-    void askTrust(const QString& host) { setTrustPrompt(true, host, QStringLiteral("AB:CD")); }
+    void askTrust(const QString& host) {
+        setTrustPrompt(true, host, ServerCertificate{host, 443, {}, {}, {}, {}});
+    }
 };
 
 ServerSnapshot fullSnapshot() {
@@ -349,7 +357,7 @@ TEST(ServerConnectionState, SnapshotListsArePresentEvenWhenEmpty) {
     EXPECT_EQ(fetch.count(), fetchAfterFirst);
 }
 
-TEST(ServerConnectionState, DisconnectResetsEveryRecordButKeepsCredentialsAndPrompt) {
+TEST(ServerConnectionState, DisconnectResetsEveryRecordAndThePasswordButKeepsTheRestAndThePrompt) {
     TestConnectionState state;
     state.setStoredCredentials(QStringLiteral("https://fms"), QStringLiteral("admin"), QStringLiteral("pw"),
                                true);
@@ -375,7 +383,7 @@ TEST(ServerConnectionState, DisconnectResetsEveryRecordButKeepsCredentialsAndPro
     EXPECT_FALSE(state.certificateInfo());
     EXPECT_FALSE(state.lastFetchTime());
     EXPECT_EQ(state.storedUsername(), S(QStringLiteral("admin")));
-    EXPECT_EQ(state.storedPassword(), S(QStringLiteral("pw")));
+    EXPECT_FALSE(state.storedPassword()); // the password lives only as long as the session
     EXPECT_TRUE(state.storedSaveToKeychain());
     EXPECT_TRUE(state.showSSLTrustPrompt());
     EXPECT_EQ(prompt.count(), 0);

@@ -2,6 +2,7 @@
 
 #include "QtTestPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -197,8 +198,36 @@ TEST_F(SettingsStateTest, ThresholdsWithOnlySomeMembersKeepTheOtherDefaults) {
     EXPECT_EQ(printed, "");
 }
 
+// A threshold that cannot be read falls back to its own default; the others
+// are kept, one message names the failed field, and the stored text stays
+// until the thresholds are next assigned.
+TEST_F(SettingsStateTest, AThresholdThatCannotBeReadKeepsItsDefaultAndTheOthersTheirValues) {
+    const QByteArray bytes(R"({"statsSigma":"x","remoteCallsMin":12,"omittedErrorCodes":["event",[9]]})");
+    store(SettingsState::kThresholdsKey, bytes);
+    std::string printed;
+    auto settings = open(printed);
+    DetectionThresholds expected;
+    expected.remoteCallsMin = 12;
+    expected.omittedErrorCodes[LogType::event] = {9};
+    EXPECT_TRUE(settings->thresholds() == expected);
+    EXPECT_EQ(
+        countLines(printed, "[Settings] Failed to decode thresholds, falling back to defaults: statsSigma"),
+        1)
+        << printed;
+    EXPECT_EQ(countLines(printed, "[Settings]"), 1) << printed;
+
+    EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), bytes) << "loading never writes";
+
+    expected.cacheHitWarning = 96;
+    EXPECT_TRUE(settings->setThresholds(expected));
+    auto reopened = open(printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(reopened->thresholds() == expected);
+}
+
 // A value this build cannot decode falls back to the default with one message,
-// and stays in the file until the user really changes that setting.
+// and stays in the file until the user really changes that setting (for the
+// thresholds, until they are next assigned; see below).
 TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
     struct Case {
         QLatin1StringView key;
@@ -208,19 +237,6 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
         std::function<void(SettingsState&)> assignDefault;
         std::function<void(SettingsState&)> change;
         const char* signal;
-    };
-    const auto thresholdsCase = [](const char* bytes) {
-        return Case{SettingsState::kThresholdsKey,
-                    QByteArray(bytes),
-                    "[Settings] Failed to decode thresholds, falling back to defaults: ",
-                    [](const SettingsState& s) { return s.thresholds() == DetectionThresholds::defaults(); },
-                    [](SettingsState& s) { s.setThresholds(DetectionThresholds::defaults()); },
-                    [](SettingsState& s) {
-                        DetectionThresholds t;
-                        t.remoteCallsMin = 11;
-                        s.setThresholds(t);
-                    },
-                    SIGNAL(thresholdsChanged())};
     };
     const auto promptsCase = [](const char* bytes) {
         return Case{SettingsState::kCustomPromptsKey,
@@ -257,12 +273,6 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
                     SIGNAL(aiModelContextOverridesChanged())};
     };
     const Case cases[] = {
-        thresholdsCase("not json"),
-        thresholdsCase(R"({"omittedErrorCodes":{"event":[1]}})"),
-        thresholdsCase(R"({"omittedErrorCodes":["event"]})"),
-        thresholdsCase(R"({"remoteCallsMin":2.5})"),
-        thresholdsCase(R"({"statsSigma":"2"})"),
-        thresholdsCase(R"([])"),
         promptsCase(R"({"overview":5})"),
         promptsCase(R"(["overview"])"),
         connectionsCase(R"([{"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10","name":"a","baseURLString":"b",)"
@@ -309,6 +319,38 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
     }
 }
 
+// Every assignment of the thresholds is announced and written, also one equal
+// to the value in force, and also over stored bytes this build cannot read.
+TEST_F(SettingsStateTest, EveryThresholdsAssignmentNotifiesAndWrites) {
+    for (const char* bytes :
+         {"not json", R"({"omittedErrorCodes":{"event":[1]}})", R"({"omittedErrorCodes":["event"]})",
+          R"({"remoteCallsMin":2.5})", R"({"statsSigma":"2"})", "[]"}) {
+        SCOPED_TRACE(bytes);
+        startNewFile();
+        store(SettingsState::kThresholdsKey, QByteArray(bytes));
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_EQ(countLines(printed, "[Settings] Failed to decode thresholds, falling back to defaults: "),
+                  1)
+            << printed;
+        EXPECT_TRUE(settings->thresholds() == DetectionThresholds::defaults());
+        EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), QByteArray(bytes))
+            << "loading never writes";
+
+        QSignalSpy spy(settings.get(), &SettingsState::thresholdsChanged);
+        settings->setThresholds(DetectionThresholds::defaults());
+        EXPECT_EQ(spy.count(), 1);
+        const QByteArray written = stored(SettingsState::kThresholdsKey).toByteArray();
+        EXPECT_NE(written, QByteArray(bytes));
+        EXPECT_TRUE(QJsonDocument::fromJson(written).isObject());
+
+        store(SettingsState::kThresholdsKey, QByteArray("stale"));
+        settings->setThresholds(settings->thresholds());
+        EXPECT_EQ(spy.count(), 2);
+        EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), written);
+    }
+}
+
 TEST_F(SettingsStateTest, AValueThatIsNotBytesIsIgnoredSilentlyAndKept) {
     writeFile("[General]\nsettings.customPrompts=overview\nsettings.diagnosticUnknownsEnabled=maybe\n");
     std::string printed;
@@ -334,7 +376,7 @@ TEST_F(SettingsStateTest, ObserversHearOnlyOfRealChangesButEveryAssignmentIsWrit
     QSignalSpy connections(settings.get(), &SettingsState::aiConnectionsChanged);
     QSignalSpy overrides(settings.get(), &SettingsState::aiModelContextOverridesChanged);
 
-    // Equal values: no notification, but the key is written.
+    // Equal values: no notification (but for the thresholds), and the key is written.
     settings->setThresholds(DetectionThresholds::defaults());
     settings->setCustomPrompts({});
     settings->setDiagnosticUnknownsEnabled(true);
@@ -346,7 +388,7 @@ TEST_F(SettingsStateTest, ObserversHearOnlyOfRealChangesButEveryAssignmentIsWrit
           SettingsState::kAIModelContextOverridesKey})
         EXPECT_TRUE(stored(key).isValid()) << key.data();
 
-    // Changed values: one notification each, also for a single threshold field.
+    // Changed values: one notification each; a single threshold field changes the set.
     DetectionThresholds t = settings->thresholds();
     t.omittedErrorCodes[LogType::fmdapi].insert(401);
     settings->setThresholds(t);
@@ -359,7 +401,7 @@ TEST_F(SettingsStateTest, ObserversHearOnlyOfRealChangesButEveryAssignmentIsWrit
     settings->setAIModelContextOverrides({{QStringLiteral("m"), 1}});
     settings->setAIModelContextOverrides({{QStringLiteral("m"), 2}});
 
-    EXPECT_EQ(thresholds.count(), 1);
+    EXPECT_EQ(thresholds.count(), 3); // every assignment of the thresholds, equal or not
     EXPECT_EQ(prompts.count(), 1);
     EXPECT_EQ(diagnostics.count(), 0);
     EXPECT_EQ(connections.count(), 2);
@@ -395,17 +437,36 @@ TEST_F(SettingsStateTest, ThresholdsThatCannotBeEncodedStayInMemoryOnly) {
         const QByteArray before = stored(SettingsState::kThresholdsKey).toByteArray();
 
         QSignalSpy spy(settings.get(), &SettingsState::thresholdsChanged);
+        QSignalSpy failed(settings.get(), &SettingsState::thresholdsSaveFailed);
         ::testing::internal::CaptureStdout();
-        settings->setThresholds(bad);
+        EXPECT_FALSE(settings->setThresholds(bad));
         const std::string printed = ::testing::internal::GetCapturedStdout();
 
         EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
         EXPECT_EQ(spy.count(), 1);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1StringView("statsSigma")));
         EXPECT_TRUE(std::isnan(settings->thresholds().statsSigma));
         EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), before);
     }
     auto reopened = open();
     EXPECT_TRUE(reopened->thresholds() == good);
+}
+
+TEST_F(SettingsStateTest, ASettingsFileThatCannotBeWrittenIsReportedToTheCaller) {
+    // A folder where the settings file should be: nothing can be written there.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("blocked.ini")));
+    fileName_ = QStringLiteral("blocked.ini");
+    auto settings = open();
+    QSignalSpy failed(settings.get(), &SettingsState::thresholdsSaveFailed);
+    DetectionThresholds t;
+    t.remoteCallsMin = 11;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(settings->setThresholds(t));
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(settings->thresholds().remoteCallsMin, 11) << "the new value stays in use";
 }
 
 } // namespace

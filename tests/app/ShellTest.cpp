@@ -4,15 +4,21 @@
 #include "app/Application.h"
 #include "app/DetailRouter.h"
 #include "app/ExplainButton.h"
+#include "app/MainWindow.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
 #include "app/SettingsState.h"
+#include "app/ShellLook.h"
+#include "components/Icons.h"
 #include "model/DataStore.h"
 
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,9 +34,10 @@ public:
     void startDisconnect() override {}
     void cancelPendingTrust() override { ++cancels; }
     void trustPendingHostAndRetry() override { ++trusts; }
-    void ask(std::optional<QString> host, QString fingerprint = {}) {
-        setTrustPrompt(true, std::move(host), std::move(fingerprint));
+    void ask(std::optional<QString> host, std::optional<ServerCertificate> certificate = std::nullopt) {
+        setTrustPrompt(true, std::move(host), std::move(certificate));
     }
+    void withdraw() { setTrustPrompt(false, std::nullopt); }
 };
 
 struct RouterFixture : ::testing::Test {
@@ -143,11 +150,19 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     EXPECT_EQ(analyses, 1);
 
     // One token over: opens the panel with the notice and sends nothing.
+    EXPECT_EQ(button.labelColor(), systemColor(SystemColor::purple));
+    EXPECT_EQ(button.tintColor(), systemColor(SystemColor::purple));
     estimate = 2049;
     button.refresh();
+    // Too large: a secondary label on a gray tint, the symbol drawn in the label's colour.
+    EXPECT_NE(button.labelColor(), systemColor(SystemColor::purple));
+    EXPECT_LT(button.tintColor().hsvSaturation(), 20) << "gray";
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), button.labelColor());
+    EXPECT_FALSE(button.icon().isNull());
     EXPECT_TRUE(button.toolTip().contains(QStringLiteral("prompt budget 2.0K")));
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(ai.showChatPanel());
+    EXPECT_EQ(button.labelColor(), systemColor(SystemColor::purple)) << "purple while the panel is open";
     EXPECT_EQ(analyses, 1);
     ASSERT_TRUE(ai.contextOverflow());
     EXPECT_EQ(ai.contextOverflow()->estimatedTokens, 2049);
@@ -163,15 +178,26 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
 
 TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
     FakeConnection connection;
-    connection.ask(QStringLiteral("fms.example"), QStringLiteral("AB:CD"));
+    ServerCertificate certificate;
+    certificate.subject = QStringLiteral("fms.example");
+    certificate.issuer = QStringLiteral("Example CA");
+    certificate.expiry = QDateTime(QDate(2031, 5, 4), QTime(12, 0), Qt::UTC);
+    certificate.sha256 = QByteArray(32, '\xab');
+    connection.ask(QStringLiteral("fms.example"), certificate);
     {
         SSLTrustPrompt prompt(connection);
         EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))
                         ->text()
                         .contains(QStringLiteral("\"fms.example\"")));
-        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))
+        const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
+        EXPECT_TRUE(details.contains(QStringLiteral("Subject: fms.example")));
+        EXPECT_TRUE(details.contains(QStringLiteral("Issuer: Example CA")));
+        EXPECT_TRUE(details.contains(QStringLiteral("2031")));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
                         ->text()
-                        .contains(QStringLiteral("AB:CD")));
+                        .startsWith(QStringLiteral("AB:AB:AB")));
+        EXPECT_EQ(prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->text(),
+                  QStringLiteral("Trust && Connect"));
         prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     }
     EXPECT_EQ(connection.trusts, 1);
@@ -201,4 +227,97 @@ TEST(SSLTrustPromptTest, WithoutAHostOnlyTheTitleAndButtonsShow) {
     SSLTrustPrompt prompt(connection);
     EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustMessage")), nullptr);
     EXPECT_NE(prompt.findChild<QPushButton*>(QStringLiteral("trustButton")), nullptr);
+}
+
+TEST(SSLTrustPromptTest, AnOrangeLockOverTheHeadline) {
+    FakeConnection connection;
+    connection.ask(QStringLiteral("fms.example"));
+    SSLTrustPrompt prompt(connection);
+    auto* symbol = prompt.findChild<QLabel*>(QStringLiteral("trustSymbol"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->property("symbolName").toString(),
+              QStringLiteral("lock.trianglebadge.exclamationmark"));
+    EXPECT_EQ(symbol->size(), QSize(40, 40));
+    // Every drawn pixel is the orange of the palette.
+    const QImage image = symbol->pixmap().toImage();
+    const QColor orange = systemColor(SystemColor::orange);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 250) continue;
+            ++drawn;
+            EXPECT_LE(std::abs(c.hue() - orange.hue()), 2) << x << "," << y;
+        }
+    EXPECT_GT(drawn, 20);
+}
+
+// A question raised while no window was open, or before a new window opens,
+// is asked in that window as well; answering it in one closes it in all.
+TEST(SSLTrustPromptTest, ANewWindowAsksTheOpenQuestionToo) {
+    QTemporaryDir dir;
+    auto store = std::make_unique<DataStore>();
+    auto* connection = new FakeConnection;
+    store->setServerConnection(connection);
+    Application app(std::move(store),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
+    const auto promptOf = [](QWidget* window) {
+        SSLTrustPrompt* prompt = window->findChild<SSLTrustPrompt*>();
+        return prompt && prompt->isVisible() ? prompt : nullptr;
+    };
+    MainWindow* first = app.newWindow();
+    EXPECT_EQ(promptOf(first), nullptr);
+    connection->ask(QStringLiteral("fms.example"));
+    QTRY_VERIFY(promptOf(first) != nullptr);
+
+    MainWindow* second = app.newWindow();
+    QTRY_VERIFY(promptOf(second) != nullptr);
+    EXPECT_NE(promptOf(first), nullptr);
+
+    promptOf(second)->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    EXPECT_EQ(connection->cancels, 1);
+    connection->withdraw(); // the connection's answer to a cancel: the question is gone
+    QTRY_VERIFY(promptOf(first) == nullptr && promptOf(second) == nullptr);
+}
+
+// The settings window's tabs carry their symbols, and the text of the settings
+// and help windows can be selected, also text a page adds later.
+TEST_F(RouterFixture, SettingsAndHelpWindowsShowSymbolsAndSelectableText) {
+    installBuiltinParts(app);
+    app.showSettings();
+    QDialog* settings = app.settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    auto* tabs = settings->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    const QStringList symbols = {QStringLiteral("text.bubble"), QStringLiteral("network"),
+                                 QStringLiteral("stethoscope"), QStringLiteral("lock.shield")};
+    ASSERT_EQ(tabs->count(), symbols.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        ASSERT_FALSE(tabs->tabIcon(i).isNull());
+        EXPECT_EQ(tabs->tabIcon(i).pixmap(16).toImage(), symbolIcon(symbols[i]).pixmap(16).toImage());
+    }
+
+    app.showHelp();
+    for (QWidget* window : {static_cast<QWidget*>(settings), app.helpWindow()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        int texts = 0;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            ++texts;
+            EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse)
+                << label->text().toStdString();
+        }
+        EXPECT_GT(texts, 0);
+        auto* later = new QLabel(QStringLiteral("added later"), window->findChild<QWidget*>());
+        later->show();
+        later->ensurePolished();
+        EXPECT_TRUE(later->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    // Other windows keep their labels as they are.
+    QLabel plain(QStringLiteral("plain"));
+    plain.show();
+    EXPECT_FALSE(plain.textInteractionFlags() & Qt::TextSelectableByMouse);
 }

@@ -42,6 +42,12 @@ TEST(DetectFromFilenameTest, NormalisesCopiesRotationsAndNumbers) {
         {"clientstats (12).log", LogType::clientStats},
         {"event 3.log", std::nullopt},
         {"event3.log", std::nullopt},
+        // Digits and blanks of any script count as digits and blanks.
+        {"event-\u0663.log", LogType::event},         // Arabic-Indic three
+        {"access_\u0967\u0968.log", LogType::access}, // Devanagari twelve
+        {"event\u00A0(2).log", LogType::event},       // a no-break space before the number
+        {"stats (\uFF12).log", LogType::stats},       // a full-width two
+        {"event\u00A03.log", std::nullopt},           // a blank without brackets still stays
         // The Web Publishing Engine logs by prefix and suffix.
         {"wpe_access_20240101.log", LogType::wpe},
         {"wpe.log", LogType::wpe},

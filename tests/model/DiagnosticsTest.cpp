@@ -56,6 +56,7 @@ TEST(AnonymizeDiagnosticLineTest, MasksQuotedTextsAndAddresses) {
         {"address 10.0.0.1:5003", "address X.X.X.X:5003"},
         {"not an address 1234.5.6.7", "not an address 1234.5.6.7"},
         {"version 19.6.1.45 installed", "version X.X.X.X installed"},
+        {"from \u0661\u0669\u0662.\u0661\u0666\u0668.\u0661.\u0662\u0660 refused", "from X.X.X.X refused"},
         {"v6 2001:0db8:85a3:0000:0000:8a2e:0370:7334 end", "v6 X:X:X:X:X:X:X:X end"},
         {"v6 2001:db8::8a2e:370:7334 end", "v6 X:X:X:X:X:X:X:X end"},
         // Compressed forms.
@@ -162,6 +163,14 @@ TEST_F(DiagnosticCaptureTest, LinesDifferingInQuotedTextOrAddressesAreOneKind) {
     EXPECT_EQ(capture_.entries()[0].sampleRawLine, u("Client \"XXX\" from X.X.X.X failed"));
     EXPECT_EQ(capture_.entries()[1].count, 2);
     EXPECT_EQ(capture_.entries()[1].sampleRawLine, u("host X:X:X:X:X:X:X:X failed"));
+}
+
+// Numbers in any script: the second key matches them as it does ASCII digits.
+TEST_F(DiagnosticCaptureTest, LinesDifferingInQuotedTextAndNonAsciiNumbersAreOneKind) {
+    record("Client \"Ann\" row \u0661\u0662 failed");
+    record("Client \"Bob\" row \u0663 failed");
+    ASSERT_EQ(capture_.entries().size(), 1u);
+    EXPECT_EQ(capture_.entries()[0].count, 2);
 }
 
 TEST_F(DiagnosticCaptureTest, ParserAndReasonSeparateKinds) {

@@ -5,6 +5,7 @@
 #include "analysis/EventLogAnalysis.h"
 
 #include "model/Timestamps.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The leftmost of the two words counts.
                       NameCase{"Zeitplan \"A\" and Schedule \"B\"", std::nullopt, "A"},
                       NameCase{"Schedule \"Backup\" of database \"Sales\" ran", "Sales", "Backup"},
-                      NameCase{"", std::nullopt, std::nullopt}));
+                      NameCase{"", std::nullopt, std::nullopt}),
+    test::NumberedNameFrom<&NameCase::text>{});
 
 // --- bucket width ---------------------------------------------------------------
 

@@ -254,3 +254,25 @@ TEST_F(SchemaLookupTest, SchemasOutliveClearAll) {
     EXPECT_EQ(store_.ddrDatabases().size(), 1u);
     EXPECT_EQ(store_.ddrTableNames().count(u("sales")), 1u);
 }
+
+TEST_F(SchemaLookupTest, RemovingASchemaRenewsTheLookups) {
+    DDRDatabase sales = database("Sales.fmp12");
+    sales.tables[1] = table(1, "Customers");
+    reader_.add("sales.xml", sales);
+    reader_.add("stock.xml", database("Stock"));
+    importAndWait({u("/r/sales.xml"), u("/r/stock.xml")});
+    const auto before = store_.ddrLookups();
+    EXPECT_EQ(store_.ddrLookups(), before); // built once per change, not per call
+    EXPECT_EQ(before->tableNames.at(u("sales")).at(1), u("Customers"));
+
+    int changes = 0;
+    QObject::connect(&store_, &DataStore::ddrDatabasesChanged, [&] { ++changes; });
+    store_.removeDDRDatabase(u("sales"));
+    store_.removeDDRDatabase(u("sales")); // no such key: nothing happens
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(store_.ddrDatabases().count(u("sales")), 0u);
+    const auto after = store_.ddrLookups();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->tableNames.count(u("sales")), 0u);
+    EXPECT_EQ(before->tableNames.count(u("sales")), 1u); // a snapshot already handed out stays as it was
+}

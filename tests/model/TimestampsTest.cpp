@@ -4,6 +4,7 @@
 #include "model/Timestamps.h"
 
 #include "ModelTestHelpers.h"
+#include "support/CaseNames.h"
 
 #include <QTimeZone>
 #include <cstdlib>
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(FastPath, ParseLogTimestampTest,
                              TimestampCase{"2024-02-29 23:59:59.000 -0100", utcMs(2024, 3, 1, 0, 59, 59)},
                              // Impossible fields roll over instead of failing.
                              TimestampCase{"2024-13-05 10:00:00.000 +0000", utcMs(2025, 1, 5, 10)},
-                             TimestampCase{"2024-02-30 10:00:00.000 +0000", utcMs(2024, 3, 1, 10)}));
+                             TimestampCase{"2024-02-30 10:00:00.000 +0000", utcMs(2024, 3, 1, 10)}),
+                         test::NumberedNameFrom<&TimestampCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseLogTimestampTest,
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimestampCase{"2024-03-05 14:07:09       x", std::nullopt},
         // Line breaks are not trimmed.
         TimestampCase{"\n2024-03-05 14:07:09.123 -0800", std::nullopt},
-        TimestampCase{"２０２４-03-05 14:07:09.123 -0800", std::nullopt}));
+        TimestampCase{"２０２４-03-05 14:07:09.123 -0800", std::nullopt}),
+    test::NumberedNameFrom<&TimestampCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Iso, ParseLogTimestampTest,
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimestampCase{"2024-03-05T24:00:00.000Z", std::nullopt},
                       TimestampCase{"2024-03-05T14:60:09.123Z", std::nullopt},
                       TimestampCase{"2024-03-05T14:07:09.123+24:00", std::nullopt},
-                      TimestampCase{"2024/03/05T14:07:09.123Z", std::nullopt}));
+                      TimestampCase{"2024/03/05T14:07:09.123Z", std::nullopt}),
+    test::NumberedNameFrom<&TimestampCase::text>{});
 
 TEST(EpochFromCivilTest, AgreesWithQtOverFourCenturies) {
     // Every 7th day from 1900 to 2300 at a varying time of day.

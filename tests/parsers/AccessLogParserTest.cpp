@@ -364,6 +364,18 @@ TEST(AccessFieldsTest, ClientType) {
         {"Custom Web Publishing", "CWP"},
         {"FileMaker Script", "PSoS"},
         {"using \"Server 21\"", "PSoS"},
+        // As real servers write the application: the quote stands for the blank before "go".
+        {"Client \"iPad (10.0.0.7)\" opening database \"Sales\" as \"anna\" using \"Go 13.0.4 [fmapp]\".",
+         "Go"},
+        {"using \"GO 19.1.2 [fmapp]\"", "Go"},
+        {"using \"ProAdvanced 13.0v4 [fmapp]\"", "Pro"},
+        {"Client \"Anna (MacBook Pro 14)\" using \"Go 13.0.4 [fmapp]\"", "Pro"}, // "pro " comes first
+        {"using \"ProAdvancedX\"", "Pro"},
+        {"using \"Gopher 1.0\"", std::nullopt},       // no blank after "go"
+        {"Client \"Go\"", std::nullopt},              // a quote after, not a blank
+        {"Client \"Go Team\" opening", std::nullopt}, // only the application's quote counts
+        {"unter Verwendung von \"Go 19.1.2 [fmapp]\"", "Go"},
+        {"pro", std::nullopt},
         {"nothing special", std::nullopt},
         {"going", std::nullopt},
     };

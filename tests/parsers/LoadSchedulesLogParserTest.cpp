@@ -1,5 +1,6 @@
 #include "parsers/LoadSchedulesLogParser.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Loaded schedule \"A\xE2\x80\xA8\", type \"B\", type \"C\"", LoadScheduleStatus::info, none,
                  none, none},
         LineCase{"File missing for schedule \"A\": file:x\xC2\x85y", LoadScheduleStatus::missingFile, "A",
-                 none, "x"}));
+                 none, "x"}),
+    test::NumberedNameFrom<&LineCase::line>{});
 
 TEST(LoadSchedulesLogParser, KeepsTheTrimmedLineAndSkipsBlankLines) {
     Lines log("\n  Loaded 3 schedules.\t\r\n \t \n\xE2\x80\x83Schedule import started\n");

@@ -1,5 +1,7 @@
 #include "parsers/ParserHelpers.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Words, GermanSeverityLevelTest,
                                            GermanSeverityCase{"Information", std::nullopt},
                                            GermanSeverityCase{"Error", std::nullopt},
                                            GermanSeverityCase{"Other", std::nullopt},
-                                           GermanSeverityCase{"", std::nullopt}));
+                                           GermanSeverityCase{"", std::nullopt}),
+                         test::NumberedNameFrom<&GermanSeverityCase::word>{});
 
 struct KeywordCase {
     const char* label;

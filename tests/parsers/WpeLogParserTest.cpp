@@ -1,5 +1,6 @@
 #include "parsers/WpeLogParser.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <cstdint>
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(WpeLogParser, SplitClientAddress,
                                            ClientCase{"[2001:db8::5", "[2001:db8::5", ""},
                                            ClientCase{"[host:80", "[host", "80"},
                                            ClientCase{"wpe.example.com:8080", "wpe.example.com", "8080"},
-                                           ClientCase{"host:", "host", ""}, ClientCase{"", "", ""}));
+                                           ClientCase{"host:", "host", ""}, ClientCase{"", "", ""}),
+                         test::NumberedNameFrom<&ClientCase::column>{});
 
 } // namespace
 } // namespace quorvane

@@ -1,4 +1,5 @@
 #include "SampleTestSupport.h"
+#include "parsers/AccessLogParser.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -338,10 +339,12 @@ TEST(AccessSampleWriters, ClientLinesNameSessionClientsInTheFixedShapes) {
 
     std::map<std::string, int> byId;
     std::set<std::string> versions;
+    std::set<std::string> clientTypes; // as the Access parser reads them back
     for (const std::string& line : lines) {
         const auto f = tabFields(line);
         ASSERT_EQ(f.size(), 5u);
         ++byId[std::string(f[2])];
+        if (const OptText type = accessClientType(f[4])) clientTypes.insert(std::string(type.valueOr({})));
         EXPECT_EQ(f[1], f[2] == "20" ? "Warning" : "Information");
         const std::string_view m = f[4];
         ASSERT_TRUE(m.starts_with("Client \"")) << line;
@@ -362,6 +365,7 @@ TEST(AccessSampleWriters, ClientLinesNameSessionClientsInTheFixedShapes) {
         EXPECT_GT(byId[id], 0) << id;
     EXPECT_EQ(versions, (std::set<std::string>{"Pro 22.0.4", "Pro 21.1.2", "WebDirect 22.0.4", "Go 22.0.3",
                                                "ODBC 22.0.2", "FileMaker Data API Engine 22.0.2"}));
+    EXPECT_EQ(clientTypes, (std::set<std::string>{"Pro", "WebDirect", "Go", "ODBC", "Data API"}));
 }
 
 // ---- Statistics logs ------------------------------------------------------------

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 #include <string>
@@ -34,6 +37,12 @@ struct Lines {
     std::string text;
     LogLines lines;
 };
+
+// The JSON text as a value (an object or an array).
+inline QJsonValue jsonValue(const char* json) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json));
+    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+}
 
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -2,6 +2,7 @@
 // in light and dark, as on screen and as exported, into PNG (and PDF) files,
 // so a developer can look at them side by side.
 
+#include "HelpOption.h"
 #include "components/AlertBox.h"
 #include "components/Badge.h"
 #include "components/StatCard.h"
@@ -351,11 +352,17 @@ void renderAll(Gallery& g) {
 
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: chart-gallery OUTDIR\n"
+    "Renders every card and chart kind with realistic data, light and dark, as on screen and\n"
+    "as exported, into PNG (and PDF) files in OUTDIR.\n";
+
 int main(int argc, char** argv) {
+    if (quorvane::tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: chart-gallery OUTDIR\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,5 +1,7 @@
 #include "logdump/EntryJson.h"
 
+#include "logdump/JsonObjectWriter.h"
+
 #include <QDateTime>
 #include <charconv>
 #include <cmath>
@@ -33,79 +35,6 @@ const char* caseName(AccessAction v) {
 const char* caseName(LoadScheduleStatus v) {
     static const char* names[] = {"loaded", "missingFile", "summary", "info"};
     return names[static_cast<int>(v)];
-}
-
-// Writes `"name":value` pairs into one object.
-class ObjectWriter {
-public:
-    explicit ObjectWriter(std::string& out)
-        : out_(out) {
-        out_ += '{';
-    }
-    ~ObjectWriter() { out_ += '}'; }
-
-    void field(const char* name, std::string_view text) {
-        key(name);
-        appendJsonString(out_, text);
-    }
-    void field(const char* name, Text text) { field(name, text.view()); }
-    void field(const char* name, OptText text) {
-        if (text)
-            field(name, text.value().view());
-        else
-            null(name);
-    }
-    void field(const char* name, const QString& text) { field(name, std::string_view(text.toStdString())); }
-    void field(const char* name, std::int64_t v) {
-        key(name);
-        out_ += std::to_string(v);
-    }
-    void field(const char* name, std::optional<std::int64_t> v) {
-        if (v)
-            field(name, *v);
-        else
-            null(name);
-    }
-    void field(const char* name, double v) {
-        key(name);
-        if (!std::isfinite(v)) {
-            out_ += "null";
-            return;
-        }
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr);
-    }
-    void field(const char* name, bool v) {
-        key(name);
-        out_ += v ? "true" : "false";
-    }
-    void enumField(const char* name, const char* caseName) {
-        key(name);
-        out_ += '"';
-        out_ += caseName;
-        out_ += '"';
-    }
-    void null(const char* name) {
-        key(name);
-        out_ += "null";
-    }
-
-private:
-    void key(const char* name) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
-    }
-
-    std::string& out_;
-    bool first_ = true;
-};
-
-std::string isoMillis(EpochMs ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
 }
 
 template <typename E> void writeCommon(ObjectWriter& w, const E& e) {

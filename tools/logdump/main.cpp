@@ -1,6 +1,11 @@
 // logdump FILE...          every parsed entry and diagnostic as JSON Lines
 // logdump --summary FILE... only the per-file records (times the parse alone)
+// logdump --anomalies [--thresholds FILE.json] FILE...
+//                          the anomalies and incidents found across the files
 
+#include "HelpOption.h"
+#include "analysis/AnomalyDetection.h"
+#include "logdump/AnomalyJson.h"
 #include "logdump/EntryJson.h"
 #include "model/LogTypeDetection.h"
 #include "parsers/LogParsers.h"
@@ -8,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -31,22 +38,101 @@ void put(const std::string& line) {
     std::fputc('\n', stdout);
 }
 
+std::optional<DetectionThresholds> readThresholds(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        std::fprintf(stderr, "logdump: %s: not a JSON object (%s)\n", qPrintable(path),
+                     qPrintable(error.errorString()));
+        return std::nullopt;
+    }
+    DecodedThresholds decoded = decodeDetectionThresholds(document.object());
+    for (const QString& message : decoded.errors)
+        std::fprintf(stderr, "logdump: %s: %s; the default is used\n", qPrintable(path), qPrintable(message));
+    return decoded.thresholds;
+}
+
+int dumpAnomalies(const QStringList& files, const DetectionThresholds& thresholds) {
+    // Files of one type are joined in the order given, as the store joins them.
+    std::array<LogEntryListPtr, kLogTypeCount> lists{};
+    int failures = 0;
+    for (const QString& path : files) {
+        ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+        auto* result = std::get_if<ParseResult>(&outcome);
+        if (!result) {
+            std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(QFileInfo(path).fileName()),
+                         qPrintable(std::get<ParseError>(outcome).message()));
+            ++failures;
+            continue;
+        }
+        LogEntryListPtr& list = lists[index(result->type)];
+        list = list ? LogEntryList::concat(*list, *result->entries) : result->entries;
+    }
+    const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(
+        [&](LogType type) { return FilteredEntries(lists[index(type)], nullptr); });
+    const std::optional<AnomalyAnalysis> analysis = analyzeAnomalies(snapshot, thresholds);
+    std::string out;
+    tools::appendAnomalyAnalysisJson(analysis->anomalies, analysis->incidents, out);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: logdump [--summary] FILE...\n"
+    "       logdump --anomalies [--thresholds FILE.json] FILE...\n"
+    "Parses each FileMaker Server log FILE as the application does and prints, as JSON Lines,\n"
+    "one record per file followed by every parsed entry and diagnostic.\n"
+    "  --summary     print only the per-file records\n"
+    "  --anomalies   after parsing every file (files of one log type taken together), print one\n"
+    "                record per anomaly in detection order, then one per incident\n"
+    "  --thresholds  detection thresholds as stored under \"settings.thresholds\" (a field that\n"
+    "                cannot be read keeps its default, with a warning on standard error)\n"
+    "Exit status: 0 when every file was parsed, 1 when some could not be, 2 on a usage error.\n";
+
 int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     bool summary = false;
+    bool anomalies = false;
+    std::optional<QString> thresholdsPath;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--summary") == 0)
+        if (std::strcmp(argv[i], "--summary") == 0) {
             summary = true;
-        else
+        } else if (std::strcmp(argv[i], "--anomalies") == 0) {
+            anomalies = true;
+        } else if (std::strcmp(argv[i], "--thresholds") == 0) {
+            if (++i >= argc) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            thresholdsPath = QString::fromLocal8Bit(argv[i]);
+        } else {
             files.append(QString::fromLocal8Bit(argv[i]));
+        }
     }
-    if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: logdump [--summary] FILE...\n");
+    if (files.isEmpty() || (thresholdsPath && !anomalies) || (summary && anomalies)) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
+
+    if (anomalies) {
+        DetectionThresholds thresholds = DetectionThresholds::defaults();
+        if (thresholdsPath) {
+            const std::optional<DetectionThresholds> read = readThresholds(*thresholdsPath);
+            if (!read) return 2;
+            thresholds = *read;
+        }
+        return dumpAnomalies(files, thresholds);
+    }
+
     int failures = 0;
     for (const QString& path : files) {
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());

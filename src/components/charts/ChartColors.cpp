@@ -51,6 +51,9 @@ ChartTheme ChartTheme::forWidget(const QWidget* widget) {
     const QPalette palette = widget ? widget->palette() : QGuiApplication::palette();
     ChartTheme t = isDarkPalette(palette) ? darkTheme() : light();
     t.background = palette.color(QPalette::Base);
+    // Labels read on whatever base colour the theme has.
+    t.text = readableOn(t.text, t.background);
+    t.secondaryText = readableOn(t.secondaryText, t.background);
     return t;
 }
 

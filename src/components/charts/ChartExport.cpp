@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDrag>
@@ -154,10 +153,6 @@ QMenu* ExportableModifier::createMenu(QWidget* parent) {
                     [this] { saveAs(ExportFormat::png); });
     menu->addAction(symbolMenuIcon(QStringLiteral("doc.richtext")), tr("Save as PDF…"), this,
                     [this] { saveAs(ExportFormat::pdf); });
-    menu->addSeparator();
-    menu->addAction(symbolMenuIcon(QStringLiteral("doc.on.doc")), tr("Copy Image"), this, [this] {
-        if (!copyToClipboard()) QApplication::beep();
-    });
     return menu;
 }
 
@@ -197,15 +192,6 @@ ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
     }
     emit exported(outcome);
     return outcome;
-}
-
-bool ExportableModifier::copyToClipboard() const {
-    const auto chart = renderView();
-    if (!chart) return false;
-    const QImage image = renderChartImage(*chart, size_, 2);
-    if (image.isNull()) return false;
-    QApplication::clipboard()->setImage(image);
-    return true;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Saving a chart as PNG or one-page PDF, copying it, and dragging it out of
-// the window as a PNG file. The export never photographs the screen: it paints
+// Saving a chart as PNG or one-page PDF, and dragging it out of the window as
+// a PNG file. The export never photographs the screen: it paints
 // a static copy of the chart (its render view) at a nominal size on white,
 // through the same paint path as the screen.
 //
@@ -64,7 +64,7 @@ struct ExportOutcome {
 ExportOutcome exportChartToFile(const Chart& chart, QSizeF size, ExportFormat format, const QString& path);
 
 // The export of one on-screen chart: a context menu ("Save as PNG…", "Save as
-// PDF…", "Copy Image") on the target and a PNG drag-out from its drag handles.
+// PDF…") on the target and a PNG drag-out from its drag handles.
 // Every save and drag renders afresh from the render view as it is then.
 class ExportableModifier : public QObject {
     Q_OBJECT
@@ -86,7 +86,6 @@ public:
 
     QMenu* createMenu(QWidget* parent);
     ExportOutcome saveAs(ExportFormat format);
-    bool copyToClipboard() const;
     // The drag payload: the PNG bytes, the image and a temporary file named
     // after the chart; nullptr when the image cannot be rendered.
     QMimeData* createDragData() const;

@@ -11,9 +11,9 @@
 
 namespace quorvane {
 
-QFont styledFont(const QFont& base, double bodySize, TextStyle style) {
+QFont styledFont(const QFont& base, double bodySize, TextStyle style, double minimumSize) {
     const TextStyleMetrics metrics = textStyleMetrics(style);
-    const double size = bodySize * metrics.points / 13.0;
+    const double size = std::max(minimumSize, bodySize * metrics.points / 13.0);
     const QFont::Weight weight = metrics.weight;
     QFont font = base;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
@@ -26,7 +26,12 @@ ChartContext ChartContext::forWidget(const QWidget* widget) {
     context.theme = ChartTheme::forWidget(widget);
     context.baseFont = widget ? widget->font() : QGuiApplication::font();
     context.bodySize = std::max(9, QFontInfo(context.baseFont).pixelSize());
+    context.minimumTextSize = minimumTextPixels();
     return context;
+}
+
+QFont widgetTextFont(const QWidget* widget, TextStyle style) {
+    return ChartContext::forWidget(widget).font(style);
 }
 
 ChartContext ChartContext::forExport() {

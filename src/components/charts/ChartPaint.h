@@ -22,19 +22,21 @@ class QWidget;
 namespace quorvane {
 
 // A text style's font at a body size given in painter units (the interface's
-// text styles, see TextStyles.h).
-QFont styledFont(const QFont& base, double bodySize, TextStyle style);
+// text styles, see TextStyles.h), never below `minimumSize` units.
+QFont styledFont(const QFont& base, double bodySize, TextStyle style, double minimumSize = 0);
 
 struct ChartContext {
     ChartTheme theme = ChartTheme::light();
-    QFont baseFont;       // family and hinting; its size is ignored
-    double bodySize = 13; // body text size in painter units
+    QFont baseFont;                              // family and hinting; its size is ignored
+    double bodySize = 13;                        // body text size in painter units
+    double minimumTextSize = kMinimumTextPoints; // no text smaller, in painter units
     QTimeZone zone = QTimeZone::systemTimeZone();
     QLocale locale;
 
-    QFont font(TextStyle style) const { return styledFont(baseFont, bodySize, style); }
+    QFont font(TextStyle style) const { return styledFont(baseFont, bodySize, style, minimumTextSize); }
 
-    // On screen: the widget's palette (light or dark) and font.
+    // On screen: the widget's palette (light or dark) and font, no text
+    // below the screen's minimum text size.
     static ChartContext forWidget(const QWidget* widget);
     // Exports and printed pages: light colours on white, 13 pt body text.
     static ChartContext forExport();
@@ -88,6 +90,10 @@ QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& 
                    const ChartContext& context);
 void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anchor, const QRectF& bounds,
                   const ChartContext& context);
+
+// A text style's font for painting in `widget` (its font, size and the
+// screen's minimum text size).
+QFont widgetTextFont(const QWidget* widget, TextStyle style);
 
 // A text that fits `width`, cut with an ellipsis.
 QString elided(const QString& text, const QFont& font, double width);

@@ -75,16 +75,14 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     void updateHeight() {
-        const QFont font =
-            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        const QFont font = widgetTextFont(this, TextStyle::caption2);
         setFixedHeight(QFontMetrics(font).height() + 2);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QFont font =
-            styledFont(this->font(), ChartContext::forWidget(this).bodySize, TextStyle::caption2);
+        const QFont font = widgetTextFont(this, TextStyle::caption2);
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::WindowText));
         const auto n = static_cast<int>(owner_->colLabels_.size());
@@ -119,7 +117,7 @@ protected:
         const ChartContext context = ChartContext::forWidget(this);
         const QFont labelFont = context.font(TextStyle::caption2);
         QFont valueFont = font();
-        valueFont.setPixelSize(8);
+        valueFont.setPixelSize(static_cast<int>(context.minimumTextSize));
         const QColor primary = palette().color(QPalette::WindowText);
         const auto rows = static_cast<int>(owner_->data_.size());
         const double pitch = kHeatmapCellHeight + kHeatmapSpacing;

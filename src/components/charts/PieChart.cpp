@@ -51,33 +51,153 @@ QPainterPath slicePath(const PieChart::Geometry& g, const PieSlice& s) {
 
 } // namespace
 
-PieChart::Geometry PieChart::layout(const QRectF& rect) const {
-    Geometry g;
-    g.centre = rect.center();
-    g.outerRadius = std::max(0.0, std::min(rect.width(), rect.height()) / 2 - 4);
-    g.innerRadius = g.outerRadius / 2;
-    g.slices = pieSlices(data);
-    return g;
+namespace {
+
+constexpr double kLeaderOut = 8;         // the leader's radial stretch beyond the rim
+constexpr double kLabelGap = 16;         // from the rim to the column of outside names
+constexpr double kMinRadiusShare = 0.45; // the donut never shrinks below this share of its full size
+
+double midAngle(const PieSlice& s) {
+    return s.startAngle + s.spanAngle / 2;
 }
 
-std::vector<QRectF> PieChart::labelBoxes(const Geometry& g, const QFont& font) const {
-    const QFontMetricsF metrics(font);
-    std::vector<QRectF> boxes(data.size());
-    std::vector<QRectF> drawn;
-    for (const PieSlice& s : g.slices) {
-        const PieChartDataPoint& p = data[static_cast<std::size_t>(s.index)];
-        if (!(p.value > 0) || s.spanAngle <= 0) continue;
-        const QPointF at =
-            polar(g.centre, (g.outerRadius + g.innerRadius) / 2, s.startAngle + s.spanAngle / 2);
-        const QSizeF size(metrics.horizontalAdvance(p.label) + 2, metrics.height());
-        const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
-        // Labels of thin neighbouring slices would print over each other.
-        if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(box); }))
-            continue;
-        drawn.push_back(box);
-        boxes[static_cast<std::size_t>(s.index)] = box;
+// Whether a box lies within the angle of a slice (it may reach past the ring
+// outwards or inwards, not across the slice's edges into its neighbours).
+bool withinSliceAngle(const QRectF& box, QPointF centre, const PieSlice& s) {
+    for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const QPointF d = corner - centre;
+        double off = std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi - midAngle(s);
+        while (off > 180)
+            off -= 360;
+        while (off <= -180)
+            off += 360;
+        if (std::abs(off) > s.spanAngle / 2) return false;
     }
-    return boxes;
+    return true;
+}
+
+// Decides which names fit inside their slices, at the geometry's radii: the
+// widest slices first, each name centred on the ring unless it would cross
+// into a neighbouring slice, cover a name already placed there or reach past
+// the column of outside names.
+void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& data,
+                 const QFontMetricsF& metrics) {
+    std::vector<const PieSlice*> order;
+    for (const PieSlice& s : g.slices)
+        if (data[static_cast<std::size_t>(s.index)].value > 0 && s.spanAngle > 0) order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PieSlice* a, const PieSlice* b) { return a->spanAngle > b->spanAngle; });
+    const double reach = g.outerRadius + kLabelGap - 2;
+    std::vector<QRectF> inside;
+    for (const PieSlice* s : order) {
+        PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
+        const QString& text = data[static_cast<std::size_t>(s->index)].label;
+        const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, midAngle(*s));
+        const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+        const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
+        const bool covers =
+            std::any_of(inside.begin(), inside.end(), [&](const QRectF& r) { return r.intersects(box); });
+        if (covers || !withinSliceAngle(box, g.centre, *s) || box.left() < g.centre.x() - reach ||
+            box.right() > g.centre.x() + reach) {
+            label = PieLabel{QRectF(QPointF(), size), true, {}};
+            continue;
+        }
+        inside.push_back(box);
+        label = PieLabel{box, false, {}};
+    }
+}
+
+// Spreads boxes of equal height, wanted at `wanted` tops (sorted), over
+// [top, bottom] so that none overlaps the next; when they cannot all fit they
+// share the height evenly.
+std::vector<double> spreadTops(const std::vector<double>& wanted, double height, double top, double bottom) {
+    const std::size_t n = wanted.size();
+    std::vector<double> tops(n);
+    if (n == 0) return tops;
+    if (static_cast<double>(n) * height > bottom - top) {
+        const double step = n > 1 ? (bottom - top - height) / static_cast<double>(n - 1) : 0;
+        for (std::size_t i = 0; i < n; ++i)
+            tops[i] = top + step * static_cast<double>(i);
+        return tops;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        tops[i] = std::max(wanted[i], i == 0 ? top : tops[i - 1] + height);
+    tops[n - 1] = std::min(tops[n - 1], bottom - height);
+    for (std::size_t i = n - 1; i-- > 0;)
+        tops[i] = std::min(tops[i], tops[i + 1] - height);
+    return tops;
+}
+
+// Places the names that go beside the donut, each side in its own column.
+void placeOutside(PieChart::Geometry& g, const QRectF& rect) {
+    for (const bool right : {true, false}) {
+        std::vector<std::pair<double, const PieSlice*>> column; // wanted top, slice
+        double height = 0;
+        for (const PieSlice& s : g.slices) {
+            const PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
+            if (!label.outside || (midAngle(s) < 180) != right) continue;
+            height = std::max(height, label.box.height());
+            const QPointF out = polar(g.centre, g.outerRadius + kLeaderOut, midAngle(s));
+            column.emplace_back(out.y() - label.box.height() / 2, &s);
+        }
+        std::stable_sort(column.begin(), column.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<double> wanted;
+        for (const auto& entry : column)
+            wanted.push_back(entry.first);
+        const std::vector<double> tops = spreadTops(wanted, height, rect.top(), rect.bottom());
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            const PieSlice& s = *column[i].second;
+            PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
+            const double width = label.box.width();
+            const double x = right ? g.centre.x() + g.outerRadius + kLabelGap
+                                   : g.centre.x() - g.outerRadius - kLabelGap - width;
+            label.box = QRectF(x, tops[i], width, label.box.height());
+            const double y = label.box.center().y();
+            label.leader = QPolygonF({polar(g.centre, g.outerRadius, midAngle(s)),
+                                      polar(g.centre, g.outerRadius + kLeaderOut, midAngle(s)),
+                                      QPointF(right ? x - 2 : x + width + 2, y)});
+        }
+    }
+}
+
+} // namespace
+
+QFont PieChart::labelFont(const ChartContext& context) {
+    QFont font = context.font(TextStyle::caption2);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+PieChart::Geometry PieChart::layout(const QRectF& rect, const ChartContext& context) const {
+    return layout(rect, labelFont(context));
+}
+
+PieChart::Geometry PieChart::layout(const QRectF& rect, const QFont& labelFont) const {
+    const QFontMetricsF metrics(labelFont);
+    Geometry g;
+    g.centre = rect.center();
+    g.slices = pieSlices(data);
+    const double fullRadius = std::max(0.0, std::min(rect.width(), rect.height()) / 2 - 4);
+    double radius = fullRadius;
+    // Names beside the donut need room at its sides: it shrinks for them (a
+    // smaller ring may send more names outside, so the choice is made again).
+    for (int pass = 0; pass < 3; ++pass) {
+        g.outerRadius = radius;
+        g.innerRadius = radius / 2;
+        g.labels.assign(data.size(), PieLabel{});
+        placeInside(g, data, metrics);
+        double widest = -1;
+        for (const PieLabel& label : g.labels)
+            if (label.outside) widest = std::max(widest, label.box.width());
+        if (widest < 0) break;
+        const double fitting =
+            std::max(rect.width() / 2 - kLabelGap - widest - 2, fullRadius * kMinRadiusShare);
+        if (fitting >= radius - 0.5) break;
+        radius = fitting;
+    }
+    placeOutside(g, rect);
+    return g;
 }
 
 double PieChart::preferredHeight(const ChartContext&) const {
@@ -85,7 +205,8 @@ double PieChart::preferredHeight(const ChartContext&) const {
 }
 
 void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
-    const Geometry g = layout(rect);
+    const QFont font = labelFont(context);
+    const Geometry g = layout(rect, font);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const PieSlice& s : g.slices) {
@@ -94,16 +215,23 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
         painter.setBrush(data[static_cast<std::size_t>(s.index)].color);
         painter.drawPath(slicePath(g, s));
     }
-    QFont font = context.font(TextStyle::caption2);
-    font.setWeight(QFont::DemiBold);
-    // White text; a rim in the slice's colour keeps the part of a long label
-    // that spills past the ring readable on any background.
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const std::vector<QRectF> boxes = labelBoxes(g, font);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].isNull()) continue;
-        const QPointF baseline(boxes[i].left() + 1, boxes[i].top() + metrics.ascent());
+    for (std::size_t i = 0; i < g.labels.size(); ++i) {
+        const PieLabel& label = g.labels[i];
+        if (label.box.isNull()) continue;
+        const QPointF baseline(label.box.left() + 1, label.box.top() + metrics.ascent());
+        if (label.outside) {
+            // Beside the donut: the name in the text colour, tied to its slice.
+            painter.setPen(QPen(data[i].color, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(label.leader);
+            painter.setPen(context.theme.text);
+            painter.drawText(baseline, data[i].label);
+            continue;
+        }
+        // White text; a rim in the slice's colour keeps the part of a long
+        // label that spills past the ring readable on any background.
         QPainterPath rim;
         rim.addText(baseline, font, data[i].label);
         painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -114,8 +242,9 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
     painter.restore();
 }
 
-std::optional<ChartHit> PieChart::hitTest(const QRectF& rect, QPointF position, const ChartContext&) const {
-    const Geometry g = layout(rect);
+std::optional<ChartHit> PieChart::hitTest(const QRectF& rect, QPointF position,
+                                          const ChartContext& context) const {
+    const Geometry g = layout(rect, context);
     const QPointF d = position - g.centre;
     const double distance = std::hypot(d.x(), d.y());
     if (distance < g.innerRadius || distance > g.outerRadius) return std::nullopt;

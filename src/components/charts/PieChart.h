@@ -1,10 +1,13 @@
 #pragma once
 
-// Donut chart of shares, each slice labelled inside.
+// Donut chart of shares, each slice labelled: inside the slice where the name
+// fits, beside the donut with a leader line where it would collide.
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartData.h"
 
+#include <QPolygonF>
+#include <QRectF>
 #include <vector>
 
 namespace quorvane {
@@ -21,6 +24,17 @@ struct PieSlice {
 // number takes no angle; with no positive total there are no slices.
 std::vector<PieSlice> pieSlices(const std::vector<PieChartDataPoint>& data);
 
+// Where a slice's name is printed. Inside its slice, centred on the ring, as
+// long as it stays within the slice's angle and covers no other name there;
+// otherwise beside the donut, in a column on the side where the slice's middle
+// lies, pushed apart so that no two names overlap, with a leader line from the
+// slice to its name.
+struct PieLabel {
+    QRectF box; // null: no label (a value of 0 or less)
+    bool outside = false;
+    QPolygonF leader; // outside labels: from the slice's rim to the name
+};
+
 class PieChart : public Chart {
 public:
     std::vector<PieChartDataPoint> data;
@@ -30,12 +44,13 @@ public:
         double outerRadius = 0;
         double innerRadius = 0; // half the outer radius
         std::vector<PieSlice> slices;
+        std::vector<PieLabel> labels; // one per data entry
     };
-    Geometry layout(const QRectF& rect) const;
-    // Where each point's label is printed (one per data entry): centred on its
-    // slice for a value above 0; null for no value, and for a label that would
-    // cover one printed before it.
-    std::vector<QRectF> labelBoxes(const Geometry& geometry, const QFont& font) const;
+    // The donut fills the height, or less when names beside it need the width.
+    Geometry layout(const QRectF& rect, const QFont& labelFont) const;
+    Geometry layout(const QRectF& rect, const ChartContext& context) const;
+    // The font of the slice names.
+    static QFont labelFont(const ChartContext& context);
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;

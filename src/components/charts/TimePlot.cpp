@@ -83,7 +83,8 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
         const int target =
             axes.yTickTarget > 0 ? axes.yTickTarget : std::clamp(static_cast<int>((bottom - top) / 36), 2, 8);
         const NiceTicks ticks =
-            niceTicks(axes.yMin, axes.yMax, {.targetCount = target, .includeZero = !axes.yFixed});
+            niceTicks(axes.yMin, axes.yMax,
+                      {.targetCount = target, .includeZero = !axes.yFixed, .integerSteps = axes.yCounts});
         step = ticks.step;
         if (axes.yFixed && axes.yMax > axes.yMin) {
             for (double v : ticks.values)

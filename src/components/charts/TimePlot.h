@@ -32,6 +32,7 @@ struct TimePlotAxes {
     double yMax = 1;
     bool yFixed = false;
     bool yLog = false;
+    bool yCounts = false;                      // counts: whole-number ticks only
     int yTickTarget = 0;                       // 0: after the plot's height
     std::function<QString(double)> yTickLabel; // empty: plain numbers
 

@@ -51,6 +51,7 @@ std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data,
 TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
     TimePlotAxes a;
     a.yTitle = yLabel;
+    a.yCounts = countAxis;
     const auto names = seriesNames();
 
     // Legend: the colour scale's series in its order, then any others.
@@ -221,6 +222,7 @@ std::shared_ptr<const Chart> TimeSeriesChart::exportCopy(const std::shared_ptr<c
     copy->chartType = chartType;
     copy->referenceLines = referenceLines;
     copy->yMax = yMax;
+    copy->countAxis = countAxis;
     copy->colorScale = colorScale;
     copy->exportFilename = exportFilename;
     return copy;

@@ -22,8 +22,9 @@ public:
     QString yLabel;
     ChartType chartType = ChartType::line;
     std::vector<ReferenceLine> referenceLines;
-    std::optional<double> yMax;            // ≥ 0: the y axis runs from 0 to it; negative is ignored
-    std::optional<ColorMap> colorScale;    // series colours and legend order
+    std::optional<double> yMax;         // ≥ 0: the y axis runs from 0 to it; negative is ignored
+    bool countAxis = false;             // the values are counts: the y axis never ticks between whole numbers
+    std::optional<ColorMap> colorScale; // series colours and legend order
     std::optional<std::int64_t> selection; // the marked date (ms)
     OptionalDateRange rangeSelection;      // the range being dragged
     OptionalDateRange bandRange;           // shown while no drag is in progress

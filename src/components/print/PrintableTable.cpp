@@ -115,6 +115,27 @@ void PrintableTable::paint(QPainter& painter, QPointF topLeft) const {
     }
 }
 
+double PrintableTable::headerHeight() const {
+    return headerRow_.height + kDividerHeight;
+}
+
+std::vector<double> PrintableTable::rowHeights() const {
+    std::vector<double> heights;
+    heights.reserve(rows_.size());
+    for (const RowLayout& row : rows_)
+        heights.push_back(row.height + kDividerHeight);
+    return heights;
+}
+
+PrintableTable PrintableTable::rows(std::size_t begin, std::size_t end) const {
+    end = std::min(end, cells_.size());
+    begin = std::min(begin, end);
+    return PrintableTable(columns_,
+                          std::vector<QStringList>(cells_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                   cells_.begin() + static_cast<std::ptrdiff_t>(end)),
+                          targetWidth_);
+}
+
 PrintBlock::Split PrintableTable::split(double maxHeight) const {
     double height = headerRow_.height + kDividerHeight;
     std::size_t fitting = 0;

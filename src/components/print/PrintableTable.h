@@ -86,6 +86,13 @@ public:
     // Cell frames plus padding: the target width unless the 12 pt floor raised a column.
     double rowWidth() const;
 
+    // After layout: the height of the header row and of each data row, each
+    // with the rule below it. The table is their sum.
+    double headerHeight() const;
+    std::vector<double> rowHeights() const;
+    // The same table over rows [begin, end) only.
+    PrintableTable rows(std::size_t begin, std::size_t end) const;
+
     double naturalWidth() const override { return rowWidth(); }
     double layout(double width) override;
     void paint(QPainter& painter, QPointF topLeft) const override;

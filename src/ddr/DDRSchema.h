@@ -1,7 +1,8 @@
 #pragma once
 
-// The schema records of an imported Database Design Report. Only the DDR reader
-// builds them; the data store keeps them under their schema key.
+// The schema records of an imported Database Design Report: plain values,
+// copied on assignment. Only the DDR reader (ddr/DDRXMLReader.h) builds them;
+// the data store keeps them under their schema key. QtCore only.
 
 #include <QDateTime>
 #include <QString>
@@ -37,8 +38,9 @@ struct DDRTable {
     std::optional<std::int64_t> recordCount;
     std::vector<DDRField> fields;
 
+    // Fields whose calculation result is not stored, in order.
     std::vector<DDRField> unstoredCalcFields() const;
-    // Fields indexed "None" that are not summaries.
+    // Fields indexed exactly "None" whose type is not exactly "Summary", in order.
     std::vector<DDRField> unindexedFields() const;
 };
 
@@ -101,7 +103,7 @@ struct DDRDatabase {
     QString name;
     QString sourceVersion;
     QDateTime importedAt;
-    std::map<std::int64_t, DDRTable> tables;
+    std::map<std::int64_t, DDRTable> tables; // by table id; ids are unique
     std::vector<DDRScript> scripts;
     std::vector<DDRAccount> accounts;
     std::vector<DDRRelationship> relationships;
@@ -110,7 +112,17 @@ struct DDRDatabase {
     std::vector<DDRLayout> layouts;
 };
 
-// The key a schema is filed under: lower case, every ".fmp12" removed.
+// The key a schema is filed under and every lookup by database name uses: the
+// name lower-cased, then with every ".fmp12" removed wherever it stands.
 QString schemaKey(const QString& databaseName);
+
+// The order in which database and schema names are listed: by Unicode code
+// point after canonical composition (NFC), case-sensitive and not locale-aware
+// ("Zeta" before "alpha"; a character beyond U+FFFF after U+FFFD).
+bool nameOrderLess(const QString& a, const QString& b);
+
+// The integer a report or a log writes: an optional "+" or "-" and one or more
+// digits 0 to 9, nothing else, within the signed 64-bit range; absent otherwise.
+std::optional<std::int64_t> parseDDRInteger(QStringView text);
 
 } // namespace quorvane

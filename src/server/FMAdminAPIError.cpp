@@ -1,0 +1,90 @@
+#include "server/FMAdminAPIError.h"
+
+#include <QCoreApplication>
+
+namespace quorvane {
+
+namespace {
+QString trError(const char* text) {
+    return QCoreApplication::translate("FMAdminAPIError", text);
+}
+} // namespace
+
+FMAdminAPIError FMAdminAPIError::serverError(QString code, QString message) {
+    FMAdminAPIError e;
+    e.kind = Kind::serverError;
+    e.code = std::move(code);
+    e.detail = std::move(message);
+    return e;
+}
+
+FMAdminAPIError FMAdminAPIError::networkError(QString description) {
+    FMAdminAPIError e;
+    e.kind = Kind::networkError;
+    e.detail = std::move(description);
+    return e;
+}
+
+FMAdminAPIError FMAdminAPIError::decodingError(QString description) {
+    FMAdminAPIError e;
+    e.kind = Kind::decodingError;
+    e.detail = std::move(description);
+    return e;
+}
+
+FMAdminAPIError FMAdminAPIError::sslTrustRequired(QString host,
+                                                  std::optional<ServerCertificate> certificate) {
+    FMAdminAPIError e;
+    e.kind = Kind::sslTrustRequired;
+    e.host = std::move(host);
+    e.certificate = std::move(certificate);
+    return e;
+}
+
+FMAdminAPIError FMAdminAPIError::of(Kind kind) {
+    FMAdminAPIError e;
+    e.kind = kind;
+    return e;
+}
+
+QString FMAdminAPIError::message() const {
+    switch (kind) {
+    case Kind::serverError:
+        return trError("Server error (%1): %2").arg(code, detail);
+    case Kind::networkError:
+        return trError("Network error: %1").arg(detail);
+    case Kind::decodingError:
+        return trError("Failed to parse server response: %1").arg(detail);
+    case Kind::sslTrustRequired:
+        return trError("The server \"%1\" uses a certificate that is not trusted.").arg(host);
+    case Kind::authenticationFailed:
+        return trError("Authentication failed. Check your username and password.");
+    case Kind::invalidResponse:
+        return trError("Invalid response from server.");
+    case Kind::tokenExpired:
+        return trError("Session expired. Reconnecting...");
+    }
+    return {};
+}
+
+QString FMAdminAPIError::caseName() const {
+    switch (kind) {
+    case Kind::serverError:
+        return QStringLiteral("serverError");
+    case Kind::networkError:
+        return QStringLiteral("networkError");
+    case Kind::decodingError:
+        return QStringLiteral("decodingError");
+    case Kind::sslTrustRequired:
+        return QStringLiteral("sslTrustRequired");
+    case Kind::authenticationFailed:
+        return QStringLiteral("authenticationFailed");
+    case Kind::invalidResponse:
+        return QStringLiteral("invalidResponse");
+    case Kind::tokenExpired:
+        return QStringLiteral("tokenExpired");
+    }
+    return {};
+}
+
+} // namespace quorvane

@@ -1,0 +1,126 @@
+// serverdump: the snapshot's JSON form, and the tool itself against the
+// emulator (password on standard input, --trust for one run, exit status).
+
+#include "ServerTestSupport.h"
+#include "SnapshotJson.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace quorvane {
+namespace {
+
+using namespace quorvane::test;
+
+TEST(SnapshotJson, KeepsTheFieldOrderAndWritesAbsentAsNull) {
+    ServerSnapshot s;
+    s.metadata = ServerMetadata{};
+    DatabaseInfo db;
+    db.id = QStringLiteral("7");
+    db.filename = QStringLiteral("Sales \"EU\".fmp12");
+    db.size = 9'007'199'254'740'993; // beyond a double's exact integers
+    s.databases = {db};
+    ClientInfo client;
+    client.guestFiles = QList<GuestFile>{GuestFile{QStringLiteral("1"), {}, QStringLiteral("ann"), {}, {}}};
+    s.clients = {client};
+    s.fetchTime = QDateTime::currentDateTime();
+    const QByteArray json = snapshotJson(s);
+    EXPECT_FALSE(json.contains('\n'));
+    EXPECT_TRUE(
+        json.startsWith(R"({"metadata":{"serverVersion":"Unknown","serverName":"Unknown","serverID":"",)"));
+    EXPECT_TRUE(json.contains(
+        R"("databases":[{"id":"7","filename":"Sales \"EU\".fmp12","size":9007199254740993,"clients":null,)"));
+    EXPECT_TRUE(json.contains(R"("guestFiles":[{"id":"1","filename":null,"accountName":"ann",)"));
+    EXPECT_TRUE(json.endsWith(R"("webDirectConfig":null,"certificateInfo":null})"));
+    EXPECT_FALSE(json.contains("fetchTime"));
+
+    const QList<QByteArray> order = {"metadata",         "status",          "config",         "databases",
+                                     "clients",          "schedules",       "dataAPIUsage",   "proGoTimeout",
+                                     "webDirectTimeout", "fmseQueuing",     "licenseInfo",    "backupPath",
+                                     "parallelBackup",   "plugins",         "xdbcConfig",     "dataAPIConfig",
+                                     "odataConfig",      "webDirectConfig", "certificateInfo"};
+    qsizetype at = 0;
+    for (const QByteArray& key : order) {
+        const qsizetype found = json.indexOf(QByteArray("\"" + key + "\":"), at);
+        EXPECT_GT(found, at - 1) << key.constData();
+        at = found;
+    }
+    EXPECT_EQ(QJsonDocument::fromJson(json).object().size(), 19);
+}
+
+#ifdef QUORVANE_SERVERDUMP
+
+struct DumpRun {
+    int exitCode = -1;
+    QByteArray lastLine;
+    QByteArray out;
+};
+
+DumpRun serverdump(const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(QStringLiteral(QUORVANE_SERVERDUMP), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    // The emulator runs in this process: keep its event loop going meanwhile.
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 90000));
+    DumpRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    run.lastLine = lines.isEmpty() ? QByteArray() : lines.last();
+    return run;
+}
+
+TEST(ServerDumpTool, PrintsOneSnapshotOrTheErrorAsTheLastLine) {
+    const auto emulator = startEmulator();
+    const QByteArray password = kPassword.toUtf8() + "\n";
+    const QString fingerprint =
+        QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex(':').toLower());
+
+    DumpRun run = serverdump({emulator->address(), QStringLiteral("--user"), kUser}, password);
+    EXPECT_EQ(run.exitCode, 1);
+    QJsonObject answer = QJsonDocument::fromJson(run.lastLine).object();
+    EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QStringLiteral("sslTrustRequired"));
+
+    run = serverdump(
+        {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
+        password);
+    ASSERT_EQ(run.exitCode, 0) << run.out.constData();
+    answer = QJsonDocument::fromJson(run.lastLine).object();
+    EXPECT_EQ(
+        answer.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("serverName")).toString(),
+        QStringLiteral("fms01.demo.example"));
+    EXPECT_EQ(answer.value(QStringLiteral("databases")).toArray().size(), 12);
+    EXPECT_TRUE(emulator->liveTokens().isEmpty()); // logged out
+    EXPECT_FALSE(run.out.contains(kPassword.toUtf8()));
+
+    run = serverdump({emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"),
+                      fingerprint.toUpper().remove(u':')},
+                     "wrong\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(run.lastLine).object(),
+              (QJsonObject{{QStringLiteral("error"), QStringLiteral("authenticationFailed")},
+                           {QStringLiteral("message"),
+                            QStringLiteral("Authentication failed. Check your username and password.")}}));
+}
+
+TEST(ServerDumpTool, UsageAndRefusedArguments) {
+    EXPECT_EQ(serverdump({QStringLiteral("--help")}, {}).exitCode, 0);
+    EXPECT_EQ(serverdump({QStringLiteral("fms.example.com")}, "pw\n").exitCode, 2); // no --user
+    EXPECT_EQ(serverdump({QStringLiteral("http://fms.example.com"), QStringLiteral("--user"), kUser}, "pw\n")
+                  .exitCode,
+              2);
+    EXPECT_EQ(serverdump({QStringLiteral("fms.example.com"), QStringLiteral("--user"), kUser,
+                          QStringLiteral("--trust"), QStringLiteral("abc")},
+                         "pw\n")
+                  .exitCode,
+              2);
+}
+
+#endif
+
+} // namespace
+} // namespace quorvane

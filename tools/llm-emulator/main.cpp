@@ -1,0 +1,95 @@
+// llm-emulator: an Ollama server, an LM Studio server and an OpenAI-compatible
+// endpoint on 127.0.0.1, each listing a few models and streaming a canned
+// Markdown answer in small pieces. For trying the assistant by hand and for
+// the tests.
+//
+//   llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]
+//
+// The defaults are the servers' own ports (11434, 1234) and 8000; 0 picks a
+// free port, "off" leaves a server out. --key makes the OpenAI-compatible
+// endpoint demand that bearer key. One line per server ("ollama
+// http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
+#include "HelpOption.h"
+#include "ModelEmulator.h"
+#include "support/LocalHttpServer.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]\n"
+    "\n"
+    "Serves the Ollama (default port 11434), LM Studio (1234) and OpenAI-compatible (8000, base URL\n"
+    "http://127.0.0.1:8000/v1) protocols on 127.0.0.1 with a few models and a canned streamed answer.\n"
+    "PORT 0 picks a free port, \"off\" leaves the server out. --key makes the OpenAI-compatible\n"
+    "endpoint demand that API key; --delay-ms sets the pause between streamed pieces (default 30).\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    struct Server {
+        const char* name;
+        emulator::Protocol protocol;
+        int port;
+    };
+    std::vector<Server> wanted{{"ollama", emulator::Protocol::ollama, 11434},
+                               {"lmstudio", emulator::Protocol::lmstudio, 1234},
+                               {"openai", emulator::Protocol::openai, 8000}};
+    emulator::Settings settings;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (i + 1 >= args.size()) {
+            std::cerr << "llm-emulator: " << a.toStdString() << " needs a value\n" << kUsage;
+            return 2;
+        }
+        const QString value = args[++i];
+        bool ok = true;
+        if (a == QLatin1StringView("--key")) {
+            settings.apiKey = value;
+        } else if (a == QLatin1StringView("--delay-ms")) {
+            settings.pieceDelayMs = value.toInt(&ok);
+            ok = ok && settings.pieceDelayMs >= 0;
+        } else {
+            ok = false;
+            for (Server& s : wanted) {
+                if (a != QLatin1StringView("--") + QLatin1StringView(s.name)) continue;
+                ok = true;
+                s.port = value == QLatin1StringView("off") ? -1 : value.toInt(&ok);
+                ok = ok && s.port <= 65535;
+            }
+        }
+        if (!ok) {
+            std::cerr << "llm-emulator: bad argument " << a.toStdString() << "\n" << kUsage;
+            return 2;
+        }
+    }
+
+    std::vector<std::unique_ptr<test::LocalHttpServer>> servers;
+    for (const Server& s : wanted) {
+        if (s.port < 0) continue;
+        auto server = std::make_unique<test::LocalHttpServer>();
+        if (!server->listen(static_cast<quint16>(s.port))) {
+            std::cerr << "llm-emulator: cannot listen on 127.0.0.1:" << s.port << " for " << s.name << "\n";
+            return 1;
+        }
+        const emulator::Protocol protocol = s.protocol;
+        server->setHandler([protocol, settings](const test::RecordedRequest& request) {
+            return emulator::reply(protocol, settings, request);
+        });
+        std::printf("%s %s\n", s.name, server->url().toString().toUtf8().constData());
+        servers.push_back(std::move(server));
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
