@@ -17,6 +17,7 @@
 // peak and held memory of the second file's parse and merge.
 
 #include "HelpOption.h"
+#include "ProcessStatus.h"
 #include "model/DataStore.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
@@ -36,22 +37,6 @@
 using namespace quorvane;
 
 namespace {
-
-long readStatusKb(const char* key) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t keyLen = std::strlen(key);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, keyLen) == 0) {
-            value = std::strtol(line + keyLen, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
 
 // Resets the high-water mark so the parse's own peak can be read (Linux).
 void resetPeak() {
@@ -245,12 +230,12 @@ LogParserTable gParsers = builtinLogParsers();
 int measure(const QString& path) {
     const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     resetPeak();
-    const long baseKb = readStatusKb("VmRSS:");
+    const long baseKb = bench::processStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     ParseOutcome outcome = parseLogFile(path, gParsers);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const long peakKb = readStatusKb("VmHWM:");
+    const long peakKb = bench::processStatusKb("VmHWM:");
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
         std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
                     qPrintable(error->message()));
@@ -277,7 +262,7 @@ std::optional<ParseResult> parseForMerge(const QString& path) {
 
 int measureMerge(const QString& path) {
     DataStore store(gParsers);
-    const long baseKb = readStatusKb("VmRSS:");
+    const long baseKb = bench::processStatusKb("VmRSS:");
     auto first = parseForMerge(path);
     if (!first) return 1;
     QElapsedTimer timer;
@@ -285,7 +270,7 @@ int measureMerge(const QString& path) {
     store.ingest(*first);
     const double firstMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     first.reset();
-    const long loadedKb = readStatusKb("VmRSS:");
+    const long loadedKb = bench::processStatusKb("VmRSS:");
 
     resetPeak();
     auto second = parseForMerge(path);
@@ -294,8 +279,8 @@ int measureMerge(const QString& path) {
     store.ingest(*second);
     const double secondMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     second.reset();
-    const long peakKb = readStatusKb("VmHWM:");
-    const long heldKb = readStatusKb("VmRSS:");
+    const long peakKb = bench::processStatusKb("VmHWM:");
+    const long heldKb = bench::processStatusKb("VmRSS:");
     const LogType type = store.loadedLogTypes().front();
     std::printf("%-13s merge of file 1: %7.3f ms, of file 2: %7.3f ms (GUI thread)  %9zu entries in %zu "
                 "chunks  held %6.1f MB after file 1, %6.1f MB after file 2, peak %6.1f MB\n",
@@ -310,11 +295,13 @@ int measureMerge(const QString& path) {
 
 constexpr const char* kUsage =
     "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
-    "                   [--keep DIR] [--one-thread] [FILE...]\n"
+    "                   [--keep DIR] [--one-thread] [--merge] [FILE...]\n"
     "Parses large logs and prints, per log, throughput and the peak memory of the parse.\n"
     "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
     "directory (--keep DIR writes them there and leaves them).\n"
-    "  --one-thread  read and parse each file on one thread, for comparison\n";
+    "  --one-thread  read and parse each file on one thread, for comparison\n"
+    "  --merge       parse each log twice and merge both into a data store, as \"Add More Files\"\n"
+    "                does: the GUI-thread time of each merge and the memory of the second\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;

@@ -10,6 +10,7 @@
 // waits until the screen's background work has delivered.
 
 #include "HelpOption.h"
+#include "ProcessStatus.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/SettingsState.h"
@@ -30,22 +31,6 @@
 using namespace quorvane;
 
 namespace {
-
-long statusKb(const char* key) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t keyLen = std::strlen(key);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, keyLen) == 0) {
-            value = std::strtol(line + keyLen, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
 
 double heapMb() {
     const struct mallinfo2 info = mallinfo2();
@@ -75,7 +60,7 @@ struct Sample {
 };
 
 Sample sample() {
-    return {static_cast<double>(statusKb("VmRSS:")) / 1024.0, heapMb()};
+    return {static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0, heapMb()};
 }
 
 } // namespace
@@ -130,7 +115,12 @@ int main(int argc, char** argv) {
     std::vector<ActiveView> screens;
     for (LogType type : kAllLogTypes)
         if (app.screens().has(ActiveView::log(type))) screens.push_back(ActiveView::log(type));
-    screens.push_back(ActiveView::of(ActiveView::Kind::diagnostics));
+    // Every other screen this build has, the overview last.
+    for (ActiveView::Kind kind :
+         {ActiveView::Kind::troubleshooter, ActiveView::Kind::logCorrelation, ActiveView::Kind::ganttChart,
+          ActiveView::Kind::aiAssistant, ActiveView::Kind::server, ActiveView::Kind::ddrImport,
+          ActiveView::Kind::diagnostics})
+        if (app.screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
     screens.push_back(ActiveView::of(ActiveView::Kind::overview));
 
     double peakRss = loaded.rssMb;
@@ -151,6 +141,7 @@ int main(int argc, char** argv) {
     std::printf("after %d rounds: RSS %.1f MB (%+.1f %% of the loaded figure), highest after a visit %.1f "
                 "MB (%+.1f %%), process peak %.1f MB\n",
                 rounds, end.rssMb, 100.0 * (end.rssMb / loaded.rssMb - 1.0), peakRss,
-                100.0 * (peakRss / loaded.rssMb - 1.0), static_cast<double>(statusKb("VmHWM:")) / 1024.0);
+                100.0 * (peakRss / loaded.rssMb - 1.0),
+                static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0);
     return 0;
 }
