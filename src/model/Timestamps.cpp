@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -482,15 +483,21 @@ private:
 // thread: rows in log order share their day.
 class DateTimeTexts {
 public:
+    // The instant in the local time zone.
     QString format(EpochMs ms) {
+        QDate date;
+        QTime time;
+        clock_.localFields(ms, date, time);
+        return format(date, time);
+    }
+
+    // A date and time of day, already in the wanted calendar.
+    QString format(QDate date, QTime time) {
         if (tBatch.depth == 0 || !tBatch.sawLocale) {
             tBatch.sawLocale = tBatch.depth > 0;
             const QLocale locale;
             if (!hasLocale_ || !(locale == locale_)) setLocale(locale);
         }
-        QDate date;
-        QTime time;
-        clock_.localFields(ms, date, time);
         if (date != day_) {
             day_ = date;
             dayText_ = locale_.toString(date, datePattern_) + QLatin1Char(' ');
@@ -533,11 +540,20 @@ private:
     QString dayText_;
 };
 
+DateTimeTexts& textsOfThisThread() {
+    thread_local DateTimeTexts texts;
+    return texts;
+}
+
 } // namespace
 
 QString formatDateTime(EpochMs ms) {
-    thread_local DateTimeTexts texts;
-    return texts.format(ms);
+    return textsOfThisThread().format(ms);
+}
+
+QString formatDateTime(EpochMs ms, const QTimeZone& zone) {
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms, zone);
+    return textsOfThisThread().format(dt.date(), dt.time());
 }
 
 DateTimeBatch::DateTimeBatch() {
