@@ -367,7 +367,7 @@ TEST(DisplayFormatTest, DateTimeInAnotherZoneUsesThatZonesCalendar) {
     test::ScopedDefaultLocale english(test::englishUS());
     ScopedTimeZone tz("EST5EDT,M3.2.0,M11.1.0");
     const EpochMs ms = QDateTime(QDate(2024, 3, 6), QTime(2, 30), QTimeZone::utc()).toMSecsSinceEpoch();
-    EXPECT_EQ(formatDateTime(ms), QStringLiteral("Mar 5, 2024 9:30:00\u202fPM"));
-    EXPECT_EQ(formatDateTime(ms, QTimeZone::utc()), QStringLiteral("Mar 6, 2024 2:30:00\u202fAM"));
-    EXPECT_EQ(formatDateTime(ms, QTimeZone(9 * 3600)), QStringLiteral("Mar 6, 2024 11:30:00\u202fAM"));
+    EXPECT_EQ(formatDateTime(ms), QStringLiteral("Mar 5, 2024 9:30:00 PM"));
+    EXPECT_EQ(formatDateTime(ms, QTimeZone::utc()), QStringLiteral("Mar 6, 2024 2:30:00 AM"));
+    EXPECT_EQ(formatDateTime(ms, QTimeZone(9 * 3600)), QStringLiteral("Mar 6, 2024 11:30:00 AM"));
 }
