@@ -77,6 +77,7 @@ class LogEntryList;
 // the list alive (like std::span).
 template <typename E> class EntrySpan {
 public:
+    using value_type = E;
     EntrySpan() = default;
     explicit EntrySpan(const LogEntryList& list);
 
@@ -189,6 +190,16 @@ public:
         return EntrySpan<E>(*this);
     }
     template <LogType T> EntrySpan<EntryOf_t<T>> of() const { return as<EntryOf_t<T>>(); }
+    // Calls fn(EntrySpan<E>) with the entries as the record type E of type()
+    // and returns what fn returns: for code written once for every log type.
+    template <typename Fn> decltype(auto) visitEntries(Fn&& fn) const {
+        return std::visit(
+            [&](const auto& typeOnly) -> decltype(auto) {
+                using E = typename std::decay_t<decltype(typeOnly)>::value_type;
+                return fn(as<E>());
+            },
+            emptyEntryVector(type_)); // an empty vector: it only names the type
+    }
 
     // What every entry offers, whatever its record type.
     EntryId id(std::size_t i) const;
