@@ -1,6 +1,7 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/AIConnectionsView.h"
+#include "app/AIPromptsView.h"
 #include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
@@ -108,6 +109,8 @@ void installBuiltinParts(Application& app) {
     app.helpContent() = [](QWidget* parent) -> QWidget* {
         return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiPrompts).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIPromptsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,
