@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -47,7 +48,8 @@ public:
         column->addLayout(header);
         editor_ = new QPlainTextEdit;
         editor_->setFont(textStyleFont(TextStyle::callout));
-        editor_->setMinimumHeight(80);
+        // Four lines of the question, never below 80 pixels; longer texts scroll.
+        editor_->setFixedHeight(std::max(80, QFontMetrics(editor_->font()).lineSpacing() * 4 + 12));
         editor_->setTabChangesFocus(true);
         editor_->setPlaceholderText(defaultPromptForView(view));
         column->addWidget(editor_);
