@@ -1,0 +1,548 @@
+#include "analysis/Troubleshooter.h"
+
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+#include "model/Timestamps.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+
+namespace quorvane {
+
+namespace {
+
+QString trT(const char* text) {
+    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
+}
+
+constexpr EpochMs kReferenceDateMs = 978'307'200'000; // 2001-01-01 00:00 UTC
+
+// Elapsed less wait and I/O, never below 0 (wait and I/O may exceed it).
+std::int64_t processingOf(std::int64_t elapsed, std::int64_t wait, std::int64_t io) {
+    std::int64_t rest = 0;
+    if (__builtin_sub_overflow(elapsed, wait, &rest) || __builtin_sub_overflow(rest, io, &rest))
+        return wait < 0 || io < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return std::max<std::int64_t>(0, rest);
+}
+
+std::string_view bytesOf(const Text& text) {
+    return {text.data(), text.size()};
+}
+
+// Groups rows by one text column in order of first appearance.
+template <typename Value> class FirstSeenGroups {
+public:
+    Value& at(std::string_view key, const Text& text) {
+        const auto [it, added] = index_.try_emplace(key, groups_.size());
+        if (added) groups_.push_back({text.toQString(), Value{}});
+        return groups_[it->second].second;
+    }
+    std::vector<std::pair<QString, Value>>& groups() { return groups_; }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> index_;
+    std::vector<std::pair<QString, Value>> groups_;
+};
+
+} // namespace
+
+// --- when --------------------------------------------------------------------
+
+QString HotSpot::id() const {
+    const double seconds = static_cast<double>(startTime - kReferenceDateMs) / 1000.0;
+    return shortestDecimal(seconds) + QLatin1Char('-') + shortestDecimal(peakElapsed);
+}
+
+QString displayName(SpikeSort sort) {
+    return sort == SpikeSort::byPeak ? trT("By Peak") : trT("By Time");
+}
+
+double spikeThreshold(double median) {
+    const double t = 3.0 * median;
+    return t > kSpikeThresholdFloor ? t : kSpikeThresholdFloor;
+}
+
+HotSpot makeHotSpot(std::span<const StatsEntry> run) {
+    HotSpot h;
+    if (run.empty()) return h;
+    h.startTime = run.front().timestamp;
+    h.endTime = run.back().timestamp;
+    h.peakElapsed = run.front().elapsedTimePerCall;
+    h.maxCallsSec = run.front().remoteCallsSec;
+    double sum = 0, wait = 0, io = 0;
+    for (const StatsEntry& e : run) {
+        h.peakElapsed = std::max(h.peakElapsed, e.elapsedTimePerCall);
+        h.maxCallsSec = std::max(h.maxCallsSec, e.remoteCallsSec);
+        sum += e.elapsedTimePerCall;
+        wait += e.waitTimePerCall;
+        io += e.ioTimePerCall;
+    }
+    h.entryCount = static_cast<std::int64_t>(run.size());
+    h.avgElapsed = sum / static_cast<double>(run.size());
+    const double processing = std::max(0.0, sum - wait - io);
+    if (wait >= io && wait >= processing)
+        h.bottleneck = QStringLiteral("Wait (Record Locking)");
+    else if (io >= wait && io >= processing)
+        h.bottleneck = QStringLiteral("I/O (Disk)");
+    else
+        h.bottleneck = QStringLiteral("Processing");
+    return h;
+}
+
+std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold) {
+    std::vector<HotSpot> spots;
+    std::vector<StatsEntry> run;
+    for (const StatsEntry& e : ordered) {
+        if (!(e.elapsedTimePerCall > threshold)) continue;
+        if (!run.empty() && e.timestamp - run.back().timestamp < kSpikeGapMs) {
+            run.push_back(e);
+            continue;
+        }
+        if (!run.empty()) spots.push_back(makeHotSpot(run));
+        run.assign(1, e);
+    }
+    if (!run.empty()) spots.push_back(makeHotSpot(run));
+    return spots;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end(), totalOrderLess);
+    if (values.size() == 1) return values.front();
+    const double idx = p * static_cast<double>(values.size() - 1);
+    const auto lo = static_cast<std::size_t>(std::floor(idx));
+    const auto hi = std::min(values.size() - 1, static_cast<std::size_t>(std::ceil(idx)));
+    if (lo == hi) return values[lo];
+    const double f = idx - static_cast<double>(lo);
+    return (1 - f) * values[lo] + f * values[hi];
+}
+
+std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
+    std::vector<TimeSeriesDataPoint> out;
+    if (entries.empty()) return out;
+    const QString series = QStringLiteral("RCIP");
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].timestamp < entries[b].timestamp;
+    });
+    const std::size_t b = static_cast<std::size_t>(std::max(budget, 1));
+    if (entries.size() <= b) {
+        out.reserve(entries.size());
+        for (std::size_t i : order)
+            out.push_back(
+                {entries[i].timestamp, series, static_cast<double>(entries[i].remoteCallsInProgress)});
+        return out;
+    }
+    const EpochMs first = entries[order.front()].timestamp;
+    const EpochMs span = entries[order.back()].timestamp - first;
+    if (span <= 0) {
+        std::int64_t highest = 0;
+        for (const StatsEntry& e : entries)
+            highest = std::max(highest, e.remoteCallsInProgress);
+        out.push_back({first, series, static_cast<double>(highest)});
+        return out;
+    }
+    const double width = static_cast<double>(span) / static_cast<double>(b);
+    struct Bucket {
+        bool filled = false;
+        EpochMs date = 0;
+        std::int64_t value = 0;
+    };
+    std::vector<Bucket> buckets(b);
+    for (std::size_t i : order) {
+        const StatsEntry& e = entries[i];
+        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - first) / width);
+        index = std::min(index, b - 1);
+        Bucket& bucket = buckets[index];
+        if (!bucket.filled) {
+            bucket = {true, e.timestamp, e.remoteCallsInProgress};
+        } else if (e.remoteCallsInProgress > bucket.value) {
+            bucket.value = e.remoteCallsInProgress;
+        }
+    }
+    for (const Bucket& bucket : buckets)
+        if (bucket.filled) out.push_back({bucket.date, series, static_cast<double>(bucket.value)});
+    return out;
+}
+
+std::vector<StatsEntry> statsInTimeOrder(const EntryView<StatsEntry>& entries) {
+    std::vector<StatsEntry> out(entries.begin(), entries.end());
+    if (!std::is_sorted(out.begin(), out.end(),
+                        [](const StatsEntry& a, const StatsEntry& b) { return a.timestamp < b.timestamp; }))
+        std::stable_sort(out.begin(), out.end(),
+                         [](const StatsEntry& a, const StatsEntry& b) { return a.timestamp < b.timestamp; });
+    return out;
+}
+
+std::optional<SpikeDetection> detectSpikes(std::span<const StatsEntry> ordered) {
+    if (ordered.empty()) return std::nullopt;
+    SpikeDetection d;
+    const double n = static_cast<double>(ordered.size());
+    std::vector<double> elapsed, remoteCalls;
+    elapsed.reserve(ordered.size());
+    remoteCalls.reserve(ordered.size());
+    std::vector<TimeSeriesDataPoint> elapsedPoints, cachePoints;
+    elapsedPoints.reserve(ordered.size());
+    cachePoints.reserve(ordered.size());
+    const QString elapsedName = QStringLiteral("Elapsed");
+    const QString cacheName = QStringLiteral("Cache Hit %");
+    double elapsedSum = 0, cacheSum = 0;
+    double maxElapsed = ordered.front().elapsedTimePerCall;
+    double maxCallsSec = ordered.front().remoteCallsSec;
+    double minCache = ordered.front().cacheHitPercent;
+    double maxRCIP = static_cast<double>(ordered.front().remoteCallsInProgress);
+    for (const StatsEntry& e : ordered) {
+        elapsed.push_back(e.elapsedTimePerCall);
+        remoteCalls.push_back(static_cast<double>(e.remoteCallsInProgress));
+        elapsedSum += e.elapsedTimePerCall;
+        cacheSum += e.cacheHitPercent;
+        maxElapsed = std::max(maxElapsed, e.elapsedTimePerCall);
+        maxCallsSec = std::max(maxCallsSec, e.remoteCallsSec);
+        minCache = std::min(minCache, e.cacheHitPercent);
+        maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
+        elapsedPoints.push_back({e.timestamp, elapsedName, e.elapsedTimePerCall});
+        cachePoints.push_back({e.timestamp, cacheName, e.cacheHitPercent});
+    }
+    // A figure too large for the cards' integers shows clamped, never wraps.
+    d.avgElapsed = saturatingToInt64(elapsedSum / n);
+    d.maxElapsed = saturatingToInt64(maxElapsed);
+    d.rawMaxElapsed = maxElapsed;
+    d.avgCacheHit = cacheSum / n;
+    d.maxCallsSec = maxCallsSec;
+    d.minCacheHit = minCache;
+    d.cacheHitSeries = downsampleSeries(cachePoints, kSpikeSeriesBudget, false);
+    d.elapsedSeries = downsampleSeries(elapsedPoints, kSpikeSeriesBudget, false);
+    d.remoteCallsSeries = bucketedRCIPSeries(ordered, kRemoteCallsBudget);
+    d.maxRemoteCallsInProgress = maxRCIP;
+    d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);
+    d.median = median(elapsed);
+    d.hotSpots = findHotSpots(ordered, spikeThreshold(d.median));
+    return d;
+}
+
+double elapsedChartTop(std::optional<double> rawMaxElapsed) {
+    if (!rawMaxElapsed) return 12'000;
+    const double top = 1.2 * *rawMaxElapsed;
+    return std::isfinite(top) && top > 10'000 ? top : 10'000;
+}
+
+std::vector<HotSpot> filterSpikes(const std::vector<HotSpot>& hotSpots, double minPeak, SpikeSort sort) {
+    std::vector<HotSpot> out;
+    for (const HotSpot& h : hotSpots)
+        if (h.peakElapsed >= minPeak) out.push_back(h);
+    if (sort == SpikeSort::byPeak)
+        std::stable_sort(out.begin(), out.end(),
+                         [](const HotSpot& a, const HotSpot& b) { return a.peakElapsed > b.peakElapsed; });
+    else
+        std::stable_sort(out.begin(), out.end(),
+                         [](const HotSpot& a, const HotSpot& b) { return a.startTime > b.startTime; });
+    return out;
+}
+
+std::optional<std::size_t> spikeNear(const std::vector<HotSpot>& hotSpots, EpochMs date) {
+    for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        if (hotSpots[i].startTime <= date && date <= hotSpots[i].endTime) return i;
+    std::optional<std::size_t> best;
+    EpochMs bestDistance = 0;
+    for (std::size_t i = 0; i < hotSpots.size(); ++i) {
+        const EpochMs distance =
+            std::min(std::abs(date - hotSpots[i].startTime), std::abs(date - hotSpots[i].endTime));
+        if (!best || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    if (best && bestDistance < kSpikeGapMs) return best;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> highestPeakSpike(const std::vector<HotSpot>& hotSpots) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        if (!best || hotSpots[i].peakElapsed > hotSpots[*best].peakElapsed) best = i;
+    return best;
+}
+
+std::optional<EpochMs> lowestPointDate(const std::vector<TimeSeriesDataPoint>& series) {
+    const TimeSeriesDataPoint* best = nullptr;
+    for (const auto& p : series)
+        if (!best || p.value < best->value) best = &p;
+    return best ? std::optional<EpochMs>(best->date) : std::nullopt;
+}
+
+std::optional<EpochMs> highestPointDate(const std::vector<TimeSeriesDataPoint>& series) {
+    const TimeSeriesDataPoint* best = nullptr;
+    for (const auto& p : series)
+        if (!best || p.value > best->value) best = &p;
+    return best ? std::optional<EpochMs>(best->date) : std::nullopt;
+}
+
+DateRange spikeWindow(const HotSpot& spot) {
+    return {spot.startTime - kSpikeMarginMs, spot.endTime + kSpikeMarginMs};
+}
+
+QString spikeDurationText(const HotSpot& spot) {
+    const double t = static_cast<double>(spot.endTime - spot.startTime) / 1000.0;
+    if (t < 60) return QString::number(static_cast<std::int64_t>(t)) + QStringLiteral("s");
+    if (t < 3600) return QString::number(static_cast<std::int64_t>(t / 60)) + QStringLiteral(" min");
+    return formatFixed(t / 3600, 1) + QStringLiteral(" hr");
+}
+
+double maxSpikePeak(const std::vector<HotSpot>& hotSpots) {
+    const auto i = highestPeakSpike(hotSpots);
+    return i ? hotSpots[*i].peakElapsed : 10'000;
+}
+
+std::size_t spikePageCount(std::size_t spikes) {
+    return (spikes + kSpikesPerPage - 1) / kSpikesPerPage;
+}
+
+std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
+    const std::size_t pages = spikePageCount(spikes);
+    return pages == 0 ? 0 : std::min(page, pages - 1);
+}
+
+// --- who ---------------------------------------------------------------------
+
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
+    FirstSeenGroups<ClientAggregate> groups;
+    for (const ClientStatsEntry& e : entries) {
+        if (!window.contains(e.timestamp)) continue;
+        ClientAggregate& a = groups.at(bytesOf(e.clientName), e.clientName);
+        a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
+        a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
+        a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
+        a.totalCalls = saturatingAdd(a.totalCalls, e.remoteCalls);
+        a.totalBytesIn = saturatingAdd(a.totalBytesIn, e.networkBytesIn);
+        a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
+        ++a.intervals;
+    }
+    std::vector<ClientAggregate> out;
+    out.reserve(groups.groups().size());
+    for (auto& [name, a] : groups.groups()) {
+        a.clientName = name;
+        out.push_back(std::move(a));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ClientAggregate& a, const ClientAggregate& b) {
+        return a.totalElapsed > b.totalElapsed;
+    });
+    return out;
+}
+
+std::optional<double> clientAnomalyThreshold(const std::vector<ClientAggregate>& clients) {
+    if (clients.empty()) return std::nullopt;
+    std::vector<double> totals;
+    totals.reserve(clients.size());
+    for (const auto& c : clients)
+        totals.push_back(static_cast<double>(c.totalElapsed));
+    const double mean =
+        std::accumulate(totals.begin(), totals.end(), 0.0) / static_cast<double>(totals.size());
+    return mean + 2 * standardDeviation(totals);
+}
+
+bool isAnomalousClient(const ClientAggregate& client, std::optional<double> threshold) {
+    return threshold && static_cast<double>(client.totalElapsed) > *threshold;
+}
+
+QString shortClientLabel(const QString& clientName) {
+    const qsizetype paren = clientName.indexOf(QLatin1Char('('));
+    if (paren < 0) return clientName;
+    QString label = clientName.left(paren);
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype from = 0, to = label.size();
+    while (from < to && blank(label[from]))
+        ++from;
+    while (to > from && blank(label[to - 1]))
+        --to;
+    return label.mid(from, to - from);
+}
+
+QString processingCategory() {
+    return trT("Processing");
+}
+QString waitCategory() {
+    return trT("Wait");
+}
+QString ioCategory() {
+    return trT("I/O");
+}
+
+std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggregate>& clients) {
+    std::vector<StackedBarSegment> out;
+    const std::size_t n = std::min(clients.size(), kTopClientBars);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ClientAggregate& a = clients[i];
+        const QString label = shortClientLabel(a.clientName);
+        const std::int64_t processing = processingOf(a.totalElapsed, a.totalWait, a.totalIO);
+        out.push_back({label, processingCategory(), static_cast<double>(processing)});
+        out.push_back({label, waitCategory(), static_cast<double>(a.totalWait)});
+        out.push_back({label, ioCategory(), static_cast<double>(a.totalIO)});
+    }
+    return out;
+}
+
+QString clientMatchKey(const QString& clientName) {
+    const qsizetype bracket = clientName.lastIndexOf(QStringLiteral(" ["));
+    return (bracket >= 0 ? clientName.left(bracket) : clientName).toLower();
+}
+
+bool clientKeysMatch(const QString& chosenKey, const QString& entryKey) {
+    // "" lies in every text: an empty key would match every call.
+    if (chosenKey.isEmpty() || entryKey.isEmpty()) return false;
+    return chosenKey == entryKey || entryKey.contains(chosenKey) || chosenKey.contains(entryKey);
+}
+
+CallSelection selectCalls(const EntryView<TopCallStatsEntry>& dateRangeEntries, DateRange window,
+                          const std::optional<QString>& client, bool logLoaded) {
+    CallSelection out;
+    const FilteredEntries& selection = dateRangeEntries.selection();
+    auto rows = std::make_shared<RowIndices>();
+    const QString chosenKey = client ? clientMatchKey(*client) : QString();
+    std::unordered_map<std::string_view, bool> matches; // per distinct client text
+    EpochMs first = 0, last = 0;
+    for (std::size_t i = 0; i < dateRangeEntries.size(); ++i) {
+        const TopCallStatsEntry& e = dateRangeEntries[i];
+        first = i == 0 ? e.timestamp : std::min(first, e.timestamp);
+        last = i == 0 ? e.timestamp : std::max(last, e.timestamp);
+        if (!window.contains(e.timestamp)) continue;
+        if (client) {
+            const auto [it, added] = matches.try_emplace(bytesOf(e.clientName), false);
+            if (added) it->second = clientKeysMatch(chosenKey, clientMatchKey(e.clientName.toQString()));
+            if (!it->second) continue;
+        }
+        rows->push_back(static_cast<std::uint32_t>(selection.row(i)));
+    }
+    if (!rows->empty()) {
+        out.calls = EntryView<TopCallStatsEntry>(FilteredEntries(selection.list(), std::move(rows)));
+        return out;
+    }
+    if (dateRangeEntries.empty()) {
+        out.reason = logLoaded ? NoCallsReason::noneInDateRange : NoCallsReason::noLogLoaded;
+        return out;
+    }
+    out.logFirst = first;
+    out.logLast = last;
+    if (window.lower > last || window.upper < first)
+        out.reason = NoCallsReason::logOutsideWindow;
+    else
+        out.reason = client ? NoCallsReason::noClientMatch : NoCallsReason::noneInWindow;
+    return out;
+}
+
+QString noCallsText(const CallSelection& selection) {
+    switch (selection.reason) {
+    case NoCallsReason::none:
+        return {};
+    case NoCallsReason::noLogLoaded:
+        return trT("No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual "
+                   "operations.");
+    case NoCallsReason::noneInDateRange:
+        return trT("The loaded TopCallStats log has no entries in the selected date range. Widen the date "
+                   "range to drill into individual operations.");
+    case NoCallsReason::logOutsideWindow:
+        return trT("TopCallStats log covers %1 \u2013 %2, which doesn't overlap with this spike.")
+            .arg(formatDay(selection.logFirst), formatDay(selection.logLast));
+    case NoCallsReason::noClientMatch:
+        return trT("No TopCallStats entries match this client in the spike window. The client may not have "
+                   "made any individually expensive calls during this period.");
+    case NoCallsReason::noneInWindow:
+        return trT("No TopCallStats entries found in this time window.");
+    }
+    return {};
+}
+
+// --- what --------------------------------------------------------------------
+
+CallTotals sumCalls(const EntryView<TopCallStatsEntry>& calls) {
+    CallTotals t;
+    t.calls = static_cast<std::int64_t>(calls.size());
+    for (const TopCallStatsEntry& e : calls) {
+        t.elapsed = saturatingAdd(t.elapsed, e.elapsedTime);
+        t.wait = saturatingAdd(t.wait, e.waitTime);
+        t.io = saturatingAdd(t.io, e.ioTime);
+        t.maxElapsed = std::max(t.maxElapsed, e.elapsedTime);
+    }
+    t.processing = processingOf(t.elapsed, t.wait, t.io);
+    return t;
+}
+
+QString dominantBottleneckOf(std::int64_t wait, std::int64_t io, std::int64_t processing) {
+    if (wait >= io && wait >= processing) return QStringLiteral("Wait");
+    if (io >= wait && io >= processing) return QStringLiteral("I/O");
+    return QStringLiteral("Processing");
+}
+
+QString dominantBottleneckOf(const CallTotals& totals) {
+    return dominantBottleneckOf(totals.wait, totals.io, totals.processing);
+}
+
+CallAnalysis analyzeCalls(const EntryView<TopCallStatsEntry>& calls) {
+    CallAnalysis out;
+    out.totals = sumCalls(calls);
+    FirstSeenGroups<OperationTotal> operations;
+    FirstSeenGroups<TargetSummary> targets;
+    for (const TopCallStatsEntry& e : calls) {
+        OperationTotal& op = operations.at(bytesOf(e.operation), e.operation);
+        op.elapsed = saturatingAdd(op.elapsed, e.elapsedTime);
+        ++op.calls;
+        TargetSummary& target = targets.at(bytesOf(e.target), e.target);
+        target.totalElapsed = saturatingAdd(target.totalElapsed, e.elapsedTime);
+        ++target.calls;
+    }
+    for (auto& [name, op] : operations.groups()) {
+        op.operation = name;
+        out.topOperations.push_back(std::move(op));
+    }
+    std::stable_sort(out.topOperations.begin(), out.topOperations.end(),
+                     [](const OperationTotal& a, const OperationTotal& b) { return a.elapsed > b.elapsed; });
+    if (out.topOperations.size() > kTopOperations) out.topOperations.resize(kTopOperations);
+    for (const OperationTotal& op : out.topOperations)
+        out.opsByElapsed.push_back({op.operation, static_cast<double>(op.elapsed) / 1000.0});
+
+    for (auto& [name, target] : targets.groups()) {
+        target.target = name;
+        out.topTargets.push_back(std::move(target));
+    }
+    std::stable_sort(
+        out.topTargets.begin(), out.topTargets.end(),
+        [](const TargetSummary& a, const TargetSummary& b) { return a.totalElapsed > b.totalElapsed; });
+    if (out.topTargets.size() > kTopTargets) out.topTargets.resize(kTopTargets);
+    return out;
+}
+
+namespace {
+
+BottleneckAdvice advice(const QString& bottleneck, const QString& processingTitle) {
+    if (bottleneck == QLatin1String("Wait"))
+        return {trT("High Wait Times (Record Locking)"),
+                {trT("Review commit frequency in scripts"), trT("Reduce transaction scope"),
+                 trT("Check for long-running finds that hold locks"),
+                 trT("Review record access patterns across clients")}};
+    if (bottleneck == QLatin1String("I/O"))
+        return {trT("High I/O Times (Disk)"),
+                {trT("Check disk health and throughput"), trT("Review cache hit ratio in Stats.log"),
+                 trT("Add RAM to increase cache size"),
+                 trT("Move database files to faster storage (SSD/NVMe)")}};
+    return {processingTitle,
+            {trT("Look for complex unstored calculations"), trT("Check for large summary fields"),
+             trT("Optimize complex find operations"),
+             trT("Consider stored calculations or restructured queries")}};
+}
+
+} // namespace
+
+BottleneckAdvice adviceForBottleneck(const QString& bottleneck) {
+    return advice(bottleneck, trT("Processing Time Dominant"));
+}
+
+BottleneckAdvice printedBottleneckAdvice(const QString& bottleneck) {
+    return advice(bottleneck, trT("High Processing Times"));
+}
+
+} // namespace quorvane
