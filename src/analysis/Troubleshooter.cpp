@@ -1,5 +1,6 @@
 #include "analysis/Troubleshooter.h"
 
+#include "analysis/TimeWindows.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -94,10 +95,14 @@ HotSpot makeHotSpot(std::span<const StatsEntry> run) {
     return h;
 }
 
-std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold) {
+namespace {
+
+// The spike runs of n samples in time order, the k-th given by at(k).
+template <typename At> std::vector<HotSpot> spikeRuns(std::size_t n, At at, double threshold) {
     std::vector<HotSpot> spots;
     std::vector<StatsEntry> run;
-    for (const StatsEntry& e : ordered) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const StatsEntry& e = at(k);
         if (!(e.elapsedTimePerCall > threshold)) continue;
         if (!run.empty() && e.timestamp - run.back().timestamp < kSpikeGapMs) {
             run.push_back(e);
@@ -108,6 +113,57 @@ std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double th
     }
     if (!run.empty()) spots.push_back(makeHotSpot(run));
     return spots;
+}
+
+// Remote calls in progress of n samples in time order, bucketed to the budget.
+template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::size_t n, At at, int budget) {
+    std::vector<TimeSeriesDataPoint> out;
+    if (n == 0) return out;
+    const QString series = QStringLiteral("RCIP");
+    const std::size_t b = static_cast<std::size_t>(std::max(budget, 1));
+    if (n <= b) {
+        out.reserve(n);
+        for (std::size_t k = 0; k < n; ++k)
+            out.push_back({at(k).timestamp, series, static_cast<double>(at(k).remoteCallsInProgress)});
+        return out;
+    }
+    const EpochMs first = at(0).timestamp;
+    const EpochMs span = at(n - 1).timestamp - first;
+    if (span <= 0) {
+        std::int64_t highest = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            highest = std::max(highest, at(k).remoteCallsInProgress);
+        out.push_back({first, series, static_cast<double>(highest)});
+        return out;
+    }
+    const double width = static_cast<double>(span) / static_cast<double>(b);
+    struct Bucket {
+        bool filled = false;
+        EpochMs date = 0;
+        std::int64_t value = 0;
+    };
+    std::vector<Bucket> buckets(b);
+    for (std::size_t k = 0; k < n; ++k) {
+        const StatsEntry& e = at(k);
+        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - first) / width);
+        index = std::min(index, b - 1);
+        Bucket& bucket = buckets[index];
+        if (!bucket.filled) {
+            bucket = {true, e.timestamp, e.remoteCallsInProgress};
+        } else if (e.remoteCallsInProgress > bucket.value) {
+            bucket.value = e.remoteCallsInProgress;
+        }
+    }
+    for (const Bucket& bucket : buckets)
+        if (bucket.filled) out.push_back({bucket.date, series, static_cast<double>(bucket.value)});
+    return out;
+}
+
+} // namespace
+
+std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold) {
+    return spikeRuns(
+        ordered.size(), [&](std::size_t k) -> const StatsEntry& { return ordered[k]; }, threshold);
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -123,81 +179,32 @@ double percentile(std::vector<double> values, double p) {
 }
 
 std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
-    std::vector<TimeSeriesDataPoint> out;
-    if (entries.empty()) return out;
-    const QString series = QStringLiteral("RCIP");
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return entries[a].timestamp < entries[b].timestamp;
-    });
-    const std::size_t b = static_cast<std::size_t>(std::max(budget, 1));
-    if (entries.size() <= b) {
-        out.reserve(entries.size());
-        for (std::size_t i : order)
-            out.push_back(
-                {entries[i].timestamp, series, static_cast<double>(entries[i].remoteCallsInProgress)});
-        return out;
-    }
-    const EpochMs first = entries[order.front()].timestamp;
-    const EpochMs span = entries[order.back()].timestamp - first;
-    if (span <= 0) {
-        std::int64_t highest = 0;
-        for (const StatsEntry& e : entries)
-            highest = std::max(highest, e.remoteCallsInProgress);
-        out.push_back({first, series, static_cast<double>(highest)});
-        return out;
-    }
-    const double width = static_cast<double>(span) / static_cast<double>(b);
-    struct Bucket {
-        bool filled = false;
-        EpochMs date = 0;
-        std::int64_t value = 0;
-    };
-    std::vector<Bucket> buckets(b);
-    for (std::size_t i : order) {
-        const StatsEntry& e = entries[i];
-        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - first) / width);
-        index = std::min(index, b - 1);
-        Bucket& bucket = buckets[index];
-        if (!bucket.filled) {
-            bucket = {true, e.timestamp, e.remoteCallsInProgress};
-        } else if (e.remoteCallsInProgress > bucket.value) {
-            bucket.value = e.remoteCallsInProgress;
-        }
-    }
-    for (const Bucket& bucket : buckets)
-        if (bucket.filled) out.push_back({bucket.date, series, static_cast<double>(bucket.value)});
-    return out;
+    const TimeOrder<std::span<const StatsEntry>> order(entries);
+    return remoteCallBuckets(
+        order.size(), [&](std::size_t k) -> const StatsEntry& { return order.entry(k); }, budget);
 }
 
-std::vector<StatsEntry> statsInTimeOrder(const EntryView<StatsEntry>& entries) {
-    std::vector<StatsEntry> out(entries.begin(), entries.end());
-    if (!std::is_sorted(out.begin(), out.end(),
-                        [](const StatsEntry& a, const StatsEntry& b) { return a.timestamp < b.timestamp; }))
-        std::stable_sort(out.begin(), out.end(),
-                         [](const StatsEntry& a, const StatsEntry& b) { return a.timestamp < b.timestamp; });
-    return out;
-}
-
-std::optional<SpikeDetection> detectSpikes(std::span<const StatsEntry> ordered) {
-    if (ordered.empty()) return std::nullopt;
+std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries) {
+    if (entries.empty()) return std::nullopt;
+    // Several files' samples come appended file by file: runs are built in
+    // time order, or a spike would end before it starts.
+    const TimeOrder<EntryView<StatsEntry>> order(entries);
+    const auto at = [&](std::size_t k) -> const StatsEntry& { return order.entry(k); };
+    const std::size_t count = order.size();
     SpikeDetection d;
-    const double n = static_cast<double>(ordered.size());
+    const double n = static_cast<double>(count);
     std::vector<double> elapsed, remoteCalls;
-    elapsed.reserve(ordered.size());
-    remoteCalls.reserve(ordered.size());
-    std::vector<TimeSeriesDataPoint> elapsedPoints, cachePoints;
-    elapsedPoints.reserve(ordered.size());
-    cachePoints.reserve(ordered.size());
+    elapsed.reserve(count);
+    remoteCalls.reserve(count);
     const QString elapsedName = QStringLiteral("Elapsed");
     const QString cacheName = QStringLiteral("Cache Hit %");
     double elapsedSum = 0, cacheSum = 0;
-    double maxElapsed = ordered.front().elapsedTimePerCall;
-    double maxCallsSec = ordered.front().remoteCallsSec;
-    double minCache = ordered.front().cacheHitPercent;
-    double maxRCIP = static_cast<double>(ordered.front().remoteCallsInProgress);
-    for (const StatsEntry& e : ordered) {
+    double maxElapsed = at(0).elapsedTimePerCall;
+    double maxCallsSec = at(0).remoteCallsSec;
+    double minCache = at(0).cacheHitPercent;
+    double maxRCIP = static_cast<double>(at(0).remoteCallsInProgress);
+    for (std::size_t k = 0; k < count; ++k) {
+        const StatsEntry& e = at(k);
         elapsed.push_back(e.elapsedTimePerCall);
         remoteCalls.push_back(static_cast<double>(e.remoteCallsInProgress));
         elapsedSum += e.elapsedTimePerCall;
@@ -206,8 +213,6 @@ std::optional<SpikeDetection> detectSpikes(std::span<const StatsEntry> ordered) 
         maxCallsSec = std::max(maxCallsSec, e.remoteCallsSec);
         minCache = std::min(minCache, e.cacheHitPercent);
         maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
-        elapsedPoints.push_back({e.timestamp, elapsedName, e.elapsedTimePerCall});
-        cachePoints.push_back({e.timestamp, cacheName, e.cacheHitPercent});
     }
     // A figure too large for the cards' integers shows clamped, never wraps.
     d.avgElapsed = saturatingToInt64(elapsedSum / n);
@@ -216,13 +221,23 @@ std::optional<SpikeDetection> detectSpikes(std::span<const StatsEntry> ordered) 
     d.avgCacheHit = cacheSum / n;
     d.maxCallsSec = maxCallsSec;
     d.minCacheHit = minCache;
-    d.cacheHitSeries = downsampleSeries(cachePoints, kSpikeSeriesBudget, false);
-    d.elapsedSeries = downsampleSeries(elapsedPoints, kSpikeSeriesBudget, false);
-    d.remoteCallsSeries = bucketedRCIPSeries(ordered, kRemoteCallsBudget);
+    // One point buffer for both series: a second one of millions of points
+    // would only cost fresh memory.
+    std::vector<TimeSeriesDataPoint> points;
+    points.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        points.push_back({at(k).timestamp, cacheName, at(k).cacheHitPercent});
+    d.cacheHitSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
+    points.clear();
+    for (std::size_t k = 0; k < count; ++k)
+        points.push_back({at(k).timestamp, elapsedName, at(k).elapsedTimePerCall});
+    d.elapsedSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
+    points = {};
+    d.remoteCallsSeries = remoteCallBuckets(count, at, kRemoteCallsBudget);
     d.maxRemoteCallsInProgress = maxRCIP;
     d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);
     d.median = median(elapsed);
-    d.hotSpots = findHotSpots(ordered, spikeThreshold(d.median));
+    d.hotSpots = spikeRuns(count, at, spikeThreshold(d.median));
     return d;
 }
 

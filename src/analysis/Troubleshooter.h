@@ -74,7 +74,7 @@ double spikeThreshold(double median);
 // One run (never empty): its times, peak, mean, top calls per second and the
 // bottleneck of the unweighted sums of per-call wait, I/O and processing time.
 HotSpot makeHotSpot(std::span<const StatsEntry> run);
-// The runs of `ordered` (samples in time order) strictly above `threshold`;
+// The runs of `ordered` (samples as given) strictly above `threshold`;
 // samples below it between two spike samples do not end a run.
 std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold);
 // Linear interpolation between neighbouring ranks; 0 for no values.
@@ -83,11 +83,9 @@ double percentile(std::vector<double> values, double p);
 // few enough, else the highest value per equal-width time bucket dated at the
 // bucket's first sample.
 std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget);
-// The samples in time order (stable): several files' samples come appended
-// file by file, and runs built out of order would end before they start.
-std::vector<StatsEntry> statsInTimeOrder(const EntryView<StatsEntry>& entries);
-// Step 1 over samples in time order; none for no samples.
-std::optional<SpikeDetection> detectSpikes(std::span<const StatsEntry> ordered);
+// Step 1 over the samples taken in time order (equal times keep their order);
+// none for no samples.
+std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries);
 
 // y top of the elapsed chart: 1.2 × the greatest elapsed time, at least 10,000;
 // 12,000 without samples.

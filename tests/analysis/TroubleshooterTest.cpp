@@ -105,9 +105,7 @@ TEST(SpikeDetection, SamplesOfSeveralFilesAreTakenInTimeOrder) {
                                                 {90, 100},
                                                 {120, 100},
                                                 {150, 100}});
-    const auto view = viewOf(appended);
-    const auto ordered = statsInTimeOrder(view);
-    const auto detection = detectSpikes(ordered);
+    const auto detection = detectSpikes(viewOf(appended));
     ASSERT_TRUE(detection);
     ASSERT_EQ(detection->hotSpots.size(), 2u);
     for (const HotSpot& h : detection->hotSpots)
@@ -180,11 +178,11 @@ TEST(SpikeDetection, RemoteCallsAreBucketedToTheBudget) {
 }
 
 TEST(SpikeDetection, StepFiguresOverTheSamples) {
-    EXPECT_FALSE(detectSpikes({}));
-    const auto d = detectSpikes(samples({{0, 1000, 0, 0, 2, 1, 98},
-                                         {10, 2000, 0, 0, 4, 4, 80},
-                                         {20, 3000.9, 0, 0, 3, 2, 99},
-                                         {30, 9000, 0, 0, 1, 3, 97}}));
+    EXPECT_FALSE(detectSpikes(EntryView<StatsEntry>()));
+    const auto d = detectSpikes(viewOf(samples({{0, 1000, 0, 0, 2, 1, 98},
+                                                {10, 2000, 0, 0, 4, 4, 80},
+                                                {20, 3000.9, 0, 0, 3, 2, 99},
+                                                {30, 9000, 0, 0, 1, 3, 97}})));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->avgElapsed, 3750);
     EXPECT_EQ(d->maxElapsed, 9000);
