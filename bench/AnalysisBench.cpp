@@ -1,10 +1,14 @@
 // Times the analysis screens' background computations on large parsed logs:
 // the Access figures (users, databases, client types) and the Event figures
-// (summary, schedules, disconnects, timeline), each over every entry; given
+// (summary, schedules, disconnects, timeline), each over every entry, and the
+// server activity timeline's sessions built from both logs together; given
 // the three statistics logs too, one whole anomaly analysis (error-code counts,
-// all rules, incidents) over the five logs together.
+// all rules, incidents) over the five logs together. Without logs, or with
+// --requests, the Data API, OData and Admin Console figures and the table
+// filters of their screens, over logs written here from the sample writers.
 //
-//   analysis_bench ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]
+//   analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]
+//                  [--requests] [--size-mb N] [--keep DIR]
 //
 // (parse_bench --keep DIR writes suitable 200 MB logs.)
 
@@ -13,25 +17,36 @@
 #include "analysis/AnomalyDetection.h"
 #include "analysis/AnomalyRules.h"
 #include "analysis/EventLogAnalysis.h"
+#include "analysis/FacLogAnalysis.h"
+#include "analysis/GanttDataBuilder.h"
 #include "analysis/IncidentGrouping.h"
+#include "analysis/RequestLogAnalysis.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
+#include "sample/SampleSession.h"
+#include "sample/SampleWriters.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 using namespace quorvane;
 
 namespace {
 
-LogEntryListPtr load(const char* path) {
-    ParseOutcome outcome = parseLogFile(QString::fromLocal8Bit(path), builtinLogParsers());
+LogEntryListPtr load(const QString& path) {
+    ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
     auto* result = std::get_if<ParseResult>(&outcome);
     if (!result) {
-        std::fprintf(stderr, "%s: %s\n", path, qPrintable(std::get<ParseError>(outcome).message()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
+                     qPrintable(std::get<ParseError>(outcome).message()));
         return nullptr;
     }
     return result->entries;
@@ -60,25 +75,109 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
                 bestCpu);
 }
 
+using Writer = SampleLines (*)(std::int64_t, const SampleSession&, SampleRandom&);
+
+// About `megabytes` of one log from its sample writer, in batches, the header
+// (where the log has one) once at the top.
+bool writeSampleLog(const QString& path, Writer writer, bool hasHeader, std::int64_t megabytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QRandomGenerator generator(20240305);
+    SampleRandom random(generator);
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+    const double end = static_cast<double>(now.toMSecsSinceEpoch()) / 1000.0;
+    const SampleSession session = makeSampleSession(end - 14 * 86400.0, end, now.timeZone(), random);
+    const std::int64_t target = megabytes * 1024 * 1024;
+    std::string chunk;
+    bool first = true;
+    while (file.size() < target) {
+        const SampleLines lines = writer(50'000, session, random);
+        chunk.clear();
+        for (std::size_t i = (hasHeader && !first) ? 1 : 0; i < lines.size(); ++i) {
+            chunk += lines[i];
+            chunk += '\n';
+        }
+        first = false;
+        if (file.write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
+            return false;
+    }
+    return true;
+}
+
+template <typename E> void benchRequestLog(const char* name, const EntryView<E>& entries) {
+    time(name, entries.size(), [&] { (void)computeRequestLogResults(entries); });
+    const RequestLogResults results = computeRequestLogResults(entries);
+    RequestTableFilters filters;
+    if (!results.ipBreakdownRows.empty()) filters.ip = results.ipBreakdownRows.front().id;
+    filters.errorsOnly = true;
+    time("  filter", entries.size(), [&] { (void)filterRequestEntries(entries, filters); });
+}
+
+// The Data API, OData and Admin Console figures and table filters.
+int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
+    QTemporaryDir temporary;
+    const QString dir = keepDir.isEmpty() ? temporary.path() : keepDir;
+    const QString fmdapi = dir + QStringLiteral("/fmdapi.log");
+    const QString fmodata = dir + QStringLiteral("/fmodata.log");
+    const QString fac = dir + QStringLiteral("/fac.log");
+    if (!writeSampleLog(fmdapi, &generateFmdapiSampleLines, true, megabytes) ||
+        !writeSampleLog(fmodata, &generateFmodataSampleLines, true, megabytes) ||
+        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes)) {
+        std::fprintf(stderr, "cannot write the sample logs in %s\n", qPrintable(dir));
+        return 1;
+    }
+    const LogEntryListPtr dapi = load(fmdapi), odata = load(fmodata), admin = load(fac);
+    if (!dapi || !odata || !admin) return 1;
+    benchRequestLog("fmdapi", EntryView<FmdapiEntry>(FilteredEntries(dapi, nullptr)));
+    benchRequestLog("fmodata", EntryView<FmodataEntry>(FilteredEntries(odata, nullptr)));
+    const EntryView<FacEntry> entries(FilteredEntries(admin, nullptr));
+    time("fac", entries.size(), [&] { (void)computeFacLogResults(entries); });
+    const FacLogResults results = computeFacLogResults(entries);
+    FacTableFilters filters;
+    if (!results.topMessageRows.empty()) filters.messagePattern = results.topMessageRows.back().id;
+    filters.severity = QStringLiteral("warning");
+    time("  filter", entries.size(), [&] { (void)filterFacEntries(entries, filters); });
+    return 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: analysis_bench ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]\n"
+    "usage: analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]\n"
+    "                      [--requests] [--size-mb N] [--keep DIR]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
-    "two logs and, given the three statistics logs too, each anomaly rule and one whole\n"
-    "anomaly analysis over the five logs together (best of 3, wall clock and this thread's\n"
-    "processor time). parse_bench --keep DIR writes suitable 200 MB logs.\n";
+    "two logs, the server activity timeline's session build over both and, given the three\n"
+    "statistics logs too, each anomaly rule and one whole anomaly analysis over the five logs\n"
+    "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
+    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
+    "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
+    "from the sample writers into a temporary directory, or into DIR and kept there.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
-    if (argc != 3 && argc != 6) {
+    std::vector<QString> paths;
+    bool requests = false;
+    std::int64_t megabytes = 200;
+    QString keepDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--requests") == 0)
+            requests = true;
+        else if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
+            megabytes = std::max<std::int64_t>(1, std::atoll(argv[++i]));
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+            keepDir = QString::fromLocal8Bit(argv[++i]);
+        else
+            paths.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    if (paths.size() != 0 && paths.size() != 2 && paths.size() != 5) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (paths.empty()) return benchRequestLogs(megabytes, keepDir);
     std::array<LogEntryListPtr, kLogTypeCount> lists{};
-    for (int i = 1; i < argc; ++i) {
-        LogEntryListPtr list = load(argv[i]);
+    for (const QString& path : paths) {
+        LogEntryListPtr list = load(path);
         if (!list) return 1;
         lists[index(list->type())] = std::move(list);
     }
@@ -87,7 +186,11 @@ int main(int argc, char** argv) {
     const EntryView<EventLogEntry> event(all(LogType::event));
     time("access", access.size(), [&] { (void)computeAccessResults(access); });
     time("event", event.size(), [&] { (void)computeEventLogResults(event, std::nullopt); });
-    if (argc == 6) {
+    std::size_t sessions = 0;
+    time("timeline", access.size() + event.size(),
+         [&] { sessions = GanttDataBuilder::buildSessions(event, access).size(); });
+    std::printf("timeline %9zu sessions\n", sessions);
+    if (paths.size() == 5) {
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)
@@ -114,5 +217,5 @@ int main(int argc, char** argv) {
         std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
                     analysis->incidents.size());
     }
-    return 0;
+    return requests ? benchRequestLogs(megabytes, keepDir) : 0;
 }

@@ -90,10 +90,31 @@ void eventLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
     int len;
     switch (r % 6) {
     case 0:
-        len = std::snprintf(line, sizeof line,
-                            "%s\tInformation\t150\tfms.example\tSchedule \"Nightly Backup %d\" completed; %d "
-                            "files backed up.\n",
-                            ts, static_cast<int>(r % 7), static_cast<int>((r >> 8) % 90));
+        // Schedule runs: starts, completions, time limits and scripting errors.
+        if ((r >> 40) % 3 == 0)
+            len =
+                std::snprintf(line, sizeof line,
+                              "%s\tInformation\t689\tfms.example\tSchedule \"Nightly Backup %d\" has started "
+                              "FileMaker script \"Backup %d\".\n",
+                              ts, static_cast<int>(r % 7), static_cast<int>(r % 7));
+        else if ((r >> 40) % 7 == 1)
+            len = std::snprintf(
+                line, sizeof line,
+                "%s\tWarning\t690\tfms.example\tSchedule \"Nightly Backup %d\" has exceeded its "
+                "time limit.\n",
+                ts, static_cast<int>(r % 7));
+        else if ((r >> 40) % 7 == 2)
+            len =
+                std::snprintf(line, sizeof line,
+                              "%s\tInformation\t644\tfms.example\tSchedule \"Nightly Backup %d\" completed; "
+                              "last scripting error (%d).\n",
+                              ts, static_cast<int>(r % 7), static_cast<int>(100 + (r >> 8) % 20));
+        else
+            len =
+                std::snprintf(line, sizeof line,
+                              "%s\tInformation\t150\tfms.example\tSchedule \"Nightly Backup %d\" completed; "
+                              "%d files backed up.\n",
+                              ts, static_cast<int>(r % 7), static_cast<int>((r >> 8) % 90));
         break;
     case 1:
         len = std::snprintf(line, sizeof line,
@@ -103,10 +124,17 @@ void eventLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
                             static_cast<int>((r >> 16) % 255));
         break;
     case 2:
-        len = std::snprintf(
-            line, sizeof line,
-            "%s\tError\t30\tfms.example\tDatabase \"Invoices\" could not be opened: error %d.\n", ts,
-            static_cast<int>(800 + r % 20));
+        if ((r >> 40) % 2 == 0)
+            len = std::snprintf(
+                line, sizeof line,
+                "%s\tError\t30\tfms.example\tDatabase \"Invoices\" could not be opened: error %d.\n", ts,
+                static_cast<int>(800 + r % 20));
+        else // a client timeout
+            len = std::snprintf(line, sizeof line,
+                                "%s\tWarning\t30\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" no longer "
+                                "responding; connection closed. (51)\n",
+                                ts, kNames[r % 8], static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+                                static_cast<int>((r >> 16) % 255));
         break;
     default:
         len = std::snprintf(line, sizeof line,
@@ -125,6 +153,34 @@ void accessLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long 
     char line[512];
     const auto r = rng();
     static const char* kVerbs[] = {"opening", "closing"};
+    static const char* kApps[] = {"FileMaker Pro 21.0.1", "FileMaker Go 21.0.1", "FileMaker WebDirect",
+                                  "ODBC 22.0.2", "FileMaker Data API Engine 22.0.2"};
+    // Connections and script runs on the server (the timeline's sessions),
+    // between the database openings and closings of the clients.
+    const int kind = static_cast<int>((r >> 44) % 16);
+    if (kind < 3) {
+        const int len = std::snprintf(
+            line, sizeof line,
+            kind == 0 ? "%s\tInformation\t638\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" opening a "
+                        "connection from \"PC-%d (10.0.%d.%d)\" using \"%s [fmapp]\".\n"
+                      : "%s\tInformation\t22\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" closing a "
+                        "connection.\n",
+            clock.next(rng, 1), kNames[r % 8], static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+            static_cast<int>((r >> 16) % 255), static_cast<int>(r % 40), static_cast<int>((r >> 8) % 255),
+            static_cast<int>((r >> 16) % 255), kApps[(r >> 24) % 5]);
+        out.append(line, static_cast<std::size_t>(len));
+        return;
+    }
+    if (kind == 3) {
+        static const int kScriptIds[] = {638, 94, 98, 22};
+        const int len = std::snprintf(line, sizeof line,
+                                      "%s\tInformation\t%d\tfms.example\tClient \"Invoice Batch - %s %d "
+                                      "(FileMaker Script)\" opening database \"Sales\" as \"%s\".\n",
+                                      clock.next(rng, 1), kScriptIds[(r >> 24) % 4], kNames[r % 8],
+                                      static_cast<int>(100 + (r >> 8) % 50), kNames[r % 8]);
+        out.append(line, static_cast<std::size_t>(len));
+        return;
+    }
     const int len =
         std::snprintf(line, sizeof line,
                       "%s\tInformation\t%d\tfms.example\tClient \"%s (PC-%d) [10.0.%d.%d]\" %s database "

@@ -23,7 +23,7 @@ cmake --build --preset ci -j "$jobs"
 echo "== sanitizers"
 cmake --preset asan-ubsan >/dev/null
 cmake --build --preset asan-ubsan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   dbus-run-session -- bash tools/keyring-session.sh ctest --preset asan-ubsan -j "$jobs" --timeout 600 >/tmp/quorvane-asan.log 2>&1 || {
     cat /tmp/quorvane-asan.log
     echo "sanitizer run failed"

@@ -1,5 +1,7 @@
 #include "analysis/AccessLogAnalysis.h"
 
+#include "analysis/TextIds.h"
+
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
@@ -119,26 +121,6 @@ void sortAccessActions(std::vector<AccessAction>& actions) {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-// The distinct texts of one field, numbered in order of first appearance. The
-// views point into the snapshot's immutable file text, so they stay valid.
-class TextIds {
-public:
-    std::uint32_t id(std::string_view text) {
-        auto [it, inserted] = ids_.try_emplace(text, static_cast<std::uint32_t>(views_.size()));
-        if (inserted) views_.push_back(text);
-        return it->second;
-    }
-    std::size_t size() const { return views_.size(); }
-    std::string_view view(std::uint32_t id) const { return views_[id]; }
-    QString text(std::uint32_t id) const {
-        return QString::fromUtf8(views_[id].data(), static_cast<qsizetype>(views_[id].size()));
-    }
-
-private:
-    std::unordered_map<std::string_view, std::uint32_t> ids_;
-    std::vector<std::string_view> views_;
-};
 
 // What the pass keeps of a database or user before it becomes a row.
 struct DatabaseTally {

@@ -49,12 +49,6 @@ bool isCountedScheduleCategory(EventCategory c) {
     }
 }
 
-EpochMs floorDiv(EpochMs a, EpochMs b) {
-    EpochMs q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
 void summarize(const auto& entries, EventSummary& summary) {
     std::array<bool, kEventCategoryCount> present{};
     std::set<std::string_view> databases;
@@ -140,50 +134,24 @@ std::vector<ScheduleSummary> schedules(const auto& entries) {
 }
 
 void timeline(const auto& entries, std::optional<EventCategory> categoryFilter, EventLogResults& results) {
-    const auto included = [&](const EventLogEntry& e) {
-        return !categoryFilter || e.category == *categoryFilter;
-    };
-    std::optional<EpochMs> earliest, latest;
-    for (const EventLogEntry& e : entries) {
-        if (!included(e)) continue;
-        if (!earliest || e.timestamp < *earliest) earliest = e.timestamp;
-        if (!latest || e.timestamp > *latest) latest = e.timestamp;
-    }
-    if (!earliest) return;
-
-    const double bucket = timelineBucketSeconds(static_cast<double>(*latest - *earliest) / 1000.0);
-    const auto bucketMs = static_cast<EpochMs>(bucket) * 1000;
-    // Whole multiples of the bucket counted from the epoch, whatever the time zone.
-    const EpochMs base = floorDiv(*earliest, bucketMs) * bucketMs;
-    const auto lastIndex = static_cast<std::size_t>((*latest - base) / bucketMs);
-    std::vector<std::array<std::int64_t, 3>> counts(lastIndex + 1, {0, 0, 0});
-    for (const EventLogEntry& e : entries) {
-        if (!included(e)) continue;
-        const auto index = static_cast<std::size_t>((e.timestamp - base) / bucketMs);
+    const std::array<QString, 3> names = {informationSeriesName(), warningsSeriesName(), errorsSeriesName()};
+    BucketTimeline series = bucketTimeline(entries, names, [&](const EventLogEntry& e) -> std::uint32_t {
+        if (categoryFilter && e.category != *categoryFilter) return kTimelineSkip;
         switch (e.severity) {
         case Severity::information:
-            ++counts[index][0];
-            break;
+            return 1u;
         case Severity::warning:
-            ++counts[index][1];
-            break;
+            return 2u;
         case Severity::error:
-            ++counts[index][2];
-            break;
+            return 4u;
         case Severity::other:
             break;
         }
-    }
-    const std::array<QString, 3> names = {informationSeriesName(), warningsSeriesName(), errorsSeriesName()};
-    std::vector<TimeSeriesDataPoint> points;
-    points.reserve(3 * counts.size());
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const EpochMs date = base + bucketMs * static_cast<EpochMs>(i);
-        for (std::size_t s = 0; s < 3; ++s)
-            points.push_back({date, names[s], static_cast<double>(counts[i][s])});
-    }
-    results.timelineSeries = downsampleSeries(points, kTimelinePointBudget, false);
-    results.timelineBucketSeconds = bucket;
+        return 0u;
+    });
+    results.timelineSeries = downsampleSeries(series.points, kTimelinePointBudget, false);
+    results.timelineBucketSeconds = series.bucketSeconds;
+    results.timelineLeftOut = series.leftOut;
 }
 
 EventLogResults compute(const auto& entries, std::optional<EventCategory> categoryFilter) {
@@ -228,13 +196,6 @@ std::optional<std::string_view> quotedDatabaseName(std::string_view description)
 
 std::optional<std::string_view> quotedScheduleName(std::string_view description) {
     return quotedNameAfter(description, "Schedule", "Zeitplan");
-}
-
-double timelineBucketSeconds(double span) {
-    if (span < 3600) return 60;
-    if (span < 86400) return 300;
-    if (span < 604800) return 3600;
-    return 14400;
 }
 
 QString informationSeriesName() {

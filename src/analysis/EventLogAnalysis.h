@@ -5,6 +5,7 @@
 // IDs, one row per server schedule, the client disconnects with their
 // clustering verdict and the per-severity timeline. Pure; runs on any thread.
 
+#include "analysis/BucketTimeline.h"
 #include "analysis/ChartSeries.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
@@ -58,6 +59,7 @@ struct EventLogResults {
     bool disconnectClustered = false;
     std::vector<TimeSeriesDataPoint> timelineSeries;
     double timelineBucketSeconds = kDefaultBucketSeconds;
+    std::int64_t timelineLeftOut = 0; // entries outside the charted stretch (see BucketTimeline.h)
     // Keeps the texts of the entries above alive (null for caller-owned input).
     FilteredEntries source;
 };
@@ -82,9 +84,6 @@ bool isDisconnectClustered(std::span<const EventLogEntry> disconnectsByTime);
 // (case-sensitive, first match in the text); none when the text has no such name.
 std::optional<std::string_view> quotedDatabaseName(std::string_view description);
 std::optional<std::string_view> quotedScheduleName(std::string_view description);
-
-// Bucket width in seconds for a timeline spanning `spanSeconds`.
-double timelineBucketSeconds(double spanSeconds);
 
 // The localized names of the timeline's three series.
 QString informationSeriesName();

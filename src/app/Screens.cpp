@@ -1,8 +1,10 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/AIConnectionsView.h"
+#include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/DiagnosticsReport.h"
 #include "app/DiagnosticsSettingsView.h"
 #include "app/DiagnosticsView.h"
 #include "app/FileImportView.h"
@@ -13,11 +15,16 @@
 #include "app/TrustedServersSettingsView.h"
 #include "components/DateRangeFilter.h"
 #include "components/TablePrinting.h"
+#include "help/HelpView.h"
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
+#include "views/FacView.h"
+#include "views/FmdapiView.h"
+#include "views/FmodataView.h"
+#include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerView.h"
@@ -46,8 +53,16 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new AccessLogView(c.appState, parent); });
         r.add(ActiveView::log(LogType::event),
               [](WindowContext& c, QWidget* parent) { return new EventLogView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fac),
+              [](WindowContext& c, QWidget* parent) { return new FacView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmdapi),
+              [](WindowContext& c, QWidget* parent) { return new FmdapiView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmodata),
+              [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::ganttChart),
+              [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
@@ -76,6 +91,9 @@ void installBuiltinParts(Application& app) {
             return server ? new ServerConnectionPanel(*server, p) : new QWidget(p);
         };
         return new FileImportView(c, std::move(embedded), parent);
+    };
+    app.helpContent() = [](QWidget* parent) -> QWidget* {
+        return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };

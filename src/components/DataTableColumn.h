@@ -42,6 +42,8 @@ template <typename E> struct DataTableColumn {
     // Draws the cell instead of the text (GUI thread only); search, sort, copy
     // and export still use the accessor text.
     std::function<void(QPainter&, const QRect&, const E&)> renderView{};
+    // The cell's hover help instead of its text; an empty help shows none.
+    std::function<QString(const E&)> toolTip{};
 };
 
 } // namespace quorvane

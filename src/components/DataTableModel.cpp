@@ -48,8 +48,11 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
     const TableColumnInfo& info = source_->column(column);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return source_->text(row, column);
+    case Qt::ToolTipRole: {
+        const QString help = source_->toolTip(row, column);
+        return help.isEmpty() ? QVariant() : QVariant(help);
+    }
     case Qt::TextAlignmentRole:
         // A centred column is drawn leading; only trailing columns move.
         return QVariant::fromValue(Qt::Alignment(

@@ -43,6 +43,7 @@ constexpr std::array kSymbols = {
     SymbolMapping{"stethoscope", "stethoscope"},
     SymbolMapping{"point.3.connected.trianglepath.dotted", "chart-dots-3"},
     SymbolMapping{"chart.bar.xaxis", "chart-gantt"}, // the timeline is a Gantt chart
+    SymbolMapping{"list.bullet", "list"},
     SymbolMapping{"cylinder.split.1x2", "database"},
     SymbolMapping{"cylinder", "database"},
     SymbolMapping{"brain.head.profile", "brain"},
@@ -109,6 +110,16 @@ constexpr std::array kSymbols = {
     SymbolMapping{"arrow.triangle.branch", "git-branch"},
     SymbolMapping{"doc.text.magnifyingglass", "file-search"},
     SymbolMapping{"circle.dashed", "circle-dashed"},
+    // Admin Console and request log cards; the memory chip is a chip with
+    // pins on four sides, the usage arrows have no circle
+    SymbolMapping{"cpu", "cpu"},
+    SymbolMapping{"memorychip", "cpu-2"},
+    SymbolMapping{"person", "user"},
+    SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Help topics and the sample logs
+    SymbolMapping{"play.circle", "circle-play"},
+    SymbolMapping{"dice", "dice"},
+    SymbolMapping{"lightbulb", "bulb"},
 };
 
 const QHash<QString, QString>& symbolTable() {

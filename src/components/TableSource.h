@@ -28,6 +28,7 @@ struct TableColumnInfo {
     std::optional<double> width;
     ColumnAlignment alignment = ColumnAlignment::leading;
     bool customCell = false;
+    bool hasToolTip = false;
 };
 
 class TableSource {
@@ -43,6 +44,8 @@ public:
     virtual QString text(std::size_t row, int column) const = 0;
     virtual double sortValue(std::size_t row, int column) const = 0; // columns with hasSortValue
     virtual std::uint64_t rowId(std::size_t row) const = 0;
+    // The hover help of a cell: its text unless the column says otherwise.
+    virtual QString toolTip(std::size_t row, int column) const { return text(row, column); }
     // GUI thread; only for columns with customCell.
     virtual void paintCell(QPainter& painter, const QRect& rect, std::size_t row, int column) const = 0;
 
@@ -71,7 +74,7 @@ template <typename E> std::vector<TableColumnInfo> describeColumns(const DataTab
     out.reserve(columns.size());
     for (const auto& c : columns)
         out.push_back({c.label, c.numericSort, static_cast<bool>(c.sortValue), c.width, c.alignment,
-                       static_cast<bool>(c.renderView)});
+                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip)});
     return out;
 }
 
@@ -88,6 +91,10 @@ public:
     double sortValue(std::size_t r, int c) const override {
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];
         return col.sortValue ? col.sortValue(row(r)) : 0.0;
+    }
+    QString toolTip(std::size_t r, int c) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        return col.toolTip ? col.toolTip(row(r)) : text(r, c);
     }
     // Rows with an integral `id` (log entries) are identified by it; other
     // rows by their position, which is stable for one snapshot.

@@ -1,5 +1,7 @@
 #include "model/TextUtil.h"
 
+#include <QSet>
+
 namespace quorvane {
 
 namespace {
@@ -60,6 +62,17 @@ std::string_view trimSpacesTabs(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
+}
+
+std::vector<QString> uniquedPreservingOrder(const std::vector<QString>& strings) {
+    std::vector<QString> out;
+    QSet<QString> seen;
+    for (const QString& s : strings)
+        if (!seen.contains(s)) {
+            seen.insert(s);
+            out.push_back(s);
+        }
+    return out;
 }
 
 } // namespace quorvane

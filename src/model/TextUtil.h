@@ -3,7 +3,9 @@
 // Trimming and splitting on UTF-8 views. The three trim sets differ on purpose:
 // white space with line breaks, white space without them, and blanks only.
 
+#include <QString>
 #include <string_view>
+#include <vector>
 
 namespace quorvane {
 
@@ -14,6 +16,9 @@ std::string_view trimWhitespaceAndNewlines(std::string_view s);
 std::string_view trimWhitespace(std::string_view s);
 // Spaces and tabs only.
 std::string_view trimSpacesTabs(std::string_view s);
+
+// Strings without repeats, first occurrences kept in order.
+std::vector<QString> uniquedPreservingOrder(const std::vector<QString>& strings);
 
 // Calls f(field) for each tab-separated field, left to right.
 template <typename F> void forEachTabField(std::string_view line, F&& f) {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 #include <cstring>
 
 namespace quorvane {
@@ -271,7 +272,9 @@ std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& en
     return std::visit([](const auto& v) { return timestampRange(std::span(v)); }, entries.rows());
 }
 
-QString formatDateTime(EpochMs ms) {
+namespace {
+
+QString formatDateTimeOf(const QDateTime& dt) {
     const QLocale locale;
     // A medium date: "Mar 5, 2024" in English, the numeric short date with a
     // four-digit year elsewhere ("05.03.2024"); the time to the second.
@@ -285,9 +288,18 @@ QString formatDateTime(EpochMs ms) {
     }
     QString timePattern = locale.timeFormat(QLocale::LongFormat);
     timePattern.remove(QLatin1Char('t'));
-    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
     return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') +
            locale.toString(dt.time(), timePattern.trimmed());
+}
+
+} // namespace
+
+QString formatDateTime(EpochMs ms) {
+    return formatDateTimeOf(QDateTime::fromMSecsSinceEpoch(ms));
+}
+
+QString formatDateTime(EpochMs ms, const QTimeZone& zone) {
+    return formatDateTimeOf(QDateTime::fromMSecsSinceEpoch(ms, zone));
 }
 
 QString formatDay(EpochMs ms) {

@@ -5,6 +5,7 @@
 #include "model/LogEntryList.h"
 
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ EpochMs epochMsFromCivil(std::int64_t year, std::int64_t month, std::int64_t day
 // Display texts in the user's locale and time zone: medium date and time
 // ("Mar 5, 2024 2:07:09 PM") and the day label ("Mar 5, 2024").
 QString formatDateTime(EpochMs ms);
+// The same in the calendar of `zone`.
+QString formatDateTime(EpochMs ms, const QTimeZone& zone);
 QString formatDay(EpochMs ms);
 
 } // namespace quorvane

@@ -24,8 +24,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -59,44 +57,8 @@ ServerConnectionState* liveServer(AppState& appState) {
 // --- severity chip ------------------------------------------------------------
 
 SeverityChip::SeverityChip(Severity severity, QWidget* parent)
-    : QAbstractButton(parent)
-    , severity_(severity) {
-    setCheckable(true);
-    setCursor(Qt::PointingHandCursor);
-    setText(displayName(severity));
-    setFont(textStyleFont(TextStyle::caption, font()));
-    QFont f = font();
-    f.setWeight(QFont::Medium);
-    setFont(f);
-}
-
-QColor SeverityChip::severityColor() const {
-    return severityColorOf(severity_);
-}
-
-QSize SeverityChip::sizeHint() const {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(text()) + 20, fm.height() + 10};
-}
-
-void SeverityChip::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
-    const QColor color = severityColor();
-    const bool on = isChecked();
-    painter.fillPath(capsule, on ? withOpacity(color, 0.2) : palette().color(QPalette::Base));
-    if (on) {
-        painter.setPen(QPen(withOpacity(color, 0.5), 1));
-        painter.drawPath(capsule);
-    }
-    const QColor base = palette().color(QPalette::Base);
-    painter.setPen(on ? readableOn(color, composedOver(withOpacity(color, 0.2), base))
-                      : readableOn(secondaryColor(palette()), base));
-    painter.drawText(rect(), Qt::AlignCenter, text());
-}
+    : FilterChip(displayName(severity), severityColorOf(severity), parent)
+    , severity_(severity) {}
 
 // --- the view -----------------------------------------------------------------
 

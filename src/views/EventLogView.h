@@ -9,10 +9,10 @@
 // screen prints its own pages when the window asks while it is shown.
 
 #include "components/DataTableView.h"
+#include "components/FilterChip.h"
 #include "components/print/PrintPage.h"
 #include "model/LogEntries.h"
 
-#include <QAbstractButton>
 #include <QList>
 #include <QWidget>
 #include <map>
@@ -34,16 +34,12 @@ class StatCard;
 class EventTimelineSection;
 
 // One severity filter chip: a capsule tinted in the severity's colour while selected.
-class SeverityChip : public QAbstractButton {
+class SeverityChip : public FilterChip {
     Q_OBJECT
 public:
     SeverityChip(Severity severity, QWidget* parent = nullptr);
     Severity severity() const { return severity_; }
-    QColor severityColor() const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QColor severityColor() const { return chipColor(); }
 
 private:
     Severity severity_;

@@ -4,6 +4,7 @@
 #include "components/TextStyles.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -22,6 +23,37 @@ QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent)
     header->addWidget(subtitle);
     layout->addLayout(header);
     return subtitle;
+}
+
+ScreenPage addScreenPage(QWidget* screen) {
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    ScreenPage page;
+    page.scroll = new QScrollArea(screen);
+    page.scroll->setWidgetResizable(true);
+    page.scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(page.scroll);
+    page.content = new QWidget(page.scroll);
+    page.column = new QVBoxLayout(page.content);
+    page.column->setContentsMargins(16, 16, 16, 16);
+    page.column->setSpacing(16);
+    page.scroll->setWidget(page.content);
+    return page;
+}
+
+QLabel* makeSectionTitle(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(textStyleFont(TextStyle::headline, parent->font()));
+    return label;
+}
+
+QLabel* makeSecondaryCaption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(textStyleFont(TextStyle::caption, parent->font()));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
+    label->setPalette(palette);
+    return label;
 }
 
 } // namespace quorvane

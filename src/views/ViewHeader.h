@@ -5,7 +5,9 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class QString;
+class QVBoxLayout;
 class QWidget;
 
 namespace quorvane {
@@ -13,5 +15,19 @@ namespace quorvane {
 // Adds the title and an empty subtitle line to `layout`; returns the subtitle
 // label for the screen to fill.
 QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent);
+
+// The scrolling page a screen lays its sections on: a frameless scroll area
+// filling `screen`, around one column with 16 pt margins and spacing.
+struct ScreenPage {
+    QScrollArea* scroll = nullptr;
+    QWidget* content = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+ScreenPage addScreenPage(QWidget* screen);
+
+// A section's title in the headline style, and a hint in the caption style
+// and the secondary colour.
+QLabel* makeSectionTitle(const QString& text, QWidget* parent);
+QLabel* makeSecondaryCaption(const QString& text, QWidget* parent);
 
 } // namespace quorvane

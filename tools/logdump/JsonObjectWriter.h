@@ -86,6 +86,11 @@ public:
         key(name);
         out_ += "null";
     }
+    // A value already written as JSON (a list of objects).
+    void raw(const char* name, std::string_view json) {
+        key(name);
+        out_ += json;
+    }
 
 private:
     void key(const char* name) {

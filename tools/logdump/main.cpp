@@ -2,11 +2,16 @@
 // logdump --summary FILE... only the per-file records (times the parse alone)
 // logdump --anomalies [--thresholds FILE.json] FILE...
 //                          the anomalies and incidents found across the files
+// logdump [--summary] --sessions FILE...
+//                          then the timeline's sessions of all files' Event
+//                          and Access entries
 
 #include "HelpOption.h"
 #include "analysis/AnomalyDetection.h"
+#include "analysis/GanttDataBuilder.h"
 #include "logdump/AnomalyJson.h"
 #include "logdump/EntryJson.h"
+#include "logdump/SessionJson.h"
 #include "model/LogTypeDetection.h"
 #include "parsers/LogParsers.h"
 
@@ -85,11 +90,13 @@ int dumpAnomalies(const QStringList& files, const DetectionThresholds& threshold
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: logdump [--summary] FILE...\n"
+    "usage: logdump [--summary] [--sessions] FILE...\n"
     "       logdump --anomalies [--thresholds FILE.json] FILE...\n"
     "Parses each FileMaker Server log FILE as the application does and prints, as JSON Lines,\n"
     "one record per file followed by every parsed entry and diagnostic.\n"
     "  --summary     print only the per-file records\n"
+    "  --sessions    then print the server activity timeline's sessions, built from the Event and\n"
+    "                Access entries of all files together, one record per session in start order\n"
     "  --anomalies   after parsing every file (files of one log type taken together), print one\n"
     "                record per anomaly in detection order, then one per incident\n"
     "  --thresholds  detection thresholds as stored under \"settings.thresholds\" (a field that\n"
@@ -100,12 +107,15 @@ int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     bool summary = false;
+    bool sessions = false;
     bool anomalies = false;
     std::optional<QString> thresholdsPath;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--summary") == 0) {
             summary = true;
+        } else if (std::strcmp(argv[i], "--sessions") == 0) {
+            sessions = true;
         } else if (std::strcmp(argv[i], "--anomalies") == 0) {
             anomalies = true;
         } else if (std::strcmp(argv[i], "--thresholds") == 0) {
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
             files.append(QString::fromLocal8Bit(argv[i]));
         }
     }
-    if (files.isEmpty() || (thresholdsPath && !anomalies) || (summary && anomalies)) {
+    if (files.isEmpty() || (thresholdsPath && !anomalies) || (anomalies && (summary || sessions))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -134,10 +144,17 @@ int main(int argc, char** argv) {
     }
 
     int failures = 0;
+    // The Event and Access entries of all files, in file order.
+    LogEntryListPtr events, access;
+    const auto join = [](LogEntryListPtr& list, const LogEntryListPtr& more) {
+        list = list ? LogEntryList::concat(*list, *more) : more;
+    };
     for (const QString& path : files) {
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
         const auto* result = std::get_if<ParseResult>(&outcome);
         if (!result) ++failures;
+        if (result && sessions && result->type == LogType::event) join(events, result->entries);
+        if (result && sessions && result->type == LogType::access) join(access, result->entries);
         put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome,
                                   result && wasGerman(path, result->type)));
         if (summary || !result) continue;
@@ -147,5 +164,10 @@ int main(int argc, char** argv) {
         for (const auto& d : result->diagnosticEntries)
             put(tools::diagnosticJson(d));
     }
+    if (sessions)
+        for (const GanttSession& s :
+             GanttDataBuilder::buildSessions(EntryView<EventLogEntry>(FilteredEntries(events, nullptr)),
+                                             EntryView<AccessLogEntry>(FilteredEntries(access, nullptr))))
+            put(tools::sessionJson(s));
     return failures ? 1 : 0;
 }

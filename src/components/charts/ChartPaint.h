@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTimeZone>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -32,6 +33,9 @@ struct ChartContext {
     double minimumTextSize = kMinimumTextPoints; // no text smaller, in painter units
     QTimeZone zone = QTimeZone::systemTimeZone();
     QLocale locale;
+    // On screen, the part of the chart's rectangle that needs painting; a chart
+    // may leave out what lies wholly outside it. None: paint everything.
+    std::optional<QRectF> exposed;
 
     QFont font(TextStyle style) const { return styledFont(baseFont, bodySize, style, minimumTextSize); }
 

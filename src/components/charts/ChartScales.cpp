@@ -284,6 +284,33 @@ std::vector<DateTick> dateTicks(std::int64_t start, std::int64_t end, int target
     return ticks;
 }
 
+QString hourLabel(std::int64_t ms, const QTimeZone& zone, const QLocale& locale) {
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, zone);
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    const bool twelveHour = format.contains(QLatin1String("AP"), Qt::CaseInsensitive) ||
+                            format.contains(QLatin1Char('a')) || format.contains(QLatin1Char('A'));
+    return locale.toString(t, twelveHour ? QStringLiteral("h AP") : QStringLiteral("HH:mm"));
+}
+
+std::vector<DateTick> hourTicks(std::int64_t start, std::int64_t end, int strideHours, const QTimeZone& zone,
+                                const QLocale& locale) {
+    std::vector<DateTick> ticks;
+    if (end < start || strideHours < 1) return ticks;
+    // Walk whole hours of absolute time from the first whole local hour; the
+    // wall clock decides which of them are ticks. Bounded for any domain.
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(start, zone);
+    const QTime clock = first.time();
+    std::int64_t t =
+        start - (static_cast<std::int64_t>(clock.minute()) * 60'000 + clock.second() * 1000 + clock.msec());
+    if (t < start) t += kHour;
+    for (int guard = 0; guard < 24 * 400 && t <= end; ++guard, t += kHour) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(t, zone);
+        if (local.time().minute() != 0 || local.time().hour() % strideHours != 0) continue;
+        ticks.push_back({t, hourLabel(t, zone, locale)});
+    }
+    return ticks;
+}
+
 QString compactCountLabel(double value) {
     const auto whole = checkedToInt64(value);
     return whole ? formatCount(*whole) : QString();

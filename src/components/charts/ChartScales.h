@@ -94,6 +94,17 @@ std::vector<DateTick> dateTicks(std::int64_t start, std::int64_t end, int target
                                 const QTimeZone& zone = QTimeZone::systemTimeZone(),
                                 const QLocale& locale = QLocale());
 
+// Ticks on the whole hours of `zone` within [start, end] whose hour of the day
+// is a multiple of `strideHours` (a day's axis: every hour, every 3 hours),
+// each labelled with the hour in the locale's way ("3 AM" where the locale
+// uses a 12-hour clock, "03:00" otherwise). On a day with a change of offset
+// the ticks follow the wall clock: a skipped hour has none, a repeated one two.
+std::vector<DateTick> hourTicks(std::int64_t start, std::int64_t end, int strideHours,
+                                const QTimeZone& zone = QTimeZone::systemTimeZone(),
+                                const QLocale& locale = QLocale());
+// The hour of `ms` as hourTicks labels it.
+QString hourLabel(std::int64_t ms, const QTimeZone& zone, const QLocale& locale);
+
 // A finite tick value truncated toward zero: "1.5K" style through formatCount,
 // or plain digits. Not a number (or out of the 64-bit range) gives "".
 QString compactCountLabel(double value);

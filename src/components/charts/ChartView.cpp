@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,11 +25,12 @@ public:
     QSize sizeHint() const override { return {400, height()}; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const ChartContext context = owner_->paintContext();
+        ChartContext context = owner_->paintContext();
+        context.exposed = QRectF(event->rect());
         if (owner_->chart_) owner_->chart_->paint(painter, owner_->chartRect(), context);
         owner_->paintOverlay(painter, context);
     }
@@ -121,7 +123,14 @@ QRectF ChartView::chartRect() const {
 }
 
 ChartContext ChartView::paintContext() const {
-    return ChartContext::forWidget(canvas_);
+    ChartContext context = ChartContext::forWidget(canvas_);
+    if (zone_) context.zone = *zone_;
+    return context;
+}
+
+void ChartView::setTimeZone(const QTimeZone& zone) {
+    zone_ = zone;
+    canvas_->update();
 }
 
 QString ChartView::exportName() const {

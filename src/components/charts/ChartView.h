@@ -7,6 +7,7 @@
 #include "components/charts/Chart.h"
 #include "components/charts/ChartExport.h"
 
+#include <QTimeZone>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     QWidget* titleRow() const { return titleRow_; }
     QToolButton* exportButton() const { return exportButton_; }
     QWidget* canvas() const;
+
+    // The calendar the chart's dates are read in; the system's unless set.
+    void setTimeZone(const QTimeZone& zone);
 
     // Where the chart is painted, in canvas coordinates.
     QRectF chartRect() const;
@@ -72,6 +76,7 @@ private:
     ChartCanvas* canvas_ = nullptr;
     ExportableModifier* exporter_ = nullptr;
     std::optional<ChartHit> hovered_;
+    std::optional<QTimeZone> zone_;
     QPointF hoverPosition_;
     QPointF pressPosition_;
     bool pressed_ = false;

@@ -1,5 +1,7 @@
 #include "components/charts/StackedBarChart.h"
 
+#include "model/TextUtil.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -9,9 +11,10 @@ namespace quorvane {
 
 std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
     std::vector<QString> labels;
+    labels.reserve(data.size());
     for (const auto& s : data)
-        if (std::find(labels.begin(), labels.end(), s.label) == labels.end()) labels.push_back(s.label);
-    return labels;
+        labels.push_back(s.label);
+    return uniquedPreservingOrder(labels);
 }
 
 double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount) {

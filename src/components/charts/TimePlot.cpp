@@ -121,7 +121,20 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
         }
         l.x = LinearScale{static_cast<double>(x0), static_cast<double>(x1), l.plot.left(), l.plot.right()};
         const int target = std::max(2, static_cast<int>(l.plot.width() / 90));
-        for (const DateTick& t : dateTicks(x0, x1, target, context.zone, context.locale))
+        const std::vector<DateTick> ticks =
+            axes.xHourStride > 0 ? hourTicks(x0, x1, axes.xHourStride, context.zone, context.locale)
+                                 : dateTicks(x0, x1, target, context.zone, context.locale);
+        // A first label centred on the plot's left edge must not stick out of
+        // the chart: the plot moves right as far as it takes.
+        if (!ticks.empty()) {
+            const double overhang = rect.left() - (l.x.map(static_cast<double>(ticks.front().ms)) -
+                                                   metrics.horizontalAdvance(ticks.front().label) / 2);
+            if (overhang > 0) {
+                l.plot.setLeft(l.plot.left() + overhang);
+                l.x.r0 = l.plot.left();
+            }
+        }
+        for (const DateTick& t : ticks)
             l.xTicks.push_back({l.mapX(t.ms), t.label});
     }
     return l;
@@ -130,7 +143,8 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
 void paintTimePlotAxes(QPainter& painter, const TimePlotLayout& layout, const TimePlotAxes& axes,
                        const ChartContext& context) {
     paintValueAxisLeft(painter, layout.plot, layout.yTicks, context);
-    paintAxisBelow(painter, layout.plot, layout.xTicks, context, false);
+    // Hour ticks of a day carry grid lines.
+    paintAxisBelow(painter, layout.plot, layout.xTicks, context, axes.xHourStride > 0);
     paintBaseLine(painter, layout.plot, context);
     if (!axes.yTitle.isEmpty()) {
         painter.save();

@@ -25,6 +25,7 @@ struct TimePlotAxes {
     std::int64_t xMin = 0;
     std::int64_t xMax = 0;
     bool hasXDomain = false; // false: nothing to place along x (no ticks, no marks)
+    int xHourStride = 0;     // > 0: a tick on every that many hours of the day (hourTicks)
 
     // y domain: with yFixed it is used as given, otherwise it is widened to nice
     // ticks (through 0 unless yLog).

@@ -80,6 +80,13 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
         a.xMin = lo;
         a.xMax = hi;
     }
+    if (xDomain) {
+        a.hasXDomain = true;
+        a.xMin = xDomain->lower;
+        a.xMax = xDomain->upper;
+    }
+    a.xHourStride = xHourStride;
+    if (!showLegend) a.legend.clear();
 
     // y: from 0 to yMax when it is set; otherwise through 0 and every value.
     if (yMax && *yMax >= 0 && std::isfinite(*yMax)) {
@@ -123,7 +130,7 @@ std::optional<std::int64_t> TimeSeriesChart::dateAt(const QRectF& rect, double x
 }
 
 double TimeSeriesChart::preferredHeight(const ChartContext&) const {
-    return 200;
+    return height;
 }
 
 void TimeSeriesChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
@@ -225,6 +232,10 @@ std::shared_ptr<const Chart> TimeSeriesChart::exportCopy(const std::shared_ptr<c
     copy->countAxis = countAxis;
     copy->colorScale = colorScale;
     copy->exportFilename = exportFilename;
+    copy->xDomain = xDomain;
+    copy->xHourStride = xHourStride;
+    copy->height = height;
+    copy->showLegend = showLegend;
     return copy;
 }
 

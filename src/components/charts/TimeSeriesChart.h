@@ -30,6 +30,10 @@ public:
     OptionalDateRange bandRange;           // shown while no drag is in progress
     bool useRangeSelection = false;        // drags select a range; clicks do nothing
     QString exportFilename = QStringLiteral("Time Series");
+    OptionalDateRange xDomain; // a fixed x domain (a day), whatever the data
+    int xHourStride = 0;       // > 0: x ticks with grid lines on every that many hours
+    double height = 200;       // preferred height in points
+    bool showLegend = true;    // a legend of the series under the plot
 
     // Series names in order of first appearance in `data`.
     std::vector<QString> seriesNames() const;

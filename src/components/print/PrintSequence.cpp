@@ -35,6 +35,12 @@ PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool 
     return PrintOutcome::failed;
 }
 
+// A print that failed says so in words as well as with the beep.
+void reportPrintFailure(QWidget* parent, const QString& jobTitle, const QString& why) {
+    QApplication::beep();
+    QMessageBox::warning(parent, jobTitle, tr("Nothing was printed.") + QStringLiteral("\n\n") + why);
+}
+
 } // namespace
 
 QString printJobTitle(const QString& viewName) {
@@ -44,7 +50,7 @@ QString printJobTitle(const QString& viewName) {
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle) {
     if (pages.empty()) {
-        QApplication::beep();
+        reportPrintFailure(parent, jobTitle, tr("There are no pages to print."));
         return PrintOutcome::failed;
     }
     QPrinter& printer = sharedPrinter();
@@ -57,7 +63,7 @@ PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>&
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return savePDF(parent, pages, landscape, printer.outputFileName(), jobTitle);
     if (!printPagesOn(printer, pages, landscape)) {
-        QApplication::beep();
+        reportPrintFailure(parent, jobTitle, tr("The printer did not accept the pages."));
         return PrintOutcome::failed;
     }
     return PrintOutcome::printed;

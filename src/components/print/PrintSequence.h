@@ -3,8 +3,9 @@
 // What a print request does: the dialogs around the print pipeline. A view
 // builds its own pages, the window's AI analysis pages go after them, and the
 // whole goes to the print dialog under "Quorvane — <view name>". Nothing to
-// print, or a printer that refuses the job, sounds the system beep; a PDF
-// that cannot be saved is reported, never passed off as saved.
+// print, or a printer that refuses the job, sounds the system beep and says
+// so in a message; a PDF that cannot be saved is reported, never passed off
+// as saved. Each job sets its own orientation.
 // GUI thread only; the dialogs are modal.
 
 #include "components/print/PrintPage.h"
@@ -25,7 +26,7 @@ QString printJobTitle(const QString& viewName);
 
 // Shows the print dialog and prints the pages; when the user prints to a PDF
 // file there, the file is written as writePagesToPDF does. The printer choice
-// and the orientation stay for the next print.
+// stays for the next print; the orientation is the job's own.
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle);
 

@@ -78,17 +78,31 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
     return row;
 }
 
-double PrintableTable::layout(double) {
+bool PrintableTable::layoutRows(const LayoutProgress& progress) {
+    if (laidOut_) return true;
+    constexpr std::size_t kRowsBetweenReports = 200;
     QStringList labels;
     for (const auto& column : columns_)
         labels.push_back(column.label);
     headerRow_ = layoutRow(labels, true);
     rows_.clear();
-    double height = headerRow_.height + kDividerHeight;
-    for (const QStringList& texts : cells_) {
-        rows_.push_back(layoutRow(texts, false));
-        height += rows_.back().height + kDividerHeight;
+    rows_.reserve(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (progress && i % kRowsBetweenReports == 0 && !progress(i, cells_.size())) {
+            rows_.clear();
+            return false;
+        }
+        rows_.push_back(layoutRow(cells_[i], false));
     }
+    laidOut_ = true;
+    return true;
+}
+
+double PrintableTable::layout(double) {
+    layoutRows();
+    double height = headerRow_.height + kDividerHeight;
+    for (const RowLayout& row : rows_)
+        height += row.height + kDividerHeight;
     return height;
 }
 
@@ -130,10 +144,18 @@ std::vector<double> PrintableTable::rowHeights() const {
 PrintableTable PrintableTable::rows(std::size_t begin, std::size_t end) const {
     end = std::min(end, cells_.size());
     begin = std::min(begin, end);
-    return PrintableTable(columns_,
-                          std::vector<QStringList>(cells_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                   cells_.begin() + static_cast<std::ptrdiff_t>(end)),
-                          targetWidth_);
+    PrintableTable part(columns_,
+                        std::vector<QStringList>(cells_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                 cells_.begin() + static_cast<std::ptrdiff_t>(end)),
+                        targetWidth_);
+    if (laidOut_) {
+        // The rows keep their layout: a table laid out once is never laid out again.
+        part.headerRow_ = headerRow_;
+        part.rows_.assign(rows_.begin() + static_cast<std::ptrdiff_t>(begin),
+                          rows_.begin() + static_cast<std::ptrdiff_t>(end));
+        part.laidOut_ = true;
+    }
+    return part;
 }
 
 PrintBlock::Split PrintableTable::split(double maxHeight) const {
@@ -144,11 +166,8 @@ PrintBlock::Split PrintableTable::split(double maxHeight) const {
         ++fitting;
     }
     if (fitting == 0 || fitting == rows_.size()) return {};
-    const auto cut = cells_.begin() + static_cast<std::ptrdiff_t>(fitting);
-    return {std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cells_.begin(), cut),
-                                             targetWidth_),
-            std::make_shared<PrintableTable>(columns_, std::vector<QStringList>(cut, cells_.end()),
-                                             targetWidth_)};
+    return {std::make_shared<PrintableTable>(rows(0, fitting)),
+            std::make_shared<PrintableTable>(rows(fitting, cells_.size()))};
 }
 
 } // namespace quorvane

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <type_traits>
@@ -90,8 +91,16 @@ public:
     // with the rule below it. The table is their sum.
     double headerHeight() const;
     std::vector<double> rowHeights() const;
-    // The same table over rows [begin, end) only.
+    // The same table over rows [begin, end) only; laid out when this one is.
     PrintableTable rows(std::size_t begin, std::size_t end) const;
+
+    // Lays the table out once; later layouts reuse it. A long table can
+    // report its progress: `progress(done, total)` is asked every few rows
+    // and stops the layout by answering false (the table then stays not laid
+    // out). False when stopped.
+    using LayoutProgress = std::function<bool(std::size_t done, std::size_t total)>;
+    bool layoutRows(const LayoutProgress& progress = {});
+    bool isLaidOut() const { return laidOut_; }
 
     double naturalWidth() const override { return rowWidth(); }
     double layout(double width) override;
@@ -131,6 +140,7 @@ private:
     std::vector<double> widths_;
     RowLayout headerRow_;
     std::vector<RowLayout> rows_;
+    bool laidOut_ = false;
 };
 
 } // namespace quorvane

@@ -61,8 +61,21 @@ std::vector<std::size_t> tablePageRowCounts(const std::vector<double>& rowHeight
 std::vector<PrintPage> printTablePages(const PrintPageHeader& firstPage,
                                        const std::optional<QString>& laterSubtitle, PrintableTable table,
                                        std::int64_t rowsPerPage, bool landscape) {
+    return *printTablePages(firstPage, laterSubtitle, std::move(table), rowsPerPage, landscape, {});
+}
+
+std::optional<std::vector<PrintPage>> printTablePages(const PrintPageHeader& firstPage,
+                                                      const std::optional<QString>& laterSubtitle,
+                                                      PrintableTable table, std::int64_t rowsPerPage,
+                                                      bool landscape, const TablePagesProgress& progress) {
     const SheetGeometry geometry = SheetGeometry::letter(landscape);
     const double width = std::max(geometry.content.width(), table.naturalWidth());
+    if (progress) {
+        const bool done = table.layoutRows([&](std::size_t rows, std::size_t total) {
+            return progress(total == 0 ? 1.0 : static_cast<double>(rows) / static_cast<double>(total));
+        });
+        if (!done) return std::nullopt;
+    }
     table.layout(width);
     const PrintPageHeader laterPage{continuedTitle(firstPage.title), laterSubtitle, firstPage.printDate};
     const std::vector<std::size_t> counts =

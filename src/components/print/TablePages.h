@@ -9,13 +9,14 @@
 // chunk taller than its sheet; then the chunks are sized by the rows' measured
 // heights instead (still at most `rowsPerPage` rows each), so that every sheet
 // but the last is filled rather than a page spilling a few rows onto a sheet
-// of their own. GUI thread only.
+// of their own.
 
 #include "components/print/PrintPage.h"
 #include "components/print/PrintableTable.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,5 +34,15 @@ std::vector<std::size_t> tablePageRowCounts(const std::vector<double>& rowHeight
 std::vector<PrintPage> printTablePages(const PrintPageHeader& firstPage,
                                        const std::optional<QString>& laterSubtitle, PrintableTable table,
                                        std::int64_t rowsPerPage, bool landscape);
+
+// The same for a table long enough to want it: laying the rows out is the
+// long part, and `progress(fraction)` (0…1) is asked along the way; its false
+// stops the work, and then there are no pages. Any thread: the pages are
+// plain values, painted later on the thread that prints them.
+using TablePagesProgress = std::function<bool(double fraction)>;
+std::optional<std::vector<PrintPage>> printTablePages(const PrintPageHeader& firstPage,
+                                                      const std::optional<QString>& laterSubtitle,
+                                                      PrintableTable table, std::int64_t rowsPerPage,
+                                                      bool landscape, const TablePagesProgress& progress);
 
 } // namespace quorvane

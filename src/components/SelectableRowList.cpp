@@ -1,0 +1,412 @@
+#include "components/SelectableRowList.h"
+
+#include "components/Palette.h"
+#include "components/TableStyle.h"
+#include "components/TextStyles.h"
+
+#include <QAbstractListModel>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kLeastFlexibleWidth = 60;
+
+QFont captionFont(const QWidget* w) {
+    return textStyleFont(TextStyle::caption, w->font());
+}
+
+QFont monospacedFont(const QWidget* w) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(captionFont(w).pointSizeF());
+    return font;
+}
+
+QFont headerFont(const QWidget* w) {
+    QFont font = captionFont(w);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+// The text broken into at most `maxLines` lines of `width`; a text that needs
+// more is cut at the end of the last line with an ellipsis.
+QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
+    const QFontMetrics metrics(font);
+    if (maxLines <= 1 || metrics.horizontalAdvance(text) <= width)
+        return {metrics.elidedText(text, Qt::ElideRight, std::max(width, 1))};
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (lines.size() + 1 == maxLines) {
+            lines << metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+std::optional<QColor> selectedRowBackground(const std::optional<QString>& selection, const QString& rowKey,
+                                            const QPalette& palette) {
+    if (!selection || *selection != rowKey) return std::nullopt;
+    return withOpacity(accentColor(palette), 0.12);
+}
+
+// --- model ------------------------------------------------------------------------
+
+class SelectableRowList::Model : public QAbstractListModel {
+public:
+    explicit Model(SelectableRowList* list)
+        : QAbstractListModel(list)
+        , list_(list) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(std::min<std::size_t>(list_->count_, INT_MAX));
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto i = static_cast<std::size_t>(index.row());
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return list_->rowTexts(i).join(QStringLiteral(", "));
+        if (role == Qt::ToolTipRole) {
+            // Without help of its own a row shows its texts whole, so no cut text stays unreadable.
+            const RowListRow row = list_->row(i);
+            if (!row.toolTip.isEmpty()) return row.toolTip;
+            QStringList texts;
+            for (const RowListCell& cell : row.cells)
+                if (!cell.text.isEmpty()) texts << cell.text;
+            return texts.join(QLatin1Char('\n'));
+        }
+        return {};
+    }
+    void resetRows() {
+        beginResetModel();
+        endResetModel();
+    }
+    void relayout() {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+
+private:
+    SelectableRowList* list_;
+};
+
+// --- delegate ----------------------------------------------------------------------
+
+class SelectableRowList::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(SelectableRowList* list)
+        : QStyledItemDelegate(list)
+        , list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {option.rect.width(), list_->rowHeight(static_cast<std::size_t>(index.row()))};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const RowListRow row = list_->row(static_cast<std::size_t>(index.row()));
+        const QPalette& palette = list_->palette();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect rect = option.rect;
+        const QRectF body = QRectF(rect).adjusted(0, 0, 0, -1);
+        if (const auto background = selectedRowBackground(list_->selected_, row.key, palette)) {
+            QPainterPath path;
+            path.addRoundedRect(body, 4, 4);
+            painter->fillPath(path, *background);
+        }
+        if (option.state & QStyle::State_HasFocus && list_->list_->hasFocus()) {
+            painter->setPen(QPen(withOpacity(accentColor(palette), 0.5), 1));
+            painter->drawRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        }
+        const bool selected = list_->selected_ && *list_->selected_ == row.key;
+        const std::vector<int> widths = list_->columnWidths();
+        int x = rect.left();
+        for (std::size_t c = 0; c < list_->columns_.size(); ++c) {
+            const RowListColumn& column = list_->columns_[c];
+            const RowListCell cell = c < row.cells.size() ? row.cells[c] : RowListCell{};
+            QFont font =
+                cell.monospaced.value_or(column.monospaced) ? monospacedFont(list_) : captionFont(list_);
+            if (selected && column.boldWhenSelected) font.setWeight(QFont::Bold);
+            const int width = widths[c];
+            const QStringList lines = wrappedLines(cell.text, font, width, column.maxLines);
+            const int lineHeight = QFontMetrics(font).height();
+            painter->setFont(font);
+            painter->setPen(cell.color.value_or(palette.color(QPalette::Text)));
+            int y = rect.top() + kRowPadding;
+            for (const QString& line : lines) {
+                painter->drawText(QRect(x + kCellPadding, y, width, lineHeight),
+                                  column.alignment | Qt::AlignVCenter, line);
+                y += lineHeight;
+            }
+            x += width + 2 * kCellPadding;
+        }
+        painter->setPen(QPen(tablestyle::separator(palette), 1));
+        painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        painter->restore();
+    }
+
+private:
+    SelectableRowList* list_;
+};
+
+// --- header ------------------------------------------------------------------------
+
+class SelectableRowList::Header : public QWidget {
+public:
+    explicit Header(SelectableRowList* list)
+        : QWidget(list)
+        , list_(list) {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    QSize sizeHint() const override {
+        return {100, QFontMetrics(headerFont(list_)).height() + 2 * kHeaderPadding + 1};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& palette = list_->palette();
+        painter.fillRect(rect().adjusted(0, 0, 0, -1),
+                         withOpacity(palette.color(QPalette::WindowText), 0.06));
+        const QFont font = headerFont(list_);
+        painter.setFont(font);
+        painter.setPen(palette.color(QPalette::WindowText));
+        const QFontMetrics metrics(font);
+        const std::vector<int> widths = list_->columnWidths();
+        int x = 0;
+        for (std::size_t c = 0; c < list_->columns_.size(); ++c) {
+            const RowListColumn& column = list_->columns_[c];
+            const QRect cell(x + kCellPadding, 0, widths[c], height() - 1);
+            painter.drawText(cell, column.alignment | Qt::AlignVCenter,
+                             metrics.elidedText(column.header, Qt::ElideRight, widths[c]));
+            x += widths[c] + 2 * kCellPadding;
+        }
+        painter.setPen(QPen(tablestyle::separator(palette), 1));
+        painter.drawLine(0, height() - 1, width(), height() - 1);
+    }
+
+private:
+    SelectableRowList* list_;
+};
+
+// --- the list ----------------------------------------------------------------------
+
+SelectableRowList::SelectableRowList(std::vector<RowListColumn> columns, int maximumListHeight,
+                                     QWidget* parent)
+    : QWidget(parent)
+    , columns_(std::move(columns))
+    , maximumListHeight_(maximumListHeight)
+    , rowAt_([](std::size_t) { return RowListRow{}; }) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    header_ = new Header(this);
+    layout->addWidget(header_);
+    list_ = new QListView(this);
+    model_ = new Model(this);
+    list_->setModel(model_);
+    list_->setItemDelegate(new Delegate(this));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(200);
+    list_->setMouseTracking(true);
+    list_->viewport()->setCursor(Qt::PointingHandCursor);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    layout->addWidget(list_);
+    connect(list_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit rowClicked(row(static_cast<std::size_t>(index.row())).key);
+    });
+    // Return and space click the current row, as the pointer would.
+    class KeyFilter : public QObject {
+    public:
+        explicit KeyFilter(SelectableRowList* list)
+            : QObject(list)
+            , list_(list) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::KeyPress) return false;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+            const QModelIndex current = list_->listView()->currentIndex();
+            if (!current.isValid()) return false;
+            list_->clickRow(static_cast<std::size_t>(current.row()));
+            return true;
+        }
+
+    private:
+        SelectableRowList* list_;
+    };
+    list_->installEventFilter(new KeyFilter(this));
+    relayout();
+}
+
+SelectableRowList::~SelectableRowList() = default;
+
+void SelectableRowList::setColumns(std::vector<RowListColumn> columns) {
+    columns_ = std::move(columns);
+    header_->update();
+    relayout();
+}
+
+void SelectableRowList::setRows(std::size_t count, RowFunction rowAt) {
+    count_ = count;
+    rowAt_ = std::move(rowAt);
+    list_->setUniformItemSizes(count_ > kMeasuredRowLimit);
+    model_->resetRows();
+    relayout();
+}
+
+void SelectableRowList::setSelectedKey(std::optional<QString> key) {
+    if (key == selected_) return;
+    selected_ = std::move(key);
+    list_->viewport()->update();
+}
+
+std::vector<int> SelectableRowList::columnWidths() const {
+    // The rows' width: the list less its scroll bar while one shows.
+    const int available = list_->viewport()->width() > 0 ? list_->viewport()->width() : width();
+    int fixed = 0;
+    int flexible = 0;
+    for (const RowListColumn& c : columns_) {
+        fixed += 2 * kCellPadding;
+        if (c.width)
+            fixed += *c.width;
+        else
+            ++flexible;
+    }
+    std::vector<int> widths;
+    widths.reserve(columns_.size());
+    if (flexible > 0) {
+        const int share = std::max(kLeastFlexibleWidth, (available - fixed) / flexible);
+        for (const RowListColumn& c : columns_)
+            widths.push_back(c.width ? *c.width : share);
+        return widths;
+    }
+    // Fixed columns only: narrower than their sum, they shrink alike.
+    const int padding = 2 * kCellPadding * static_cast<int>(columns_.size());
+    const double scale = fixed > available && fixed > padding
+                             ? std::max(0.0, static_cast<double>(available - padding)) / (fixed - padding)
+                             : 1.0;
+    for (const RowListColumn& c : columns_)
+        widths.push_back(std::max(24, static_cast<int>(std::floor(*c.width * scale))));
+    return widths;
+}
+
+int SelectableRowList::rowHeight(std::size_t i) const {
+    const int caption = QFontMetrics(captionFont(this)).height();
+    const int mono = QFontMetrics(monospacedFont(this)).height();
+    int tallest = 0;
+    if (list_->uniformItemSizes()) {
+        for (const RowListColumn& c : columns_)
+            tallest = std::max(tallest, std::max(1, c.maxLines) * std::max(caption, mono));
+        return tallest + 2 * kRowPadding + 1;
+    }
+    const RowListRow r = row(i);
+    const std::vector<int> widths = columnWidths();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const RowListColumn& column = columns_[c];
+        const RowListCell cell = c < r.cells.size() ? r.cells[c] : RowListCell{};
+        const bool monospaced = cell.monospaced.value_or(column.monospaced);
+        QFont font = monospaced ? monospacedFont(this) : captionFont(this);
+        if (column.boldWhenSelected) font.setWeight(QFont::Bold); // room for the bold form
+        const auto lines = static_cast<int>(wrappedLines(cell.text, font, widths[c], column.maxLines).size());
+        tallest = std::max(tallest, std::max(1, lines) * (monospaced ? mono : caption));
+    }
+    return tallest + 2 * kRowPadding + 1;
+}
+
+int SelectableRowList::listHeight() const {
+    if (list_->uniformItemSizes()) {
+        const auto each = static_cast<std::size_t>(rowHeight(0));
+        return static_cast<int>(std::min<std::size_t>(count_ * each, maximumListHeight_));
+    }
+    int total = 0;
+    for (std::size_t i = 0; i < count_ && total < maximumListHeight_; ++i)
+        total += rowHeight(i);
+    return std::min(total, maximumListHeight_);
+}
+
+void SelectableRowList::relayout() {
+    list_->setFixedHeight(listHeight());
+    model_->relayout();
+    header_->update();
+    updateGeometry();
+}
+
+QStringList SelectableRowList::rowTexts(std::size_t i) const {
+    QStringList texts;
+    const RowListRow r = row(i);
+    for (const RowListCell& cell : r.cells)
+        texts << cell.text;
+    return texts;
+}
+
+QStringList SelectableRowList::headerTexts() const {
+    QStringList texts;
+    for (const RowListColumn& c : columns_)
+        texts << c.header;
+    return texts;
+}
+
+std::optional<std::size_t> SelectableRowList::rowAtPoint(QPoint viewportPoint) const {
+    const QModelIndex index = list_->indexAt(viewportPoint);
+    if (!index.isValid()) return std::nullopt;
+    return static_cast<std::size_t>(index.row());
+}
+
+void SelectableRowList::clickRow(std::size_t i) {
+    if (i < count_) emit rowClicked(row(i).key);
+}
+
+QSize SelectableRowList::sizeHint() const {
+    int width = 0;
+    for (const RowListColumn& c : columns_)
+        width += c.width.value_or(2 * kLeastFlexibleWidth) + 2 * kCellPadding;
+    return {width, header_->sizeHint().height() + list_->height()};
+}
+
+QSize SelectableRowList::minimumSizeHint() const {
+    return {120, header_->sizeHint().height() + list_->height()};
+}
+
+void SelectableRowList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void SelectableRowList::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) relayout();
+}
+
+} // namespace quorvane

@@ -1,0 +1,113 @@
+#pragma once
+
+// The Data API and OData screens' table columns (on screen and on paper) and
+// their printed pages: an overview page with the two summary lines, the
+// method chart, the request timeline and, when there are at most ten, the
+// error codes; the error codes on pages of 32 when there are more; then the
+// first 50 rows of the table on pages of 36. The two logs differ only in
+// their titles and columns. GUI thread only.
+
+#include "analysis/RequestLogAnalysis.h"
+#include "components/DataTableColumn.h"
+#include "components/charts/ChartData.h"
+#include "components/print/PrintPage.h"
+#include "model/ErrorCodes.h"
+#include "model/Timestamps.h"
+#include "views/EntryTablePages.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace quorvane {
+
+inline constexpr std::size_t kOverviewErrorCodeLimit = 10;
+inline constexpr std::int64_t kErrorCodesPerPrintPage = 32;
+
+// Everything the pages show, read from the screen's state when printing starts.
+struct RequestPrintInput {
+    QString title; // "Data API", "OData"
+    RequestTableFilters filters;
+    std::shared_ptr<const RequestLogResults> results; // never null
+    std::vector<PieChartDataPoint> categoryChartData;
+    std::size_t displayedCount = 0;
+};
+
+// "<n> entries shown", then "Errors only", the error code, address, account
+// and database selections and the committed range, as set, joined by " • ".
+QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t displayedCount);
+
+std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns();
+
+// The overview page and the error-code pages.
+std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate);
+
+// --- the entry columns -------------------------------------------------------------
+
+QString requestColumnLabel(const char* label);
+
+// Timestamp, Level, Error, Method, Endpoint, IP, Account: the texts shared by
+// the screen, search, copy, CSV and paper. The screen's Error column sorts by
+// the code itself, not by the digits of its text.
+template <typename E> std::vector<DataTableColumn<E>> requestEntryColumns() {
+    using Column = DataTableColumn<E>;
+    std::vector<Column> c;
+    c.push_back(Column{requestColumnLabel("Timestamp"),
+                       [](const E& e) { return formatDateTime(e.timestamp); }, false,
+                       [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
+    c.push_back(
+        Column{requestColumnLabel("Level"), [](const E& e) { return e.level.toQString(); }, false, {}, 60.0});
+    c.push_back(Column{requestColumnLabel("Error"),
+                       [](const E& e) { return fmErrorDisplayText(e.errorCode); }, false,
+                       [](const E& e) { return static_cast<double>(e.errorCode); }, std::nullopt});
+    c.push_back(Column{
+        requestColumnLabel("Method"), [](const E& e) { return e.httpMethod.toQString(); }, false, {}, 65.0});
+    c.push_back(Column{
+        requestColumnLabel("Endpoint"), [](const E& e) { return e.endpoint.toQString(); }, false, {}, 250.0});
+    c.push_back(Column{
+        requestColumnLabel("IP"), [](const E& e) { return e.ipAddress.toQString(); }, false, {}, 120.0});
+    c.push_back(Column{requestColumnLabel("Account"),
+                       [](const E& e) { return e.accountName.toQString(); },
+                       false,
+                       {},
+                       120.0});
+    return c;
+}
+
+// The same texts for paper: no sort keys, no cell views, the given widths.
+template <typename E>
+std::vector<DataTableColumn<E>> requestPrintColumns(std::vector<DataTableColumn<E>> columns,
+                                                    const std::vector<double>& widths) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].sortValue = {};
+        columns[i].renderView = {};
+        columns[i].numericSort = false;
+        columns[i].alignment = ColumnAlignment::leading;
+        columns[i].width = i < widths.size() ? std::optional<double>(widths[i]) : std::nullopt;
+    }
+    return columns;
+}
+
+// The Data API's eight columns (the seven and "Database", "-" when absent);
+// on screen its addresses are drawn monospaced.
+std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns();
+std::vector<DataTableColumn<FmdapiEntry>> fmdapiPrintColumns();
+// OData's seven columns.
+std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns();
+std::vector<DataTableColumn<FmodataEntry>> fmodataPrintColumns();
+
+// All the pages of a request-log screen before the AI analysis.
+template <typename E>
+std::vector<PrintPage> requestLogPrintPages(const RequestPrintInput& input, const EntryView<E>& shown,
+                                            const std::vector<DataTableColumn<E>>& columns,
+                                            const QDateTime& printDate) {
+    std::vector<PrintPage> pages = requestOverviewPages(input, printDate);
+    std::vector<PrintPage> table =
+        printEntryTablePages(input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
+                             requestPrintSubtitle(input.filters, shown.size()), columns, shown, printDate);
+    pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+    return pages;
+}
+
+} // namespace quorvane
