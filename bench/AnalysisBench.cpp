@@ -2,7 +2,10 @@
 // the Access figures (users, databases, client types) and the Event figures
 // (summary, schedules, disconnects, timeline), each over every entry, and the
 // server activity timeline's sessions built from both logs together; given
-// the three statistics logs too, one whole anomaly analysis (error-code counts,
+// the three statistics logs too, the Server Stats figures (summary, series,
+// health checks), the Client Stats figures (client rows, outliers, remote
+// calls) and the Top Call Stats figures (rankings, trend, targets, heat map),
+// each over every entry, and one whole anomaly analysis (error-code counts,
 // all rules, incidents) over the five logs together. Without logs, or with
 // --requests, the Data API, OData and Admin Console figures and the table
 // filters of their screens, over logs written here from the sample writers.
@@ -16,11 +19,14 @@
 #include "analysis/AccessLogAnalysis.h"
 #include "analysis/AnomalyDetection.h"
 #include "analysis/AnomalyRules.h"
+#include "analysis/ClientStatsAnalysis.h"
 #include "analysis/EventLogAnalysis.h"
 #include "analysis/FacLogAnalysis.h"
 #include "analysis/GanttDataBuilder.h"
 #include "analysis/IncidentGrouping.h"
 #include "analysis/RequestLogAnalysis.h"
+#include "analysis/ServerStatsAnalysis.h"
+#include "analysis/TopCallStatsAnalysis.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleSession.h"
@@ -147,7 +153,8 @@ constexpr const char* kUsage =
     "                      [--requests] [--size-mb N] [--keep DIR]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
     "two logs, the server activity timeline's session build over both and, given the three\n"
-    "statistics logs too, each anomaly rule and one whole anomaly analysis over the five logs\n"
+    "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
+    "computations, each anomaly rule and one whole anomaly analysis over the five logs\n"
     "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
     "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData and\n"
     "Admin Console figures and table filters over logs of N MB each (default 200) written\n"
@@ -191,6 +198,12 @@ int main(int argc, char** argv) {
          [&] { sessions = GanttDataBuilder::buildSessions(event, access).size(); });
     std::printf("timeline %9zu sessions\n", sessions);
     if (paths.size() == 5) {
+        const EntryView<StatsEntry> stats(all(LogType::stats));
+        const EntryView<ClientStatsEntry> clients(all(LogType::clientStats));
+        const EntryView<TopCallStatsEntry> calls(all(LogType::topCallStats));
+        time("srvstats", stats.size(), [&] { (void)computeServerStatsResults(stats); });
+        time("clistats", clients.size(), [&] { (void)computeClientStatsResults(clients); });
+        time("topcalls", calls.size(), [&] { (void)computeTopCallStatsResults(calls); });
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)

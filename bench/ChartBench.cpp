@@ -1,12 +1,15 @@
 // Chart speed: the repaint of a time-series chart of three series of 1,000
-// points each (target under 5 ms), and downsampleSeries over 1,000,000 points
-// (target under 50 ms). Prints the median and best of several runs.
+// points each (target under 5 ms), downsampleSeries over 1,000,000 points
+// (target under 50 ms), and the log-correlation by-log chart with 100,000
+// anomalies, every one drawn (target under 100 ms). Prints the median and best
+// of several runs.
 //
 //   chart_bench [--runs N]
 
 #include "HelpOption.h"
 #include "analysis/ChartSeries.h"
 #include "components/charts/TimeSeriesChart.h"
+#include "views/LogCorrelationCharts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,8 +53,9 @@ void report(const char* what, const Timing& t, double targetMs = 0) {
 
 constexpr const char* kUsage =
     "usage: chart_bench [--runs N]\n"
-    "Times the repaint of a time-series chart of 3 x 1,000 points and downsampleSeries over\n"
-    "1,000,000 points; prints the median and best of N runs (default 21).\n";
+    "Times the repaint of a time-series chart of 3 x 1,000 points, downsampleSeries over\n"
+    "1,000,000 points and the log-correlation chart of 100,000 anomalies by log; prints the\n"
+    "median and best of N runs (default 21).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -119,5 +123,40 @@ int main(int argc, char** argv) {
     const Timing single =
         measure(std::max(3, runs / 3), [&] { kept = downsampleSeries(million, 1000, false).size(); });
     report("downsampleSeries, 1 series of 1,000,000 points", single, 50);
+
+    // 100,000 anomalies over a week in ten logs, as the log-correlation screen
+    // draws them by log: every anomaly is a point.
+    {
+        const LogType logs[] = {LogType::stats,        LogType::event,       LogType::access,
+                                LogType::topCallStats, LogType::fmdapi,      LogType::fmodata,
+                                LogType::scriptEvent,  LogType::clientStats, LogType::fac,
+                                LogType::wpe};
+        std::vector<Anomaly> anomalies(100'000);
+        std::uniform_int_distribution<std::int64_t> when(0, 7LL * 24 * 3600 * 1000);
+        std::uniform_int_distribution<int> which(0, 9), severity(0, 2);
+        for (Anomaly& a : anomalies) {
+            a.timestamp = start + when(rng);
+            a.logType = logs[which(rng)];
+            a.severity = static_cast<AnomalySeverity>(severity(rng));
+        }
+        const auto lanes = incidentTimelineByLog(anomalies);
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QSizeF size(900, lanes->preferredHeight(ChartContext::forExport()));
+            QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            const ChartContext context = ChartContext::forExport();
+            const Timing t = measure(std::max(3, runs / 3), [&] {
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                lanes->paint(painter, QRectF(QPointF(0, 0), size), context);
+            });
+            char label[96];
+            std::snprintf(label, sizeof label, "by-log repaint, 100,000 anomalies in 10 lanes @%gx", dpr);
+            report(label, t, 100);
+        }
+        const Timing build = measure(std::max(3, runs / 3), [&] { (void)incidentTimelineByLog(anomalies); });
+        report("by-log chart built from 100,000 anomalies", build, 20);
+    }
     return 0;
 }

@@ -46,10 +46,13 @@ struct BarChartDataPoint {
 };
 
 // One segment of a stacked bar: `label` names the bar, `category` the segment.
+// Segments stack on one bar per distinct `label`; segments that carry a `bar`
+// key stack per key instead, so two bars may carry the same (cut) label.
 struct StackedBarSegment {
     QString label;
     QString category;
     double value = 0.0;
+    std::optional<int> bar{};
 
     QString id() const; // label-category-value
     friend bool operator==(const StackedBarSegment&, const StackedBarSegment&) = default;

@@ -19,6 +19,7 @@
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "views/AccessLogView.h"
+#include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
 #include "views/EventLogView.h"
 #include "views/FacView.h"
@@ -26,8 +27,11 @@
 #include "views/FmodataView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
+#include "views/LogCorrelationView.h"
 #include "views/ServerConnectionPanel.h"
+#include "views/ServerStatsView.h"
 #include "views/ServerView.h"
+#include "views/TopCallStatsView.h"
 
 #include <QCoreApplication>
 
@@ -61,6 +65,15 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::clientStats),
+              [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::stats),
+              [](WindowContext& c, QWidget* parent) { return new ServerStatsView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::topCallStats),
+              [](WindowContext& c, QWidget* parent) { return new TopCallStatsView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::logCorrelation), [](WindowContext& c, QWidget* parent) {
+            return new LogCorrelationView(c.appState, c.settings, parent);
+        });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),

@@ -91,6 +91,12 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
     symbol_->setFixedSize(kSymbolSize, kSymbolSize);
     row->addWidget(symbol_, 0, Qt::AlignVCenter);
 
+    leading_ = new QLabel(this);
+    leading_->setObjectName(QStringLiteral("leadingText"));
+    leading_->setFont(captionFont(font()));
+    leading_->hide();
+    row->addWidget(leading_, 0, Qt::AlignVCenter);
+
     pills_ = new QHBoxLayout;
     pills_->setContentsMargins(0, 0, 0, 0);
     pills_->setSpacing(8);
@@ -130,6 +136,15 @@ void FilterIndicatorBar::setFilters(QStringList filters, std::optional<std::int6
     rebuildPills();
 }
 
+void FilterIndicatorBar::setLeadingText(const QString& text) {
+    leading_->setText(text);
+    leading_->setVisible(!text.isEmpty());
+}
+
+QString FilterIndicatorBar::leadingText() const {
+    return leading_->text();
+}
+
 QString FilterIndicatorBar::matchCountText(std::int64_t count) {
     QString number = formatDecimal(count);
     if (number.isEmpty()) number = QString::number(count);
@@ -150,6 +165,7 @@ void FilterIndicatorBar::applyColours() {
     QPalette secondary = count_->palette();
     secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
     count_->setPalette(secondary);
+    leading_->setPalette(secondary);
 }
 
 void FilterIndicatorBar::changeEvent(QEvent* event) {

@@ -30,6 +30,10 @@ public:
     // bar and refresh it when their filters change.
     void setFilters(QStringList filters, std::optional<std::int64_t> matchCount);
 
+    // A caption before the pills ("Filtered by:"); none by default.
+    void setLeadingText(const QString& text);
+    QString leadingText() const;
+
     const QStringList& filters() const { return filters_; }
     std::optional<std::int64_t> matchCount() const { return matchCount_; }
 
@@ -49,6 +53,7 @@ private:
     std::function<void()> onClear_;
     QHBoxLayout* pills_ = nullptr;
     QLabel* symbol_ = nullptr;
+    QLabel* leading_ = nullptr;
     QLabel* count_ = nullptr;
     QPushButton* clearButton_ = nullptr;
 };

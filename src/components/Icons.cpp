@@ -120,6 +120,39 @@ constexpr std::array kSymbols = {
     SymbolMapping{"play.circle", "circle-play"},
     SymbolMapping{"dice", "dice"},
     SymbolMapping{"lightbulb", "bulb"},
+    // Log correlation: severities, anomaly kinds, the wizard and its thresholds
+    SymbolMapping{"xmark.octagon", "octagon-off"},      // octagon struck through
+    SymbolMapping{"xmark.octagon.fill", "octagon-off"}, // outline style only
+    SymbolMapping{"waveform.path.ecg", "activity-heartbeat"},
+    SymbolMapping{"slider.horizontal.3", "adjustments-horizontal"},
+    SymbolMapping{"lightbulb.fill", "bulb"},
+    SymbolMapping{"arrow.right.circle", "circle-arrow-right"},
+    SymbolMapping{"clock", "clock"},
+    SymbolMapping{"chart.line.uptrend.xyaxis", "trending-up"},
+    SymbolMapping{"phone.arrow.up.right", "phone-outgoing"},
+    SymbolMapping{"person.2.slash", "users-minus"},
+    SymbolMapping{"calendar.badge.exclamationmark", "calendar-exclamation"},
+    SymbolMapping{"nosign", "ban"},
+    SymbolMapping{"lock", "lock"},
+    SymbolMapping{"lock.slash", "lock-off"},
+    SymbolMapping{"wifi.slash", "wifi-off"},
+    SymbolMapping{"tortoise", "snail"}, // the set's slow animal
+    SymbolMapping{"person.badge.clock", "user-exclamation"},
+    SymbolMapping{"network.slash", "network-off"},
+    SymbolMapping{"bell.badge", "bell-exclamation"},
+    SymbolMapping{"list.bullet.rectangle", "list-details"},
+    SymbolMapping{"person.badge.key", "user-key"},
+    SymbolMapping{"chart.xyaxis.line", "chart-line"},
+    SymbolMapping{"square", "square"},
+    SymbolMapping{"checkmark.square.fill", "square-check"},
+    // Statistics screens
+    SymbolMapping{"timer", "stopwatch"},
+    SymbolMapping{"person.3", "users-group"},
+    SymbolMapping{"bolt", "bolt"},
+    SymbolMapping{"phone", "phone"},
+    SymbolMapping{"hourglass", "hourglass"},
+    SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk
+    SymbolMapping{"square.grid.3x3", "grid-3x3"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -3,6 +3,7 @@
 #include "model/Numeric.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -56,6 +57,19 @@ QString formatCount(std::int64_t n) {
 QString formatDecimal(std::int64_t count) {
     const QString text = QLocale().toString(static_cast<qlonglong>(count));
     return text.isEmpty() ? QString::number(count) : text;
+}
+
+QString leadingGraphemes(const QString& text, qsizetype count) {
+    if (count <= 0) return {};
+    if (text.size() <= count) return text; // never more clusters than code units
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype n = 0; n < count; ++n) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0) return text;
+        end = next;
+    }
+    return text.left(end);
 }
 
 double median(std::span<const double> values) {

@@ -21,6 +21,10 @@ QString formatFixed(double value, int decimals);
 // plain integer should the locale give no text.
 QString formatDecimal(std::int64_t count);
 
+// The first `count` user-perceived characters (grapheme clusters) of `text`:
+// a letter with its combining marks, a flag or a family emoji is never cut.
+QString leadingGraphemes(const QString& text, qsizetype count);
+
 double median(std::span<const double> values);            // 0 for an empty list
 double standardDeviation(std::span<const double> values); // population form; NaN for an empty list
 

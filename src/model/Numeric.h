@@ -2,7 +2,7 @@
 
 // Number helpers that never invoke undefined behaviour: strict integer reading,
 // locale-independent floating-point reading, checked double→integer conversion,
-// saturating sums and a total order for doubles (NaN sorts last).
+// saturating sums, differences and products and a total order for doubles (NaN sorts last).
 
 #include <cmath>
 #include <cstdint>
@@ -36,6 +36,21 @@ constexpr std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
     std::int64_t out;
     if (__builtin_add_overflow(a, b, &out))
         return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return out;
+}
+
+constexpr std::int64_t saturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t out;
+    if (__builtin_sub_overflow(a, b, &out))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return out;
+}
+
+constexpr std::int64_t saturatingMul(std::int64_t a, std::int64_t b) {
+    std::int64_t out;
+    if (__builtin_mul_overflow(a, b, &out))
+        return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min()
+                                  : std::numeric_limits<std::int64_t>::max();
     return out;
 }
 

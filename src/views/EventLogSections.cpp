@@ -60,6 +60,14 @@ void SectionHeaderButton::setExpandedLook(bool expanded) {
     update();
 }
 
+void SectionHeaderButton::setTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    setAccessibleName(title_);
+    updateGeometry();
+    update();
+}
+
 void SectionHeaderButton::setCount(std::optional<std::int64_t> count, QColor color) {
     count_ = count;
     color_ = std::move(color);

@@ -27,6 +27,8 @@ public:
 
     void setExpandedLook(bool expanded);
     bool expandedLook() const { return expanded_; }
+    void setTitle(const QString& title);
+    QString title() const { return title_; }
     // No count: no pill (the Server Schedules header).
     void setCount(std::optional<std::int64_t> count, QColor color);
     std::optional<std::int64_t> count() const { return count_; }

@@ -47,9 +47,9 @@ QLabel* makeSectionTitle(const QString& text, QWidget* parent) {
     return label;
 }
 
-QLabel* makeSecondaryCaption(const QString& text, QWidget* parent) {
+QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller) {
     auto* label = new QLabel(text, parent);
-    label->setFont(textStyleFont(TextStyle::caption, parent->font()));
+    label->setFont(textStyleFont(smaller ? TextStyle::caption2 : TextStyle::caption, parent->font()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
     label->setPalette(palette);

@@ -26,8 +26,8 @@ struct ScreenPage {
 ScreenPage addScreenPage(QWidget* screen);
 
 // A section's title in the headline style, and a hint in the caption style
-// and the secondary colour.
+// (or the smaller caption2) and the secondary colour.
 QLabel* makeSectionTitle(const QString& text, QWidget* parent);
-QLabel* makeSecondaryCaption(const QString& text, QWidget* parent);
+QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller = false);
 
 } // namespace quorvane

@@ -251,6 +251,26 @@ TEST(StackedBarRules, HeightLabelsAndColours) {
     EXPECT_EQ(chart.colorOf(u"Processing"_s, false), chartGray(false));
 }
 
+TEST(StackedBarRules, KeyedSegmentsKeepBarsApartWhoseLabelsReadAlike) {
+    // Two clients whose names were cut to the same label, and an unkeyed segment.
+    const std::vector<StackedBarSegment> data = {{u"Reception"_s, u"Wait"_s, 1, 0},
+                                                 {u"Reception"_s, u"I/O"_s, 2, 0},
+                                                 {u"Reception"_s, u"Wait"_s, 3, 1},
+                                                 {u"Reception"_s, u"I/O"_s, 4, 1},
+                                                 {u"Reception"_s, u"Wait"_s, 5}};
+    EXPECT_EQ(stackedBarLabels(data), (std::vector<QString>{u"Reception"_s, u"Reception"_s, u"Reception"_s}));
+    EXPECT_EQ(stackedBarIndices(data), (std::vector<int>{0, 0, 1, 1, 2}));
+    StackedBarChart chart;
+    chart.data = data;
+    const StackedBarChart::Geometry g = chart.layout(QRectF(0, 0, 400, 200), {});
+    ASSERT_EQ(g.bands.size(), 3u);
+    EXPECT_EQ(g.segments[1].left(), g.segments[0].right()); // stacked on its own bar…
+    EXPECT_NE(g.segments[2].top(), g.segments[0].top());    // …not on the other client's
+    const auto hit = chart.hitTest(QRectF(0, 0, 400, 200), g.bands[1].center(), {});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->tooltip.lines.size(), 2u);
+}
+
 TEST(ColorMaps, KeepInsertionOrder) {
     ColorMap map{{u"Zulu"_s, Qt::red}, {u"Alpha"_s, Qt::green}, {u"Mike"_s, Qt::blue}};
     map.insert(u"Alpha"_s, Qt::yellow); // a repeated key keeps its place

@@ -5,6 +5,7 @@
 #include "components/Icons.h"
 
 #include "QtTestPrinters.h"
+#include "analysis/AnomalyModel.h"
 #include "app/OverviewCards.h"
 #include "app/SidebarModel.h"
 #include "components/Palette.h"
@@ -78,6 +79,15 @@ QStringList symbolsInUse() {
                               "info.circle.fill",
                               "tag",
                               "lock.shield"})
+        names << QString::fromLatin1(other);
+    // The log-correlation screen's anomaly kinds and its own symbols.
+    for (AnomalyType type : kAllAnomalyTypes)
+        names << iconName(type);
+    for (const char* other :
+         {"xmark.octagon", "xmark.octagon.fill", "waveform.path.ecg", "slider.horizontal.3", "lightbulb",
+          "lightbulb.fill", "arrow.right.circle", "clock", "list.bullet.rectangle", "person.badge.key",
+          "chart.xyaxis.line", "square", "checkmark.square.fill", "doc.text.magnifyingglass",
+          "exclamationmark.circle"})
         names << QString::fromLatin1(other);
     names.removeDuplicates();
     return names;

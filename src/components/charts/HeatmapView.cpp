@@ -4,6 +4,7 @@
 #include "components/charts/ChartPaint.h"
 #include "model/Numeric.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,8 +138,8 @@ protected:
                 const double intensity = heatmapIntensity(value, owner_->maxValue_);
                 const QRectF cell = owner_->cellRect(r, c);
                 painter.fillRect(cell, withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity)));
-                const QString text = heatmapCellText(value);
-                if (!text.isEmpty()) {
+                const QString text = owner_->cellText(value);
+                if (!text.isEmpty() && QFontMetricsF(valueFont).horizontalAdvance(text) <= cell.width() - 2) {
                     painter.setFont(valueFont);
                     painter.setPen(heatmapTextIsWhite(intensity) ? QColor(Qt::white) : primary);
                     painter.drawText(cell, Qt::AlignCenter, text);
@@ -165,7 +166,7 @@ protected:
                     cell->col < owner_->colLabels_.size() ? owner_->colLabels_[cell->col] : QString();
                 const double v =
                     owner_->data_[static_cast<std::size_t>(cell->row)][static_cast<std::size_t>(cell->col)];
-                const QString text = heatmapCellText(v);
+                const QString text = owner_->tooltipText(v);
                 QToolTip::showText(help->globalPos(),
                                    row + QStringLiteral(" · ") + col + QStringLiteral(": ") +
                                        (text.isEmpty() ? QStringLiteral("0") : text),
@@ -229,6 +230,21 @@ void HeatmapView::setColors(const QColor& low, const QColor& high) {
 void HeatmapView::setSelectedCell(std::optional<HeatmapCell> cell) {
     selected_ = cell;
     grid_->update();
+}
+
+void HeatmapView::setValueTexts(std::function<QString(double)> cellText,
+                                std::function<QString(double)> tooltipText) {
+    cellText_ = std::move(cellText);
+    tooltipText_ = std::move(tooltipText);
+    grid_->update();
+}
+
+QString HeatmapView::cellText(double value) const {
+    return cellText_ ? cellText_(value) : heatmapCellText(value);
+}
+
+QString HeatmapView::tooltipText(double value) const {
+    return tooltipText_ ? tooltipText_(value) : heatmapCellText(value);
 }
 
 void HeatmapView::setOnCellTap(std::function<void(int, int)> onCellTap) {

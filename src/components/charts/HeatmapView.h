@@ -52,6 +52,12 @@ public:
     void setColors(const QColor& low, const QColor& high);
     void setSelectedCell(std::optional<HeatmapCell> cell);
     void setOnCellTap(std::function<void(int row, int col)> onCellTap);
+    // The texts of a value in its cell and in its tooltip (heatmapCellText by
+    // default). A cell text wider than its cell is left out; the tooltip
+    // still tells the value.
+    void setValueTexts(std::function<QString(double)> cellText, std::function<QString(double)> tooltipText);
+    QString cellText(double value) const;
+    QString tooltipText(double value) const;
 
     const std::vector<std::vector<double>>& data() const { return data_; }
     const QStringList& rowLabels() const { return rowLabels_; }
@@ -84,6 +90,8 @@ private:
     QColor colorHigh_;
     std::optional<HeatmapCell> selected_;
     std::function<void(int, int)> onCellTap_;
+    std::function<QString(double)> cellText_;
+    std::function<QString(double)> tooltipText_;
     double maxValue_ = 1;
     double labelWidth_ = 40;
     HeatmapHeader* header_ = nullptr;

@@ -1,20 +1,47 @@
 #include "components/charts/StackedBarChart.h"
 
-#include "model/TextUtil.h"
-
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace quorvane {
 
-std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
+namespace {
+
+// The bars in order of first appearance and each segment's bar.
+struct StackedBars {
     std::vector<QString> labels;
-    labels.reserve(data.size());
-    for (const auto& s : data)
-        labels.push_back(s.label);
-    return uniquedPreservingOrder(labels);
+    std::vector<int> index; // per segment
+};
+
+StackedBars stackedBars(const std::vector<StackedBarSegment>& data) {
+    StackedBars bars;
+    QHash<int, int> byKey;       // a segment's `bar` -> the place of its bar
+    QHash<QString, int> byLabel; // the label of a bar keyed by label -> its place
+    bars.index.reserve(data.size());
+    for (const auto& s : data) {
+        const int next = static_cast<int>(bars.labels.size());
+        const auto placeOf = [next](auto& places, const auto& key) {
+            auto it = places.constFind(key);
+            return it != places.cend() ? it.value() : places.insert(key, next).value();
+        };
+        const int b = s.bar ? placeOf(byKey, *s.bar) : placeOf(byLabel, s.label);
+        if (b == next) bars.labels.push_back(s.label);
+        bars.index.push_back(b);
+    }
+    return bars;
+}
+
+} // namespace
+
+std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data) {
+    return stackedBars(data).labels;
+}
+
+std::vector<int> stackedBarIndices(const std::vector<StackedBarSegment>& data) {
+    return stackedBars(data).index;
 }
 
 double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount) {
@@ -51,11 +78,10 @@ std::vector<LegendItem> legendItems(const StackedBarChart& chart) {
 
 StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const ChartContext& context) const {
     Geometry g;
-    g.labels = stackedBarLabels(data);
+    StackedBars bars = stackedBars(data);
+    g.labels = std::move(bars.labels);
     const auto labelCount = static_cast<int>(g.labels.size());
-    auto labelIndex = [&](const QString& label) {
-        return static_cast<int>(std::find(g.labels.begin(), g.labels.end(), label) - g.labels.begin());
-    };
+    const std::vector<int>& barOf = bars.index;
     const QFont labelFont = context.font(TextStyle::caption2);
     const QFontMetricsF metrics(labelFont);
 
@@ -72,7 +98,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
     for (std::size_t i = 0; i < data.size(); ++i) {
         const double v = data[i].value;
         if (!std::isfinite(v)) continue;
-        const auto l = static_cast<std::size_t>(labelIndex(data[i].label));
+        const auto l = static_cast<std::size_t>(barOf[i]);
         double& base = v >= 0 ? positive[l] : negative[l];
         extents[i] = {base, base + v};
         base += v;
@@ -108,7 +134,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
                 g.segments.emplace_back();
                 continue;
             }
-            const int l = labelIndex(data[i].label);
+            const int l = barOf[i];
             const double a = x.map(extents[i].first), b = x.map(extents[i].second);
             g.segments.emplace_back(QPointF(std::min(a, b), y.start(l)),
                                     QPointF(std::max(a, b), y.start(l) + y.bandwidth()));
@@ -137,7 +163,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
             g.segments.emplace_back();
             continue;
         }
-        const int l = labelIndex(data[i].label);
+        const int l = barOf[i];
         const double a = y.map(extents[i].first), b = y.map(extents[i].second);
         g.segments.emplace_back(QPointF(x.start(l), std::min(a, b)),
                                 QPointF(x.start(l) + x.bandwidth(), std::max(a, b)));
@@ -170,8 +196,9 @@ std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF pos
         hit.index = static_cast<int>(b);
         hit.tooltip.title = g.labels[b];
         QRectF whole;
+        const std::vector<int> barOf = stackedBarIndices(data);
         for (std::size_t i = 0; i < data.size(); ++i) {
-            if (data[i].label != g.labels[b]) continue;
+            if (barOf[i] != static_cast<int>(b)) continue;
             const QString value =
                 xValueFormatter ? xValueFormatter(data[i].value) : plainValueText(data[i].value);
             hit.tooltip.lines.push_back({data[i].category + QStringLiteral(": ") + value,

@@ -7,8 +7,11 @@
 
 namespace quorvane {
 
-// The distinct labels of `data` in order of first appearance.
+// The bars of `data` in order of first appearance (one per distinct `bar`
+// key, or per distinct label for segments without one), as their labels.
 std::vector<QString> stackedBarLabels(const std::vector<StackedBarSegment>& data);
+// For each segment of `data`, the place of its bar in stackedBarLabels.
+std::vector<int> stackedBarIndices(const std::vector<StackedBarSegment>& data);
 
 // 32 per distinct label plus 40 lying; 200 standing.
 double stackedBarChartHeight(BarOrientation orientation, std::size_t labelCount);

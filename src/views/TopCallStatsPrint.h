@@ -1,0 +1,46 @@
+#pragma once
+
+// The printed pages of the Top Call Stats screen: the summary with the time
+// breakdown and the elapsed-time trend, the Top Operations of the chosen
+// metric and the client hot spots, the top targets, then the first 50 calls
+// the table shows, 36 to a page. The pages reflect the date window and the
+// call table's filters at the moment of the request. GUI thread only.
+
+#include "analysis/TopCallStatsAnalysis.h"
+#include "components/charts/ChartData.h"
+#include "components/print/PrintPage.h"
+#include "ddr/DDRResolver.h"
+#include "model/EntryView.h"
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorvane {
+
+struct TopCallStatsPrintState {
+    std::shared_ptr<const TopCallStatsResults> results; // never null
+    OperationMetric operationMetric = OperationMetric::calls;
+    EntryView<TopCallStatsEntry> displayEntries; // the table's rows in stored order
+    std::optional<QString> operationFilter;
+    OptionalDateRange committedRange;
+    std::shared_ptr<const DDRLookups> ddrLookups; // never null
+};
+
+// "<n> entries shown", "Operation: <op>" and the committed range, joined by
+// " • "; the heat-map cell is not named.
+QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state);
+// The donut of where the time went: Wait (orange), I/O (red) and Processing
+// (blue, elapsed − wait − I/O, never below 0), in microseconds.
+std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& summary, bool dark);
+// The value-axis text of the time metrics: a duration of whole microseconds.
+QString durationAxisText(double microseconds);
+
+// The four lines of the first page's summary.
+QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& summary);
+
+std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
+                                              const QDateTime& printDate);
+
+} // namespace quorvane

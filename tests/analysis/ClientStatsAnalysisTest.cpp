@@ -1,0 +1,195 @@
+// The Client Stats figures over small hand-made entry lists: totals, client
+// rows and their order, the outlier rule at its boundary, the remote-calls
+// series, the chart data and sums at the 64-bit limit.
+
+#include "analysis/ClientStatsAnalysis.h"
+
+#include "model/Formatting.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace quorvane {
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+struct Line {
+    const char* client;
+    std::int64_t elapsed = 0;
+    std::int64_t calls = 0;
+    const char* stamp = "2024-03-05 10:00:00.000 +0000";
+    EpochMs at = 1'709'632'800'000;
+    std::int64_t wait = 0;
+    std::int64_t io = 0;
+    std::int64_t bytesIn = 0;
+    std::int64_t bytesOut = 0;
+};
+
+std::vector<ClientStatsEntry> entries(const std::vector<Line>& lines) {
+    std::vector<ClientStatsEntry> out;
+    for (const Line& l : lines) {
+        ClientStatsEntry e;
+        e.timestamp = l.at;
+        e.timestampRaw = Text(std::string_view(l.stamp));
+        e.clientName = Text(std::string_view(l.client));
+        e.elapsedTime = l.elapsed;
+        e.remoteCalls = l.calls;
+        e.waitTime = l.wait;
+        e.ioTime = l.io;
+        e.networkBytesIn = l.bytesIn;
+        e.networkBytesOut = l.bytesOut;
+        out.push_back(e);
+    }
+    return out;
+}
+
+ClientStatsResults compute(const std::vector<Line>& lines) {
+    const std::vector<ClientStatsEntry> list = entries(lines);
+    return computeClientStatsResults(std::span<const ClientStatsEntry>(list));
+}
+
+// One line per total, clients "c0", "c1", ….
+std::vector<Line> clientsWithTotals(const std::vector<std::int64_t>& totals) {
+    static std::vector<std::string> names;
+    names.resize(std::max(names.size(), totals.size()));
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        names[i] = "c" + std::to_string(i);
+        lines.push_back({names[i].c_str(), totals[i]});
+    }
+    return lines;
+}
+
+TEST(ClientStatsResults, NoEntriesGiveZerosAndEmptyLists) {
+    const ClientStatsResults r = compute({});
+    EXPECT_EQ(r.summary, ClientStatsSummary{});
+    EXPECT_TRUE(r.clientSummary.empty());
+    EXPECT_TRUE(r.anomalousClients.empty());
+    EXPECT_TRUE(r.remoteCallsTimeSeries.empty());
+}
+
+TEST(ClientStatsResults, ClientRowsAddUpPerExactNameLargestElapsedFirst) {
+    const ClientStatsResults r = compute({
+        {"Alpha", 5, 1, "t1", 1000, 1, 2, 10, 20},
+        {"alpha", 9, 2},
+        {"Beta", 7, 3},
+        {"Alpha", 4, 4, "t1", 1000, 3, 1, 5, 6}, // a second line of Alpha in the same interval
+        {"Beta", -50, 0},                        // a negative time never lowers a maximum below 0
+    });
+    EXPECT_EQ(r.summary.uniqueClients, 3);
+    EXPECT_EQ(r.summary.totalCalls, 10);
+    EXPECT_EQ(r.summary.totalElapsed, 5 + 9 + 7 + 4 - 50);
+    EXPECT_EQ(r.summary.maxElapsed, 9);
+    EXPECT_EQ(r.summary.totalNetwork, 41);
+    ASSERT_EQ(r.clientSummary.size(), 3u);
+    // Equal totals: by name, code point order.
+    EXPECT_EQ(r.clientSummary[0], (ClientSummaryRow{QStringLiteral("Alpha"), 5, 9, 4, 3, 15, 26, 2, 5}));
+    EXPECT_EQ(r.clientSummary[1], (ClientSummaryRow{QStringLiteral("alpha"), 2, 9, 0, 0, 0, 0, 1, 9}));
+    EXPECT_EQ(r.clientSummary[2], (ClientSummaryRow{QStringLiteral("Beta"), 3, -43, 0, 0, 0, 0, 2, 7}));
+}
+
+TEST(ClientStatsResults, RowsComeOutByElapsedDescending) {
+    const ClientStatsResults r = compute(clientsWithTotals({5, 9, 7}));
+    std::vector<std::int64_t> order;
+    for (const auto& row : r.clientSummary)
+        order.push_back(row.elapsed);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{9, 7, 5}));
+}
+
+struct OutlierCase {
+    const char* name;
+    std::vector<std::int64_t> totals;
+    std::vector<const char*> outliers;
+};
+
+class ClientOutliers : public ::testing::TestWithParam<OutlierCase> {};
+
+TEST_P(ClientOutliers, AreStrictlyAboveMeanPlusTwoPopulationDeviations) {
+    std::vector<QString> expected;
+    for (const char* c : GetParam().outliers)
+        expected.push_back(QString::fromLatin1(c));
+    EXPECT_EQ(compute(clientsWithTotals(GetParam().totals)).anomalousClients, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Client, ClientOutliers,
+    ::testing::Values(OutlierCase{"one", {1'000'000}, {}}, OutlierCase{"twoFarApart", {1, 1'000'000'000}, {}},
+                      // mean 333,400, deviation 471,357.4: threshold 1,276,114.8
+                      OutlierCase{"threeNone", {100, 100, 1'000'000}, {}},
+                      // mean 100,090, deviation 299,970: threshold 700,030
+                      OutlierCase{
+                          "tenOneOutlier", {100, 100, 100, 100, 100, 100, 100, 100, 100, 1'000'000}, {"c9"}},
+                      // mean 200, deviation 400: the threshold is exactly 1000
+                      OutlierCase{"equalToThreshold", {0, 0, 0, 0, 1000}, {}},
+                      OutlierCase{"justAbove", {0, 0, 0, 0, 0, 1000}, {"c5"}},
+                      OutlierCase{"allEqual", {7, 7, 7, 7}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClientStatsResults, RemoteCallsAddUpPerIntervalTextAtItsFirstDate) {
+    const ClientStatsResults r = compute({
+        {"a", 0, 3, "10:00", 2000},
+        {"b", 0, 4, "10:00", 2999}, // same text: only its calls count
+        {"c", 0, 5, "10:00", 2000},
+        {"a", 0, 1, "09:59", 1000},
+    });
+    ASSERT_EQ(r.remoteCallsTimeSeries.size(), 2u);
+    EXPECT_EQ(r.remoteCallsTimeSeries[0], (TimeSeriesDataPoint{1000, remoteCallsSeriesName(), 1}));
+    EXPECT_EQ(r.remoteCallsTimeSeries[1], (TimeSeriesDataPoint{2000, remoteCallsSeriesName(), 12}));
+}
+
+TEST(ClientStatsResults, SumsStopAtTheLimitInsteadOfWrapping) {
+    const ClientStatsResults r = compute({
+        {"a", kMax - 1, kMax, "t", 0, kMax, 0, kMax, kMax},
+        {"a", 10, 10, "t", 0, 10, 0, 1, 1},
+        {"b", std::numeric_limits<std::int64_t>::min(), 0},
+    });
+    EXPECT_EQ(r.summary.totalCalls, kMax);
+    EXPECT_EQ(r.summary.totalNetwork, kMax);
+    ASSERT_EQ(r.clientSummary.size(), 2u);
+    EXPECT_EQ(r.clientSummary[0].elapsed, kMax);
+    EXPECT_EQ(r.clientSummary[0].wait, kMax);
+    EXPECT_EQ(r.clientSummary[0].bytesIn, kMax);
+    EXPECT_EQ(r.summary.totalElapsed, kMax + std::numeric_limits<std::int64_t>::min()); // max, then min added
+    EXPECT_EQ(r.remoteCallsTimeSeries.at(0).value, static_cast<double>(kMax));
+}
+
+TEST(ClientProcessingTime, IsTheRestOfElapsedNeverNegative) {
+    const struct {
+        std::int64_t elapsed, wait, io, processing;
+    } cases[] = {
+        {100, 20, 30, 50},
+        {100, 80, 30, 0},    // wait + I/O above elapsed
+        {kMax, -5, 0, kMax}, // saturates instead of wrapping
+        {std::numeric_limits<std::int64_t>::min(), kMax, kMax, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(processingTime(c.elapsed, c.wait, c.io), c.processing) << c.elapsed << " " << c.wait;
+}
+
+TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
+    // 43 characters, the 42nd differing; "é" written as e + combining accent.
+    const QString stem = QString::fromUtf8("Re\u0301ception desk workstation number twe");
+    const QString a = stem + QStringLiteral("lve--A");
+    const QString b = stem + QStringLiteral("lve--B");
+    std::vector<ClientSummaryRow> rows = {{a, 0, 9000, 1000, 2000}, {b, 0, 100, 80, 30}};
+    const auto bars = clientElapsedBars(rows, 10, 30);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].label, leadingGraphemes(a, 30));
+    EXPECT_EQ(bars[0].label.size(), 31); // the accent does not count as a character
+    EXPECT_EQ(bars[0].value, 9000);
+
+    const auto segments = clientTimeBreakdown(rows, 8, 40);
+    ASSERT_EQ(segments.size(), 6u);
+    EXPECT_EQ(segments[0].label, segments[3].label); // equal cut labels…
+    EXPECT_EQ(segments[0].bar, std::optional(0));    // …still two bars
+    EXPECT_EQ(segments[3].bar, std::optional(1));
+    EXPECT_EQ(segments[2].category, processingCategoryName());
+    EXPECT_DOUBLE_EQ(segments[2].value, 6.0);
+    EXPECT_DOUBLE_EQ(segments[5].value, 0.0); // wait + I/O above elapsed
+    EXPECT_EQ(clientTimeBreakdown(rows, 8, std::nullopt)[0].label, a);
+}
+
+} // namespace
+} // namespace quorvane
