@@ -1,5 +1,6 @@
 #include "analysis/Troubleshooter.h"
 
+#include "analysis/TextIndex.h"
 #include "analysis/TimeWindows.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -11,7 +12,6 @@
 #include <limits>
 #include <numeric>
 #include <string_view>
-#include <unordered_map>
 
 namespace quorvane {
 
@@ -25,29 +25,50 @@ constexpr EpochMs kReferenceDateMs = 978'307'200'000; // 2001-01-01 00:00 UTC
 
 // Elapsed less wait and I/O, never below 0 (wait and I/O may exceed it).
 std::int64_t processingOf(std::int64_t elapsed, std::int64_t wait, std::int64_t io) {
-    std::int64_t rest = 0;
-    if (__builtin_sub_overflow(elapsed, wait, &rest) || __builtin_sub_overflow(rest, io, &rest))
-        return wait < 0 || io < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
-    return std::max<std::int64_t>(0, rest);
+    return std::max<std::int64_t>(0, saturatingSub(saturatingSub(elapsed, wait), io));
 }
 
 std::string_view bytesOf(const Text& text) {
     return {text.data(), text.size()};
 }
 
-// Groups rows by one text column in order of first appearance.
+// Totals per distinct text of one column, numbered in order of first
+// appearance; the texts become QStrings only for the rows kept.
 template <typename Value> class FirstSeenGroups {
 public:
-    Value& at(std::string_view key, const Text& text) {
-        const auto [it, added] = index_.try_emplace(key, groups_.size());
-        if (added) groups_.push_back({text.toQString(), Value{}});
-        return groups_[it->second].second;
+    Value& at(const Text& text) {
+        const auto [number, added] = index_.insert(bytesOf(text));
+        if (added) values_.emplace_back();
+        return values_[number];
     }
-    std::vector<std::pair<QString, Value>>& groups() { return groups_; }
+    std::size_t size() const { return values_.size(); }
+    Value& value(std::size_t number) { return values_[number]; }
+    QString name(std::size_t number) const {
+        const std::string_view text = index_.text(static_cast<std::uint32_t>(number));
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    // The group numbers, largest `key` first (equal keys in order of first
+    // appearance), at most `limit` of them.
+    template <typename Key> std::vector<std::uint32_t> ranked(Key key, std::size_t limit) const {
+        std::vector<std::uint32_t> order(values_.size());
+        std::iota(order.begin(), order.end(), 0u);
+        const auto larger = [&](std::uint32_t a, std::uint32_t b) {
+            return key(values_[a]) > key(values_[b]);
+        };
+        if (limit < order.size()) {
+            std::partial_sort(
+                order.begin(), order.begin() + static_cast<std::ptrdiff_t>(limit), order.end(),
+                [&](std::uint32_t a, std::uint32_t b) { return larger(a, b) || (!larger(b, a) && a < b); });
+            order.resize(limit);
+        } else {
+            std::stable_sort(order.begin(), order.end(), larger);
+        }
+        return order;
+    }
 
 private:
-    std::unordered_map<std::string_view, std::size_t> index_;
-    std::vector<std::pair<QString, Value>> groups_;
+    TextIndex index_;
+    std::vector<Value> values_;
 };
 
 } // namespace
@@ -329,7 +350,7 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
     FirstSeenGroups<ClientAggregate> groups;
     for (const ClientStatsEntry& e : entries) {
         if (!window.contains(e.timestamp)) continue;
-        ClientAggregate& a = groups.at(bytesOf(e.clientName), e.clientName);
+        ClientAggregate& a = groups.at(e.clientName);
         a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
         a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
         a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
@@ -339,14 +360,12 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
         ++a.intervals;
     }
     std::vector<ClientAggregate> out;
-    out.reserve(groups.groups().size());
-    for (auto& [name, a] : groups.groups()) {
-        a.clientName = name;
-        out.push_back(std::move(a));
+    out.reserve(groups.size());
+    for (std::uint32_t number :
+         groups.ranked([](const ClientAggregate& a) { return a.totalElapsed; }, groups.size())) {
+        out.push_back(std::move(groups.value(number)));
+        out.back().clientName = groups.name(number);
     }
-    std::stable_sort(out.begin(), out.end(), [](const ClientAggregate& a, const ClientAggregate& b) {
-        return a.totalElapsed > b.totalElapsed;
-    });
     return out;
 }
 
@@ -419,7 +438,8 @@ CallSelection selectCalls(const EntryView<TopCallStatsEntry>& dateRangeEntries, 
     const FilteredEntries& selection = dateRangeEntries.selection();
     auto rows = std::make_shared<RowIndices>();
     const QString chosenKey = client ? clientMatchKey(*client) : QString();
-    std::unordered_map<std::string_view, bool> matches; // per distinct client text
+    TextIndex clients; // the match is worked out once per distinct client text
+    std::vector<std::int8_t> matches;
     EpochMs first = 0, last = 0;
     for (std::size_t i = 0; i < dateRangeEntries.size(); ++i) {
         const TopCallStatsEntry& e = dateRangeEntries[i];
@@ -427,9 +447,10 @@ CallSelection selectCalls(const EntryView<TopCallStatsEntry>& dateRangeEntries, 
         last = i == 0 ? e.timestamp : std::max(last, e.timestamp);
         if (!window.contains(e.timestamp)) continue;
         if (client) {
-            const auto [it, added] = matches.try_emplace(bytesOf(e.clientName), false);
-            if (added) it->second = clientKeysMatch(chosenKey, clientMatchKey(e.clientName.toQString()));
-            if (!it->second) continue;
+            const auto [number, added] = clients.insert(bytesOf(e.clientName));
+            if (added)
+                matches.push_back(clientKeysMatch(chosenKey, clientMatchKey(e.clientName.toQString())));
+            if (!matches[number]) continue;
         }
         rows->push_back(static_cast<std::uint32_t>(selection.row(i)));
     }
@@ -503,31 +524,26 @@ CallAnalysis analyzeCalls(const EntryView<TopCallStatsEntry>& calls) {
     FirstSeenGroups<OperationTotal> operations;
     FirstSeenGroups<TargetSummary> targets;
     for (const TopCallStatsEntry& e : calls) {
-        OperationTotal& op = operations.at(bytesOf(e.operation), e.operation);
+        OperationTotal& op = operations.at(e.operation);
         op.elapsed = saturatingAdd(op.elapsed, e.elapsedTime);
         ++op.calls;
-        TargetSummary& target = targets.at(bytesOf(e.target), e.target);
+        TargetSummary& target = targets.at(e.target);
         target.totalElapsed = saturatingAdd(target.totalElapsed, e.elapsedTime);
         ++target.calls;
     }
-    for (auto& [name, op] : operations.groups()) {
-        op.operation = name;
+    for (std::uint32_t number :
+         operations.ranked([](const OperationTotal& op) { return op.elapsed; }, kTopOperations)) {
+        OperationTotal op = operations.value(number);
+        op.operation = operations.name(number);
+        out.opsByElapsed.push_back({op.operation, static_cast<double>(op.elapsed) / 1000.0});
         out.topOperations.push_back(std::move(op));
     }
-    std::stable_sort(out.topOperations.begin(), out.topOperations.end(),
-                     [](const OperationTotal& a, const OperationTotal& b) { return a.elapsed > b.elapsed; });
-    if (out.topOperations.size() > kTopOperations) out.topOperations.resize(kTopOperations);
-    for (const OperationTotal& op : out.topOperations)
-        out.opsByElapsed.push_back({op.operation, static_cast<double>(op.elapsed) / 1000.0});
-
-    for (auto& [name, target] : targets.groups()) {
-        target.target = name;
+    for (std::uint32_t number :
+         targets.ranked([](const TargetSummary& t) { return t.totalElapsed; }, kTopTargets)) {
+        TargetSummary target = targets.value(number);
+        target.target = targets.name(number);
         out.topTargets.push_back(std::move(target));
     }
-    std::stable_sort(
-        out.topTargets.begin(), out.topTargets.end(),
-        [](const TargetSummary& a, const TargetSummary& b) { return a.totalElapsed > b.totalElapsed; });
-    if (out.topTargets.size() > kTopTargets) out.topTargets.resize(kTopTargets);
     return out;
 }
 

@@ -32,6 +32,7 @@
 #include "views/ServerStatsView.h"
 #include "views/ServerView.h"
 #include "views/TopCallStatsView.h"
+#include "views/TroubleshooterView.h"
 
 #include <QCoreApplication>
 
@@ -76,6 +77,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
         });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::troubleshooter),
+              [](WindowContext& c, QWidget* parent) { return new TroubleshooterView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
