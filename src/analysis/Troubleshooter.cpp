@@ -1,5 +1,6 @@
 #include "analysis/Troubleshooter.h"
 
+#include "analysis/ClientStatsAnalysis.h"
 #include "analysis/TextIndex.h"
 #include "analysis/TimeWindows.h"
 #include "model/Formatting.h"
@@ -22,11 +23,6 @@ QString trT(const char* text) {
 }
 
 constexpr EpochMs kReferenceDateMs = 978'307'200'000; // 2001-01-01 00:00 UTC
-
-// Elapsed less wait and I/O, never below 0 (wait and I/O may exceed it).
-std::int64_t processingOf(std::int64_t elapsed, std::int64_t wait, std::int64_t io) {
-    return std::max<std::int64_t>(0, saturatingSub(saturatingSub(elapsed, wait), io));
-}
 
 std::string_view bytesOf(const Text& text) {
     return {text.data(), text.size()};
@@ -397,26 +393,16 @@ QString shortClientLabel(const QString& clientName) {
     return label.mid(from, to - from);
 }
 
-QString processingCategory() {
-    return trT("Processing");
-}
-QString waitCategory() {
-    return trT("Wait");
-}
-QString ioCategory() {
-    return trT("I/O");
-}
-
 std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggregate>& clients) {
     std::vector<StackedBarSegment> out;
     const std::size_t n = std::min(clients.size(), kTopClientBars);
     for (std::size_t i = 0; i < n; ++i) {
         const ClientAggregate& a = clients[i];
         const QString label = shortClientLabel(a.clientName);
-        const std::int64_t processing = processingOf(a.totalElapsed, a.totalWait, a.totalIO);
-        out.push_back({label, processingCategory(), static_cast<double>(processing)});
-        out.push_back({label, waitCategory(), static_cast<double>(a.totalWait)});
-        out.push_back({label, ioCategory(), static_cast<double>(a.totalIO)});
+        const std::int64_t processing = processingTime(a.totalElapsed, a.totalWait, a.totalIO);
+        out.push_back({label, processingCategoryName(), static_cast<double>(processing)});
+        out.push_back({label, waitCategoryName(), static_cast<double>(a.totalWait)});
+        out.push_back({label, ioCategoryName(), static_cast<double>(a.totalIO)});
     }
     return out;
 }
@@ -504,7 +490,7 @@ CallTotals sumCalls(const EntryView<TopCallStatsEntry>& calls) {
         t.io = saturatingAdd(t.io, e.ioTime);
         t.maxElapsed = std::max(t.maxElapsed, e.elapsedTime);
     }
-    t.processing = processingOf(t.elapsed, t.wait, t.io);
+    t.processing = processingTime(t.elapsed, t.wait, t.io);
     return t;
 }
 

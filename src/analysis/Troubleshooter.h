@@ -136,11 +136,9 @@ bool isAnomalousClient(const ClientAggregate& client, std::optional<double> thre
 // The name before its first "(", spaces and tabs trimmed; the whole name without one.
 QString shortClientLabel(const QString& clientName);
 inline constexpr std::size_t kTopClientBars = 8;
-// Processing, wait and I/O segments of the first eight clients.
+// Processing, wait and I/O segments of the first eight clients, in µs, under
+// the Client Stats screen's category names.
 std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggregate>& clients);
-QString processingCategory();
-QString waitCategory();
-QString ioCategory();
 
 // The name before its last " [", lower-cased.
 QString clientMatchKey(const QString& clientName);

@@ -1,5 +1,6 @@
 #include "views/TroubleshooterCharts.h"
 
+#include "analysis/ClientStatsAnalysis.h"
 #include "components/charts/ChartColors.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -105,6 +106,17 @@ SpikeTimeChart elapsedChart(const SpikeDetection& d, double top) {
     for (const HotSpot& h : d.hotSpots)
         c.spans.push_back({h.startTime, h.endTime, h.peakElapsed});
     return c;
+}
+
+StackedBarChart topClientsChart(const std::vector<ClientAggregate>& clients) {
+    StackedBarChart chart;
+    chart.data = topClientSegments(clients);
+    chart.orientation = BarOrientation::vertical;
+    chart.colorMap = ColorMap{{processingCategoryName(), chartColor(SystemColor::blue, false)},
+                              {waitCategoryName(), chartColor(SystemColor::orange, false)},
+                              {ioCategoryName(), chartColor(SystemColor::red, false)}};
+    chart.xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
+    return chart;
 }
 
 double cacheHitChartBottom(double minCacheHit) {

@@ -4,11 +4,13 @@
 // time per call on a logarithmic scale (values under 100 µs drawn at 100) with
 // the median and threshold rules and the spikes as shaded spans; cache hit %
 // with its 95 % target; remote calls in progress with their 95th percentile.
-// One painted description serves the screen, the exports and the print pages.
+// One painted description serves the screen, the exports and the print pages;
+// the top clients' stacked bars likewise.
 
 #include "analysis/Troubleshooter.h"
 #include "components/Palette.h"
 #include "components/charts/Chart.h"
+#include "components/charts/StackedBarChart.h"
 #include "components/charts/TimePlot.h"
 
 #include <QVector>
@@ -60,6 +62,9 @@ SpikeTimeChart elapsedChart(const SpikeDetection& detection, double top);
 SpikeTimeChart cacheHitChart(const SpikeDetection& detection);
 // 0 to max(1.1 × the highest point, 1); 0 to 11 without points.
 SpikeTimeChart remoteCallsChart(const SpikeDetection& detection);
+
+// The busiest eight clients' processing, wait and I/O, stacked standing.
+StackedBarChart topClientsChart(const std::vector<ClientAggregate>& clients);
 
 double cacheHitChartBottom(double minCacheHit);
 double remoteCallsChartTop(const std::vector<TimeSeriesDataPoint>& points);

@@ -192,14 +192,7 @@ std::vector<PrintPage> clientsPrintPages(const TroubleshooterController& control
                                    : trT("Step 2: Who");
     PrintPage summary(PrintPageHeader{trT("Troubleshooter \u2014 Problem Clients"), subtitle, printDate}, 12);
     summary.addText(trT("Client Time Breakdown"), sectionFont(), Qt::black);
-    auto chart = std::make_shared<StackedBarChart>();
-    chart->data = topClientSegments(clients);
-    chart->orientation = BarOrientation::vertical;
-    chart->colorMap = ColorMap{{processingCategory(), chartColor(SystemColor::blue, false)},
-                               {waitCategory(), chartColor(SystemColor::orange, false)},
-                               {ioCategory(), chartColor(SystemColor::red, false)}};
-    chart->xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
-    addChart(summary, chart, 260);
+    addChart(summary, std::make_shared<StackedBarChart>(topClientsChart(clients)), 260);
     pages.push_back(std::move(summary));
 
     std::vector<ClientAggregate> sorted = clients;

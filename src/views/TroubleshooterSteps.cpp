@@ -612,14 +612,7 @@ void ClientStepPage::applyClients() {
     cards_[2]->setValue(formatDuration(elapsed));
     chartHeading_->setVisible(!clients.empty());
     chart_->setVisible(!clients.empty());
-    StackedBarChart definition;
-    definition.data = topClientSegments(clients);
-    definition.orientation = BarOrientation::vertical;
-    definition.colorMap = ColorMap{{processingCategory(), chartColor(SystemColor::blue, false)},
-                                   {waitCategory(), chartColor(SystemColor::orange, false)},
-                                   {ioCategory(), chartColor(SystemColor::red, false)}};
-    definition.xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
-    chart_->setDefinition(std::move(definition));
+    chart_->setDefinition(topClientsChart(clients));
     model_->setClients(clients);
     fitTable();
 }

@@ -5,6 +5,7 @@
 #include "analysis/Troubleshooter.h"
 
 #include "AnomalyTestSupport.h"
+#include "analysis/ClientStatsAnalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -329,10 +330,10 @@ TEST(ClientWindow, TopClientBarsAndLabels) {
     const auto segments = topClientSegments(nine);
     ASSERT_EQ(segments.size(), 24u);
     EXPECT_EQ(segments[0].label, QStringLiteral("Alice"));
-    EXPECT_EQ(segments[0].category, processingCategory());
+    EXPECT_EQ(segments[0].category, processingCategoryName());
     EXPECT_EQ(segments[0].value, 0); // wait and I/O exceed the elapsed total
     EXPECT_EQ(segments[1].value, 80);
-    EXPECT_EQ(segments[2].category, ioCategory());
+    EXPECT_EQ(segments[2].category, ioCategoryName());
     EXPECT_EQ(segments[3].label, QStringLiteral("Alice")); // shares the first bar
     EXPECT_EQ(segments[3].value, 60);
     EXPECT_EQ(segments.back().label, QStringLiteral("c7"));
