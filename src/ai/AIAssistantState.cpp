@@ -1,5 +1,11 @@
 #include "ai/AIAssistantState.h"
 
+#include "ai/ChatStream.h"
+#include "ai/LMStudioClient.h"
+#include "ai/OllamaClient.h"
+
+#include <QSettings>
+
 namespace quorvane {
 
 QString AIConnectionStatus::displayText() const {
@@ -16,8 +22,32 @@ QString AIConnectionStatus::displayText() const {
     return {};
 }
 
+AIAssistantState::LocalEndpoints AIAssistantState::LocalEndpoints::defaults() {
+    return {OllamaClient::defaultBaseURL(), LMStudioClient::defaultBaseURL()};
+}
+
 AIAssistantState::AIAssistantState(QObject* parent)
-    : QObject(parent) {}
+    : AIAssistantState(std::make_unique<QSettings>(), parent) {}
+
+AIAssistantState::AIAssistantState(std::unique_ptr<QSettings> store, QObject* parent)
+    : QObject(parent)
+    , store_(std::move(store)) {
+    const QVariant saved = store_->value(kSelectedModelKey);
+    // Through the setter, so the saved choice is handled like any other.
+    setSelectedModelName(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt);
+}
+
+AIAssistantState::~AIAssistantState() {
+    if (currentTask_) currentTask_->cancel();
+}
+
+void AIAssistantState::setSettings(QObject* object, AssistantSettings* settings) {
+    settingsObject_ = object;
+    settings_ = settings;
+    emit settingsChanged();
+}
+
+// --- fields ---
 
 void AIAssistantState::setStatus(const AIConnectionStatus& status) {
     if (status_ == status) return;
@@ -25,16 +55,40 @@ void AIAssistantState::setStatus(const AIConnectionStatus& status) {
     emit statusChanged();
 }
 
+QStringList AIAssistantState::connectedProviderNames() const {
+    QStringList names;
+    for (const auto& provider : connectedProviders_)
+        names << provider->displayName();
+    return names;
+}
+
 void AIAssistantState::setSelectedModelName(std::optional<QString> name) {
-    if (selectedModelName_ == name) return;
+    const bool changed = selectedModelName_ != name;
     selectedModelName_ = std::move(name);
-    emit selectedModelNameChanged();
+    if (changed) emit selectedModelNameChanged();
+    if (!selectedModelName_) return;
+    store_->setValue(kSelectedModelKey, *selectedModelName_);
+    setSelectedModelContextLength(kDefaultContextLength);
+    setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
+    restartModelInfoTask(*selectedModelName_);
 }
 
 void AIAssistantState::setSelectedModelContextLength(std::int64_t tokens) {
     if (selectedModelContextLength_ == tokens) return;
     selectedModelContextLength_ = tokens;
     emit selectedModelContextLengthChanged();
+}
+
+void AIAssistantState::setSelectedModelDetails(std::optional<QString> family,
+                                               std::optional<QString> parameterSize,
+                                               std::optional<QString> quantization) {
+    if (selectedModelFamily_ == family && selectedModelParameterSize_ == parameterSize &&
+        selectedModelQuantization_ == quantization)
+        return;
+    selectedModelFamily_ = std::move(family);
+    selectedModelParameterSize_ = std::move(parameterSize);
+    selectedModelQuantization_ = std::move(quantization);
+    emit selectedModelDetailsChanged();
 }
 
 void AIAssistantState::setShowChatPanel(bool show) {
@@ -65,17 +119,145 @@ void AIAssistantState::appendMessage(ChatMessage message) {
     emit messagesChanged();
 }
 
+void AIAssistantState::removeLastMessage() {
+    if (messages_.empty()) return;
+    messages_.pop_back();
+    emit messagesChanged();
+}
+
 void AIAssistantState::setContextOverflow(std::optional<ContextOverflow> overflow) {
     contextOverflow_ = overflow;
     emit contextOverflowChanged();
 }
 
-void AIAssistantState::stopGeneration() {
-    emit generationStopRequested();
-    setGenerating(false);
-    if (!streamingContent_.isEmpty())
-        appendMessage(ChatMessage::make(ChatRole::assistant, streamingContent_));
-    setStreamingContent(QString());
+// --- the chosen model ---
+
+std::optional<LLMModel> AIAssistantState::selectedModel() const {
+    if (!selectedModelName_) return std::nullopt;
+    for (const LLMModel& model : availableModels_)
+        if (model.id == *selectedModelName_) return model;
+    return std::nullopt;
+}
+
+std::shared_ptr<const LLMProvider> AIAssistantState::selectedProvider() const {
+    const std::optional<LLMModel> model = selectedModel();
+    if (!model) return connectedProviders_.empty() ? nullptr : connectedProviders_.front();
+    for (const auto& provider : connectedProviders_)
+        if (provider->id() == model->provider) return provider;
+    return nullptr;
+}
+
+namespace {
+
+QString overrideKey(const LLMModel& model) {
+    return model.provider + QLatin1Char('|') + model.id;
+}
+
+} // namespace
+
+bool AIAssistantState::isSelectedModelRemote() const {
+    const std::optional<LLMModel> model = selectedModel();
+    const AssistantSettings* current = settings();
+    if (!model || !current) return false;
+    if (model->provider == QLatin1StringView("ollama") || model->provider == QLatin1StringView("lmstudio"))
+        return false;
+    for (const AIConnection& connection : current->aiConnections())
+        if (connection.idText() == model->provider) return connection.isRemote();
+    return false;
+}
+
+bool AIAssistantState::hasContextOverride() const {
+    const std::optional<LLMModel> model = selectedModel();
+    const AssistantSettings* current = settings();
+    return model && current && current->aiModelContextOverrides().contains(overrideKey(*model));
+}
+
+void AIAssistantState::setContextOverride(std::optional<std::int64_t> value) {
+    const std::optional<LLMModel> model = selectedModel();
+    AssistantSettings* current = settings();
+    if (!model || !current) return;
+    ModelContextOverrides overrides = current->aiModelContextOverrides();
+    if (!value || *value < 1)
+        overrides.remove(overrideKey(*model));
+    else
+        overrides.insert(overrideKey(*model), *value);
+    current->setAIModelContextOverrides(overrides);
+    if (selectedModelName_) restartModelInfoTask(*selectedModelName_);
+}
+
+std::int64_t AIAssistantState::effectiveContextLength(const LLMModel& model,
+                                                      std::optional<std::int64_t> detectedLength) const {
+    if (const AssistantSettings* current = settings()) {
+        const ModelContextOverrides& overrides = current->aiModelContextOverrides();
+        const auto it = overrides.constFind(overrideKey(model));
+        if (it != overrides.constEnd()) return *it;
+    }
+    if (detectedLength) return *detectedLength;
+    if (model.contextLength) return *model.contextLength;
+    if (const std::optional<qint64> known = knownContextWindow(model.id)) return *known;
+    return kDefaultContextLength;
+}
+
+// --- the model-info task ---
+
+void AIAssistantState::restartModelInfoTask(const QString& modelId) {
+    ++modelInfoGeneration_;
+    if (modelInfoTask_) modelInfoTask_->deleteLater();
+    modelInfoTask_ = new QObject(this);
+    loadSelectedModelInfo(modelId);
+}
+
+void AIAssistantState::loadSelectedModelInfo(const QString& modelId) {
+    std::optional<LLMModel> found;
+    for (const LLMModel& model : availableModels_)
+        if (model.id == modelId) {
+            found = model;
+            break;
+        }
+    if (!found) return;
+    const LLMModel model = *found;
+    const auto firstConnected = [this](QLatin1StringView id) -> std::shared_ptr<const LLMProvider> {
+        for (const auto& provider : connectedProviders_)
+            if (provider->id() == id) return provider;
+        return nullptr;
+    };
+    const quint64 generation = modelInfoGeneration_;
+    // The details as a server reported them (all none when it could not);
+    // dropped when another task has been started since.
+    const auto apply =
+        [this, model, generation](std::optional<std::int64_t> length, std::optional<QString> family,
+                                  std::optional<QString> parameterSize, std::optional<QString> quantization) {
+            if (generation != modelInfoGeneration_) return;
+            setSelectedModelContextLength(effectiveContextLength(model, length));
+            setSelectedModelDetails(std::move(family), std::move(parameterSize), std::move(quantization));
+        };
+
+    if (model.provider == QLatin1StringView("ollama")) {
+        if (auto ollama =
+                std::dynamic_pointer_cast<const OllamaClient>(firstConnected(QLatin1StringView("ollama")))) {
+            ollama->fetchModelInfo(
+                modelId, modelInfoTask_, [apply, ollama](const std::optional<OllamaClient::ModelInfo>& info) {
+                    if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    apply(info->contextLength, info->family, info->parameterSize, info->quantizationLevel);
+                });
+            return;
+        }
+    } else if (model.provider == QLatin1StringView("lmstudio")) {
+        if (auto lmStudio = std::dynamic_pointer_cast<const LMStudioClient>(
+                firstConnected(QLatin1StringView("lmstudio")))) {
+            // LM Studio reports no parameter size.
+            lmStudio->fetchModelInfo(
+                modelId, modelInfoTask_,
+                [apply, lmStudio](const std::optional<LMStudioClient::ModelInfo>& info) {
+                    if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    apply(info->contextLength, info->arch, std::nullopt, info->quantization);
+                });
+            return;
+        }
+    }
+    // A custom connection's model, or a local server no longer connected: no
+    // request, and the details stay as they are.
+    setSelectedModelContextLength(effectiveContextLength(model, std::nullopt));
 }
 
 } // namespace quorvane

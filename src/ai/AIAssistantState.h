@@ -1,18 +1,42 @@
 #pragma once
 
-// The language-model side of one window: connection status, the chosen model's
-// context window, the transcript and the analysis panel. Provider discovery
-// and streaming are added to this object by the assistant; this holds the
-// state every screen reads. GUI thread only.
+// The language-model side of one content window: which model servers answer
+// (a local Ollama, a local LM Studio and the user's custom connections), their
+// merged model list, the chosen model with its details and context window, and
+// the questions put to it with their streamed answers and transcript.
+//
+// Thread: the GUI thread. Every field is read and written there; the network
+// calls of discovery, of the model details and of an answer deliver their
+// results there too (LLMProvider.h). Nothing here blocks.
+//
+// Collaborators the window hands over: the user settings (held weakly, as
+// AssistantSettings), the reader of API keys from the system keychain, and the
+// window's state for the context of a question (AIContextSource, used only
+// while a question is being put).
 
+#include "ai/AssistantSettings.h"
 #include "ai/ChatMessage.h"
+#include "ai/LLMProvider.h"
+#include "model/EntryView.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <concepts>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QSettings;
+
 namespace quorvane {
+
+class AIContextSource;
+class ChatStream;
+struct ProbeOutcome;
 
 struct AIConnectionStatus {
     enum class Kind { error, unavailable, connecting, available };
@@ -23,6 +47,7 @@ struct AIConnectionStatus {
     friend bool operator==(const AIConnectionStatus&, const AIConnectionStatus&) = default;
 };
 
+// A question that was not asked because its prompt exceeded the model's budget.
 struct ContextOverflow {
     std::int64_t estimatedTokens = 0;
     std::int64_t tokenBudget = 0;
@@ -32,18 +57,103 @@ class AIAssistantState : public QObject {
     Q_OBJECT
 public:
     static constexpr std::int64_t kDefaultContextLength = 4096;
+    // Least time between two refreshes of the streamed text.
+    static constexpr std::int64_t kUIUpdateIntervalMs = 100;
+    // Where the chosen model's id is kept in the user defaults.
+    static constexpr QLatin1StringView kSelectedModelKey{"ai.selectedModel"};
 
+    // Reads an API key from the system keychain: calls `done` (on `context`'s
+    // thread, unless `context` is gone by then) with the key, or nothing.
+    using KeyReader = std::function<void(const QString& account, QObject* context,
+                                         std::function<void(std::optional<QString>)> done)>;
+
+    // Where discovery looks for the two local servers.
+    struct LocalEndpoints {
+        QUrl ollama;
+        QUrl lmStudio;
+        static LocalEndpoints defaults(); // http://localhost:11434, http://localhost:1234
+    };
+
+    // Over the application's user defaults.
     explicit AIAssistantState(QObject* parent = nullptr);
+    // Over the given store, which it keeps (tests pass an INI file).
+    explicit AIAssistantState(std::unique_ptr<QSettings> store, QObject* parent = nullptr);
+    ~AIAssistantState() override;
+
+    // --- what the window hands over ---
+    // The settings, held weakly: when the object is destroyed the assistant
+    // works on without custom connections, overrides or custom prompts.
+    template <typename S>
+    requires std::derived_from<S, QObject> && std::derived_from<S, AssistantSettings>
+    void setSettings(S* settings) {
+        setSettings(static_cast<QObject*>(settings), static_cast<AssistantSettings*>(settings));
+    }
+    AssistantSettings* settings() const { return settingsObject_ ? settings_ : nullptr; }
+    // Without a reader, connections that claim a key are used without one.
+    void setKeyReader(KeyReader reader) { keyReader_ = std::move(reader); }
+    void setLocalEndpoints(const LocalEndpoints& endpoints) { endpoints_ = endpoints; }
+
+    // --- discovery ---
+    // Probes both local servers at once, then the custom connections one
+    // after another, and merges what answered (discoveryFinished). Two
+    // discoveries may overlap; the one that merges last decides.
+    void refreshProviders();
 
     const AIConnectionStatus& status() const { return status_; }
     void setStatus(const AIConnectionStatus& status);
+    // The providers that answered the last discovery, in merge order.
+    const std::vector<std::shared_ptr<const LLMProvider>>& connectedProviders() const {
+        return connectedProviders_;
+    }
+    QStringList connectedProviderNames() const;
+    // Their models in merge order: not sorted, not de-duplicated.
+    const QList<LLMModel>& availableModels() const { return availableModels_; }
 
-    // The identifier of the chosen model; none while no model is chosen.
+    // The identifier of the chosen model; none while no model is chosen. Every
+    // assignment of a model (equal or not) is persisted and resets and
+    // reloads the model's details; assigning none changes nothing else.
     const std::optional<QString>& selectedModelName() const { return selectedModelName_; }
     void setSelectedModelName(std::optional<QString> name);
 
     std::int64_t selectedModelContextLength() const { return selectedModelContextLength_; }
     void setSelectedModelContextLength(std::int64_t tokens);
+    const std::optional<QString>& selectedModelFamily() const { return selectedModelFamily_; }
+    const std::optional<QString>& selectedModelParameterSize() const { return selectedModelParameterSize_; }
+    const std::optional<QString>& selectedModelQuantization() const { return selectedModelQuantization_; }
+
+    // The first listed model with the chosen id, or none.
+    std::optional<LLMModel> selectedModel() const;
+    // The provider serving the chosen model; without a listed choice, the
+    // first connected provider.
+    std::shared_ptr<const LLMProvider> selectedProvider() const;
+    // The chosen model is served by a custom connection whose host is not
+    // this computer.
+    bool isSelectedModelRemote() const;
+    bool hasContextOverride() const;
+    // Stores (a value of 1 or more) or removes the chosen model's override,
+    // then reloads its details and context length.
+    void setContextOverride(std::optional<std::int64_t> value);
+    // The user's override, else the detected length, else the model's own,
+    // else the known window of its family, else 4096.
+    std::int64_t effectiveContextLength(const LLMModel& model,
+                                        std::optional<std::int64_t> detectedLength) const;
+
+    // --- asking ---
+    // Puts `question` about the window's active screen to the chosen model:
+    // the question joins the transcript, the answer streams into
+    // streamingContent and becomes an assistant message when complete.
+    void askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion);
+    // The same with a prompt already built; refused (contextOverflow, and the
+    // question leaves the transcript again) when it exceeds the model's budget.
+    void askAboutSelectedEntries(const QString& question, const QString& userPrompt, bool isAutoQuestion);
+    // Stops any answer, empties the transcript and asks the active screen's question.
+    void analyzeCurrentView(AIContextSource& window);
+    // Stops any answer, empties the transcript, opens the panel and asks the
+    // log view's question about the selected entries only. No entries: nothing.
+    void analyzeSelectedEntries(const FilteredEntries& entries, LogType type, AIContextSource& window);
+    // Ends a running answer: keeps what was shown so far as an assistant
+    // message and clears the streamed text.
+    void stopGeneration();
 
     bool showChatPanel() const { return showChatPanel_; }
     void setShowChatPanel(bool show);
@@ -61,31 +171,67 @@ public:
     const std::optional<ContextOverflow>& contextOverflow() const { return contextOverflow_; }
     void setContextOverflow(std::optional<ContextOverflow> overflow); // always notifies
 
-    // Ends a running answer: keeps what was streamed so far as an assistant
-    // message and clears the streamed text.
-    void stopGeneration();
-
 signals:
+    void settingsChanged();
     void statusChanged();
+    void connectedProvidersChanged();
+    void availableModelsChanged();
     void selectedModelNameChanged();
     void selectedModelContextLengthChanged();
+    void selectedModelDetailsChanged();
     void showChatPanelChanged(bool show);
     void isGeneratingChanged(bool generating);
     void streamingContentChanged();
     void messagesChanged();
     void contextOverflowChanged();
-    // Asked to cancel the streaming task, if one runs.
-    void generationStopRequested();
+    // A discovery has merged its result.
+    void discoveryFinished();
 
 private:
+    struct Discovery;
+    struct Slot;
+
+    static std::optional<Slot> slotOf(const std::shared_ptr<const LLMProvider>& provider,
+                                      const ProbeOutcome& outcome);
+    void setSettings(QObject* object, AssistantSettings* settings);
+    void probeConnections(const std::shared_ptr<Discovery>& run);
+    void probeConnection(const std::shared_ptr<Discovery>& run, qsizetype index);
+    void merge(const Discovery& run);
+    void setSelectedModelDetails(std::optional<QString> family, std::optional<QString> parameterSize,
+                                 std::optional<QString> quantization);
+    void restartModelInfoTask(const QString& modelId);
+    void loadSelectedModelInfo(const QString& modelId);
+    // Adds the question to the transcript and returns the provider to ask,
+    // or answers with the no-model text and returns nothing.
+    std::shared_ptr<const LLMProvider> beginQuestion(const QString& question, bool isAutoQuestion);
+    void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
+                     const QList<LLMChatMessage>& request);
+    void removeLastMessage();
+
+    std::unique_ptr<QSettings> store_;
+    QPointer<QObject> settingsObject_;
+    AssistantSettings* settings_ = nullptr;
+    KeyReader keyReader_;
+    LocalEndpoints endpoints_ = LocalEndpoints::defaults();
+
     AIConnectionStatus status_;
+    std::vector<std::shared_ptr<const LLMProvider>> connectedProviders_;
+    QList<LLMModel> availableModels_;
     std::optional<QString> selectedModelName_;
     std::int64_t selectedModelContextLength_ = kDefaultContextLength;
-    bool showChatPanel_ = false;
+    std::optional<QString> selectedModelFamily_;
+    std::optional<QString> selectedModelParameterSize_;
+    std::optional<QString> selectedModelQuantization_;
+    std::vector<ChatMessage> messages_;
     bool isGenerating_ = false;
     QString streamingContent_;
-    std::vector<ChatMessage> messages_;
+    bool showChatPanel_ = false;
     std::optional<ContextOverflow> contextOverflow_;
+    QPointer<ChatStream> currentTask_;
+    // The model-info task: its context object (deleting it abandons the
+    // request) and a generation that a cancelled task's result no longer matches.
+    QPointer<QObject> modelInfoTask_;
+    quint64 modelInfoGeneration_ = 0;
 };
 
 } // namespace quorvane

@@ -125,6 +125,12 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         return false;
     }
     if (!outcome.piece.isEmpty()) {
+        answerChars_ += outcome.piece.size();
+        if (answerChars_ > kMaxAnswerChars) {
+            fail(LLMProviderError::streaming(QCoreApplication::translate(
+                "ChatStream", "The server sent an answer longer than 4 million characters.")));
+            return false;
+        }
         emit piece(outcome.piece);
         if (state_ != State::running) return false; // cancelled by a receiver
     }

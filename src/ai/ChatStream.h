@@ -4,7 +4,8 @@
 // sends them, then either `finished` or `failed`, exactly once. `cancel` (or
 // destroying the stream) stops the request and closes its connection; after
 // it the stream emits nothing more, so a stopped answer never reports an
-// error. Pieces are never empty.
+// error. Pieces are never empty. An answer longer than kMaxAnswerChars fails
+// with a streaming error, so an endless answer cannot exhaust memory.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to
@@ -31,6 +32,8 @@ public:
     // The client's own error for a refused request's HTTP status, checked
     // before the error body; nothing leaves the decision to the body.
     using StatusRule = std::function<std::optional<LLMProviderError>(int status)>;
+
+    static constexpr qsizetype kMaxAnswerChars = 4'000'000;
 
     // Takes over `exchange` (a chat request already sent).
     ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent = nullptr);
@@ -67,6 +70,7 @@ private:
     State state_ = State::running;
     Mode mode_ = Mode::undecided;
     QString errorBody_;
+    qsizetype answerChars_ = 0;
 };
 
 // The error a refused chat request ends with when its body is the only

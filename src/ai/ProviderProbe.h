@@ -21,9 +21,11 @@ struct ProbeOutcome {
     Kind kind = Kind::failed;
     int modelCount = 0;
     LLMProviderError error;
+    QList<LLMModel> models; // listed: the list as the provider returned it
 };
 
-// Asks isAvailable and, when it answers true, listModels; `done` runs once on
+// Asks isAvailable and, when it answers true, listModels (a provider that
+// lists no model is still there); `done` runs once on
 // the provider's thread while `context` exists. The provider is kept alive
 // until then.
 void probeProvider(std::shared_ptr<const LLMProvider> provider, QObject* context,

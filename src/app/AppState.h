@@ -6,8 +6,7 @@
 // print request the visible screen answers. GUI thread only.
 
 #include "ai/AIAssistantState.h"
-#include "app/ActiveView.h"
-#include "app/TroubleshooterContext.h"
+#include "ai/AIContextSource.h"
 #include "model/DataStore.h"
 #include "model/EntryView.h"
 
@@ -22,36 +21,36 @@ namespace quorvane {
 
 struct Incident; // one group of related anomalies, from anomaly detection
 
-class AppState : public QObject {
+class AppState : public QObject, public AIContextSource {
     Q_OBJECT
 public:
     explicit AppState(DataStore& data, QObject* parent = nullptr);
     ~AppState() override;
 
-    DataStore& data() const { return data_; }
+    DataStore& data() const override { return data_; }
 
-    const ActiveView& activeView() const { return activeView_; }
+    const ActiveView& activeView() const override { return activeView_; }
     void setActiveView(const ActiveView& view);
 
-    std::optional<EpochMs> dateStart() const { return dateStart_; }
-    std::optional<EpochMs> dateEnd() const { return dateEnd_; }
+    std::optional<EpochMs> dateStart() const override { return dateStart_; }
+    std::optional<EpochMs> dateEnd() const override { return dateEnd_; }
     // Every write empties the filtered cache; observers hear only of changes.
     void setDateStart(std::optional<EpochMs> start);
     void setDateEnd(std::optional<EpochMs> end);
 
     AIAssistantState& aiAssistant() const { return *aiAssistant_; }
 
-    const TroubleshooterAIContext& troubleshooterContext() const { return troubleshooterContext_; }
+    const TroubleshooterAIContext& troubleshooterContext() const override { return troubleshooterContext_; }
     void setTroubleshooterContext(TroubleshooterAIContext context); // always notifies
 
-    int logCorrelationStep() const { return logCorrelationStep_; }
+    int logCorrelationStep() const override { return logCorrelationStep_; }
     void setLogCorrelationStep(int step);
-    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const {
+    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const override {
         return selectedIncident_;
     }
     void setLogCorrelationSelectedIncident(std::shared_ptr<const Incident> incident); // always notifies
 
-    std::optional<EpochMs> ganttSelectedDate() const { return ganttSelectedDate_; }
+    std::optional<EpochMs> ganttSelectedDate() const override { return ganttSelectedDate_; }
     void setGanttSelectedDate(std::optional<EpochMs> date);
 
     std::optional<QUuid> printRequest() const { return printRequest_; }
@@ -76,7 +75,7 @@ public:
     // --- date-filtered entries ---
     void syncCacheVersion();
     void invalidateFilterCache();
-    FilteredEntries filteredEntries(LogType type);
+    FilteredEntries filteredEntries(LogType type) override;
     template <typename E> EntryView<E> filteredEntries(LogType type) {
         return EntryView<E>(filteredEntries(type));
     }

@@ -4,6 +4,7 @@
 #include "app/FileImportView.h"
 #include "app/FileStaging.h"
 #include "app/KeychainCredentialStore.h"
+#include "app/KeychainHelper.h"
 #include "app/LoadedFileRecord.h"
 #include "app/LogFilePicker.h"
 #include "app/SettingsState.h"
@@ -68,6 +69,7 @@ std::unique_ptr<Application> Application::create() {
     server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
     store->setServerConnection(server);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
+    app->setProviderDiscovery(ProviderDiscovery{&KeychainHelper::loadSecretAsync});
     installBuiltinParts(*app);
     return app;
 }

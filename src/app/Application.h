@@ -3,6 +3,7 @@
 // The application: the one data store and settings object of the process, any
 // number of content windows over them, one settings window and one help window.
 
+#include "ai/AIAssistantState.h"
 #include "app/MainWindow.h"
 #include "app/ScreenRegistry.h"
 
@@ -48,6 +49,18 @@ public:
     SettingsTab& settingsTab(SettingsTabId id) { return settingsTabs_[static_cast<std::size_t>(id)]; }
     std::function<QWidget*(QWidget* parent)>& helpContent() { return helpContent_; }
 
+    // How every window's assistant looks for model servers: the keychain
+    // reader of the connections' API keys and the two local addresses. Set by
+    // create(); without it (tests) windows run no provider discovery.
+    struct ProviderDiscovery {
+        AIAssistantState::KeyReader readKey;
+        AIAssistantState::LocalEndpoints endpoints = AIAssistantState::LocalEndpoints::defaults();
+    };
+    const std::optional<ProviderDiscovery>& providerDiscovery() const { return providerDiscovery_; }
+    void setProviderDiscovery(std::optional<ProviderDiscovery> discovery) {
+        providerDiscovery_ = std::move(discovery);
+    }
+
     // Opens a new content window (1200 × 800, at least 1000 × 600).
     MainWindow* newWindow();
     // Lets the user choose log files: on the import screen they are staged
@@ -79,6 +92,7 @@ private:
     ScreenRegistry screens_;
     std::vector<SettingsTab> settingsTabs_;
     std::function<QWidget*(QWidget* parent)> helpContent_;
+    std::optional<ProviderDiscovery> providerDiscovery_;
     QList<QPointer<MainWindow>> windows_;
     QPointer<QDialog> settingsWindow_;
     QPointer<QWidget> helpWindow_;

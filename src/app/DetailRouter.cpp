@@ -1,5 +1,6 @@
 #include "app/DetailRouter.h"
 
+#include "ai/PromptEstimate.h"
 #include "app/AppState.h"
 #include "app/ExplainButton.h"
 #include "app/ScreenRegistry.h"
@@ -26,9 +27,9 @@ DetailRouter::DetailRouter(WindowContext context, const ScreenRegistry& screens,
     dateFilterSlot_ = new QWidget(bar);
     toolbar_->addWidget(dateFilterSlot_);
     toolbar_->addStretch(1);
-    // The assistant's estimate and analysis arrive with the assistant; until
-    // then no screen has an estimate and the button stays hidden.
-    explainButton_ = new ExplainButton(context_.appState, {}, {}, bar);
+    explainButton_ = new ExplainButton(
+        context_.appState, [](AppState& state) { return estimatedPromptTokens(state); },
+        [](AppState& state) { state.aiAssistant().analyzeCurrentView(state); }, bar);
     toolbar_->addWidget(explainButton_);
     layout_->addWidget(bar);
     auto* line = new QFrame(this);

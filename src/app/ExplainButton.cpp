@@ -10,10 +10,6 @@
 
 namespace quorvane {
 
-std::int64_t promptBudget(std::int64_t contextLength) {
-    return contextLength > 999 ? contextLength / 2 : 500;
-}
-
 QString tokenCountText(std::int64_t tokens) {
     if (tokens < 1000) return QString::number(tokens);
     char buf[32];
@@ -34,9 +30,12 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
          {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
         connect(&ai, signal, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
-    for (auto signal : {&AppState::activeViewChanged, &AppState::dateStartChanged, &AppState::dateEndChanged,
-                        &AppState::troubleshooterContextChanged})
+    for (auto signal :
+         {&AppState::activeViewChanged, &AppState::dateStartChanged, &AppState::dateEndChanged,
+          &AppState::troubleshooterContextChanged, &AppState::logCorrelationSelectedIncidentChanged,
+          &AppState::ganttSelectedDateChanged})
         connect(&appState_, signal, this, &ExplainButton::refresh);
+    connect(&appState_, &AppState::logCorrelationStepChanged, this, &ExplainButton::refresh);
     connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ExplainButton::refresh);
     refresh();
 }

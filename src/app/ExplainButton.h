@@ -4,6 +4,8 @@
 // screen, after checking that the screen's data fits the model's prompt budget.
 // Hidden while no model is available or the screen has nothing to explain.
 
+#include "ai/PromptEstimate.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <cstdint>
@@ -14,8 +16,6 @@ namespace quorvane {
 
 class AppState;
 
-// Half the model's context window, 500 tokens for windows of 999 or less.
-std::int64_t promptBudget(std::int64_t contextLength);
 // "999", "1.0K", "2.6K".
 QString tokenCountText(std::int64_t tokens);
 

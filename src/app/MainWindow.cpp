@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 
 #include "app/AppState.h"
+#include "app/Application.h"
 #include "app/DetailRouter.h"
 #include "app/SSLTrustPrompt.h"
 #include "app/ScreenRegistry.h"
+#include "app/SettingsState.h"
 #include "model/DataStore.h"
 
 #include <QSplitter>
@@ -64,10 +66,32 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, Application& a
         if (connection->showSSLTrustPrompt())
             QMetaObject::invokeMethod(this, &MainWindow::showTrustPrompt, Qt::QueuedConnection);
     }
+    // Every change of the saved connections runs discovery again, also while
+    // an earlier one still runs.
+    if (application.providerDiscovery())
+        connect(&settings, &SettingsState::aiConnectionsChanged, appState_,
+                [assistant = &appState_->aiAssistant()] { assistant->refreshProviders(); });
     showContent();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (prepared_) return;
+    prepared_ = true;
+    prepareWindow();
+}
+
+void MainWindow::prepareWindow() {
+    AIAssistantState& assistant = appState_->aiAssistant();
+    assistant.setSettings(&context_->settings);
+    const auto& discovery = context_->application.providerDiscovery();
+    if (!discovery) return;
+    assistant.setKeyReader(discovery->readKey);
+    assistant.setLocalEndpoints(discovery->endpoints);
+    assistant.refreshProviders();
+}
 
 void MainWindow::showContent() {
     const bool importing = appState_->activeView().kind == ActiveView::Kind::fileImport;

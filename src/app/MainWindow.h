@@ -42,7 +42,13 @@ public:
     DetailRouter* detailRouter() const { return router_; }
     QWidget* importScreen() const { return importScreen_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Run when the window is first shown: hands the settings to the window's
+    // assistant and starts its first provider discovery.
+    void prepareWindow();
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);
@@ -57,6 +63,7 @@ private:
     DetailRouter* router_ = nullptr;
     QWidget* panel_ = nullptr;
     QPointer<SSLTrustPrompt> trustPrompt_;
+    bool prepared_ = false;
 };
 
 } // namespace quorvane

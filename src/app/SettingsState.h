@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/AIConnection.h"
+#include "ai/AssistantSettings.h"
 #include "analysis/DetectionThresholds.h"
 
 #include <QLatin1StringView>
@@ -13,11 +14,6 @@
 class QSettings;
 
 namespace quorvane {
-
-// A view's prompt key -> the question the user wrote for it.
-using CustomPrompts = QMap<QString, QString>;
-// "provider|model" -> context window in tokens chosen by the user.
-using ModelContextOverrides = QMap<QString, qint64>;
 
 // The user's persistent settings, one object per process, read and written on
 // the GUI thread only. Construction reads every setting and writes nothing;
@@ -32,7 +28,7 @@ using ModelContextOverrides = QMap<QString, qint64>;
 // thresholds are read field by field (a field that cannot be read keeps its
 // default, the others their stored values) and stay in the file until they are
 // next assigned: every assignment of them is written.
-class SettingsState : public QObject {
+class SettingsState : public QObject, public AssistantSettings {
     Q_OBJECT
     Q_PROPERTY(
         quorvane::DetectionThresholds thresholds READ thresholds WRITE setThresholds NOTIFY thresholdsChanged)
@@ -70,10 +66,10 @@ public:
     ~SettingsState() override;
 
     const DetectionThresholds& thresholds() const { return thresholds_; }
-    const CustomPrompts& customPrompts() const { return customPrompts_; }
+    const CustomPrompts& customPrompts() const override { return customPrompts_; }
     bool diagnosticUnknownsEnabled() const { return diagnosticUnknownsEnabled_; }
-    const AIConnectionList& aiConnections() const { return aiConnections_; }
-    const ModelContextOverrides& aiModelContextOverrides() const { return aiModelContextOverrides_; }
+    const AIConnectionList& aiConnections() const override { return aiConnections_; }
+    const ModelContextOverrides& aiModelContextOverrides() const override { return aiModelContextOverrides_; }
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
@@ -85,7 +81,7 @@ public:
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
-    void setAIModelContextOverrides(const ModelContextOverrides& value);
+    void setAIModelContextOverrides(const ModelContextOverrides& value) override;
     // An empty list removes the key; any other list is written as it is.
     void setAppleLanguages(const QStringList& value);
 

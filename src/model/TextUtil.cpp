@@ -1,8 +1,28 @@
 #include "model/TextUtil.h"
 
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 namespace quorvane {
+
+qsizetype graphemeCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString firstGraphemes(const QString& text, qsizetype count) {
+    // Every grapheme takes at least one UTF-16 unit.
+    if (text.size() <= count) return text;
+    if (count <= 0) return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype seen = 0;
+    while (finder.toNextBoundary() > 0)
+        if (++seen == count) return text.left(finder.position());
+    return text;
+}
 
 namespace {
 

@@ -9,6 +9,12 @@
 
 namespace quorvane {
 
+// Characters as the user sees them: grapheme clusters ("e" with a combining
+// accent, a flag, a family emoji each count once).
+qsizetype graphemeCount(const QString& text);
+// The first `count` grapheme clusters of `text`; shorter texts unchanged.
+QString firstGraphemes(const QString& text, qsizetype count);
+
 // Unicode white space and line breaks (ASCII, U+0085, U+00A0, U+1680,
 // U+2000–U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
 std::string_view trimWhitespaceAndNewlines(std::string_view s);

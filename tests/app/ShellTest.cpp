@@ -11,14 +11,15 @@
 #include "app/ShellLook.h"
 #include "components/Icons.h"
 #include "model/DataStore.h"
+#include "support/LocalHttpServer.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,10 +86,9 @@ TEST_F(RouterFixture, LeavingAScreenClosesTheAnalysisPanelAndItsTranscript) {
     ai.setShowChatPanel(true);
     ai.setGenerating(true);
     ai.setStreamingContent(QStringLiteral("partial"));
-    QSignalSpy stop(&ai, &AIAssistantState::generationStopRequested);
     state.setActiveView(ActiveView::log(LogType::access));
-    EXPECT_EQ(stop.count(), 1);
     EXPECT_FALSE(ai.isGenerating());
+    EXPECT_TRUE(ai.streamingContent().isEmpty());
     EXPECT_TRUE(ai.messages().empty());
     EXPECT_FALSE(ai.showChatPanel());
 
@@ -320,4 +320,43 @@ TEST_F(RouterFixture, SettingsAndHelpWindowsShowSymbolsAndSelectableText) {
     QLabel plain(QStringLiteral("plain"));
     plain.show();
     EXPECT_FALSE(plain.textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// A window shown for the first time hands the settings to its assistant and
+// looks for model servers; every change of the saved connections looks again.
+TEST(WindowAssistantTest, FirstShowAndConnectionChangesRunDiscovery) {
+    QTemporaryDir dir;
+    test::LocalHttpServer ollama;
+    ollama.setHandler([](const test::RecordedRequest& r) {
+        if (r.path() == "/api/tags") return test::ScriptedReply::body(200, R"({"models":[{"name":"m1"}]})");
+        return test::ScriptedReply::body(404, R"({"error":"not found"})");
+    });
+    ASSERT_TRUE(ollama.listen());
+    Application app(std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    app.setProviderDiscovery(Application::ProviderDiscovery{{}, {ollama.url(), nowhere}});
+
+    MainWindow* window = app.newWindow();
+    AIAssistantState& ai = window->appState().aiAssistant();
+    window->show();
+    EXPECT_EQ(ai.settings(), static_cast<AssistantSettings*>(&app.settings()));
+    QTRY_COMPARE(ai.status().kind, AIConnectionStatus::Kind::available);
+    EXPECT_EQ(ai.connectedProviderNames(), QStringList{QStringLiteral("Ollama")});
+    const auto tagRequests = [&] {
+        return std::count_if(ollama.requests().begin(), ollama.requests().end(),
+                             [](const test::RecordedRequest& r) { return r.path() == "/api/tags"; });
+    };
+    const auto before = tagRequests();
+
+    AIConnection added = AIConnection::make();
+    added.name = QStringLiteral("Elsewhere");
+    added.baseURLString = nowhere.toString();
+    app.settings().setAIConnections({added});
+    QTRY_VERIFY(tagRequests() > before);
+    QTRY_COMPARE(ai.status().kind, AIConnectionStatus::Kind::available);
 }

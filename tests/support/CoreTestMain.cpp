@@ -1,9 +1,14 @@
 // Test entry point for the core layers: a QCoreApplication so that signals,
 // queued calls and the data store's background work behave as in the app.
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Settings written by one test process (the chosen model, connections,
+    // prompts) never reach another: each process gets its own config folder.
+    QTemporaryDir config;
+    if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

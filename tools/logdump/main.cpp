@@ -5,13 +5,19 @@
 // logdump [--summary] --sessions FILE...
 //                          then the timeline's sessions of all files' Event
 //                          and Access entries
+// logdump --ai-context KIND FILE...
+//                          the context text the assistant sends about the
+//                          overview or one log view of the files
 
 #include "HelpOption.h"
+#include "ai/AssistantPrompts.h"
+#include "ai/StoreContextSource.h"
 #include "analysis/AnomalyDetection.h"
 #include "analysis/GanttDataBuilder.h"
 #include "logdump/AnomalyJson.h"
 #include "logdump/EntryJson.h"
 #include "logdump/SessionJson.h"
+#include "model/DataStore.h"
 #include "model/LogTypeDetection.h"
 #include "parsers/LogParsers.h"
 
@@ -87,11 +93,58 @@ int dumpAnomalies(const QStringList& files, const DetectionThresholds& threshold
     return failures ? 1 : 0;
 }
 
+// The screen named on the command line: "overview" or a log type's case name.
+std::optional<ActiveView> contextView(std::string_view kind) {
+    if (kind == "overview") return ActiveView::of(ActiveView::Kind::overview);
+    static constexpr std::array<std::pair<std::string_view, LogType>, kLogTypeCount> kCaseNames{{
+        {"topCallStats", LogType::topCallStats},
+        {"event", LogType::event},
+        {"access", LogType::access},
+        {"clientStats", LogType::clientStats},
+        {"stats", LogType::stats},
+        {"scriptEvent", LogType::scriptEvent},
+        {"scriptError", LogType::scriptError},
+        {"fmdapi", LogType::fmdapi},
+        {"fmodata", LogType::fmodata},
+        {"fac", LogType::fac},
+        {"fmscwpc", LogType::fmscwpc},
+        {"loadSchedules", LogType::loadSchedules},
+        {"wpe", LogType::wpe},
+    }};
+    for (const auto& [name, type] : kCaseNames)
+        if (kind == name) return ActiveView::log(type);
+    return std::nullopt;
+}
+
+// Loads the files into a store as the application does (files of one type
+// joined in the order given) and prints the view's context text, with no
+// date window, in the process's time zone and locale.
+int dumpAIContext(const ActiveView& view, const QStringList& files) {
+    DataStore store;
+    int failures = 0;
+    for (const QString& path : files) {
+        ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+        const auto* result = std::get_if<ParseResult>(&outcome);
+        if (!result) {
+            std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(QFileInfo(path).fileName()),
+                         qPrintable(std::get<ParseError>(outcome).message()));
+            ++failures;
+            continue;
+        }
+        store.ingest(*result);
+    }
+    StoreContextSource window(store);
+    window.view = view;
+    put(aiContextForActiveView(view, window).toStdString());
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
     "usage: logdump [--summary] [--sessions] FILE...\n"
     "       logdump --anomalies [--thresholds FILE.json] FILE...\n"
+    "       logdump --ai-context KIND FILE...\n"
     "Parses each FileMaker Server log FILE as the application does and prints, as JSON Lines,\n"
     "one record per file followed by every parsed entry and diagnostic.\n"
     "  --summary     print only the per-file records\n"
@@ -101,6 +154,11 @@ constexpr const char* kUsage =
     "                record per anomaly in detection order, then one per incident\n"
     "  --thresholds  detection thresholds as stored under \"settings.thresholds\" (a field that\n"
     "                cannot be read keeps its default, with a warning on standard error)\n"
+    "  --ai-context  print the context text the AI assistant sends about KIND over all files, with\n"
+    "                no date window: KIND is overview or a log type's case name (topCallStats,\n"
+    "                event, access, clientStats, stats, scriptEvent, scriptError, fmdapi, fmodata,\n"
+    "                fac, fmscwpc, loadSchedules, wpe); times in the process's time zone, counts\n"
+    "                grouped as the process's locale groups them (LANG)\n"
     "Exit status: 0 when every file was parsed, 1 when some could not be, 2 on a usage error.\n";
 
 int main(int argc, char** argv) {
@@ -110,6 +168,7 @@ int main(int argc, char** argv) {
     bool sessions = false;
     bool anomalies = false;
     std::optional<QString> thresholdsPath;
+    std::optional<ActiveView> aiContext;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--summary") == 0) {
@@ -118,6 +177,11 @@ int main(int argc, char** argv) {
             sessions = true;
         } else if (std::strcmp(argv[i], "--anomalies") == 0) {
             anomalies = true;
+        } else if (std::strcmp(argv[i], "--ai-context") == 0) {
+            if (++i >= argc || !(aiContext = contextView(argv[i]))) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--thresholds") == 0) {
             if (++i >= argc) {
                 std::fputs(kUsage, stderr);
@@ -128,10 +192,13 @@ int main(int argc, char** argv) {
             files.append(QString::fromLocal8Bit(argv[i]));
         }
     }
-    if (files.isEmpty() || (thresholdsPath && !anomalies) || (anomalies && (summary || sessions))) {
+    if (files.isEmpty() || (thresholdsPath && !anomalies) || (anomalies && (summary || sessions)) ||
+        (aiContext && (anomalies || summary || sessions))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+
+    if (aiContext) return dumpAIContext(*aiContext, files);
 
     if (anomalies) {
         DetectionThresholds thresholds = DetectionThresholds::defaults();

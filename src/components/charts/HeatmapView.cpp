@@ -3,6 +3,7 @@
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "model/Numeric.h"
+#include "model/TextUtil.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,18 +29,6 @@ double heatmapMaxValue(const std::vector<std::vector<double>>& data) {
         }
     return any ? best : 1.0;
 }
-
-namespace {
-
-int graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
-
-} // namespace
 
 double heatmapLabelWidth(const QStringList& rowLabels) {
     for (const QString& label : rowLabels)

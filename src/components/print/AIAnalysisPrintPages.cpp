@@ -2,9 +2,9 @@
 
 #include "ai/AIAssistantState.h"
 #include "components/print/PrintText.h"
+#include "model/TextUtil.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace quorvane {
@@ -15,14 +15,6 @@ constexpr double kPageSpacing = 6;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("AIAnalysisPrintPages", text);
-}
-
-int graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 void appendSplitAtLineBreaks(QStringList& lines, const QString& text) {
@@ -61,7 +53,7 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
 int aiPrintLineWeight(const QString& line, bool landscape) {
     if (line.isEmpty()) return 1;
     const int perLine = AIPrintLayout::forOrientation(landscape).charactersPerLine;
-    const int count = graphemeCount(line);
+    const int count = static_cast<int>(graphemeCount(line));
     return std::max(1, (count + perLine - 1) / perLine);
 }
 

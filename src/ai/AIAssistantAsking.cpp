@@ -1,0 +1,141 @@
+// Asking and streaming of AIAssistantState: a question is sent as the fixed
+// system prompt and one user prompt; the answer streams into
+// streamingContent (refreshed at most every kUIUpdateIntervalMs) and becomes
+// an assistant message of the transcript when it is complete.
+
+#include "ai/AIAssistantState.h"
+#include "ai/AIContextSource.h"
+#include "ai/AnswerThrottle.h"
+#include "ai/AssistantPrompts.h"
+#include "ai/ChatStream.h"
+#include "ai/PromptEstimate.h"
+
+#include <chrono>
+
+namespace quorvane {
+
+namespace {
+
+std::int64_t monotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QList<LLMChatMessage> requestFor(const QString& userPrompt) {
+    return {{LLMChatMessage::Role::system, assistantSystemPrompt()},
+            {LLMChatMessage::Role::user, userPrompt}};
+}
+
+} // namespace
+
+std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString& question,
+                                                                   bool isAutoQuestion) {
+    appendMessage(ChatMessage::make(ChatRole::user, question, isAutoQuestion));
+    setGenerating(true);
+    setStreamingContent(QString());
+    std::shared_ptr<const LLMProvider> provider = selectedProvider();
+    if (provider && selectedModelName_) return provider;
+    appendMessage(ChatMessage::make(
+        ChatRole::assistant,
+        tr("No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.")));
+    setGenerating(false);
+    return nullptr;
+}
+
+void AIAssistantState::askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion) {
+    const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
+    if (!provider) return;
+    startAnswer(provider, *selectedModelName_, requestFor(buildUserPrompt(question, window)));
+}
+
+void AIAssistantState::askAboutSelectedEntries(const QString& question, const QString& userPrompt,
+                                               bool isAutoQuestion) {
+    const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
+    if (!provider) return;
+    const std::int64_t estimate = builtPromptTokens(userPrompt);
+    const std::int64_t budget = promptBudget(selectedModelContextLength_);
+    if (estimate > budget) {
+        // Refused: the question leaves the transcript again and nothing is sent.
+        setContextOverflow(ContextOverflow{estimate, budget});
+        setGenerating(false);
+        removeLastMessage();
+        return;
+    }
+    startAnswer(provider, *selectedModelName_, requestFor(userPrompt));
+}
+
+void AIAssistantState::analyzeCurrentView(AIContextSource& window) {
+    stopGeneration();
+    setMessages({});
+    const AssistantSettings* current = settings();
+    const QString question =
+        promptForView(window.activeView(), current ? current->customPrompts() : CustomPrompts());
+    askQuestion(question, window, true);
+}
+
+void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, LogType type,
+                                              AIContextSource& window) {
+    if (entries.isEmpty()) return;
+    stopGeneration();
+    setMessages({});
+    setShowChatPanel(true);
+    setContextOverflow(std::nullopt);
+    const AssistantSettings* current = settings();
+    const QString viewQuestion =
+        promptForView(ActiveView::log(type), current ? current->customPrompts() : CustomPrompts());
+    const QString n = QString::number(entries.size());
+    const QString noun =
+        QStringLiteral("entr") + (entries.size() == 1 ? QStringLiteral("y") : QStringLiteral("ies"));
+    const QString shown = QStringLiteral("Analyze ") + n + QStringLiteral(" selected ") + englishName(type) +
+                          QLatin1Char(' ') + noun;
+    const QString focused =
+        viewQuestion + QStringLiteral("\n\nFOCUS: I've selected ") + n + QStringLiteral(" specific ") + noun +
+        QStringLiteral(" from this view for closer analysis. Apply the above analysis to ONLY "
+                       "these selected entries, not the full view.");
+    askAboutSelectedEntries(shown, buildSelectedEntriesPrompt(focused, entries, type, window), true);
+}
+
+void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
+                                   const QList<LLMChatMessage>& request) {
+    // A question put while another answer streams replaces it: the earlier
+    // stream is cancelled and changes nothing more.
+    if (currentTask_) {
+        currentTask_->cancel();
+        currentTask_->deleteLater();
+    }
+    ChatStream* stream = provider->streamChat(model, request, this);
+    currentTask_ = stream;
+    auto throttle = std::make_shared<AnswerThrottle>(kUIUpdateIntervalMs);
+    // The provider is kept while its answer runs.
+    const auto finishWith = [this, stream, provider](std::optional<QString> entry) {
+        if (entry && !entry->isEmpty()) appendMessage(ChatMessage::make(ChatRole::assistant, *entry));
+        setStreamingContent(QString());
+        setGenerating(false);
+        stream->deleteLater();
+    };
+    connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
+        if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
+    });
+    connect(stream, &ChatStream::finished, this, [throttle, finishWith] { finishWith(throttle->text()); });
+    // A failed answer is dropped: only the error is kept.
+    connect(stream, &ChatStream::failed, this, [this, finishWith](const LLMProviderError& error) {
+        finishWith(tr("Error: %1").arg(error.errorDescription()));
+    });
+}
+
+void AIAssistantState::stopGeneration() {
+    if (currentTask_) {
+        // A cancelled stream emits nothing more.
+        currentTask_->cancel();
+        currentTask_->deleteLater();
+        currentTask_ = nullptr;
+    }
+    setGenerating(false);
+    if (!streamingContent_.isEmpty()) {
+        appendMessage(ChatMessage::make(ChatRole::assistant, streamingContent_));
+        setStreamingContent(QString());
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,103 @@
+#include "ai/PromptEstimate.h"
+
+#include "ai/AIContextSource.h"
+#include "ai/ToolContextText.h"
+#include "analysis/AnomalyModel.h"
+#include "model/DataStore.h"
+#include "model/TextUtil.h"
+
+namespace quorvane {
+
+namespace {
+
+// Characters one entry of each log takes in the context text (Top Call Stats
+// with a Design Report imported: its targets are named, which takes more).
+std::int64_t charactersPerEntry(LogType type, bool designReports) {
+    switch (type) {
+    case LogType::topCallStats:
+        return designReports ? 175 : 130;
+    case LogType::event:
+        return 120;
+    case LogType::access:
+        return 100;
+    case LogType::clientStats:
+        return 110;
+    case LogType::stats:
+        return 90;
+    case LogType::scriptEvent:
+        return 120;
+    case LogType::scriptError:
+        return 130;
+    case LogType::fmdapi:
+    case LogType::fmodata:
+        return 90;
+    case LogType::fac:
+        return 110;
+    case LogType::fmscwpc:
+        return 100;
+    case LogType::loadSchedules:
+        return 60;
+    case LogType::wpe:
+        return 110;
+    }
+    return 0;
+}
+
+std::optional<std::int64_t> contextCharacters(AIContextSource& window) {
+    const ActiveView& view = window.activeView();
+    const bool designReports = !window.data().ddrDatabases().empty();
+    switch (view.kind) {
+    case ActiveView::Kind::logView: {
+        const auto n = static_cast<std::int64_t>(window.filteredEntries(view.logType).size());
+        if (n == 0) return std::nullopt;
+        return n * charactersPerEntry(view.logType, designReports) + 1000;
+    }
+    case ActiveView::Kind::overview:
+        if (window.data().loadedLogTypes().empty()) return std::nullopt;
+        return 700;
+    case ActiveView::Kind::troubleshooter: {
+        const TroubleshooterAIContext& context = window.troubleshooterContext();
+        if (context.currentStep < 3 || context.totalCalls < 1) return std::nullopt;
+        return designReports ? 2450 : 2000;
+    }
+    case ActiveView::Kind::logCorrelation: {
+        const auto& incident = window.logCorrelationSelectedIncident();
+        if (window.logCorrelationStep() < 2 || !incident) return std::nullopt;
+        return 150 * static_cast<std::int64_t>(incident->anomalies.size()) + 700;
+    }
+    case ActiveView::Kind::ganttChart: {
+        const auto n = static_cast<std::int64_t>(ganttAISessions(window).size());
+        if (n == 0) return std::nullopt;
+        return 80 * n + 800;
+    }
+    case ActiveView::Kind::fileImport:
+    case ActiveView::Kind::aiAssistant:
+    case ActiveView::Kind::server:
+    case ActiveView::Kind::ddrImport:
+    case ActiveView::Kind::diagnostics:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int64_t promptBudget(std::int64_t contextLength) {
+    return contextLength > 999 ? contextLength / 2 : 500;
+}
+
+std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window) {
+    const std::optional<std::int64_t> characters = contextCharacters(window);
+    if (!characters) return std::nullopt;
+    // 60 characters stand for the question, the system prompt and the
+    // inventory of loaded logs.
+    const std::int64_t x = (*characters + 60) * 10;
+    return x > 34 ? x / 35 : 1;
+}
+
+std::int64_t builtPromptTokens(const QString& prompt) {
+    const std::int64_t x = static_cast<std::int64_t>(graphemeCount(prompt)) * 10;
+    return x < 35 ? 1 : x / 35;
+}
+
+} // namespace quorvane

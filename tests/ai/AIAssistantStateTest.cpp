@@ -1,0 +1,415 @@
+// The assistant against model servers on 127.0.0.1: the emulator's replies
+// for the well-behaved servers, scripted replies for the others.
+
+#include "ai/AIAssistantState.h"
+
+#include "ModelEmulator.h"
+#include "ai/AnswerThrottle.h"
+#include "ai/AssistantPrompts.h"
+#include "ai/ChatStream.h"
+#include "ai/StoreContextSource.h"
+#include "model/DataStore.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace std::literals;
+using namespace quorvane::test;
+
+namespace {
+
+class TestSettings : public QObject, public AssistantSettings {
+public:
+    const AIConnectionList& aiConnections() const override { return connections; }
+    const CustomPrompts& customPrompts() const override { return prompts; }
+    const ModelContextOverrides& aiModelContextOverrides() const override { return overrides; }
+    void setAIModelContextOverrides(const ModelContextOverrides& value) override { overrides = value; }
+
+    AIConnectionList connections;
+    CustomPrompts prompts;
+    ModelContextOverrides overrides;
+};
+
+// An address where nothing listens.
+QUrl closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+}
+
+class Assistant : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ollama.setHandler([this](const RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+        });
+        lmStudio.setHandler([this](const RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+        });
+        openAI.setHandler([this](const RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::openai, emulatorSettings, r);
+        });
+        ASSERT_TRUE(ollama.listen() && lmStudio.listen() && openAI.listen());
+        state = makeState();
+    }
+
+    std::unique_ptr<AIAssistantState> makeState() {
+        auto s = std::make_unique<AIAssistantState>(
+            std::make_unique<QSettings>(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat));
+        s->setSettings(&settings);
+        s->setLocalEndpoints({ollama.url(), lmStudio.url()});
+        return s;
+    }
+
+    AIConnection connection(const QString& name, const QString& url) {
+        AIConnection c = AIConnection::make();
+        c.name = name;
+        c.baseURLString = url;
+        return c;
+    }
+
+    bool discover() {
+        QSignalSpy finished(state.get(), &AIAssistantState::discoveryFinished);
+        state->refreshProviders();
+        EXPECT_EQ(state->status().kind, AIConnectionStatus::Kind::connecting);
+        return waitUntil([&] { return finished.count() == 1; });
+    }
+
+    std::vector<std::string> modelIds() const {
+        std::vector<std::string> out;
+        for (const LLMModel& m : state->availableModels())
+            out.push_back(m.id.toStdString());
+        return out;
+    }
+
+    QTemporaryDir dir;
+    emulator::Settings emulatorSettings{1, {}};
+    LocalHttpServer ollama, lmStudio, openAI;
+    TestSettings settings;
+    std::unique_ptr<AIAssistantState> state;
+};
+
+} // namespace
+
+TEST_F(Assistant, DiscoveryMergesInFixedOrderAndChoosesTheFirstModel) {
+    settings.connections = {
+        connection(QStringLiteral("Broken"), QStringLiteral("not a url")),
+        connection(QStringLiteral("Down"), closedPort().toString()),
+        connection(QStringLiteral("Custom"), QStringLiteral("  ") +
+                                                 openAI.url(QStringLiteral("/v1")).toString() +
+                                                 QStringLiteral("\n")),
+    };
+    ASSERT_TRUE(discover());
+    EXPECT_EQ(state->status().kind, AIConnectionStatus::Kind::available);
+    EXPECT_EQ(state->connectedProviderNames(),
+              (QStringList{QStringLiteral("Ollama"), QStringLiteral("LM Studio"), QStringLiteral("Custom")}));
+    EXPECT_EQ(modelIds(), (std::vector<std::string>{"llama3.2:latest", "qwen2.5-coder:7b", "gemma3:1b",
+                                                    "qwen/qwen3-8b", "mistralai/mistral-7b-instruct-v0.3",
+                                                    "gpt-4o-mini", "emulated/llama-3.1-8b-instruct"}));
+    // The first model of the unsorted list, persisted, its details loaded.
+    EXPECT_EQ(state->selectedModelName(), QStringLiteral("llama3.2:latest"));
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelFamily().has_value(); }));
+    EXPECT_EQ(state->selectedModelFamily(), QStringLiteral("llama"));
+    EXPECT_EQ(state->selectedModelParameterSize(), QStringLiteral("3.2B"));
+    EXPECT_EQ(state->selectedModelQuantization(), QStringLiteral("Q4_K_M"));
+    EXPECT_EQ(state->selectedModelContextLength(), 131072);
+
+    // The saved choice comes back with the next state over the same defaults.
+    auto next = makeState();
+    EXPECT_EQ(next->selectedModelName(), QStringLiteral("llama3.2:latest"));
+
+    // Choosing resets the details to 4096 and none, then loads them again;
+    // an LM Studio model never has a parameter size.
+    QSignalSpy lengths(state.get(), &AIAssistantState::selectedModelContextLengthChanged);
+    state->setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+    EXPECT_EQ(state->selectedModelContextLength(), 4096);
+    EXPECT_EQ(state->selectedModelFamily(), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelFamily().has_value(); }));
+    EXPECT_EQ(state->selectedModelParameterSize(), std::nullopt);
+    EXPECT_EQ(state->selectedProvider()->id(), QStringLiteral("lmstudio"));
+    EXPECT_FALSE(state->isSelectedModelRemote());
+
+    // Overrides are keyed provider|id and win over the detected length; 0 removes.
+    state->setContextOverride(32768);
+    EXPECT_EQ(settings.overrides, (ModelContextOverrides{{QStringLiteral("lmstudio|qwen/qwen3-8b"), 32768}}));
+    EXPECT_TRUE(state->hasContextOverride());
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 32768; }));
+    state->setContextOverride(0);
+    EXPECT_TRUE(settings.overrides.isEmpty());
+    EXPECT_FALSE(state->hasContextOverride());
+
+    // A custom connection's model: no details request, the model's own length.
+    state->setSelectedModelName(QStringLiteral("gpt-4o-mini"));
+    EXPECT_EQ(state->selectedModelContextLength(), 128000);
+    EXPECT_EQ(state->selectedProvider()->displayName(), QStringLiteral("Custom"));
+}
+
+TEST_F(Assistant, EffectiveContextLengthFallsBackInOrder) {
+    settings.overrides = {{QStringLiteral("ollama|over"), 1000}};
+    const auto model = [](const char* id, std::optional<qint64> length) {
+        LLMModel m;
+        m.id = QString::fromLatin1(id);
+        m.name = m.id;
+        m.provider = QStringLiteral("ollama");
+        m.contextLength = length;
+        return m;
+    };
+    const struct {
+        LLMModel model;
+        std::optional<std::int64_t> detected;
+        std::int64_t expected;
+    } cases[] = {
+        {model("over", 8192), 16384, 1000},
+        {model("plain", 8192), 16384, 16384},
+        {model("plain", 8192), std::nullopt, 8192},
+        {model("unknown-model-xyz", std::nullopt), std::nullopt, 4096},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(state->effectiveContextLength(c.model, c.detected), c.expected) << c.model.id.toStdString();
+    const LLMModel known = model("gpt-4o-mini", std::nullopt);
+    EXPECT_EQ(state->effectiveContextLength(known, std::nullopt),
+              knownContextWindow(known.id).value_or(4096));
+}
+
+TEST_F(Assistant, DiscoveryWithoutProvidersKeepsTheChoice) {
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    state->setSelectedModelName(QStringLiteral("saved"));
+    ASSERT_TRUE(discover());
+    EXPECT_EQ(state->status().kind, AIConnectionStatus::Kind::unavailable);
+    EXPECT_EQ(state->selectedModelName(), QStringLiteral("saved"));
+
+    // A server that lists no model is still connected; no model is chosen
+    // and the saved choice stays in the defaults.
+    LocalHttpServer empty;
+    empty.setReply(ScriptedReply::body(200, R"({"models":[]})"));
+    ASSERT_TRUE(empty.listen());
+    state->setLocalEndpoints({empty.url(), closedPort()});
+    ASSERT_TRUE(discover());
+    EXPECT_EQ(state->status().kind, AIConnectionStatus::Kind::available);
+    EXPECT_EQ(state->connectedProviders().size(), 1u);
+    EXPECT_EQ(state->selectedModelName(), std::nullopt);
+    EXPECT_EQ(makeState()->selectedModelName(), QStringLiteral("saved"));
+}
+
+TEST_F(Assistant, OverlappingDiscoveriesTheLastMergeWins) {
+    // The first discovery waits on a slow custom connection; the second,
+    // started after the connection was removed, merges first.
+    LocalHttpServer slow;
+    slow.setHandler([this](const RecordedRequest& r) {
+        ScriptedReply reply = emulator::reply(emulator::Protocol::openai, emulatorSettings, r);
+        reply.headerDelayMs = 400;
+        return reply;
+    });
+    ASSERT_TRUE(slow.listen());
+    settings.connections = {connection(QStringLiteral("Slow"), slow.url(QStringLiteral("/v1")).toString())};
+    QSignalSpy finished(state.get(), &AIAssistantState::discoveryFinished);
+    state->refreshProviders();
+    ASSERT_TRUE(waitUntil([&] { return !slow.requests().isEmpty(); }));
+    settings.connections.clear();
+    state->refreshProviders();
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(state->connectedProviders().size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
+    EXPECT_EQ(state->connectedProviderNames().last(), QStringLiteral("Slow"));
+}
+
+TEST(AnswerThrottle, FirstPieceAtOnceThenEveryInterval) {
+    AnswerThrottle throttle(100);
+    const struct {
+        const char* piece;
+        std::int64_t at;
+        bool shown;
+    } steps[] = {
+        {"a", 5000, true}, {"b", 5050, false}, {"c", 5099, false}, {"d", 5100, true}, {"e", 5150, false}};
+    for (const auto& s : steps)
+        EXPECT_EQ(throttle.append(QString::fromLatin1(s.piece), s.at), s.shown) << s.piece;
+    EXPECT_EQ(throttle.text(), QStringLiteral("abcde"));
+}
+
+namespace {
+
+// The assistant after a discovery that found only the emulated Ollama server.
+class Asking : public Assistant {
+protected:
+    void SetUp() override {
+        Assistant::SetUp();
+        state->setLocalEndpoints({ollama.url(), closedPort()});
+        ASSERT_TRUE(discover());
+        ASSERT_EQ(state->selectedModelName(), QStringLiteral("llama3.2:latest"));
+        ASSERT_TRUE(waitUntil([&] { return state->selectedModelFamily().has_value(); }));
+        window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+    }
+
+    QList<QJsonObject> chatRequests() const {
+        QList<QJsonObject> out;
+        for (const RecordedRequest& r : ollama.requests())
+            if (r.path() == "/api/chat") out.append(QJsonDocument::fromJson(r.body).object());
+        return out;
+    }
+
+    DataStore store;
+    StoreContextSource window{store};
+};
+
+} // namespace
+
+TEST_F(Asking, AnswerStreamsThrottledIntoOneMessage) {
+    emulatorSettings.pieceDelayMs = 10;
+    QStringList shown;
+    QObject::connect(state.get(), &AIAssistantState::streamingContentChanged,
+                     [&] { shown.append(state->streamingContent()); });
+    state->analyzeCurrentView(window);
+    EXPECT_TRUE(state->isGenerating());
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_EQ(state->messages()[0].role, ChatRole::user);
+    EXPECT_TRUE(state->messages()[0].isAutoQuestion);
+    EXPECT_EQ(state->messages()[0].content, QStringLiteral("Summarize what's in front of me."));
+    EXPECT_EQ(state->messages()[1].role, ChatRole::assistant);
+    EXPECT_EQ(state->messages()[1].content, emulator::cannedAnswer());
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+    // The first piece at once, then far fewer refreshes than pieces.
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.first(), emulator::answerPieces().first());
+    EXPECT_LT(shown.size(), emulator::answerPieces().size() / 2);
+
+    // Exactly two messages are sent: the system prompt and the user prompt.
+    const QList<QJsonObject> requests = chatRequests();
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonArray messages = requests[0].value(QStringLiteral("messages")).toArray();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
+    EXPECT_EQ(messages[0].toObject().value(QStringLiteral("content")).toString(), assistantSystemPrompt());
+    EXPECT_EQ(messages[1].toObject().value(QStringLiteral("content")).toString(),
+              buildUserPrompt(QStringLiteral("Summarize what's in front of me."), window));
+}
+
+TEST_F(Asking, StopKeepsWhatTheUserSaw) {
+    emulatorSettings.pieceDelayMs = 50;
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return !state->streamingContent().isEmpty(); }));
+    const QString seen = state->streamingContent();
+    QSignalSpy closed(&ollama, &LocalHttpServer::connectionClosed);
+    state->stopGeneration();
+    EXPECT_FALSE(state->isGenerating());
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_EQ(state->messages()[1].content, seen);
+    // The connection is closed and nothing more arrives.
+    ASSERT_TRUE(waitUntil([&] { return closed.count() >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state->messages().size(), 2u);
+
+    // Stopped before the first piece: no assistant message.
+    emulatorSettings.pieceDelayMs = 1000;
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return chatRequests().size() == 2; }));
+    state->stopGeneration();
+    ASSERT_EQ(state->messages().size(), 1u);
+    EXPECT_EQ(state->messages()[0].role, ChatRole::user);
+}
+
+TEST_F(Asking, FailureDropsThePartialAnswer) {
+    ollama.setHandler([](const RecordedRequest& r) {
+        if (r.path() != "/api/chat") return emulator::reply(emulator::Protocol::ollama, {1, {}}, r);
+        return ScriptedReply::stream({R"({"message":{"content":"Half an ans"},"done":false})"
+                                      "\n",
+                                      "not json\n"},
+                                     150, "application/x-ndjson");
+    });
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return state->streamingContent() == QStringLiteral("Half an ans"); }));
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_TRUE(state->messages()[1].content.startsWith(QStringLiteral("Error: ")));
+    EXPECT_FALSE(state->messages()[1].content.contains(QStringLiteral("Half an ans")));
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+}
+
+TEST_F(Asking, SelectedRowsAreCheckedAgainstTheBudget) {
+    EventLogEntry e;
+    e.timestampRaw = "2024-05-01 00:02"sv;
+    e.description = "x"sv;
+    auto list = std::make_shared<const LogEntryList>(EntryVector(std::vector<EventLogEntry>(40, e)),
+                                                     std::vector<LogEntryList::Owner>{});
+    const FilteredEntries rows(list, nullptr);
+
+    // Too large for a 512-token window: refused, the question taken back out.
+    state->setSelectedModelContextLength(512);
+    state->analyzeSelectedEntries(rows, LogType::event, window);
+    EXPECT_TRUE(state->showChatPanel());
+    EXPECT_TRUE(state->messages().empty());
+    EXPECT_FALSE(state->isGenerating());
+    ASSERT_TRUE(state->contextOverflow().has_value());
+    EXPECT_EQ(state->contextOverflow()->tokenBudget, 500);
+    EXPECT_GT(state->contextOverflow()->estimatedTokens, 500);
+    EXPECT_TRUE(chatRequests().isEmpty());
+
+    // One row fits a 4096-token window: the short transcript text, the
+    // focused question sent.
+    state->setSelectedModelContextLength(4096);
+    const FilteredEntries one(list, std::make_shared<const RowIndices>(RowIndices{0}));
+    state->analyzeSelectedEntries(one, LogType::event, window);
+    EXPECT_FALSE(state->contextOverflow().has_value());
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_EQ(state->messages()[0].content, QStringLiteral("Analyze 1 selected Event Log entry"));
+    const QString sent = chatRequests()
+                             .last()
+                             .value(QStringLiteral("messages"))
+                             .toArray()[1]
+                             .toObject()
+                             .value(QStringLiteral("content"))
+                             .toString();
+    EXPECT_TRUE(
+        sent.contains(QStringLiteral("\n\nFOCUS: I've selected 1 specific entry from this view for closer "
+                                     "analysis. Apply the above analysis to ONLY these selected entries, "
+                                     "not the full view.")));
+    EXPECT_TRUE(
+        sent.contains(QStringLiteral("SELECTED ENTRIES (1 of Event Log):\n[Event] 2024-05-01 00:02 |")));
+
+    // No rows: nothing at all.
+    state->analyzeSelectedEntries(FilteredEntries(), LogType::event, window);
+    EXPECT_EQ(state->messages().size(), 2u);
+}
+
+TEST_F(Assistant, NoModelAnswersWithTheNotice) {
+    DataStore store;
+    StoreContextSource window(store);
+    state->askQuestion(QStringLiteral("Q"), window, false);
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_FALSE(state->messages()[0].isAutoQuestion);
+    EXPECT_EQ(state->messages()[1].content,
+              QStringLiteral("No AI model is available. Make sure Ollama or LM Studio "
+                             "is running and a model is selected."));
+    EXPECT_FALSE(state->isGenerating());
+    EXPECT_TRUE(ollama.requests().isEmpty());
+}
+
+TEST_F(Asking, AnEndlessAnswerFailsAtTheCap) {
+    ollama.setHandler([](const RecordedRequest& r) {
+        if (r.path() != "/api/chat") return emulator::reply(emulator::Protocol::ollama, {1, {}}, r);
+        const QByteArray line =
+            R"({"message":{"content":")" + QByteArray(1'000'000, 'a') + R"("},"done":false})" + '\n';
+        return ScriptedReply::stream(QList<QByteArray>(5, line), 0, "application/x-ndjson");
+    });
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    const std::string answer = state->messages()[1].content.toStdString();
+    EXPECT_EQ(answer.rfind("Error: ", 0), 0u) << answer;
+    EXPECT_NE(answer.find("longer than 4 million characters"), std::string::npos) << answer;
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+}

@@ -1,0 +1,252 @@
+// The questions, the two user prompts and the prompt-size estimate.
+
+#include "ai/AssistantPrompts.h"
+
+#include "AssistantTestSupport.h"
+#include "ai/PromptEstimate.h"
+#include "ai/ToolContextText.h"
+#include "analysis/AnomalyModel.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace std::literals;
+using namespace quorvane::test;
+
+namespace {
+
+std::string str(const QString& s) {
+    return s.toStdString();
+}
+
+const char* const kClosing =
+    "\n\nEnd when complete. No \"let me know if you'd like\", \"do you want me to\", or "
+    "other follow-up offers \u2014 your last sentence should be part of the analysis.";
+
+const char* const kOverviewQuestion =
+    "Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?";
+
+EventLogEntry eventAt(const char* when, const char* raw) {
+    EventLogEntry e;
+    e.timestamp = localTime(when);
+    e.timestampRaw = std::string_view(raw);
+    e.severity = Severity::information;
+    e.category = EventCategory::backup;
+    e.eventId = 7;
+    e.description = "Backup done"sv;
+    return e;
+}
+
+} // namespace
+
+TEST(AssistantPrompts, SystemPromptIsFixed) {
+    const QString prompt = assistantSystemPrompt();
+    EXPECT_EQ(prompt.size(), 594);
+    EXPECT_EQ(prompt.toUtf8().size(), 598);
+    EXPECT_TRUE(
+        prompt.startsWith(QStringLiteral("You are a FileMaker Server log analyst. The user will give you "
+                                         "ACTUAL log data.\n\nRULES:\n1. ONLY")));
+    EXPECT_TRUE(
+        prompt.endsWith(QStringLiteral("\"Let me know if you'd like...\" or \"Do you want me to...\" "
+                                       "\u2014 your last sentence should be part of the analysis itself.")));
+}
+
+TEST(AssistantPrompts, KeysAndOverrides) {
+    const QString summarize = QStringLiteral("Summarize what's in front of me.");
+    const CustomPrompts overrides{
+        {QStringLiteral("overview"), QString()},
+        {QStringLiteral("troubleshooter"), QStringLiteral("   ")},
+        {QStringLiteral("fileimport"), QStringLiteral("never")},
+        {QStringLiteral("aiassistant"), QStringLiteral("never")},
+        {QStringLiteral("access"), QStringLiteral("never")},
+        {QStringLiteral("LOGVIEW.EVENT"), QStringLiteral("never")},
+        {QStringLiteral("logview.wpe"), QStringLiteral("Mine")},
+        {QStringLiteral("ganttchart"), QStringLiteral("\n")},
+    };
+    const struct {
+        ActiveView view;
+        const char* key; // nullptr: no key
+        QString question;
+    } cases[] = {
+        {ActiveView::of(ActiveView::Kind::overview), "overview", QString::fromUtf8(kOverviewQuestion)},
+        {ActiveView::of(ActiveView::Kind::troubleshooter), "troubleshooter", QStringLiteral("   ")},
+        {ActiveView::of(ActiveView::Kind::logCorrelation), "logcorrelation",
+         defaultPromptForView(ActiveView::of(ActiveView::Kind::logCorrelation))},
+        {ActiveView::of(ActiveView::Kind::ganttChart), "ganttchart", QStringLiteral("\n")},
+        {ActiveView::log(LogType::topCallStats), "logview.topcallstats",
+         defaultLogViewPrompt(LogType::topCallStats)},
+        {ActiveView::log(LogType::access), "logview.access", defaultLogViewPrompt(LogType::access)},
+        {ActiveView::log(LogType::event), "logview.event", defaultLogViewPrompt(LogType::event)},
+        {ActiveView::log(LogType::wpe), "logview.wpe", QStringLiteral("Mine")},
+        {ActiveView::of(ActiveView::Kind::fileImport), nullptr, summarize},
+        {ActiveView::of(ActiveView::Kind::aiAssistant), nullptr, summarize},
+        {ActiveView::of(ActiveView::Kind::server), nullptr, summarize},
+        {ActiveView::of(ActiveView::Kind::ddrImport), nullptr, summarize},
+        {ActiveView::of(ActiveView::Kind::diagnostics), nullptr, summarize},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> key = promptKey(c.view);
+        EXPECT_EQ(key.has_value(), c.key != nullptr);
+        if (key && c.key) {
+            EXPECT_EQ(str(*key), c.key);
+        }
+        EXPECT_EQ(promptForView(c.view, overrides), c.question) << (c.key ? c.key : "no key");
+    }
+    EXPECT_TRUE(defaultLogViewPrompt(LogType::stats).startsWith(QStringLiteral("Analyze this Stats.log.\n")));
+    EXPECT_TRUE(defaultPromptForView(ActiveView::of(ActiveView::Kind::ganttChart))
+                    .endsWith(QStringLiteral("Cite specific times, durations, and names from the data. Skip "
+                                             "anything that looks normal.")));
+}
+
+TEST(AssistantPrompts, UserPromptOfTheActiveView) {
+    PinnedZoneAndLocale pinned;
+    AssistantData d;
+    StoreContextSource& w = d.window;
+
+    // The import screen with nothing loaded: no inventory, the fixed text.
+    w.view = ActiveView::of(ActiveView::Kind::fileImport);
+    EXPECT_EQ(str(buildUserPrompt(QStringLiteral("Q?"), w)),
+              std::string(
+                  "QUESTION: Q?\n\nDATA:\nI haven't loaded any log files yet. What types of FileMaker Server "
+                  "logs should I load for a good analysis?\n\nQUESTION (answer this): Q?") +
+                  kClosing);
+
+    std::vector<EventLogEntry> events{eventAt("2024-05-01 00:02", "r1"), eventAt("2024-05-07 23:58", "r2")};
+    for (int i = 0; i < 1202; ++i)
+        events.push_back(eventAt("2024-05-03 12:00", ""));
+    d.load(LogType::event, events);
+    StatsEntry stats;
+    stats.timestamp = localTime("2024-04-01 00:00");
+    stats.timestampRaw = "s"sv;
+    d.load(LogType::stats, std::vector{stats});
+    w.windowStart = localTime("2024-05-01 00:00");
+    w.windowEnd = localTime("2024-05-08 00:00");
+    w.view = ActiveView::of(ActiveView::Kind::overview);
+    const QString question = QString::fromUtf8(kOverviewQuestion);
+    EXPECT_EQ(str(buildUserPrompt(question, w)),
+              std::string("QUESTION: ") + kOverviewQuestion +
+                  "\n\nLOADED DATA:\n"
+                  "- Event Log: 1,204 entries (2024-05-01 00:02 to 2024-05-07 23:58)\n"
+                  "- Server Stats: 0 entries\n"
+                  "Date filter: 2024-05-01 00:00 to 2024-05-08 00:00\n"
+                  "\n"
+                  "DATA:\n"
+                  "I'm looking at the Overview showing all loaded log types.\n"
+                  "Loaded:\n"
+                  "- Event Log: 1,204 entries (2024-05-01 00:02 to 2024-05-07 23:58)\n"
+                  "- Server Stats: 0 entries\n"
+                  "\n"
+                  "QUESTION (answer this): " +
+                  kOverviewQuestion + kClosing);
+
+    // One end of the window only: no date-filter line. A screen with nothing
+    // to describe: no data block.
+    w.windowEnd.reset();
+    w.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+    EXPECT_EQ(str(buildUserPrompt(QStringLiteral("Q?"), w)),
+              std::string("QUESTION: Q?\n\nLOADED DATA:\n"
+                          "- Event Log: 1,204 entries (2024-05-01 00:02 to 2024-05-07 23:58)\n"
+                          "- Server Stats: 0 entries\n\nQUESTION (answer this): Q?") +
+                  kClosing);
+}
+
+TEST(AssistantPrompts, UserPromptOfSelectedRows) {
+    PinnedZoneAndLocale pinned;
+    AssistantData d;
+    d.load(LogType::access, std::vector<AccessLogEntry>(3));
+    EXPECT_EQ(str(buildSelectedEntriesPrompt(QStringLiteral("Why?"),
+                                             d.selection(std::vector{eventAt("2024-05-01 00:02", "r1")}),
+                                             LogType::event, d.window)),
+              std::string("QUESTION: Why?\n\nSELECTED ENTRIES (1 of Event Log):\n"
+                          "[Event] r1 | Information | ID:7 | Backup | Backup done\n\n"
+                          "QUESTION (answer this for the selected entries above): Why?") +
+                  kClosing);
+    const QString many = buildSelectedEntriesPrompt(
+        QStringLiteral("Why?"),
+        d.selection(std::vector<EventLogEntry>(2500, eventAt("2024-05-01 00:02", "r"))), LogType::event,
+        d.window);
+    EXPECT_TRUE(many.contains(QStringLiteral("SELECTED ENTRIES (2,500 of Event Log):\n")));
+    EXPECT_EQ(many.count(QStringLiteral("[Event] r |")), 2500);
+}
+
+TEST(PromptEstimate, BudgetAndBuiltPrompts) {
+    const struct {
+        std::int64_t context, budget;
+    } budgets[] = {{4096, 2048}, {8192, 4096}, {1000, 500}, {1001, 500}, {999, 500}, {512, 500}, {0, 500}};
+    for (const auto& b : budgets)
+        EXPECT_EQ(promptBudget(b.context), b.budget) << b.context;
+
+    const struct {
+        qsizetype characters;
+        std::int64_t tokens;
+    } built[] = {{1753, 500}, {1754, 501}, {7200, 2057}, {7000, 2000}, {3, 1}, {0, 1}};
+    for (const auto& b : built)
+        EXPECT_EQ(builtPromptTokens(QString(b.characters, QLatin1Char('x'))), b.tokens) << b.characters;
+    // Characters as the user sees them: 35 accented letters are 10 tokens.
+    EXPECT_EQ(builtPromptTokens(QString::fromUtf8("e\xCC\x81").repeated(35)), 10);
+}
+
+TEST(PromptEstimate, PerScreen) {
+    PinnedZoneAndLocale pinned;
+    AssistantData d;
+    StoreContextSource& w = d.window;
+    const auto estimate = [&](ActiveView view) {
+        w.view = view;
+        return estimatedPromptTokens(w);
+    };
+    const auto overview = ActiveView::of(ActiveView::Kind::overview);
+    const auto troubleshooter = ActiveView::of(ActiveView::Kind::troubleshooter);
+    const auto correlation = ActiveView::of(ActiveView::Kind::logCorrelation);
+    const auto timeline = ActiveView::of(ActiveView::Kind::ganttChart);
+
+    EXPECT_EQ(estimate(overview), std::nullopt) << "nothing loaded";
+    for (auto kind : {ActiveView::Kind::fileImport, ActiveView::Kind::aiAssistant, ActiveView::Kind::server,
+                      ActiveView::Kind::ddrImport, ActiveView::Kind::diagnostics})
+        EXPECT_EQ(estimate(ActiveView::of(kind)), std::nullopt);
+
+    d.load(LogType::event, std::vector<EventLogEntry>(1000, eventAt("2024-05-03 12:00", "r")));
+    TopCallStatsEntry top;
+    top.timestamp = localTime("2024-05-03 12:00");
+    top.timestampRaw = "t"sv;
+    d.load(LogType::topCallStats, std::vector{top});
+    EXPECT_EQ(estimate(overview), 217);
+    EXPECT_EQ(estimate(ActiveView::log(LogType::event)), 34588);
+    EXPECT_EQ(estimate(ActiveView::log(LogType::topCallStats)), 340);
+    EXPECT_EQ(estimate(ActiveView::log(LogType::access)), std::nullopt) << "not loaded";
+    w.windowStart = localTime("2024-06-01 00:00");
+    EXPECT_EQ(estimate(ActiveView::log(LogType::event)), std::nullopt) << "nothing in the window";
+    w.windowStart.reset();
+
+    w.troubleshooter.currentStep = 2;
+    w.troubleshooter.totalCalls = 10;
+    EXPECT_EQ(estimate(troubleshooter), std::nullopt);
+    w.troubleshooter.currentStep = 3;
+    EXPECT_EQ(estimate(troubleshooter), 588);
+    w.troubleshooter.totalCalls = 0;
+    EXPECT_EQ(estimate(troubleshooter), std::nullopt);
+
+    Anomaly a;
+    a.timestamp = localTime("2024-05-03 12:00");
+    w.selectedIncident = std::make_shared<Incident>(std::vector<Anomaly>(5, a));
+    EXPECT_EQ(estimate(correlation), std::nullopt) << "step 1";
+    w.correlationStep = 2;
+    EXPECT_EQ(estimate(correlation), 431);
+    w.selectedIncident.reset();
+    EXPECT_EQ(estimate(correlation), std::nullopt);
+
+    EXPECT_EQ(estimate(timeline), std::nullopt) << "no sessions";
+
+    // With a Design Report imported, Top Call Stats lines and the
+    // troubleshooter's text are larger.
+    d.store.setSchemaReader([](const QString&) -> DataStore::SchemaReadResult {
+        DDRDatabase db;
+        db.name = QStringLiteral("Sales");
+        return db;
+    });
+    d.store.importDDR({QStringLiteral("Sales.xml")});
+    ASSERT_TRUE(waitUntil([&] { return !d.store.ddrDatabases().empty() && !d.store.isDDRParsing(); }));
+    EXPECT_EQ(estimate(ActiveView::log(LogType::topCallStats)), 352);
+    w.troubleshooter.totalCalls = 10;
+    EXPECT_EQ(estimate(troubleshooter), 717);
+}
