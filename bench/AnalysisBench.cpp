@@ -27,6 +27,7 @@
 #include "analysis/GanttDataBuilder.h"
 #include "analysis/IncidentGrouping.h"
 #include "analysis/RequestLogAnalysis.h"
+#include "analysis/ScriptLogAnalysis.h"
 #include "analysis/ServerStatsAnalysis.h"
 #include "analysis/TopCallStatsAnalysis.h"
 #include "analysis/Troubleshooter.h"
@@ -123,16 +124,30 @@ template <typename E> void benchRequestLog(const char* name, const EntryView<E>&
     time("  filter", entries.size(), [&] { (void)filterRequestEntries(entries, filters); });
 }
 
-// The Data API, OData and Admin Console figures and table filters.
+template <typename E> void benchScriptLog(const char* name, const EntryView<E>& entries) {
+    time(name, entries.size(), [&] { (void)computeScriptLogResults(entries); });
+    const ScriptLogResults results = computeScriptLogResults(entries);
+    ScriptTableFilters filters;
+    if (!results.scriptChartData.empty()) filters.script = results.scriptChartData.front().label;
+    time("  filter", entries.size(), [&] { (void)filterScriptEntries(entries, filters); });
+}
+
+// The Data API, OData, Admin Console, WPE and script logs' figures and table filters.
 int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
     QTemporaryDir temporary;
     const QString dir = keepDir.isEmpty() ? temporary.path() : keepDir;
     const QString fmdapi = dir + QStringLiteral("/fmdapi.log");
     const QString fmodata = dir + QStringLiteral("/fmodata.log");
     const QString fac = dir + QStringLiteral("/fac.log");
+    const QString wpe = dir + QStringLiteral("/wpe.log");
+    const QString scriptErrors = dir + QStringLiteral("/scripterrors.log");
+    const QString scriptEvents = dir + QStringLiteral("/scriptevents.log");
     if (!writeSampleLog(fmdapi, &generateFmdapiSampleLines, true, megabytes) ||
         !writeSampleLog(fmodata, &generateFmodataSampleLines, true, megabytes) ||
-        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes)) {
+        !writeSampleLog(fac, &generateFacSampleLines, false, megabytes) ||
+        !writeSampleLog(wpe, &generateWpeSampleLines, true, megabytes) ||
+        !writeSampleLog(scriptErrors, &generateScriptErrorSampleLines, true, megabytes) ||
+        !writeSampleLog(scriptEvents, &generateScriptEventSampleLines, true, megabytes)) {
         std::fprintf(stderr, "cannot write the sample logs in %s\n", qPrintable(dir));
         return 1;
     }
@@ -147,6 +162,11 @@ int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
     if (!results.topMessageRows.empty()) filters.messagePattern = results.topMessageRows.back().id;
     filters.severity = QStringLiteral("warning");
     time("  filter", entries.size(), [&] { (void)filterFacEntries(entries, filters); });
+    const LogEntryListPtr wpeList = load(wpe), errorList = load(scriptErrors), eventList = load(scriptEvents);
+    if (!wpeList || !errorList || !eventList) return 1;
+    benchRequestLog("wpe", EntryView<WpeEntry>(FilteredEntries(wpeList, nullptr)));
+    benchScriptLog("scripterr", EntryView<ScriptErrorEntry>(FilteredEntries(errorList, nullptr)));
+    benchScriptLog("scriptevt", EntryView<ScriptEventEntry>(FilteredEntries(eventList, nullptr)));
     return 0;
 }
 
@@ -161,9 +181,10 @@ constexpr const char* kUsage =
     "computations, the troubleshooter's three steps over the whole logs, each anomaly rule\n"
     "and one whole anomaly analysis over the five logs together (best of 3, wall clock and\n"
     "this thread's processor time). parse_bench --keep DIR writes suitable 200 MB logs.\n"
-    "Without logs, or with --requests, the Data API, OData and Admin Console figures and\n"
-    "table filters over logs of N MB each (default 200) written from the sample writers\n"
-    "into a temporary directory, or into DIR and kept there.\n";
+    "Without logs, or with --requests, the Data API, OData, Admin Console, WPE, script\n"
+    "errors and script events figures and table filters over logs of N MB each (default\n"
+    "200) written from the sample writers into a temporary directory, or into DIR and kept\n"
+    "there.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;

@@ -25,14 +25,18 @@
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/FmscwpcView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/LogCorrelationView.h"
+#include "views/ScriptErrorView.h"
+#include "views/ScriptEventView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerStatsView.h"
 #include "views/ServerView.h"
 #include "views/TopCallStatsView.h"
 #include "views/TroubleshooterView.h"
+#include "views/WpeView.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +70,14 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmscwpc),
+              [](WindowContext& c, QWidget* parent) { return new FmscwpcView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptError),
+              [](WindowContext& c, QWidget* parent) { return new ScriptErrorView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptEvent),
+              [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::wpe),
+              [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
         r.add(ActiveView::log(LogType::clientStats),
               [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
         r.add(ActiveView::log(LogType::stats),

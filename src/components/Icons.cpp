@@ -116,6 +116,9 @@ constexpr std::array kSymbols = {
     SymbolMapping{"memorychip", "cpu-2"},
     SymbolMapping{"person", "user"},
     SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Web Publishing and script log screens
+    SymbolMapping{"list.number", "list-numbers"},
+    SymbolMapping{"curlybraces", "braces"},
     // Help topics and the sample logs
     SymbolMapping{"play.circle", "circle-play"},
     SymbolMapping{"dice", "dice"},
