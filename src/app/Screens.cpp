@@ -1,6 +1,7 @@
 // The parts of this build's windows: the window's fixed parts, the screens of
 // the detail area and the settings tabs, one line each.
 #include "app/AIConnectionsView.h"
+#include "app/AIPromptsView.h"
 #include "app/AppLanguage.h"
 #include "app/AppState.h"
 #include "app/Application.h"
@@ -25,13 +26,18 @@
 #include "views/FacView.h"
 #include "views/FmdapiView.h"
 #include "views/FmodataView.h"
+#include "views/FmscwpcView.h"
 #include "views/GanttChartView.h"
 #include "views/LoadSchedulesView.h"
 #include "views/LogCorrelationView.h"
+#include "views/ScriptErrorView.h"
+#include "views/ScriptEventView.h"
 #include "views/ServerConnectionPanel.h"
 #include "views/ServerStatsView.h"
 #include "views/ServerView.h"
 #include "views/TopCallStatsView.h"
+#include "views/TroubleshooterView.h"
+#include "views/WpeView.h"
 
 #include <QCoreApplication>
 
@@ -65,6 +71,14 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new FmodataView(c.appState, parent); });
         r.add(ActiveView::log(LogType::loadSchedules),
               [](WindowContext& c, QWidget* parent) { return new LoadSchedulesView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::fmscwpc),
+              [](WindowContext& c, QWidget* parent) { return new FmscwpcView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptError),
+              [](WindowContext& c, QWidget* parent) { return new ScriptErrorView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::scriptEvent),
+              [](WindowContext& c, QWidget* parent) { return new ScriptEventView(c.appState, parent); });
+        r.add(ActiveView::log(LogType::wpe),
+              [](WindowContext& c, QWidget* parent) { return new WpeView(c.appState, parent); });
         r.add(ActiveView::log(LogType::clientStats),
               [](WindowContext& c, QWidget* parent) { return new ClientStatsView(c.appState, parent); });
         r.add(ActiveView::log(LogType::stats),
@@ -76,6 +90,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
         });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::troubleshooter),
+              [](WindowContext& c, QWidget* parent) { return new TroubleshooterView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
@@ -108,6 +124,8 @@ void installBuiltinParts(Application& app) {
     app.helpContent() = [](QWidget* parent) -> QWidget* {
         return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiPrompts).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIPromptsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,

@@ -116,6 +116,9 @@ constexpr std::array kSymbols = {
     SymbolMapping{"memorychip", "cpu-2"},
     SymbolMapping{"person", "user"},
     SymbolMapping{"arrow.up.arrow.down.circle", "arrows-up-down"},
+    // Web Publishing and script log screens
+    SymbolMapping{"list.number", "list-numbers"},
+    SymbolMapping{"curlybraces", "braces"},
     // Help topics and the sample logs
     SymbolMapping{"play.circle", "circle-play"},
     SymbolMapping{"dice", "dice"},
@@ -153,6 +156,12 @@ constexpr std::array kSymbols = {
     SymbolMapping{"hourglass", "hourglass"},
     SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk
     SymbolMapping{"square.grid.3x3", "grid-3x3"},
+    // Troubleshooter
+    SymbolMapping{"arrow.up", "arrow-up"},
+    SymbolMapping{"arrow.down", "arrow-down"},
+    SymbolMapping{"flame.fill", "flame"},
+    SymbolMapping{"number", "hash"},
+    SymbolMapping{"chart.line.flattrend.xyaxis", "chart-line"},
 };
 
 const QHash<QString, QString>& symbolTable() {

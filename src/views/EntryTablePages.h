@@ -28,12 +28,27 @@ QString entryTableSubtitle(const QString& subtitle, std::size_t shown, std::size
 std::vector<PrintPage> entryTablePages(const QString& title, const QString& subtitle, PrintableTable table,
                                        const QDateTime& printDate, std::int64_t rowsPerPage);
 
+// The same texts for paper: no sort keys, no cell views, leading, the given
+// widths (a column past the list takes the rest).
 template <typename E>
-std::vector<PrintPage> printEntryTablePages(const QString& title, const QString& subtitle,
-                                            const std::vector<DataTableColumn<E>>& columns,
-                                            const EntryView<E>& shown, const QDateTime& printDate,
-                                            std::size_t limit = kPrintedEntryLimit,
-                                            std::int64_t rowsPerPage = kEntriesPerPrintPage) {
+std::vector<DataTableColumn<E>> entryPrintColumns(std::vector<DataTableColumn<E>> columns,
+                                                  const std::vector<double>& widths) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].sortValue = {};
+        columns[i].renderView = {};
+        columns[i].numericSort = false;
+        columns[i].alignment = ColumnAlignment::leading;
+        columns[i].width = i < widths.size() ? std::optional<double>(widths[i]) : std::nullopt;
+    }
+    return columns;
+}
+
+template <typename E>
+std::vector<PrintPage>
+printEntryTablePages(const QString& title, const QString& subtitle,
+                     const std::vector<DataTableColumn<E>>& columns, const EntryView<E>& shown,
+                     const QDateTime& printDate, std::size_t limit = kPrintedEntryLimit,
+                     std::int64_t rowsPerPage = kEntriesPerPrintPage, double tableWidth = kPrintTableWidth) {
     if (shown.empty()) return {};
     std::vector<E> rows;
     const std::size_t count = std::min(shown.size(), limit);
@@ -41,7 +56,7 @@ std::vector<PrintPage> printEntryTablePages(const QString& title, const QString&
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back(shown[i]);
     return entryTablePages(title, entryTableSubtitle(subtitle, shown.size(), limit),
-                           PrintableTable(columns, rows, kPrintTableWidth), printDate, rowsPerPage);
+                           PrintableTable(columns, rows, tableWidth), printDate, rowsPerPage);
 }
 
 } // namespace quorvane

@@ -6,7 +6,9 @@ namespace quorvane {
 
 FmodataView::FmodataView(AppState& appState, QWidget* parent)
     : RequestLogView(appState, requestLogSource<FmodataEntry>(httpMethodColors()),
-                     RequestScreenConfig{tr("OData"), QStringLiteral("fmodata"), QStringLiteral("OData")},
+                     RequestScreenConfig{.title = tr("OData"),
+                                         .csvName = QStringLiteral("fmodata"),
+                                         .chartName = QStringLiteral("OData")},
                      parent) {
     installTable(fmodataTableColumns());
 }

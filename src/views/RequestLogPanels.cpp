@@ -86,6 +86,23 @@ RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown) {
     return spec;
 }
 
+RequestPanelSpec wpePanelSpec(RequestBreakdown breakdown) {
+    RequestPanelSpec spec;
+    spec.breakdown = breakdown == RequestBreakdown::account ? breakdown : RequestBreakdown::ip;
+    spec.title = requestPanelTitle(spec.breakdown);
+    spec.widths = {150, 90, 70, 200, 140};
+    spec.maxLines = {2, 1};
+    if (spec.breakdown == RequestBreakdown::ip) {
+        spec.headers = {trPanel("IP Address"), trPanel("Requests"), trPanel("Errors"), trPanel("Accounts"),
+                        trPanel("Modules")};
+        spec.monospacedLabel = true;
+    } else {
+        spec.headers = {trPanel("Account"), trPanel("Requests"), trPanel("Errors"), trPanel("IP Addresses"),
+                        trPanel("Modules")};
+    }
+    return spec;
+}
+
 // --- breakdown panel ---------------------------------------------------------------
 
 RequestBreakdownPanel::RequestBreakdownPanel(QWidget* parent)

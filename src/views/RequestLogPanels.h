@@ -49,6 +49,8 @@ struct RequestPanelSpec {
 // The Data API's and OData's three panels.
 RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown);
 QString requestPanelTitle(RequestBreakdown breakdown);
+// The WPE log's two panels (address and account), five columns each.
+RequestPanelSpec wpePanelSpec(RequestBreakdown breakdown);
 
 class RequestBreakdownPanel : public CardPanel {
     Q_OBJECT

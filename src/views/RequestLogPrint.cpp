@@ -3,11 +3,11 @@
 #include "components/TableStyle.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/PieChart.h"
-#include "components/charts/TimeSeriesChart.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
 #include "model/Formatting.h"
+#include "views/PrintSections.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -22,10 +22,6 @@ QString trPrint(const char* text) {
 }
 
 const QString kBullet = QStringLiteral(" \u2022 ");
-
-void addSection(PrintPage& page, const QString& title) {
-    page.addText(title, printFont(11, QFont::DemiBold), Qt::black);
-}
 
 // The address drawn monospaced in the caption size, cut to its cell.
 void paintMonospaced(QPainter& painter, const QRect& rect, const QString& text) {
@@ -73,20 +69,15 @@ std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns()
     };
 }
 
-std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate) {
+PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& summaryLines,
+                              const QString& categoryTitle, const QDateTime& printDate) {
     const RequestLogResults& r = *input.results;
-    const QString subtitle = requestPrintSubtitle(input.filters, input.displayedCount);
-    std::vector<PrintPage> pages;
-
-    PrintPage overview(PrintPageHeader{input.title, subtitle, printDate}, 12);
-    overview.addText(trPrint("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
-                         trPrint("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
-                             .arg(r.summary.uniqueIPs)
-                             .arg(r.summary.uniqueAccounts)
-                             .arg(r.summary.uniqueDatabases),
-                     printFont(9), Qt::black);
+    PrintPage overview(
+        PrintPageHeader{input.title, requestPrintSubtitle(input.filters, input.displayedCount), printDate},
+        12);
+    overview.addText(summaryLines, printFont(9), Qt::black);
     if (!input.categoryChartData.empty()) {
-        addSection(overview, trPrint("HTTP Methods"));
+        addPrintSection(overview, categoryTitle);
         auto chart = std::make_shared<PieChart>();
         chart->data = input.categoryChartData;
         overview.addPainted(200, [chart](QPainter& painter, const QRectF& frame) {
@@ -94,21 +85,27 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
         });
     }
     if (!r.timelineSeries.empty()) {
-        addSection(overview, trPrint("Request Timeline"));
-        auto chart = std::make_shared<TimeSeriesChart>();
-        chart->data = r.timelineSeries;
-        chart->yLabel = trPrint("Requests");
-        chart->chartType = TimeSeriesChart::ChartType::line;
-        chart->countAxis = true;
-        chart->useRangeSelection = false;
-        chart->exportFilename = QStringLiteral("Time Series");
-        overview.addPainted(220, [chart](QPainter& painter, const QRectF& frame) {
-            chart->paint(painter, frame, ChartContext::forExport());
-        });
+        addPrintSection(overview, trPrint("Request Timeline"));
+        addPrintTimeline(overview, r.timelineSeries, trPrint("Requests"));
     }
+    return overview;
+}
+
+std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate) {
+    const RequestLogResults& r = *input.results;
+    const QString subtitle = requestPrintSubtitle(input.filters, input.displayedCount);
+    std::vector<PrintPage> pages;
+    PrintPage overview = requestOverviewPage(
+        input,
+        trPrint("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
+            trPrint("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
+                .arg(r.summary.uniqueIPs)
+                .arg(r.summary.uniqueAccounts)
+                .arg(r.summary.uniqueDatabases),
+        trPrint("HTTP Methods"), printDate);
     const auto& codes = r.errorCodeRows;
     if (!codes.empty() && codes.size() <= kOverviewErrorCodeLimit) {
-        addSection(overview, trPrint("Error Codes"));
+        addPrintSection(overview, trPrint("Error Codes"));
         overview.add(PrintableTable(requestErrorCodePrintColumns(), codes, kPrintTableWidth));
     }
     pages.push_back(std::move(overview));
@@ -140,7 +137,7 @@ std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns() {
 }
 
 std::vector<DataTableColumn<FmdapiEntry>> fmdapiPrintColumns() {
-    return requestPrintColumns(fmdapiTableColumns(), {150, 55, 160, 60, 220, 100, 110, 120});
+    return entryPrintColumns(fmdapiTableColumns(), {150, 55, 160, 60, 220, 100, 110, 120});
 }
 
 std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns() {
@@ -148,7 +145,57 @@ std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns() {
 }
 
 std::vector<DataTableColumn<FmodataEntry>> fmodataPrintColumns() {
-    return requestPrintColumns(fmodataTableColumns(), {150, 55, 160, 60, 240, 110, 120});
+    return entryPrintColumns(fmodataTableColumns(), {150, 55, 160, 60, 240, 110, 120});
+}
+
+std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
+    using Column = DataTableColumn<WpeEntry>;
+    using E = WpeEntry;
+    std::vector<Column> c;
+    c.push_back(Column{trPrint("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+                       [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
+    c.push_back(
+        Column{trPrint("Severity"), [](const E& e) { return e.severity.toQString(); }, false, {}, 80.0});
+    Column ip{trPrint("Client IP"), [](const E& e) { return e.clientIP.toQString(); }, false, {}, 120.0};
+    ip.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
+        paintMonospaced(painter, rect, e.clientIP.toQString());
+    };
+    c.push_back(std::move(ip));
+    c.push_back(
+        Column{trPrint("Account"), [](const E& e) { return e.accountName.toQString(); }, false, {}, 120.0});
+    c.push_back(
+        Column{trPrint("Module"), [](const E& e) { return e.moduleType.toQString(); }, false, {}, 70.0});
+    // Sorted by the code itself, not by the digits of its text.
+    c.push_back(Column{trPrint("FM Error"), [](const E& e) { return fmErrorDisplayText(e.fmErrorCode); },
+                       false, [](const E& e) { return static_cast<double>(e.fmErrorCode); }, 200.0});
+    c.push_back(Column{trPrint("Bytes"), [](const E& e) { return formatBytes(e.returnBytes); }, false,
+                       [](const E& e) { return static_cast<double>(e.returnBytes); }, 80.0});
+    c.push_back(Column{
+        trPrint("Message"), [](const E& e) { return e.message.toQString(); }, false, {}, std::nullopt});
+    return c;
+}
+
+std::vector<DataTableColumn<WpeEntry>> wpePrintColumns() {
+    auto c = entryPrintColumns(wpeTableColumns(), {150, 70, 100, 100, 65, 160, 70});
+    c[6].alignment = ColumnAlignment::trailing;
+    return c;
+}
+
+std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const EntryView<WpeEntry>& shown,
+                                     std::size_t windowCount, const QDateTime& printDate) {
+    const RequestSummary& s = input.results->summary;
+    const QString lines =
+        trPrint("Total requests: %1 \u2022 Errors: %2")
+            .arg(formatDecimal(static_cast<std::int64_t>(windowCount)), formatDecimal(s.errorCount)) +
+        QLatin1Char('\n') +
+        trPrint("Unique IPs: %1 \u2022 Accounts: %2").arg(s.uniqueIPs).arg(s.uniqueAccounts);
+    std::vector<PrintPage> pages;
+    pages.push_back(requestOverviewPage(input, lines, trPrint("Modules"), printDate));
+    std::vector<PrintPage> table = printEntryTablePages(
+        input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
+        requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate);
+    pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+    return pages;
 }
 
 } // namespace quorvane

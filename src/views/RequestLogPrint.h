@@ -1,11 +1,11 @@
 #pragma once
 
-// The Data API and OData screens' table columns (on screen and on paper) and
-// their printed pages: an overview page with the two summary lines, the
-// method chart, the request timeline and, when there are at most ten, the
-// error codes; the error codes on pages of 32 when there are more; then the
-// first 50 rows of the table on pages of 36. The two logs differ only in
-// their titles and columns. GUI thread only.
+// The request-log screens' table columns (on screen and on paper) and their
+// printed pages: an overview page with the two summary lines, the method
+// chart, the request timeline and, for the Data API and OData when there are
+// at most ten, the error codes; their error codes on pages of 32 when there
+// are more; then the first 50 rows of the table on pages of 36. GUI thread
+// only.
 
 #include "analysis/RequestLogAnalysis.h"
 #include "components/DataTableColumn.h"
@@ -40,7 +40,11 @@ QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t dis
 
 std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns();
 
-// The overview page and the error-code pages.
+// The overview page: the summary lines, the method chart under `categoryTitle`
+// and the request timeline, each chart only when it has data.
+PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& summaryLines,
+                              const QString& categoryTitle, const QDateTime& printDate);
+// The overview page with the error codes, and the error-code pages.
 std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, const QDateTime& printDate);
 
 // --- the entry columns -------------------------------------------------------------
@@ -75,20 +79,6 @@ template <typename E> std::vector<DataTableColumn<E>> requestEntryColumns() {
     return c;
 }
 
-// The same texts for paper: no sort keys, no cell views, the given widths.
-template <typename E>
-std::vector<DataTableColumn<E>> requestPrintColumns(std::vector<DataTableColumn<E>> columns,
-                                                    const std::vector<double>& widths) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        columns[i].sortValue = {};
-        columns[i].renderView = {};
-        columns[i].numericSort = false;
-        columns[i].alignment = ColumnAlignment::leading;
-        columns[i].width = i < widths.size() ? std::optional<double>(widths[i]) : std::nullopt;
-    }
-    return columns;
-}
-
 // The Data API's eight columns (the seven and "Database", "-" when absent);
 // on screen its addresses are drawn monospaced.
 std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns();
@@ -96,6 +86,17 @@ std::vector<DataTableColumn<FmdapiEntry>> fmdapiPrintColumns();
 // OData's seven columns.
 std::vector<DataTableColumn<FmodataEntry>> fmodataTableColumns();
 std::vector<DataTableColumn<FmodataEntry>> fmodataPrintColumns();
+
+// The WPE log's eight columns: Timestamp, Severity, Client IP (monospaced on
+// screen), Account, Module, FM Error (sorted by the code), Bytes (sorted by
+// the count, right-aligned on paper), Message.
+std::vector<DataTableColumn<WpeEntry>> wpeTableColumns();
+std::vector<DataTableColumn<WpeEntry>> wpePrintColumns();
+// The WPE log's pages: the overview with "Total requests" (every entry of
+// the date window, `windowCount`), the module chart and the timeline (no
+// error codes), then the table.
+std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const EntryView<WpeEntry>& shown,
+                                     std::size_t windowCount, const QDateTime& printDate);
 
 // All the pages of a request-log screen before the AI analysis.
 template <typename E>

@@ -42,6 +42,7 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
     , appState_(appState)
     , controller_(new RequestLogController(appState, std::move(source), this))
     , config_(std::move(config)) {
+    if (config_.categoryTitle.isEmpty()) config_.categoryTitle = tr("HTTP Methods");
     setWindowTitle(config_.title);
     const ScreenPage page = addScreenPage(this);
     scroll_ = page.scroll;
@@ -50,15 +51,15 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
     subtitleLabel_ = addViewHeader(column, config_.title, tableHost_);
 
     auto* grid = new StatCardGrid(tableHost_);
-    const auto card = [&](const QString& title, const char* symbol, SystemColor color) {
-        cards_ << grid->addCard(title, QString::fromLatin1(symbol), paletteColor(color));
+    const auto card = [&](const QString& title, const QString& symbol, SystemColor color) {
+        cards_ << grid->addCard(title, symbol, paletteColor(color));
     };
-    card(tr("Total Requests"), "network", SystemColor::blue);
-    card(tr("Errors"), "xmark.circle", SystemColor::red);
-    card(tr("Unique IPs"), "globe", SystemColor::green);
-    card(tr("Accounts"), "person", SystemColor::purple);
-    card(tr("Databases"), "cylinder", SystemColor::cyan);
-    for (int i = 0; i < 3; ++i)
+    card(tr("Total Requests"), config_.totalSymbol, SystemColor::blue);
+    card(tr("Errors"), QStringLiteral("xmark.circle"), SystemColor::red);
+    card(tr("Unique IPs"), config_.ipSymbol, SystemColor::green);
+    card(tr("Accounts"), QStringLiteral("person"), SystemColor::purple);
+    if (config_.databases) card(tr("Databases"), QStringLiteral("cylinder"), SystemColor::cyan);
+    for (int i = 0; i < panelCardCount(); ++i)
         cards_[kFirstPanelCard + i]->setAction([this, i] { controller_->togglePanel(kPanelOfCard[i]); });
     column->addWidget(grid);
 
@@ -104,6 +105,10 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
 
 RequestLogView::~RequestLogView() = default;
 
+int RequestLogView::panelCardCount() const {
+    return config_.databases ? 3 : 2;
+}
+
 QWidget* RequestLogView::analyzingOverlay() const {
     return overlay_;
 }
@@ -115,9 +120,9 @@ QWidget* RequestLogView::buildChartsRow(QWidget* parent) {
     layout->setSpacing(16);
 
     auto* methods = new CardPanel(row);
-    methods->stack()->addWidget(makeSectionTitle(tr("HTTP Methods"), methods));
+    methods->stack()->addWidget(makeSectionTitle(config_.categoryTitle, methods));
     methodChart_ = new PieChartView(methods);
-    setChartExportFilename(methodChart_, config_.chartName + tr(" HTTP Methods"));
+    setChartExportFilename(methodChart_, config_.chartName + QLatin1Char(' ') + config_.categoryTitle);
     methods->stack()->addWidget(methodChart_);
     layout->addWidget(methods, 1, Qt::AlignTop);
 
@@ -149,18 +154,8 @@ QWidget* RequestLogView::buildErrorsOnlyToggle(QWidget* parent) {
     return box;
 }
 
-void RequestLogView::attachTable(DataTableViewBase* table,
-                                 std::function<void(const FilteredEntries&)> setRows,
-                                 std::function<void()> refreshAnalyzeAction) {
-    table_ = table;
-    setTableRows_ = std::move(setRows);
-    refreshAnalyzeAction_ = std::move(refreshAnalyzeAction);
-    table_->addToolbarContent(buildErrorsOnlyToggle(table_));
-    table_->setMinimumHeight(520);
-    static_cast<QVBoxLayout*>(tableHost_->layout())->addWidget(table_);
-    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
-            [this] { refreshAnalyzeAction_(); });
-    refreshAnalyzeAction_();
+void RequestLogView::attachTable() {
+    table()->addToolbarContent(buildErrorsOnlyToggle(table()));
     refreshResults();
     refreshFilters();
     refreshRows();
@@ -177,7 +172,7 @@ void RequestLogView::refreshResults() {
     cards_[1]->setValue(cardCountText(s.errorCount, known));
     cards_[2]->setValue(cardCountText(s.uniqueIPs, known));
     cards_[3]->setValue(cardCountText(s.uniqueAccounts, known));
-    cards_[4]->setValue(cardCountText(s.uniqueDatabases, known));
+    if (config_.databases) cards_[4]->setValue(cardCountText(s.uniqueDatabases, known));
     timeline_->setSeries(results->timelineSeries, results->timelineLeftOut, results->timelineChartedRange);
     methodChart_->setData(controller_->categoryChartData());
     errorList_->setCodes(results, controller_->filters().errorCode);
@@ -187,10 +182,10 @@ void RequestLogView::refreshResults() {
 
 void RequestLogView::refreshPanel() {
     const auto& open = controller_->activePanel();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < panelCardCount(); ++i)
         cards_[kFirstPanelCard + i]->setActive(open == kPanelOfCard[i]);
     if (open)
-        panel_->showPanel(requestPanelSpec(*open), controller_->results(),
+        panel_->showPanel(config_.panelSpec(*open), controller_->results(),
                           controller_->filters().selection(*open));
     panel_->setVisible(open.has_value());
     chartsRow_->setVisible(!open);
@@ -206,10 +201,10 @@ void RequestLogView::refreshFilters() {
 }
 
 void RequestLogView::refreshRows() {
-    if (!table_) return;
+    if (!table()) return;
     const FilteredEntries& shown = controller_->displayedEntries();
     const auto count = static_cast<std::int64_t>(shown.size());
-    setTableRows_(shown);
+    tableSlot_.setRows(shown);
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
     const bool filtered = controller_->hasActiveFilters();
     filterBar_->setVisible(filtered);

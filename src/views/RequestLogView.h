@@ -1,7 +1,8 @@
 #pragma once
 
-// The screen shared by the request logs (Data API, OData): summary cards, of
-// which three open the breakdown panels, a slot for the log's own notes (the
+// The screen shared by the request logs (Data API, OData, WPE): summary cards,
+// of which those of the addresses, accounts and databases open the breakdown
+// panels, a slot for the log's own notes (the
 // Data API's live-server cards), the request timeline on which a dragged
 // range narrows the table, then either the open breakdown panel or the row of
 // the method chart and the error-code list, the bar naming the active
@@ -10,11 +11,11 @@
 // pass; an overlay covers the screen while one runs. Each log's screen adds
 // its table columns and prints its own pages. GUI thread only.
 
-#include "ai/AnalyzeWithAI.h"
 #include "app/AppState.h"
-#include "components/DataTableView.h"
 #include "components/print/PrintPage.h"
+#include "views/EntryTableSlot.h"
 #include "views/RequestLogController.h"
+#include "views/RequestLogPanels.h"
 
 #include <QList>
 #include <QWidget>
@@ -39,6 +40,14 @@ struct RequestScreenConfig {
     QString title;     // "Data API"
     QString csvName;   // "fmdapi"
     QString chartName; // chart file names begin with it: "Data API Request Timeline"
+    // The method chart's title: "HTTP Methods" when empty, the WPE log's "Module Types".
+    QString categoryTitle{};
+    // The symbols of "Total Requests" and "Unique IPs".
+    QString totalSymbol = QStringLiteral("network");
+    QString ipSymbol = QStringLiteral("globe");
+    // Without databases there is no "Databases" card and no database panel.
+    bool databases = true;
+    RequestPanelSpec (*panelSpec)(RequestBreakdown) = requestPanelSpec;
 };
 
 class RequestLogView : public QWidget {
@@ -66,7 +75,7 @@ public:
     FilterIndicatorBar* filterBar() const { return filterBar_; }
     QCheckBox* errorsOnlyToggle() const { return errorsOnly_; }
     QLabel* matchingRowsLabel() const { return matching_; }
-    DataTableViewBase* table() const { return table_; }
+    DataTableViewBase* table() const { return tableSlot_.table(); }
     QWidget* analyzingOverlay() const;
 
 protected:
@@ -78,22 +87,17 @@ protected:
 
     // Adds the entry table of the log's record type; called once by each screen.
     template <typename E> void installTable(std::vector<DataTableColumn<E>> columns) {
-        auto* table = new DataTableView<E>(
-            std::move(columns), DataTableOptions{50, config_.csvName, 0, true, true, config_.title},
-            tableHost_);
-        attachTable(
-            table, [table](const FilteredEntries& rows) { table->setItems(EntryView<E>(rows)); },
-            [this, table] {
-                table->setOnAnalyzeWithAI(
-                    analyzeWithAIAction<E>(appState_.aiAssistant(), controller_->logType()));
-            });
+        tableSlot_.install(std::move(columns),
+                           DataTableOptions{50, config_.csvName, 0, true, true, config_.title}, tableHost_,
+                           appState_.aiAssistant(), controller_->logType());
+        attachTable();
     }
 
     AppState& appState_;
 
 private:
-    void attachTable(DataTableViewBase* table, std::function<void(const FilteredEntries&)> setRows,
-                     std::function<void()> refreshAnalyzeAction);
+    int panelCardCount() const;
+    void attachTable();
     QWidget* buildChartsRow(QWidget* parent);
     QWidget* buildErrorsOnlyToggle(QWidget* parent);
     void refreshResults();
@@ -115,12 +119,10 @@ private:
     RequestErrorCodeList* errorList_ = nullptr;
     FilterIndicatorBar* filterBar_ = nullptr;
     QWidget* tableHost_ = nullptr;
-    DataTableViewBase* table_ = nullptr;
+    EntryTableSlot tableSlot_;
     QCheckBox* errorsOnly_ = nullptr;
     QLabel* matching_ = nullptr;
     AnalyzingOverlay* overlay_ = nullptr;
-    std::function<void(const FilteredEntries&)> setTableRows_;
-    std::function<void()> refreshAnalyzeAction_;
 };
 
 } // namespace quorvane

@@ -9,6 +9,7 @@
 #include "model/Timestamps.h"
 #include "views/ViewHeader.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,7 +26,11 @@ TimelineSection::TimelineSection(const QString& title, const QString& yLabel, st
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(makeSectionTitle(title, this));
+    header_ = new QHBoxLayout;
+    header_->setSpacing(8);
+    header_->addWidget(makeSectionTitle(title, this));
+    header_->addStretch(1);
+    column->addLayout(header_);
     TimeSeriesChart definition;
     definition.yLabel = yLabel;
     definition.chartType = TimeSeriesChart::ChartType::line;

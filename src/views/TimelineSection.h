@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace quorvane {
@@ -31,10 +32,13 @@ public:
                     const QString& exportName, TimelineRangeSelection& range, QWidget* parent = nullptr);
 
     TimeSeriesChartView* chart() const { return chart_; }
+    // The title's row, for what a screen shows beside the title.
+    QHBoxLayout* header() const { return header_; }
     QLabel* leftOutNote() const { return note_; }
     void setSeries(std::vector<TimeSeriesDataPoint> points, std::int64_t leftOut, OptionalDateRange charted);
 
 private:
+    QHBoxLayout* header_ = nullptr;
     TimeSeriesChartView* chart_ = nullptr;
     QLabel* note_ = nullptr;
 };

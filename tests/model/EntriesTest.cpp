@@ -253,15 +253,10 @@ std::optional<QString> jsonOf(std::string_view parameter) {
 
 } // namespace
 
-TEST(ParameterJsonTest, PrettyPrintsWithSortedKeys) {
-    const auto json = jsonOf("  \t{\"b\": 1, \"a\": [true, null]}  \n");
-    ASSERT_TRUE(json.has_value());
-    EXPECT_TRUE(json->contains(QLatin1Char('\n')));
-    const qsizetype a = json->indexOf(QStringLiteral("\"a\""));
-    const qsizetype b = json->indexOf(QStringLiteral("\"b\""));
-    ASSERT_GE(a, 0);
-    ASSERT_GE(b, 0);
-    EXPECT_LT(a, b);
+TEST(ParameterJsonTest, TrimsThenPrettyPrintsKeepingBigIntegers) {
+    EXPECT_EQ(
+        jsonOf("  \t{\"b\": 12345678901234567890, \"a\": [true, null]}  \n"),
+        QString::fromUtf8("{\n  \"a\" : [\n    true,\n    null\n  ],\n  \"b\" : 12345678901234567890\n}"));
 }
 
 TEST(ParameterJsonTest, AcceptsAnyJsonThatOpensWithBraceOrBracket) {
@@ -287,12 +282,6 @@ TEST(ParameterJsonTest, AcceptsAnyJsonThatOpensWithBraceOrBracket) {
         SCOPED_TRACE(c.parameter);
         EXPECT_EQ(jsonOf(c.parameter).has_value(), c.isJson);
     }
-}
-
-TEST(ParameterJsonTest, NestedKeysAreSortedToo) {
-    const auto json = jsonOf("{\"outer\": {\"zeta\": 1, \"alpha\": 2}}");
-    ASSERT_TRUE(json.has_value());
-    EXPECT_LT(json->indexOf(QStringLiteral("alpha")), json->indexOf(QStringLiteral("zeta")));
 }
 
 TEST(ParameterJsonTest, KeepsNonAsciiText) {

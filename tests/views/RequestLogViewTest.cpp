@@ -14,11 +14,11 @@
 #include "views/FmodataView.h"
 #include "views/RequestLogPanels.h"
 #include "views/RequestLogPrint.h"
+#include "views/ScreenTestSupport.h"
 #include "views/TimelineSection.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -61,13 +61,6 @@ const std::vector<Request> kDataApi = {
     {240, 0, "ERROR", "", "bob", "PATCH", kHR},
 };
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class TestServer : public ServerConnectionState {
 public:
     using ServerConnectionState::setStatus;
@@ -94,12 +87,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !view.controller().isComputing(); }, 30000));
         QCoreApplication::processEvents();
     }
-    static QStringList cardValues(const RequestLogView& view) {
-        QStringList values;
-        for (const StatCard* card : view.cards())
-            values << card->title() + QLatin1Char('=') + card->value();
-        return values;
-    }
     static std::size_t rows(const RequestLogView& view) {
         return view.table()->controller().source()->size();
     }
@@ -110,7 +97,7 @@ protected:
 
 TEST_F(RequestLogViewTest, EmptyWindowShowsZerosAndNoSections) {
     auto view = makeView<FmdapiView>(LogType::fmdapi);
-    EXPECT_EQ(cardValues(*view),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Requests=0", "Errors=0", "Unique IPs=0", "Accounts=0", "Databases=0"}));
     EXPECT_FALSE(view->timelineSection()->isVisible());
     EXPECT_FALSE(view->errorCodeBlock()->isVisible());
@@ -124,7 +111,7 @@ TEST_F(RequestLogViewTest, CardsOpenPanelsWhoseRowsNarrowTheTable) {
     store().ingest(parseRequests(LogType::fmdapi, kDataApi, QStringLiteral("fmdapi.log")));
     auto view = makeView<FmdapiView>(LogType::fmdapi);
     EXPECT_EQ(view->subtitle(), QStringLiteral("fmdapi.log"));
-    EXPECT_EQ(cardValues(*view),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Requests=5", "Errors=2", "Unique IPs=3", "Accounts=2", "Databases=2"}));
     EXPECT_FALSE(view->cards()[0]->isClickable());
     EXPECT_TRUE(view->timelineSection()->isVisible());
@@ -156,7 +143,7 @@ TEST_F(RequestLogViewTest, CardsOpenPanelsWhoseRowsNarrowTheTable) {
     ASSERT_TRUE(view->filterBar()->isVisible());
     EXPECT_EQ(view->filterBar()->filters(), test::names({"IP: 10.0.0.2", "Account: bob"}));
     EXPECT_EQ(view->filterBar()->matchCount(), 1);
-    EXPECT_EQ(cardValues(*view)[0], QStringLiteral("Total Requests=5"));
+    EXPECT_EQ(test::cardValues(view->cards())[0], QStringLiteral("Total Requests=5"));
     EXPECT_FALSE(view->controller().isComputing()); // selections never restart the figures
 
     // The empty address is a row like any other.
@@ -173,7 +160,7 @@ TEST_F(RequestLogViewTest, ErrorsOnlyAndErrorCodesFilterTogetherUntilClearAll) {
     EXPECT_FALSE(view->filterBar()->isVisible()); // errors-only alone is no active filter
     EXPECT_TRUE(view->matchingRowsLabel()->isVisible());
     EXPECT_EQ(view->matchingRowsLabel()->text(), QStringLiteral("2 matching rows"));
-    EXPECT_EQ(cardValues(*view)[1], QStringLiteral("Errors=2"));
+    EXPECT_EQ(test::cardValues(view->cards())[1], QStringLiteral("Errors=2"));
 
     RequestErrorCodeList* codes = view->errorCodeList();
     ASSERT_EQ(codes->rowCount(), 2u);
@@ -257,7 +244,7 @@ TEST_F(RequestLogViewTest, PrintsOverviewAndTableNamingEverySelection) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fmdapi.pdf"));
     ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
-    const QString text = pdfText(path);
+    const QString text = test::pdfText(path);
     for (const char* expected :
          {"Data API", "60 entries shown", "IP: 10.0.0.9", "Database: Sales", "Errors: 2",
           "Unique IPs: 4 \u2022 Accounts: 3 \u2022 Databases: 2", "HTTP Methods", "Request Timeline",
@@ -274,7 +261,7 @@ TEST_F(RequestLogViewTest, ODataTakesItsDatabasesFromTheEndpointAndPrintsAsOData
     };
     store().ingest(parseRequests(LogType::fmodata, lines, QStringLiteral("fmodata.log")));
     auto view = makeView<FmodataView>(LogType::fmodata);
-    EXPECT_EQ(cardValues(*view),
+    EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Requests=4", "Errors=1", "Unique IPs=2", "Accounts=1", "Databases=2"}));
     EXPECT_EQ(view->entryTable()->columns().size(), 7u);
     view->cards()[4]->click();
