@@ -103,17 +103,20 @@ std::pair<std::size_t, std::size_t> LogEntryList::locate(std::size_t i) const {
 }
 
 EntryId LogEntryList::id(std::size_t i) const {
-    const auto [k, at] = locate(i);
+    const auto [k, row] = locate(i);
+    const std::size_t at = row; // clang before 16 cannot capture a structured binding
     return std::visit([at](const auto& v) { return v[at].id; }, chunks_[k]->rows());
 }
 
 EpochMs LogEntryList::timestamp(std::size_t i) const {
-    const auto [k, at] = locate(i);
+    const auto [k, row] = locate(i);
+    const std::size_t at = row; // clang before 16 cannot capture a structured binding
     return std::visit([at](const auto& v) { return v[at].timestamp; }, chunks_[k]->rows());
 }
 
 Text LogEntryList::timestampRaw(std::size_t i) const {
-    const auto [k, at] = locate(i);
+    const auto [k, row] = locate(i);
+    const std::size_t at = row; // clang before 16 cannot capture a structured binding
     return std::visit([at](const auto& v) { return v[at].timestampRaw; }, chunks_[k]->rows());
 }
 
