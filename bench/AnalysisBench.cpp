@@ -5,8 +5,10 @@
 // the three statistics logs too, the Server Stats figures (summary, series,
 // health checks), the Client Stats figures (client rows, outliers, remote
 // calls) and the Top Call Stats figures (rankings, trend, targets, heat map),
-// each over every entry, and one whole anomaly analysis (error-code counts,
-// all rules, incidents) over the five logs together. Without logs, or with
+// each over every entry, the troubleshooter's three steps (spikes, client
+// totals, the calls of all clients and of the busiest one) over the whole
+// logs, and one whole anomaly analysis (error-code counts, all rules,
+// incidents) over the five logs together. Without logs, or with
 // --requests, the Data API, OData and Admin Console figures and the table
 // filters of their screens, over logs written here from the sample writers.
 //
@@ -28,6 +30,7 @@
 #include "analysis/ScriptLogAnalysis.h"
 #include "analysis/ServerStatsAnalysis.h"
 #include "analysis/TopCallStatsAnalysis.h"
+#include "analysis/Troubleshooter.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleSession.h"
@@ -43,6 +46,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 using namespace quorvane;
 
@@ -174,12 +178,13 @@ constexpr const char* kUsage =
     "Times the Access and Event screens' background computations over every entry of the\n"
     "two logs, the server activity timeline's session build over both and, given the three\n"
     "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
-    "computations, each anomaly rule and one whole anomaly analysis over the five logs\n"
-    "together (best of 3, wall clock and this thread's processor time). parse_bench --keep DIR\n"
-    "writes suitable 200 MB logs. Without logs, or with --requests, the Data API, OData,\n"
-    "Admin Console, WPE, script errors and script events figures and table filters over logs\n"
-    "of N MB each (default 200) written\n"
-    "from the sample writers into a temporary directory, or into DIR and kept there.\n";
+    "computations, the troubleshooter's three steps over the whole logs, each anomaly rule\n"
+    "and one whole anomaly analysis over the five logs together (best of 3, wall clock and\n"
+    "this thread's processor time). parse_bench --keep DIR writes suitable 200 MB logs.\n"
+    "Without logs, or with --requests, the Data API, OData, Admin Console, WPE, script\n"
+    "errors and script events figures and table filters over logs of N MB each (default\n"
+    "200) written from the sample writers into a temporary directory, or into DIR and kept\n"
+    "there.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -225,6 +230,32 @@ int main(int argc, char** argv) {
         time("srvstats", stats.size(), [&] { (void)computeServerStatsResults(stats); });
         time("clistats", clients.size(), [&] { (void)computeClientStatsResults(clients); });
         time("topcalls", calls.size(), [&] { (void)computeTopCallStatsResults(calls); });
+        // The troubleshooter's three steps, each over its whole log: the
+        // widest window a chosen spike can give.
+        const DateRange everything{std::numeric_limits<EpochMs>::min(), std::numeric_limits<EpochMs>::max()};
+        std::size_t spikes = 0;
+        time("when", stats.size(), [&] {
+            const auto detection = detectSpikes(stats);
+            spikes = detection ? detection->hotSpots.size() : 0;
+        });
+        std::vector<ClientAggregate> totals;
+        time("who", clients.size(), [&] { totals = aggregateClients(clients, everything); });
+        std::size_t selected = 0;
+        time("what", calls.size(), [&] {
+            const CallSelection s = selectCalls(calls, everything, std::nullopt, true);
+            selected = s.calls.size();
+            (void)analyzeCalls(s.calls);
+        });
+        const std::optional<QString> busiest =
+            totals.empty() ? std::nullopt : std::optional<QString>(totals.front().clientName);
+        std::size_t theirs = 0;
+        time("what 1", calls.size(), [&] {
+            const CallSelection s = selectCalls(calls, everything, busiest, true);
+            theirs = s.calls.size();
+            (void)analyzeCalls(s.calls);
+        });
+        std::printf("trouble  %zu spikes, %zu clients, %zu calls, %zu of the busiest client\n", spikes,
+                    totals.size(), selected, theirs);
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)

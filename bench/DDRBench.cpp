@@ -6,6 +6,7 @@
 // The peak is the process high-water mark during the reading minus what it
 // held before (Linux).
 
+#include "ProcessStatus.h"
 #include "ddr/DDRXMLReader.h"
 
 #include <QCoreApplication>
@@ -16,21 +17,7 @@
 
 using namespace quorvane;
 
-namespace {
-
-long statusKb(const char* key) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, key, std::strlen(key)) == 0)
-            value = std::strtol(line + std::strlen(key), nullptr, 10);
-    std::fclose(f);
-    return value;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -45,12 +32,12 @@ int main(int argc, char** argv) {
             std::fputs("5", f); // resets the high-water mark
             std::fclose(f);
         }
-        const long baseKb = statusKb("VmRSS:");
+        const long baseKb = bench::processStatusKb("VmRSS:");
         QElapsedTimer timer;
         timer.start();
         const DDRReadResult result = readDDRFile(path);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        const double peakMb = static_cast<double>(statusKb("VmHWM:") - baseKb) / 1024.0;
+        const double peakMb = static_cast<double>(bench::processStatusKb("VmHWM:") - baseKb) / 1024.0;
         const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
         if (const auto* error = std::get_if<DDRParseError>(&result)) {
             std::printf("%s: %s\n", argv[i], error->message().toUtf8().constData());

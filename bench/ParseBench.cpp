@@ -2,7 +2,7 @@
 // peak memory of the parse.
 //
 //   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]
-//               [--keep DIR] [--one-thread] [FILE...]
+//               [--keep DIR] [--one-thread] [--merge] [FILE...]
 //
 // Without FILE it writes a synthetic log of each type (N MB, default 200) to a
 // temporary directory: realistic lines with a few continuation lines and a few
@@ -10,8 +10,15 @@
 // reads and parses each file on one thread, for comparison. Generation streams
 // through a small buffer; the peak reported is the process high-water mark
 // during the parse minus what it held before.
+//
+// --merge measures "Add More Files" instead: each log is parsed and merged into
+// a data store, then parsed again as a second file of the same type and merged
+// too. It prints the GUI-thread time of each merge (DataStore::ingest) and the
+// peak and held memory of the second file's parse and merge.
 
 #include "HelpOption.h"
+#include "ProcessStatus.h"
+#include "model/DataStore.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
 
@@ -23,28 +30,13 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
 using namespace quorvane;
 
 namespace {
-
-long readStatusKb(const char* key) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long value = -1;
-    const std::size_t keyLen = std::strlen(key);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, keyLen) == 0) {
-            value = std::strtol(line + keyLen, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
 
 // Resets the high-water mark so the parse's own peak can be read (Linux).
 void resetPeak() {
@@ -294,12 +286,12 @@ LogParserTable gParsers = builtinLogParsers();
 int measure(const QString& path) {
     const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     resetPeak();
-    const long baseKb = readStatusKb("VmRSS:");
+    const long baseKb = bench::processStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     ParseOutcome outcome = parseLogFile(path, gParsers);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const long peakKb = readStatusKb("VmHWM:");
+    const long peakKb = bench::processStatusKb("VmHWM:");
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
         std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
                     qPrintable(error->message()));
@@ -316,15 +308,56 @@ int measure(const QString& path) {
     return 0;
 }
 
+std::optional<ParseResult> parseForMerge(const QString& path) {
+    ParseOutcome outcome = parseLogFile(path, gParsers);
+    if (auto* result = std::get_if<ParseResult>(&outcome)) return std::move(*result);
+    std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
+                qPrintable(std::get<ParseError>(outcome).message()));
+    return std::nullopt;
+}
+
+int measureMerge(const QString& path) {
+    DataStore store(gParsers);
+    const long baseKb = bench::processStatusKb("VmRSS:");
+    auto first = parseForMerge(path);
+    if (!first) return 1;
+    QElapsedTimer timer;
+    timer.start();
+    store.ingest(*first);
+    const double firstMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    first.reset();
+    const long loadedKb = bench::processStatusKb("VmRSS:");
+
+    resetPeak();
+    auto second = parseForMerge(path);
+    if (!second) return 1;
+    timer.restart();
+    store.ingest(*second);
+    const double secondMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    second.reset();
+    const long peakKb = bench::processStatusKb("VmHWM:");
+    const long heldKb = bench::processStatusKb("VmRSS:");
+    const LogType type = store.loadedLogTypes().front();
+    std::printf("%-13s merge of file 1: %7.3f ms, of file 2: %7.3f ms (GUI thread)  %9zu entries in %zu "
+                "chunks  held %6.1f MB after file 1, %6.1f MB after file 2, peak %6.1f MB\n",
+                std::string(rawValue(type)).c_str(), firstMs, secondMs, store.entries(type)->size(),
+                store.entries(type)->chunkCount(), static_cast<double>(loadedKb - baseKb) / 1024.0,
+                static_cast<double>(heldKb - baseKb) / 1024.0, static_cast<double>(peakKb - baseKb) / 1024.0);
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
     "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
-    "                   [--keep DIR] [--one-thread] [FILE...]\n"
+    "                   [--keep DIR] [--one-thread] [--merge] [FILE...]\n"
     "Parses large logs and prints, per log, throughput and the peak memory of the parse.\n"
     "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
     "directory (--keep DIR writes them there and leaves them).\n"
-    "  --one-thread  read and parse each file on one thread, for comparison\n";
+    "  --one-thread  read and parse each file on one thread, for comparison\n"
+    "  --merge       parse each log twice and merge both into a data store, as \"Add More Files\"\n"
+    "                does: the GUI-thread time of each merge and the memory of the second\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -333,6 +366,7 @@ int main(int argc, char** argv) {
     QStringList types;
     QStringList files;
     QString keepDir;
+    bool merge = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
             sizeMb = std::atoll(argv[++i]);
@@ -341,14 +375,16 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--one-thread") == 0) {
             gParsers.recordStartsAtTimestamp = {};
             gParsers.readSliceBytes = std::int64_t{1} << 40;
-        } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+        } else if (std::strcmp(argv[i], "--merge") == 0)
+            merge = true;
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
             keepDir = QString::fromLocal8Bit(argv[++i]);
         else
             files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
     for (const QString& file : files)
-        failures += measure(file);
+        failures += merge ? measureMerge(file) : measure(file);
     if (!files.isEmpty()) return failures;
 
     QTemporaryDir dir;
@@ -360,7 +396,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", g.filename);
             return 1;
         }
-        failures += measure(path);
+        failures += merge ? measureMerge(path) : measure(path);
         if (keepDir.isEmpty()) QFile::remove(path);
     }
     return failures;

@@ -3,10 +3,17 @@
 // keeps per row beyond the entries.
 //
 //   table_bench [--rows N] [--threads N]     (default 1,000,000 rows, all cores)
+//   table_bench --event EVENT_LOG [--runs N] [--threads N]
 //
 // Sort and search times are those of the worker (computeShownRows, which uses
 // the thread pool); the page change is the GUI-thread work of moving to
 // another page and reading every cell of it once.
+//
+// With --event it drives the Event screen's table as the application does: a
+// parsed Event log (parse_bench --keep DIR writes a 200 MB one), the screen's
+// own columns and options, the default sort when the table comes on screen,
+// then searches typed into the controller, each timed from the end of the
+// typing delay to the shown rows, the first and the later ones.
 
 #include "HelpOption.h"
 #include "components/DataTableController.h"
@@ -14,12 +21,16 @@
 #include "model/EntryView.h"
 #include "model/LogFile.h"
 #include "parsers/LogParsers.h"
+#include "views/EventLogPrint.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QLocale>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <malloc.h>
 #include <random>
 #include <string>
@@ -86,25 +97,111 @@ template <typename Fn> double timeMs(Fn&& fn) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// Milliseconds from now until the controller publishes shown rows.
+double msUntilShown(DataTableController& controller, const std::function<void()>& action) {
+    bool shown = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&controller, &DataTableController::shownRowsChanged, [&] { shown = true; });
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    while (!shown)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(connection);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int eventSearch(const char* path, int runs) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // dates as "Mar 7, 2024"
+    ParseOutcome outcome = parseLogFile(QString::fromLocal8Bit(path), builtinLogParsers());
+    const auto* parsed = std::get_if<ParseResult>(&outcome);
+    if (!parsed) {
+        std::fprintf(stderr, "%s: %s\n", path, qPrintable(std::get<ParseError>(outcome).message()));
+        return 1;
+    }
+    const EntryView<EventLogEntry> entries(FilteredEntries(parsed->entries, nullptr));
+    std::printf("event entries: %zu\n", entries.size());
+    const auto columns =
+        std::make_shared<const std::vector<DataTableColumn<EventLogEntry>>>(eventLogTableColumns());
+
+    // The searches a user types one after the other; the first one of a
+    // fresh table is reported apart.
+    const QString queries[] = {QStringLiteral("nightly"),      QStringLiteral("pc-17"),
+                               QStringLiteral("error"),        QStringLiteral("mar 7"),
+                               QStringLiteral("no such text"), QString()};
+    std::vector<double> sortMs, firstMs;
+    std::vector<std::vector<double>> laterMs(std::size(queries));
+    std::vector<std::size_t> shown(std::size(queries));
+    for (int run = 0; run < runs; ++run) {
+        // The Event screen's table: 50 rows a page, sorted by time when it comes on screen.
+        DataTableController controller(
+            DataTableOptions{50, QStringLiteral("event-log"), 0, true, true, QStringLiteral("Event Log")});
+        controller.setSource(makeTableSource<EventLogEntry>(entries, columns));
+        sortMs.push_back(msUntilShown(controller, [&] { controller.tableShown(); }));
+        for (std::size_t q = 0; q < std::size(queries); ++q) {
+            const double ms = msUntilShown(controller, [&] { controller.setSearchText(queries[q]); }) -
+                              DataTableController::kSearchDelayMs;
+            (q == 0 ? firstMs : laterMs[q]).push_back(ms);
+            shown[q] = controller.shownCount();
+        }
+    }
+    // The worker alone (computeShownRows, as the controller runs it), for comparison.
+    std::vector<double> workerMs;
+    const auto source = makeTableSource<EventLogEntry>(entries, columns);
+    for (int run = 0; run < runs; ++run)
+        workerMs.push_back(timeMs([&] {
+            (void)computeShownRows(*source, QStringLiteral("no such text"), {0, true});
+        }));
+
+    const auto report = [](const char* what, std::vector<double> v, std::size_t rows) {
+        std::sort(v.begin(), v.end());
+        std::printf("%-44s median %7.0f ms  (min %6.0f, max %6.0f, %zu runs)  %zu rows\n", what, median(v),
+                    v.front(), v.back(), v.size(), rows);
+    };
+    report("default sort when the table comes on screen", sortMs, entries.size());
+    report("worker alone: search \"no such text\", sorted", workerMs, 0);
+    report("first search \"nightly\" (after the delay)", firstMs, shown[0]);
+    for (std::size_t q = 1; q < std::size(queries); ++q) {
+        const QByteArray label = "later search \"" + queries[q].toUtf8() + "\"";
+        report(label.constData(), laterMs[q], shown[q]);
+    }
+    return 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
     "usage: table_bench [--rows N] [--threads N]\n"
+    "       table_bench --event EVENT_LOG [--runs N] [--threads N]\n"
     "Measures the data table over a generated Access log of N rows (default 1,000,000): sorts,\n"
-    "a search, a page change and the memory kept per row; --threads limits the thread pool.\n";
+    "a search, a page change and the memory kept per row; --threads limits the thread pool.\n"
+    "With --event, drives the Event screen's table controller over the parsed log: the default\n"
+    "sort, then the first and later searches, each run N times (default 3).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     long long rows = 1'000'000;
+    const char* eventLog = nullptr;
+    int repeats = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rows") == 0)
             rows = std::atoll(argv[i + 1]);
         else if (std::strcmp(argv[i], "--threads") == 0)
             QThreadPool::globalInstance()->setMaxThreadCount(std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--event") == 0)
+            eventLog = argv[i + 1];
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            repeats = std::max(1, std::atoi(argv[i + 1]));
 
     std::printf("threads: %d\n", QThreadPool::globalInstance()->maxThreadCount());
+    if (eventLog) return eventSearch(eventLog, repeats);
     ParseResult parsed;
     const double parseMs = timeMs([&] {
         parsed = parseLogTextAs(LogType::access, false, QStringLiteral("Access.log"), accessLogText(rows),

@@ -49,23 +49,23 @@ const LogEntrySnapshot& sampleLogs() {
         s.topCallStatsEntries = sampleLog<TopCallStatsEntry>(40, [](TopCallStatsEntry& e, std::size_t i) {
             e.elapsedTime = i == 9 ? big : static_cast<std::int64_t>(i) * 200'000;
             e.waitTime = static_cast<std::int64_t>(i) * 120'000;
-            e.operation = std::string_view(i % 2 ? "Find" : "Sort");
+            e.operation = Text(i % 2 ? "Find" : "Sort");
         });
         s.clientStatsEntries = sampleLog<ClientStatsEntry>(40, [](ClientStatsEntry& e, std::size_t i) {
-            e.clientName = std::string_view(i % 3 ? "A" : "B");
+            e.clientName = Text(i % 3 ? "A" : "B");
             e.elapsedTime = i == 5 ? big : static_cast<std::int64_t>(i) * 1000;
         });
         s.scriptEventEntries = sampleLog<ScriptEventEntry>(40, [](ScriptEventEntry& e, std::size_t i) {
             if (i % 4) e.fmErrorCode = static_cast<std::int64_t>(i % 3) * 100 + 1;
-            if (i % 5) e.scriptName = std::string_view(i % 2 ? "Import" : "Export");
+            if (i % 5) e.scriptName = Text(i % 2 ? "Import" : "Export");
         });
         s.fmdapiEntries =
             sampleLog<FmdapiEntry>(40, [](FmdapiEntry& e, std::size_t i) { e.errorCode = i % 3 ? 0 : 952; });
         s.fmodataEntries = sampleLog<FmodataEntry>(
             40, [](FmodataEntry& e, std::size_t i) { e.errorCode = i > 30 ? 401 : 0; });
         s.facEntries = sampleLog<FacEntry>(5, [](FacEntry& e, std::size_t i) {
-            e.severity = std::string_view(i % 2 ? "Error" : "Info");
-            if (i == 2) e.notificationType = std::string_view("CPU_USAGE");
+            e.severity = Text(i % 2 ? "Error" : "Info");
+            if (i == 2) e.notificationType = Text("CPU_USAGE");
         });
         s.wpeEntries =
             sampleLog<WpeEntry>(40, [](WpeEntry& e, std::size_t i) { e.fmErrorCode = i % 4 ? 0 : 3; });

@@ -181,12 +181,10 @@ QString entryAIContextLine(LogType type, const FilteredEntries& entries,
                            const DescribeTarget& describeTarget) {
     if (!entries.list() || entries.list()->type() != type) return QString();
     const DescribeTarget describe = describeTarget ? describeTarget : DescribeTarget(unchangedTarget);
-    return std::visit(
-        [&](const auto& rows) {
-            using E = typename std::decay_t<decltype(rows)>::value_type;
-            return linesOf(EntryView<E>(entries), describe);
-        },
-        entries.list()->rows());
+    return entries.list()->visitEntries([&](const auto& all) {
+        using E = typename std::decay_t<decltype(all)>::value_type;
+        return linesOf(EntryView<E>(entries), describe);
+    });
 }
 
 } // namespace quorvane

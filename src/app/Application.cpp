@@ -11,6 +11,7 @@
 #include "components/WindowShortcuts.h"
 #include "ddr/DDRXMLReader.h"
 #include "model/DataStore.h"
+#include "model/LargeMemory.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "server/ServerConnectionState.h"
@@ -36,6 +37,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
     , settings_(std::move(settings))
     , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
     , screens_(ScreenRegistry::builtin()) {
+    returnLargeBuffersToSystem();
     // Value controls in scrolling screens take the wheel only with focus.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
     settingsTabs_ = {

@@ -21,6 +21,7 @@
 #include "views/ServerStatsView.h"
 #include "views/ServerView.h"
 #include "views/TopCallStatsView.h"
+#include "views/TroubleshooterView.h"
 #include "views/WpeView.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,8 @@ const ScreenRegistry& ScreenRegistry::builtin() {
         });
         r.add(ActiveView::of(ActiveView::Kind::ganttChart),
               [](WindowContext& c, QWidget* parent) { return new GanttChartView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::troubleshooter),
+              [](WindowContext& c, QWidget* parent) { return new TroubleshooterView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {

@@ -1,6 +1,7 @@
 // The parts of this build's windows: the window's fixed parts and the settings
 // tabs, one line each (the screens of the detail area are in ScreenRegistry.cpp).
 #include "app/AIConnectionsView.h"
+#include "app/AIPromptsView.h"
 #include "app/AppLanguage.h"
 #include "app/Application.h"
 #include "app/DiagnosticsReport.h"
@@ -40,6 +41,8 @@ void installBuiltinParts(Application& app) {
     app.helpContent() = [](QWidget* parent) -> QWidget* {
         return new HelpView({rawValue(installedInterfaceLanguage()), QString(kSupportAddress)}, parent);
     };
+    app.settingsTab(Application::SettingsTabId::aiPrompts).build =
+        [](SettingsState& settings, QWidget* parent) { return new AIPromptsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::aiConnections).build =
         [](SettingsState& settings, QWidget* parent) { return new AIConnectionsView(settings, parent); };
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& settings,

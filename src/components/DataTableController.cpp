@@ -4,8 +4,6 @@
 #include "components/TableWork.h"
 #include "model/Numeric.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <limits>
 
@@ -14,8 +12,7 @@ namespace quorvane {
 DataTableController::DataTableController(DataTableOptions options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options))
-    , model_(this)
-    , generation_(std::make_shared<std::atomic<std::uint64_t>>(0)) {
+    , model_(this) {
     model_.setSelectionTest([this](std::uint64_t id) { return isSelected(id); });
     debounce_.setSingleShot(true);
     debounce_.setInterval(kSearchDelayMs);
@@ -30,9 +27,7 @@ DataTableController::DataTableController(DataTableOptions options, QObject* pare
     pageInput_ = QStringLiteral("1");
 }
 
-DataTableController::~DataTableController() {
-    generation_->fetch_add(1); // a running search stops at its next row
-}
+DataTableController::~DataTableController() = default; // a running search stops at its next row
 
 // --- rows ---
 
@@ -89,11 +84,14 @@ void DataTableController::toggleSort(int column) {
 }
 
 void DataTableController::recomputeFilteredRows() {
-    const std::uint64_t generation = generation_->fetch_add(1) + 1; // supersedes any running search
-    if (!source_) return;
+    if (!source_) {
+        work_.cancel();
+        return;
+    }
     const SortSetting sort{sortColumn_, sortAscending_};
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source_->columnCount();
     if ((searchText_.isEmpty() && !sorted) || source_->size() <= synchronousLimit_) {
+        work_.cancel(); // supersedes any running search
         auto result = computeShownRows(*source_, searchText_, sort);
         shownSource_ = source_;
         publish(result ? result->order : nullptr);
@@ -102,21 +100,14 @@ void DataTableController::recomputeFilteredRows() {
     }
 
     setFiltering(true);
-    TableSourcePtr source = source_;
-    const QString query = searchText_;
-    const CancelToken cancel(generation_, generation);
-    auto* watcher = new QFutureWatcher<std::optional<ShownRows>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, source] {
-        watcher->deleteLater();
-        if (generation_->load() != generation) return; // superseded: publish nothing
-        const std::optional<ShownRows> result = watcher->result();
-        if (!result) return;
-        shownSource_ = source;
-        publish(result->order);
-        setFiltering(false);
-    });
-    watcher->setFuture(QtConcurrent::run(
-        [source, query, sort, cancel] { return computeShownRows(*source, query, sort, cancel); }));
+    work_.start([source = source_, query = searchText_,
+                 sort](const WorkToken& token) { return computeShownRows(*source, query, sort, token); },
+                [this, source = source_](std::optional<ShownRows>&& result) {
+                    if (!result) return;
+                    shownSource_ = source;
+                    publish(result->order);
+                    setFiltering(false);
+                });
 }
 
 void DataTableController::publish(std::shared_ptr<const RowOrder> order) {

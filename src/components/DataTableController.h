@@ -8,11 +8,11 @@
 
 #include "components/DataTableModel.h"
 #include "components/TableSource.h"
+#include "model/BackgroundWork.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,7 +137,6 @@ private:
     bool didSetDefaults_ = false;
     bool filtering_ = false;
     QTimer debounce_;
-    std::shared_ptr<std::atomic<std::uint64_t>> generation_;
     std::size_t synchronousLimit_ = 20000;
 
     int currentPage_ = 0;
@@ -148,6 +147,8 @@ private:
 
     std::map<int, double> columnWidths_;
     std::map<int, double> measuredWidths_;
+
+    BackgroundWork work_{this}; // the search and sort
 };
 
 } // namespace quorvane

@@ -156,6 +156,12 @@ constexpr std::array kSymbols = {
     SymbolMapping{"hourglass", "hourglass"},
     SymbolMapping{"internaldrive", "server-2"}, // a drive bay; the set has no internal disk
     SymbolMapping{"square.grid.3x3", "grid-3x3"},
+    // Troubleshooter
+    SymbolMapping{"arrow.up", "arrow-up"},
+    SymbolMapping{"arrow.down", "arrow-down"},
+    SymbolMapping{"flame.fill", "flame"},
+    SymbolMapping{"number", "hash"},
+    SymbolMapping{"chart.line.flattrend.xyaxis", "chart-line"},
 };
 
 const QHash<QString, QString>& symbolTable() {

@@ -5,6 +5,7 @@
 // so this may be called from pool threads, several at once.
 
 #include "model/ParallelWork.h"
+#include "model/Timestamps.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,13 +21,18 @@ inline std::size_t chunkCount(std::size_t n) {
 }
 
 // fn(begin, end, chunkIndex) for every chunk, in any order and concurrently.
+// Each chunk is one batch of display texts (the locale is read once).
 template <typename Fn> void forEachChunk(std::size_t n, Fn&& fn) {
     const std::size_t chunks = chunkCount(n);
     if (chunks <= 1) {
+        const DateTimeBatch batch;
         if (n > 0) fn(std::size_t{0}, n, std::size_t{0});
         return;
     }
-    runInParallel(chunks, [&](std::size_t k) { fn(k * kChunkRows, std::min(n, (k + 1) * kChunkRows), k); });
+    runInParallel(chunks, [&](std::size_t k) {
+        const DateTimeBatch batch;
+        fn(k * kChunkRows, std::min(n, (k + 1) * kChunkRows), k);
+    });
 }
 
 // Sorts `v` (not stably): slices sorted concurrently, then merged pairwise.

@@ -45,19 +45,49 @@ struct NumberKey {
     std::uint32_t position; // in the input order: the tie-break
 };
 
+// Rows whose keys already ascend (NaN last), as log entries by time do: the
+// order either way without sorting. Ascending keeps them as they are;
+// descending takes the runs of equal keys from the last to the first, each in
+// its own order, and the NaN rows still last.
+std::optional<RowOrder> presortedOrder(const std::vector<NumberKey>& keys, const RowOrder& rows,
+                                       bool ascending) {
+    const std::size_t n = keys.size();
+    std::size_t numbers = 0; // the keys before the first NaN
+    while (numbers < n && !std::isnan(keys[numbers].key))
+        ++numbers;
+    for (std::size_t i = numbers; i < n; ++i)
+        if (!std::isnan(keys[i].key)) return std::nullopt;
+    for (std::size_t i = 1; i < numbers; ++i)
+        if (keys[i].key < keys[i - 1].key) return std::nullopt;
+    if (ascending) return rows;
+    RowOrder out;
+    out.reserve(n);
+    for (std::size_t end = numbers; end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && keys[begin - 1].key == keys[end - 1].key)
+            --begin;
+        out.insert(out.end(), rows.begin() + static_cast<std::ptrdiff_t>(begin),
+                   rows.begin() + static_cast<std::ptrdiff_t>(end));
+        end = begin;
+    }
+    out.insert(out.end(), rows.begin() + static_cast<std::ptrdiff_t>(numbers), rows.end());
+    return out;
+}
+
 std::optional<RowOrder> sortByNumber(const TableSource& source, RowOrder rows, int column, bool ascending,
-                                     const CancelToken& cancel) {
+                                     const WorkToken& cancel) {
     const bool explicitValue = source.column(column).hasSortValue;
     std::vector<NumberKey> keys(rows.size());
     detail::forEachChunk(rows.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
         for (std::size_t i = begin; i < end; ++i) {
-            if (cancel.cancelled()) return;
+            if (cancel.isStale()) return;
             const double key = explicitValue ? source.sortValue(rows[i], column)
                                              : numericSortKey(source.text(rows[i], column));
             keys[i] = {key, static_cast<std::uint32_t>(i)};
         }
     });
-    if (cancel.cancelled()) return std::nullopt;
+    if (cancel.isStale()) return std::nullopt;
+    if (auto order = presortedOrder(keys, rows, ascending)) return order;
     detail::parallelSort(keys, [ascending](const NumberKey& a, const NumberKey& b) {
         const bool aNaN = std::isnan(a.key), bNaN = std::isnan(b.key);
         if (aNaN != bNaN) return bNaN;
@@ -93,36 +123,35 @@ using SortKeys = std::vector<std::optional<QCollatorSortKey>>;
 
 // Collation keys of the texts of `rows` (each row its own text).
 std::optional<SortKeys> keysPerRow(const TableSource& source, const RowOrder& rows, int column,
-                                   const CancelToken& cancel) {
+                                   const WorkToken& cancel) {
     SortKeys keys(rows.size());
     detail::forEachChunk(rows.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
         const QCollator collator = tableCollator(); // one per thread
         for (std::size_t i = begin; i < end; ++i) {
-            if (cancel.cancelled()) return;
+            if (cancel.isStale()) return;
             keys[i] = collator.sortKey(source.text(rows[i], column));
         }
     });
-    if (cancel.cancelled()) return std::nullopt;
+    if (cancel.isStale()) return std::nullopt;
     return keys;
 }
 
 // Collation keys of the distinct texts of `rows`; `distinctOf[i]` names the
 // key of row i.
 std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const RowOrder& rows, int column,
-                                            std::vector<std::uint32_t>& distinctOf,
-                                            const CancelToken& cancel) {
+                                            std::vector<std::uint32_t>& distinctOf, const WorkToken& cancel) {
     const std::size_t n = rows.size();
     std::vector<QString> texts(n);
     detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t) {
         for (std::size_t i = begin; i < end; ++i) {
-            if (cancel.cancelled()) return;
+            if (cancel.isStale()) return;
             texts[i] = source.text(rows[i], column);
         }
     });
     std::vector<std::uint32_t> distinctFirst;
     QHash<QStringView, std::uint32_t> seen;
     for (std::size_t i = 0; i < n; ++i) {
-        if ((i & 0xFFFF) == 0 && cancel.cancelled()) return std::nullopt;
+        if ((i & 0xFFFF) == 0 && cancel.isStale()) return std::nullopt;
         auto it = seen.find(QStringView(texts[i]));
         if (it == seen.end()) {
             it = seen.insert(QStringView(texts[i]), static_cast<std::uint32_t>(distinctFirst.size()));
@@ -133,7 +162,7 @@ std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const Row
     const QCollator collator = tableCollator();
     SortKeys keys(distinctFirst.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if ((k & 0xFFF) == 0 && cancel.cancelled()) return std::nullopt;
+        if ((k & 0xFFF) == 0 && cancel.isStale()) return std::nullopt;
         keys[k] = collator.sortKey(texts[distinctFirst[k]]);
     }
     return keys;
@@ -144,7 +173,7 @@ std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const Row
 // finds equal share a rank, and a counting sort by rank keeps the input order
 // among equal keys, whichever the direction.
 std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int column, bool ascending,
-                                   const CancelToken& cancel) {
+                                   const WorkToken& cancel) {
     const std::size_t n = rows.size();
     std::vector<std::uint32_t> distinctOf(n);
     std::optional<SortKeys> found;
@@ -162,7 +191,7 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
     std::iota(byKey.begin(), byKey.end(), 0u);
     detail::parallelSort(byKey,
                          [&](std::uint32_t a, std::uint32_t b) { return keys[a]->compare(*keys[b]) < 0; });
-    if (cancel.cancelled()) return std::nullopt;
+    if (cancel.isStale()) return std::nullopt;
 
     // Rank of each distinct text; texts the collation cannot tell apart share one.
     std::vector<std::uint32_t> rank(d);
@@ -221,7 +250,7 @@ double numericSortKey(QStringView text) {
 }
 
 std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSetting sort,
-                                 const CancelToken& cancel) {
+                                 const WorkToken& cancel) {
     if (!sort.column || *sort.column < 0 || *sort.column >= source.columnCount()) return rows;
     const int column = *sort.column;
     const TableColumnInfo& info = source.column(column);
@@ -231,7 +260,7 @@ std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortS
 }
 
 std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
-                                          SortSetting sort, const CancelToken& cancel) {
+                                          SortSetting sort, const WorkToken& cancel) {
     const SearchQuery query(searchText);
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source.columnCount();
     RowOrder rows;
@@ -246,7 +275,7 @@ std::optional<ShownRows> computeShownRows(const TableSource& source, const QStri
         rows = std::move(*found);
     }
     auto ordered = sortRows(source, std::move(rows), sort, cancel);
-    if (!ordered || cancel.cancelled()) return std::nullopt;
+    if (!ordered || cancel.isStale()) return std::nullopt;
     return ShownRows{std::make_shared<const RowOrder>(std::move(*ordered))};
 }
 

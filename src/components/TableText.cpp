@@ -1,10 +1,12 @@
 #include "components/TableText.h"
 
 #include "components/CSVExport.h"
+#include "model/Timestamps.h"
 
 namespace quorvane {
 
 QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows) {
+    const DateTimeBatch batch;
     const int columns = source.columnCount();
     QString text;
     for (int c = 0; c < columns; ++c) {
@@ -24,6 +26,7 @@ QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& ro
 }
 
 QString csvForRows(const TableSource& source, const std::vector<std::size_t>& rows) {
+    const DateTimeBatch batch;
     QStringList labels;
     for (const auto& column : source.columns())
         labels << column.label;

@@ -2,32 +2,18 @@
 
 // What a data table computes off the GUI thread: the order of its rows under a
 // sort column, the rows that match a search, and both together. Pure functions
-// of an immutable TableSource; safe on any thread.
+// of an immutable TableSource; safe on any thread. Each stops early, giving
+// nothing, once its token (the background helper's) turns stale.
 
 #include "components/TableSource.h"
+#include "model/BackgroundWork.h"
 
 #include <QString>
 #include <QStringView>
-#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace quorvane {
-
-// Lets the GUI thread stop a superseded run: the run is cancelled as soon as
-// the shared generation moves past the one it was started with.
-class CancelToken {
-public:
-    CancelToken() = default;
-    CancelToken(std::shared_ptr<const std::atomic<std::uint64_t>> current, std::uint64_t generation)
-        : current_(std::move(current))
-        , generation_(generation) {}
-    bool cancelled() const { return current_ && current_->load(std::memory_order_relaxed) != generation_; }
-
-private:
-    std::shared_ptr<const std::atomic<std::uint64_t>> current_;
-    std::uint64_t generation_ = 0;
-};
 
 struct SortSetting {
     std::optional<int> column; // absent: the caller's order
@@ -45,7 +31,7 @@ double numericSortKey(QStringView text);
 // goes after every number in both directions. A column out of range, or none,
 // leaves `rows` as they are. Nothing when cancelled.
 std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSetting sort,
-                                 const CancelToken& cancel = {});
+                                 const WorkToken& cancel = {});
 
 // A search text prepared once: lower-cased (full Unicode mapping) and in NFC.
 class SearchQuery {
@@ -65,13 +51,13 @@ private:
 // Positions of the rows, in the caller's order, of which some column's text
 // matches. Nothing when cancelled.
 std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery& query,
-                                   const CancelToken& cancel = {});
+                                   const WorkToken& cancel = {});
 
 // Search, then sort. A null order means every row in the caller's order.
 struct ShownRows {
     std::shared_ptr<const RowOrder> order;
 };
 std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
-                                          SortSetting sort, const CancelToken& cancel = {});
+                                          SortSetting sort, const WorkToken& cancel = {});
 
 } // namespace quorvane

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 #include <set>
 
@@ -13,18 +12,15 @@ namespace quorvane {
 
 DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
     : QObject(parent)
-    , parsers_(parsers) {
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-    schemaPool_.setMaxThreadCount(1);
-}
+    , parsers_(parsers) {}
 
 DataStore::~DataStore() {
     waitForBackgroundWork();
 }
 
 void DataStore::waitForBackgroundWork() {
-    pool_.waitForDone();
-    schemaPool_.waitForDone();
+    parseWork_.waitForDone();
+    schemaWork_.waitForDone();
 }
 
 void DataStore::setServerConnection(ServerConnection* connection) {
@@ -137,24 +133,20 @@ void DataStore::startFileBatch(const QStringList& paths) {
         finishBatch();
         return;
     }
-    const quint64 generation = generation_;
-    const LogParserTable parsers = parsers_;
+    struct FileDone {
+        QString filename;
+        ParseOutcome outcome;
+    };
     for (const QString& path : paths) {
-        pool_.start([this, generation, parsers, path] {
-            auto outcome = std::make_shared<ParseOutcome>(parseLogFile(path, parsers));
-            const QString filename = QFileInfo(path).fileName();
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, filename, outcome] {
-                    fileFinished(generation, filename, std::move(*outcome));
-                },
-                Qt::QueuedConnection);
-        });
+        parseWork_.add(
+            [parsers = parsers_, path](const WorkToken&) {
+                return FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)};
+            },
+            [this](FileDone&& done) { fileFinished(done.filename, std::move(done.outcome)); });
     }
 }
 
-void DataStore::fileFinished(quint64 generation, const QString& filename, ParseOutcome outcome) {
-    if (generation != generation_) return; // cleared while this file was parsing
+void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
     ++batchFinished_;
     const auto total = static_cast<qlonglong>(batchSize_);
     const auto finished = static_cast<qlonglong>(batchFinished_);
@@ -194,34 +186,20 @@ void DataStore::startSampleBatch(std::int64_t baseCount) {
     setParsing(true);
     setProgress(0);
     setParseErrors({});
-    const quint64 generation = generation_;
-    SampleGenerator generator = sampleGenerator_;
-    pool_.start([this, generation, generator, baseCount] {
-        auto results = generator ? generator(baseCount) : std::vector<ParseResult>{};
-        const std::size_t count = results.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            auto result = std::make_shared<ParseResult>(std::move(results[i]));
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, i, count, result] {
-                    sampleResult(generation, i, count, std::move(*result));
-                },
-                Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-                if (generation == generation_) finishBatch();
-            },
-            Qt::QueuedConnection);
-    });
+    parseWork_.add(
+        [generator = sampleGenerator_, baseCount](const WorkToken&) {
+            return generator ? generator(baseCount) : std::vector<ParseResult>{};
+        },
+        [this](std::vector<ParseResult>&& results) { sampleFinished(std::move(results)); });
 }
 
-void DataStore::sampleResult(quint64 generation, std::size_t position, std::size_t count,
-                             ParseResult result) {
-    if (generation != generation_) return;
-    ingest(result);
-    setProgress(static_cast<double>(position + 1) / static_cast<double>(count));
+void DataStore::sampleFinished(std::vector<ParseResult> results) {
+    const std::size_t count = results.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ingest(results[i]);
+        setProgress(static_cast<double>(i + 1) / static_cast<double>(count));
+    }
+    finishBatch();
 }
 
 // --- merge ---
@@ -230,8 +208,9 @@ void DataStore::ingest(const ParseResult& result) {
     const std::size_t slot = index(result.type);
     const LogEntryListPtr incoming = result.entries ? result.entries : LogEntryList::empty(result.type);
     auto& current = logData_[slot];
-    // A type's first file is adopted as is; later files are appended into a new
-    // immutable list, so readers holding the old one are unaffected.
+    // A type's first file is adopted as is; a later file's chunk is appended in
+    // a new list that shares the earlier chunks, so readers holding the old list
+    // are unaffected and no earlier entry is copied.
     if (!current || current->isEmpty())
         current = incoming;
     else if (!incoming->isEmpty())
@@ -246,16 +225,13 @@ void DataStore::ingest(const ParseResult& result) {
 }
 
 void DataStore::updateTimestampCache(const LogEntryList& entries) {
+    // The new entries were scanned once when their chunk was built, on the
+    // thread that parsed them; only that chunk's range is read here.
     std::optional<EpochMs> lo = cachedEarliest_, hi = cachedLatest_;
-    std::visit(
-        [&](const auto& rows) {
-            for (const auto& e : rows) {
-                if (e.timestampRaw.empty()) continue;
-                if (!hi || e.timestamp > *hi) hi = e.timestamp;
-                if (!lo || e.timestamp < *lo) lo = e.timestamp;
-            }
-        },
-        entries.rows());
+    if (const auto range = entries.writtenTimestampRange()) {
+        if (!hi || range->second > *hi) hi = range->second;
+        if (!lo || range->first < *lo) lo = range->first;
+    }
     if (hi != cachedLatest_) {
         cachedLatest_ = hi;
         emit cachedLatestTimestampChanged();
@@ -286,7 +262,7 @@ void DataStore::clearAll() {
     diagnostics_.clear();
 
     // Nothing parsed before this point may land afterwards.
-    ++generation_;
+    parseWork_.cancel();
     pending_.clear();
     if (batchRunning_) {
         batchRunning_ = false;
@@ -299,29 +275,33 @@ void DataStore::clearAll() {
 // --- schemas ---
 
 void DataStore::importDDR(const QStringList& paths) {
-    ++ddrImportsRunning_;
     setDDRParsing(true);
     if (ddrParseError_) {
         ddrParseError_.reset();
         emit ddrParseErrorChanged();
     }
-    SchemaReader reader = schemaReader_;
-    schemaPool_.start([this, reader, paths] {
-        for (const QString& path : paths) {
-            auto result = std::make_shared<SchemaReadResult>(
-                reader ? reader(path) : SchemaReadResult(tr("Schema import is not available")));
-            const QString filename = QFileInfo(path).fileName();
-            QMetaObject::invokeMethod(
-                this, [this, filename, result] { schemaRead(filename, std::move(*result)); },
-                Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (--ddrImportsRunning_ == 0) setDDRParsing(false);
-            },
-            Qt::QueuedConnection);
-    });
+    const bool reading = !schemaQueue_.empty() || schemaWork_.isRunning();
+    schemaQueue_.insert(schemaQueue_.end(), paths.begin(), paths.end());
+    if (!reading) readNextSchema();
+}
+
+// One file after the other, across imports: the next is read once the
+// previous one is stored.
+void DataStore::readNextSchema() {
+    if (schemaQueue_.empty()) {
+        setDDRParsing(false);
+        return;
+    }
+    const QString path = schemaQueue_.front();
+    schemaQueue_.pop_front();
+    schemaWork_.add(
+        [reader = schemaReader_, path](const WorkToken&) {
+            return reader ? reader(path) : SchemaReadResult(tr("Schema import is not available"));
+        },
+        [this, path](SchemaReadResult&& result) {
+            schemaRead(QFileInfo(path).fileName(), std::move(result));
+            readNextSchema();
+        });
 }
 
 void DataStore::schemaRead(const QString& filename, SchemaReadResult result) {
@@ -346,15 +326,13 @@ QStringList DataStore::databasesInLogs() const {
     auto collect = [&](LogType type) {
         const auto& list = logData_[index(type)];
         if (!list) return;
-        std::visit(
-            [&](const auto& rows) {
-                using E = typename std::decay_t<decltype(rows)>::value_type;
-                if constexpr (requires(const E& e) { e.database.has_value(); }) {
-                    for (const auto& e : rows)
-                        if (e.database) names.insert(e.database.value().view());
-                }
-            },
-            list->rows());
+        list->forEachChunk([&](const auto& rows) {
+            using E = typename std::decay_t<decltype(rows)>::value_type;
+            if constexpr (requires(const E& e) { e.database.has_value(); }) {
+                for (const auto& e : rows)
+                    if (e.database) names.insert(e.database.value().view());
+            }
+        });
     };
     for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi})
         collect(t);

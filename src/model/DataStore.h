@@ -3,11 +3,13 @@
 // The process-wide holder of everything loaded: entries and file names per log
 // type, parse progress and errors, imported schemas, the diagnostics capture
 // and the timestamp range. Lives on the GUI thread; all reads and writes happen
-// there. Parsing runs on a pool bounded by the core count and merges each file
-// on the GUI thread in the order the files finish.
+// there. Parsing runs in the background (one task per file, on the shared pool
+// bounded by the core count) and merges each file on the GUI thread in the
+// order the files finish.
 
 #include "ddr/DDRResolver.h"
 #include "ddr/DDRSchema.h"
+#include "model/BackgroundWork.h"
 #include "model/Diagnostics.h"
 #include "model/LogFile.h"
 #include "model/ServerConnection.h"
@@ -15,7 +17,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QThreadPool>
 #include <array>
 #include <deque>
 #include <functional>
@@ -106,7 +107,8 @@ public:
     void addContentWindow(QObject* window);
     QList<QObject*> contentWindows() const;
 
-    // Blocks until background work has finished (tests, shutdown).
+    // Blocks until the background work started so far has finished; its
+    // results then arrive through the event loop. For tests and shutdown.
     void waitForBackgroundWork();
 
 signals:
@@ -134,8 +136,8 @@ private:
     void startNextBatch();
     void startFileBatch(const QStringList& paths);
     void startSampleBatch(std::int64_t baseCount);
-    void fileFinished(quint64 generation, const QString& filename, ParseOutcome outcome);
-    void sampleResult(quint64 generation, std::size_t position, std::size_t count, ParseResult result);
+    void fileFinished(const QString& filename, ParseOutcome outcome);
+    void sampleFinished(std::vector<ParseResult> results);
     void finishBatch();
     void updateTimestampCache(const LogEntryList& entries);
 
@@ -144,6 +146,7 @@ private:
     void setStatus(const QString& value);
     void setParseErrors(const QStringList& value);
     void setDDRParsing(bool value);
+    void readNextSchema();
     void schemaRead(const QString& filename, SchemaReadResult result);
     void bumpDataVersion();
 
@@ -171,14 +174,14 @@ private:
     std::deque<Batch> pending_;
     bool batchRunning_ = false;
     bool sampleBatch_ = false;
-    quint64 generation_ = 0; // bumped by clearAll; stale results are dropped
     std::size_t batchSize_ = 0;
     std::size_t batchFinished_ = 0;
-    int ddrImportsRunning_ = 0;
+    std::deque<QString> schemaQueue_; // schema files not yet read
 
-    // Declared last so they are destroyed first, after their tasks are done.
-    QThreadPool pool_;
-    QThreadPool schemaPool_; // one thread: schema files are read one after the other
+    // Parses and sample loads: clearAll drops whatever they have not merged yet.
+    BackgroundWork parseWork_{this};
+    // Schema files, read one after the other; clearAll leaves them alone.
+    BackgroundWork schemaWork_{this};
 };
 
 } // namespace quorvane

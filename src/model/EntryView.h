@@ -35,19 +35,21 @@ private:
     std::shared_ptr<const RowIndices> rows_;
 };
 
-// The same selection seen as records of one type.
+// The same selection seen as records of one type. Indexing goes across the
+// list's chunks; iteration walks them in order without a search per step.
 template <typename E> class EntryView {
 public:
     EntryView() = default;
     explicit EntryView(FilteredEntries selection)
         : selection_(std::move(selection))
-        , all_(selection_.list() ? selection_.list()->template as<E>() : std::span<const E>()) {
+        , all_(selection_.list() ? selection_.list()->template as<E>() : EntrySpan<E>()) {
         if (all_.empty()) selection_ = FilteredEntries();
+        rows_ = selection_.rows() ? selection_.rows()->data() : nullptr;
     }
 
     std::size_t size() const { return all_.empty() ? 0 : selection_.size(); }
     bool empty() const { return size() == 0; }
-    const E& operator[](std::size_t i) const { return all_[selection_.row(i)]; }
+    const E& operator[](std::size_t i) const { return all_[rows_ ? rows_[i] : i]; }
     const FilteredEntries& selection() const { return selection_; }
 
     class iterator {
@@ -60,30 +62,62 @@ public:
         iterator() = default;
         iterator(const EntryView* view, std::size_t i)
             : view_(view)
-            , i_(i) {}
-        reference operator*() const { return (*view_)[i_]; }
-        pointer operator->() const { return &(*view_)[i_]; }
+            , i_(i) {
+            if (i_ < view_->size()) settle(view_->all_.chunkOf(view_->rowAt(i_)));
+        }
+        reference operator*() const { return *at_; }
+        pointer operator->() const { return at_; }
         iterator& operator++() {
-            ++i_;
+            if (++i_ >= view_->size()) return *this;
+            const std::size_t row = view_->rowAt(i_);
+            if (row >= start_ && row < end_) {
+                at_ = data_ + (row - start_);
+                return *this;
+            }
+            // Rows ascend, so the next row's chunk is a later one; a row
+            // before this chunk (never made here) is found by search.
+            std::size_t k = chunk_;
+            if (row < start_)
+                k = view_->all_.chunkOf(row);
+            else
+                while (row >= view_->all_.chunkEnd(k))
+                    ++k;
+            settle(k);
             return *this;
         }
         iterator operator++(int) {
             iterator old = *this;
-            ++i_;
+            ++*this;
             return old;
         }
         friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
 
     private:
+        void settle(std::size_t k) {
+            const EntrySpan<E>& all = view_->all_;
+            chunk_ = k;
+            start_ = all.chunkStart(k);
+            end_ = all.chunkEnd(k);
+            data_ = all.chunkData(k);
+            at_ = data_ + (view_->rowAt(i_) - start_);
+        }
         const EntryView* view_ = nullptr;
         std::size_t i_ = 0;
+        std::size_t chunk_ = 0;
+        std::size_t start_ = 0; // rows of the current chunk: [start_, end_)
+        std::size_t end_ = 0;
+        const E* data_ = nullptr;
+        const E* at_ = nullptr;
     };
     iterator begin() const { return iterator(this, 0); }
     iterator end() const { return iterator(this, size()); }
 
 private:
+    std::size_t rowAt(std::size_t i) const { return rows_ ? rows_[i] : i; }
+
     FilteredEntries selection_;
-    std::span<const E> all_;
+    EntrySpan<E> all_;
+    const std::uint32_t* rows_ = nullptr; // the selection's rows, null when all
 };
 
 // Selects the entries inside [start, end] (either end open when absent); an

@@ -28,6 +28,13 @@ void adviseHugePages(void* data, std::size_t bytes) {
 #endif
 }
 
+void returnLargeBuffersToSystem() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBuffer = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer); // a fixed bound: it no longer grows
+#endif
+}
+
 void releaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

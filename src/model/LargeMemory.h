@@ -23,6 +23,14 @@ void prefaultForWrite(void* data, std::size_t bytes);
 // counted against the process (the C library keeps them for reuse).
 void releaseFreedMemory();
 
+// Makes every buffer of a megabyte or more come straight from the system and
+// go straight back to it when freed. The C library otherwise raises that
+// bound each time such a buffer is freed and from then on keeps the memory of
+// later ones for reuse, so every screen that filters or sorts a large log
+// would leave its temporary buffers counted against the process, a little
+// more at each visit. Called once at start-up by the application.
+void returnLargeBuffersToSystem();
+
 // Reserves room for `count` elements and advises huge pages for it. Reserved
 // but untouched room costs address space only, not memory.
 template <typename T> void reserveLarge(std::vector<T>& v, std::size_t count) {

@@ -1,13 +1,21 @@
 #pragma once
 
-// Text fields of log entries are views into the immutable text of the file they
-// came from (or into the parse's arena for the few texts a parser assembles).
-// The owning storage is kept alive by the entry list that holds the entries, so
-// a Text is valid exactly as long as some LogEntries holding it exists.
+// Text fields of log entries are views: a Text owns no bytes. The bytes belong
+// to the immutable text of the file the entry came from (TextStorage::text) or
+// to the parse's arena for the few texts a parser assembles (TextArena), and
+// the entry chunk that holds the entries keeps that storage alive. A Text is
+// therefore valid exactly as long as the chunk holding it (or, for a literal,
+// forever).
+//
+// Making one is always spelled out, `Text(view)`, and only from bytes that
+// outlive it: a file's text, an arena, a string literal. A temporary string
+// cannot be made into a Text at all (that would dangle as soon as the
+// statement ends); copy such text into the parse's arena instead.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -41,9 +49,13 @@ private:
 class Text {
 public:
     Text() = default;
-    Text(std::string_view s)
+    explicit Text(std::string_view s)
         : data_(s.data())
         , size_(static_cast<std::uint32_t>(s.size())) {}
+    explicit Text(const char* s)
+        : Text(std::string_view(s)) {}
+    explicit Text(std::string&&) = delete;
+    explicit Text(const std::string&&) = delete;
 
     std::string_view view() const { return {data(), size_}; }
     operator std::string_view() const { return view(); }
@@ -69,9 +81,14 @@ public:
     OptText(Text t)
         : data_(t.data())
         , size_(static_cast<std::uint32_t>(t.size())) {}
-    OptText(std::string_view s)
+    // Present; the same rules as Text(std::string_view).
+    explicit OptText(std::string_view s)
         : data_(s.data() ? s.data() : "")
         , size_(static_cast<std::uint32_t>(s.size())) {}
+    explicit OptText(const char* s)
+        : OptText(std::string_view(s)) {}
+    explicit OptText(std::string&&) = delete;
+    explicit OptText(const std::string&&) = delete;
 
     bool has_value() const { return !data_.isNull(); }
     explicit operator bool() const { return has_value(); }

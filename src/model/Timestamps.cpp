@@ -3,9 +3,14 @@
 #include "model/LargeMemory.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTimeZone>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -269,37 +274,294 @@ void cleanLogText(std::string& bytes) {
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {
-    return std::visit([](const auto& v) { return timestampRange(std::span(v)); }, entries.rows());
+    return entries.timestampRange();
 }
 
 namespace {
 
-QString formatDateTimeOf(const QDateTime& dt) {
-    const QLocale locale;
-    // A medium date: "Mar 5, 2024" in English, the numeric short date with a
-    // four-digit year elsewhere ("05.03.2024"); the time to the second.
-    QString datePattern;
-    if (locale.language() == QLocale::English) {
-        datePattern = QStringLiteral("MMM d, yyyy");
-    } else {
-        datePattern = locale.dateFormat(QLocale::ShortFormat);
-        if (!datePattern.contains(QStringLiteral("yyyy")))
-            datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+// The formatting batch of this thread (DateTimeBatch): while one is open, the
+// locale and the time zone are looked at once, by its first conversion.
+struct BatchState {
+    int depth = 0;
+    bool sawLocale = false;
+    bool sawZone = false;
+};
+thread_local BatchState tBatch;
+
+// Local time of many instants in a row (a table's column while it is searched,
+// sorted or exported) would ask the C library once per instant, and each ask
+// re-reads the zone file's status under one process-wide lock: a search over a
+// million rows then spends seconds queueing for that lock. Each thread instead
+// keeps the offset from UTC of the last hour it converted, checked at both
+// ends of the hour, and forgets it when TZ changes or a second has passed (a
+// changed system zone shows within a second).
+class LocalClock {
+public:
+    // Local date and time of the instant.
+    void localFields(EpochMs ms, QDate& date, QTime& time) {
+        const std::int64_t offsetMs = offsetSeconds(ms) * std::int64_t{1000};
+        const std::int64_t local = ms + offsetMs;
+        const std::int64_t day = floorDiv(local, kDayMs);
+        date = QDate::fromJulianDay(day + kJulianDayOfEpoch);
+        time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(local - day * kDayMs));
     }
-    QString timePattern = locale.timeFormat(QLocale::LongFormat);
-    timePattern.remove(QLatin1Char('t'));
-    return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') +
-           locale.toString(dt.time(), timePattern.trimmed());
+
+private:
+    static constexpr std::int64_t kHourMs = 3'600'000;
+    static constexpr std::int64_t kDayMs = 86'400'000;
+    static constexpr std::int64_t kJulianDayOfEpoch = 2'440'588;
+
+    static std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+    static int offsetOf(EpochMs ms) { return QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc(); }
+
+    int offsetSeconds(EpochMs ms) {
+        if (tBatch.depth == 0 || !tBatch.sawZone) {
+            tBatch.sawZone = tBatch.depth > 0;
+            const char* tz = std::getenv("TZ");
+            const bool sameZone = tz ? (hasZone_ && zone_ == tz) : !hasZone_;
+            const bool look = (++calls_ & 1023) == 0; // the clock, now and then
+            if (!sameZone || !checked_.isValid() || (look && checked_.hasExpired(1000))) {
+                hourStart_ = 1;
+                hasZone_ = tz != nullptr;
+                zone_ = tz ? tz : "";
+                checked_.start();
+            }
+        }
+        const std::int64_t hour = floorDiv(ms, kHourMs) * kHourMs;
+        if (hour == hourStart_) return offset_;
+        const int offset = offsetOf(ms);
+        // The hour is kept only when it holds one offset from end to end.
+        if (offsetOf(hour) == offset && offsetOf(hour + kHourMs - 1) == offset) {
+            hourStart_ = hour;
+            offset_ = offset;
+        }
+        return offset;
+    }
+
+    QElapsedTimer checked_;
+    unsigned calls_ = 0;
+    bool hasZone_ = false;
+    std::string zone_;
+    std::int64_t hourStart_ = 1; // never a whole hour: nothing kept
+    int offset_ = 0;
+};
+
+// A time pattern read once and written for many times of day: the hour,
+// minute, second and AM/PM fields and literal text, as QLocale writes them.
+// A pattern with anything else, or a locale with other digits than 0-9, is
+// left to QLocale.
+class TimePattern {
+public:
+    TimePattern() = default;
+    TimePattern(const QLocale& locale, const QString& pattern) {
+        if (locale.zeroDigit() != QLatin1String("0")) return;
+        const qsizetype n = pattern.size();
+        for (qsizetype i = 0; i < n;) {
+            const QChar c = pattern[i];
+            if (c == u'\'') {
+                // Quoted text; '' is a quote, inside quotes or out.
+                qsizetype j = i + 1;
+                if (j < n && pattern[j] == u'\'') {
+                    addLiteral(QStringLiteral("'"));
+                    i = j + 1;
+                    continue;
+                }
+                QString text;
+                for (; j < n; ++j) {
+                    if (pattern[j] != u'\'') {
+                        text += pattern[j];
+                    } else if (j + 1 < n && pattern[j + 1] == u'\'') {
+                        text += u'\'';
+                        ++j;
+                    } else {
+                        break;
+                    }
+                }
+                addLiteral(text);
+                i = j + 1;
+                continue;
+            }
+            qsizetype run = 1;
+            while (i + run < n && pattern[i + run] == c)
+                ++run;
+            switch (c.unicode()) {
+            case u'h':
+            case u'H':
+            case u'm':
+            case u's': {
+                const int width = static_cast<int>(std::min<qsizetype>(run, 2));
+                const Kind kind = c == u'h'   ? Kind::hour12
+                                  : c == u'H' ? Kind::hour24
+                                  : c == u'm' ? Kind::minute
+                                              : Kind::second;
+                parts_.push_back({kind, width, {}, {}});
+                i += width;
+                continue;
+            }
+            case u'a':
+            case u'A': {
+                const qsizetype used =
+                    i + 1 < n && (pattern[i + 1] == u'p' || pattern[i + 1] == u'P') ? 2 : 1;
+                const QString token = pattern.mid(i, used);
+                parts_.push_back({Kind::amPm, 0, locale.toString(QTime(1, 0), token),
+                                  locale.toString(QTime(13, 0), token)});
+                hasAmPm_ = true;
+                i += used;
+                continue;
+            }
+            case u'd':
+            case u'M':
+            case u'y':
+            case u'z':
+            case u't':
+                parts_.clear(); // a field this writer does not know
+                return;
+            default:
+                addLiteral(QString(c));
+                ++i;
+            }
+        }
+        usable_ = true;
+    }
+
+    bool isUsable() const { return usable_; }
+
+    // Appends the time to `out`.
+    void appendTo(QString& out, QTime time) const {
+        const int hour = time.hour();
+        for (const Part& p : parts_) {
+            switch (p.kind) {
+            case Kind::literal:
+                out += p.text;
+                break;
+            case Kind::hour12:
+                appendNumber(out, hasAmPm_ ? (hour % 12 == 0 ? 12 : hour % 12) : hour, p.width);
+                break;
+            case Kind::hour24:
+                appendNumber(out, hour, p.width);
+                break;
+            case Kind::minute:
+                appendNumber(out, time.minute(), p.width);
+                break;
+            case Kind::second:
+                appendNumber(out, time.second(), p.width);
+                break;
+            case Kind::amPm:
+                out += hour < 12 ? p.text : p.pmText;
+                break;
+            }
+        }
+    }
+
+private:
+    enum class Kind { literal, hour12, hour24, minute, second, amPm };
+    struct Part {
+        Kind kind;
+        int width;
+        QString text;   // a literal; the AM text
+        QString pmText; // the PM text
+    };
+
+    void addLiteral(const QString& text) {
+        if (!parts_.empty() && parts_.back().kind == Kind::literal)
+            parts_.back().text += text;
+        else
+            parts_.push_back({Kind::literal, 0, text, {}});
+    }
+
+    static void appendNumber(QString& out, int value, int width) {
+        if (value >= 10 || width == 2) out += QChar(u'0' + value / 10);
+        out += QChar(u'0' + value % 10);
+    }
+
+    std::vector<Part> parts_;
+    bool hasAmPm_ = false;
+    bool usable_ = false;
+};
+
+// The locale's medium date and time patterns, and the last day written, per
+// thread: rows in log order share their day.
+class DateTimeTexts {
+public:
+    // The instant in the local time zone.
+    QString format(EpochMs ms) {
+        QDate date;
+        QTime time;
+        clock_.localFields(ms, date, time);
+        return format(date, time);
+    }
+
+    // A date and time of day, already in the wanted calendar.
+    QString format(QDate date, QTime time) {
+        if (tBatch.depth == 0 || !tBatch.sawLocale) {
+            tBatch.sawLocale = tBatch.depth > 0;
+            const QLocale locale;
+            if (!hasLocale_ || !(locale == locale_)) setLocale(locale);
+        }
+        if (date != day_) {
+            day_ = date;
+            dayText_ = locale_.toString(date, datePattern_) + QLatin1Char(' ');
+        }
+        if (!time_.isUsable()) return dayText_ + locale_.toString(time, timePattern_);
+        QString out;
+        out.reserve(dayText_.size() + 16);
+        out += dayText_;
+        time_.appendTo(out, time);
+        return out;
+    }
+
+private:
+    void setLocale(const QLocale& locale) {
+        locale_ = locale;
+        hasLocale_ = true;
+        day_ = QDate();
+        // A medium date: "Mar 5, 2024" in English, the numeric short date with
+        // a four-digit year elsewhere ("05.03.2024"); the time to the second.
+        if (locale.language() == QLocale::English) {
+            datePattern_ = QStringLiteral("MMM d, yyyy");
+        } else {
+            datePattern_ = locale.dateFormat(QLocale::ShortFormat);
+            if (!datePattern_.contains(QStringLiteral("yyyy")))
+                datePattern_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        }
+        timePattern_ = locale.timeFormat(QLocale::LongFormat);
+        timePattern_.remove(QLatin1Char('t'));
+        timePattern_ = timePattern_.trimmed();
+        time_ = TimePattern(locale, timePattern_);
+    }
+
+    LocalClock clock_;
+    QLocale locale_;
+    bool hasLocale_ = false;
+    QString datePattern_;
+    QString timePattern_;
+    TimePattern time_;
+    QDate day_;
+    QString dayText_;
+};
+
+DateTimeTexts& textsOfThisThread() {
+    thread_local DateTimeTexts texts;
+    return texts;
 }
 
 } // namespace
 
 QString formatDateTime(EpochMs ms) {
-    return formatDateTimeOf(QDateTime::fromMSecsSinceEpoch(ms));
+    return textsOfThisThread().format(ms);
 }
 
 QString formatDateTime(EpochMs ms, const QTimeZone& zone) {
-    return formatDateTimeOf(QDateTime::fromMSecsSinceEpoch(ms, zone));
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms, zone);
+    return textsOfThisThread().format(dt.date(), dt.time());
+}
+
+DateTimeBatch::DateTimeBatch() {
+    ++tBatch.depth;
+}
+
+DateTimeBatch::~DateTimeBatch() {
+    if (--tBatch.depth == 0) tBatch = BatchState{};
 }
 
 QString formatDay(EpochMs ms) {

@@ -59,6 +59,17 @@ EpochMs epochMsFromCivil(std::int64_t year, std::int64_t month, std::int64_t day
 QString formatDateTime(EpochMs ms);
 // The same in the calendar of `zone`.
 QString formatDateTime(EpochMs ms, const QTimeZone& zone);
+
+// Open while one thread formats many instants in a row (a table's search,
+// sort or export over its rows): the locale and the time zone are then read
+// once, by the first formatDateTime, instead of at every call. Nests.
+class DateTimeBatch {
+public:
+    DateTimeBatch();
+    ~DateTimeBatch();
+    DateTimeBatch(const DateTimeBatch&) = delete;
+    DateTimeBatch& operator=(const DateTimeBatch&) = delete;
+};
 QString formatDay(EpochMs ms);
 
 } // namespace quorvane

@@ -22,7 +22,7 @@ ParserOutput<ClientStatsEntry> parseClientStatsLog(const LogLines& lines, TextAr
                                                 e.elapsedTime = intOrZero(fields[5]);
                                                 e.waitTime = intOrZero(fields[6]);
                                                 e.ioTime = intOrZero(fields[7]);
-                                                e.clientName = fields.restFrom(kClientStatsNameColumn);
+                                                e.clientName = Text(fields.restFrom(kClientStatsNameColumn));
                                             });
 }
 

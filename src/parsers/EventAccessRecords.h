@@ -184,7 +184,7 @@ ParserOutput<Entry> readSeverityLogRecords(const LogLines& lines, TextArena& are
         if (!pending) return;
         pending = false;
         if (continuationLines.empty()) {
-            record.description = firstDescriptionLine;
+            record.description = Text(firstDescriptionLine);
         } else {
             joined.assign(firstDescriptionLine);
             for (std::string_view line : continuationLines) {
@@ -231,11 +231,11 @@ ParserOutput<Entry> readSeverityLogRecords(const LogLines& lines, TextArena& are
                 makeDiagnostic(parserName, eventIdNotNumericReason(eventIdText), rawLine));
 
         record.timestamp = *timestamp;
-        record.timestampRaw = timestampText;
+        record.timestampRaw = Text(timestampText);
         record.severity = severity.value_or(Severity::other);
-        record.severityRaw = severityText;
+        record.severityRaw = Text(severityText);
         record.eventId = eventId.value_or(0);
-        record.server = trimSpacesTabs(fields[3]);
+        record.server = Text(trimSpacesTabs(fields[3]));
         firstDescriptionLine = fields.restFrom(4);
         pending = true;
     }

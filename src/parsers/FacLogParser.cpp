@@ -53,14 +53,14 @@ QString fromUtf8(std::string_view s) {
 FacEntry lifecycleEntry(EpochMs timestamp, std::string_view timestampRaw, std::string_view message) {
     return FacEntry{
         .timestamp = timestamp,
-        .timestampRaw = timestampRaw,
-        .severity = std::string_view("info"),
-        .source = std::string_view("fac"),
+        .timestampRaw = Text(timestampRaw),
+        .severity = Text("info"),
+        .source = Text("fac"),
         .ipAddress = {},
-        .component = std::string_view("fac"),
-        .category = std::string_view("lifecycle"),
+        .component = Text("fac"),
+        .category = Text("lifecycle"),
         .errorCode = {},
-        .message = message,
+        .message = Text(message),
         .notificationType = std::nullopt,
     };
 }
@@ -157,14 +157,14 @@ ParserOutput<FacEntry> parseFacLog(const LogLines& lines, TextArena& /*arena*/) 
 
         out.entries.push_back(FacEntry{
             .timestamp = *time,
-            .timestampRaw = stamp,
-            .severity = severity,
-            .source = fields[0],
-            .ipAddress = fields[1],
-            .component = fields[2],
-            .category = fields[3],
-            .errorCode = fields[4],
-            .message = message,
+            .timestampRaw = Text(stamp),
+            .severity = Text(severity),
+            .source = Text(fields[0]),
+            .ipAddress = Text(fields[1]),
+            .component = Text(fields[2]),
+            .category = Text(fields[3]),
+            .errorCode = Text(fields[4]),
+            .message = Text(message),
             .notificationType = classifyFacNotification(message),
         });
     }

@@ -24,13 +24,13 @@ ParserOutput<FmdapiEntry> parseFmdapiLog(const LogLines& lines, TextArena& /*are
     return readRequestLog<FmdapiEntry>(lines, "DataAPI", [](const RequestLogRow& row) {
         return FmdapiEntry{
             .timestamp = row.timestamp,
-            .timestampRaw = row.timestampRaw,
+            .timestampRaw = Text(row.timestampRaw),
             .errorCode = row.errorCode,
-            .level = row.level,
-            .ipAddress = row.ipAddress,
-            .accountName = row.accountName,
-            .httpMethod = row.httpMethod,
-            .endpoint = row.endpoint,
+            .level = Text(row.level),
+            .ipAddress = Text(row.ipAddress),
+            .accountName = Text(row.accountName),
+            .httpMethod = Text(row.httpMethod),
+            .endpoint = Text(row.endpoint),
             .usage = row.usage,
             .database = databaseFromDataAPIEndpoint(row.endpoint),
         };

@@ -20,13 +20,13 @@ ParserOutput<FmodataEntry> parseFmodataLog(const LogLines& lines, TextArena& /*a
     return readRequestLog<FmodataEntry>(lines, "OData", [](const RequestLogRow& row) {
         return FmodataEntry{
             .timestamp = row.timestamp,
-            .timestampRaw = row.timestampRaw,
+            .timestampRaw = Text(row.timestampRaw),
             .errorCode = row.errorCode,
-            .level = row.level,
-            .ipAddress = withoutMappedPrefix(row.ipAddress),
-            .accountName = row.accountName,
-            .httpMethod = row.httpMethod,
-            .endpoint = row.endpoint,
+            .level = Text(row.level),
+            .ipAddress = Text(withoutMappedPrefix(row.ipAddress)),
+            .accountName = Text(row.accountName),
+            .httpMethod = Text(row.httpMethod),
+            .endpoint = Text(row.endpoint),
             .usage = row.usage,
         };
     });

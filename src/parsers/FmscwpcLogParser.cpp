@@ -42,8 +42,8 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
         out.entries.push_back(FmscwpcEntry{
             .id = 0,
             .timestamp = current.timestamp,
-            .timestampRaw = current.timestampRaw,
-            .thread = current.thread,
+            .timestampRaw = Text(current.timestampRaw),
+            .thread = Text(current.thread),
             .message = message,
             .stackDepth = current.stackDepth,
         });

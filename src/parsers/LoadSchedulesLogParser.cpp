@@ -134,17 +134,17 @@ ParserOutput<LoadSchedulesEntry> parseLoadSchedulesLog(const LogLines& lines, Te
 
         LoadSchedulesEntry entry;
         entry.timestamp = parsedAt;
-        entry.rawLine = trimmed;
+        entry.rawLine = Text(trimmed);
         // Both schedule shapes quote the name; most other lines hold no quote at all.
         const bool quoted = trimmed.find('"') != std::string_view::npos;
         if (const auto loaded = quoted ? matchLoadedSchedule(trimmed) : std::nullopt) {
             entry.status = LoadScheduleStatus::loaded;
-            entry.scheduleName = loaded->first;
-            entry.scheduleType = loaded->second;
+            entry.scheduleName = OptText(loaded->first);
+            entry.scheduleType = OptText(loaded->second);
         } else if (const auto missing = quoted ? matchMissingFile(trimmed) : std::nullopt) {
             entry.status = LoadScheduleStatus::missingFile;
-            entry.scheduleName = missing->first;
-            entry.missingFile = missing->second;
+            entry.scheduleName = OptText(missing->first);
+            entry.missingFile = OptText(missing->second);
         } else if (matchSummary(trimmed)) {
             entry.status = LoadScheduleStatus::summary;
         } else {

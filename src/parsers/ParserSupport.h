@@ -96,7 +96,7 @@ ParserOutput<E> readTabRecords(const LogLines& lines, const TabRecordFormat& for
         }
         E& entry = out.entries.emplace_back();
         entry.timestamp = *timestamp;
-        entry.timestampRaw = timestampText;
+        entry.timestampRaw = Text(timestampText);
         fill(entry, fields);
     }
     return out;

@@ -158,25 +158,25 @@ ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextA
 
         ScriptErrorEntry entry;
         entry.timestamp = *timestamp;
-        entry.timestampRaw = timestampText;
-        entry.sessionID = scriptErrorField(ScriptErrorKey::session, columns, fields);
-        entry.filename = scriptErrorField(ScriptErrorKey::filename, columns, fields);
-        entry.username = scriptErrorField(ScriptErrorKey::username, columns, fields);
+        entry.timestampRaw = Text(timestampText);
+        entry.sessionID = Text(scriptErrorField(ScriptErrorKey::session, columns, fields));
+        entry.filename = Text(scriptErrorField(ScriptErrorKey::filename, columns, fields));
+        entry.username = Text(scriptErrorField(ScriptErrorKey::username, columns, fields));
 
         const std::string_view script = scriptErrorField(ScriptErrorKey::script, columns, fields);
         const auto [scriptName, scriptID] = splitNameAndNumber(script);
-        entry.scriptName = scriptName;
+        entry.scriptName = Text(scriptName);
         entry.scriptID = scriptID;
-        entry.scriptRaw = script;
+        entry.scriptRaw = Text(script);
 
         const std::string_view step = scriptErrorField(ScriptErrorKey::step, columns, fields);
         const auto [stepName, stepNumber] = splitNameAndNumber(step);
-        entry.scriptStep = stepName;
+        entry.scriptStep = Text(stepName);
         entry.scriptStepNumber = stepNumber;
-        entry.scriptStepRaw = step;
+        entry.scriptStepRaw = Text(step);
 
         const std::string_view errorText = scriptErrorField(ScriptErrorKey::error, columns, fields);
-        entry.errorCodeRaw = errorText;
+        entry.errorCodeRaw = Text(errorText);
         if (!errorText.empty()) {
             entry.errorCode = parseInt64Strict(errorText);
             if (!entry.errorCode)
@@ -189,7 +189,7 @@ ParserOutput<ScriptErrorEntry> parseScriptErrorsLog(const LogLines& lines, TextA
         const std::size_t parameterColumn = *columns[ScriptErrorKey::error] + 1;
         if (parameterColumn < fields.size()) {
             const auto offset = static_cast<std::size_t>(fields[parameterColumn].data() - line.data());
-            entry.parameter = trimSpacesTabs(line.substr(offset));
+            entry.parameter = Text(trimSpacesTabs(line.substr(offset)));
         }
 
         out.entries.push_back(entry);

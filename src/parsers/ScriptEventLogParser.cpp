@@ -85,7 +85,7 @@ Text joinMiddleParts(std::string_view middle, TextArena& arena) {
     }
     // Without blanks around the inner separators the joined text is the
     // middle itself, so it can stay a view.
-    if (!padded) return trimSpacesTabs(middle);
+    if (!padded) return Text(trimSpacesTabs(middle));
 
     std::string joined;
     joined.reserve(middle.size());
@@ -130,14 +130,14 @@ ParserOutput<ScriptEventEntry> parseScriptEvents(const LogLines& lines, TextAren
 
         ScriptEventEntry entry;
         entry.timestamp = *timestamp;
-        entry.timestampRaw = timestampText;
+        entry.timestampRaw = Text(timestampText);
         entry.errorCode = intOrZero(fields[1]);
         // A message with tabs of its own keeps them.
         const std::string_view message = fields.restFrom(2);
-        entry.message = message;
+        entry.message = Text(message);
 
         if (const auto match = matchScriptingErrorMessage(message, Language)) {
-            entry.scheduleName = match->scheduleName;
+            entry.scheduleName = OptText(match->scheduleName);
             entry.fmErrorCode = parseInt64Strict(match->errorCode);
             if (match->repeatCount) entry.errorCount = parseInt64Strict(*match->repeatCount);
             const ScriptEventLocation location = splitScriptEventLocation(match->location, arena);
@@ -214,7 +214,7 @@ ScriptEventLocation splitScriptEventLocation(std::string_view location, TextAren
 
     const auto part = [location](std::size_t begin, std::size_t end) -> OptText {
         const std::string_view p = location.substr(begin, end == std::string_view::npos ? end : end - begin);
-        return trimSpacesTabs(p);
+        return OptText(trimSpacesTabs(p));
     };
     const auto stepNumber = [](OptText text) { return parseInt64Strict(text.value().view()); };
     constexpr std::size_t sepLen = kLocationSeparator.size();

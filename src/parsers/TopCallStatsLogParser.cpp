@@ -70,14 +70,14 @@ template <bool German> ParserOutput<TopCallStatsEntry> parseTopCalls(const LogLi
                                                  e.startTime = real(fields[1]);
                                                  e.endTime = real(fields[2]);
                                                  e.totalElapsed = intOrZero(fields[3]);
-                                                 e.operation = fields[4];
-                                                 e.target = fields[5];
+                                                 e.operation = Text(fields[4]);
+                                                 e.target = Text(fields[5]);
                                                  e.networkBytesIn = intOrZero(fields[6]);
                                                  e.networkBytesOut = intOrZero(fields[7]);
                                                  e.elapsedTime = intOrZero(fields[8]);
                                                  e.waitTime = intOrZero(fields[9]);
                                                  e.ioTime = intOrZero(fields[10]);
-                                                 e.clientName = fields.restFrom(kClientNameColumn);
+                                                 e.clientName = Text(fields.restFrom(kClientNameColumn));
                                                  e.database = target.database;
                                                  e.tableName = target.tableName;
                                                  e.tableId = target.tableId;
@@ -90,11 +90,11 @@ TargetParts extractTableId(std::string_view target) {
     TargetParts parts;
     const std::size_t separator = target.find("::");
     if (separator == std::string_view::npos) {
-        if (!target.empty()) parts.database = target;
+        if (!target.empty()) parts.database = OptText(target);
         return parts;
     }
     // An empty name before "::" is still a (present) database name.
-    parts.database = target.substr(0, separator);
+    parts.database = OptText(target.substr(0, separator));
     parts.tableId = firstParenthesisedNumber(target.substr(separator + 2));
     return parts;
 }

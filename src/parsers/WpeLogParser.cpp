@@ -77,16 +77,16 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         out.entries.push_back(WpeEntry{
             .id = 0,
             .timestamp = *timestamp,
-            .timestampRaw = timestampRaw,
-            .hostname = trimSpacesTabs(column(1)),
-            .clientIP = client.address,
-            .clientPort = client.port,
-            .accountName = column(3),
-            .moduleType = column(4),
-            .severity = column(5),
+            .timestampRaw = Text(timestampRaw),
+            .hostname = Text(trimSpacesTabs(column(1))),
+            .clientIP = Text(client.address),
+            .clientPort = Text(client.port),
+            .accountName = Text(column(3)),
+            .moduleType = Text(column(4)),
+            .severity = Text(column(5)),
             .fmErrorCode = intOrZero(column(6)),
             .returnBytes = intOrZero(column(7)),
-            .message = count > kMinColumns - 1 ? fields.restFrom(kMinColumns - 1) : std::string_view{},
+            .message = Text(count > kMinColumns - 1 ? fields.restFrom(kMinColumns - 1) : std::string_view{}),
         });
     }
     return out;

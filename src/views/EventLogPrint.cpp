@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace quorvane {
 
@@ -62,11 +63,17 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogPrintColumns() {
                        false,
                        {},
                        60.0});
-    c.push_back(Column{trView("Category"),
-                       [](const EventLogEntry& e) { return displayName(e.category); },
-                       false,
-                       {},
-                       110.0});
+    // The names are translated once: a search or an export reads every row,
+    // and each translation would wait for the translators' lock.
+    std::array<QString, kEventCategoryCount> names;
+    for (EventCategory category : allEventCategories())
+        names[static_cast<std::size_t>(category)] = displayName(category);
+    c.push_back(
+        Column{trView("Category"),
+               [names](const EventLogEntry& e) { return names[static_cast<std::size_t>(e.category)]; },
+               false,
+               {},
+               110.0});
     c.push_back(
         Column{trView("Server"), [](const EventLogEntry& e) { return orDash(e.server); }, false, {}, 140.0});
     c.push_back(Column{trView("Description"),

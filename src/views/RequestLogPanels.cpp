@@ -61,46 +61,46 @@ QString requestPanelTitle(RequestBreakdown breakdown) {
 }
 
 RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown) {
-    RequestPanelSpec spec;
-    spec.breakdown = breakdown;
-    spec.title = requestPanelTitle(breakdown);
-    spec.maxLines = {2, 2, 1};
+    RequestPanelSpec setup;
+    setup.breakdown = breakdown;
+    setup.title = requestPanelTitle(breakdown);
+    setup.maxLines = {2, 2, 1};
     switch (breakdown) {
     case RequestBreakdown::ip:
-        spec.headers = {trPanel("IP Address"), trPanel("Requests"),  trPanel("Errors"),
-                        trPanel("Accounts"),   trPanel("Databases"), trPanel("Methods")};
-        spec.widths = {150, 90, 70, 180, 180, 140};
-        spec.monospacedLabel = true;
+        setup.headers = {trPanel("IP Address"), trPanel("Requests"),  trPanel("Errors"),
+                         trPanel("Accounts"),   trPanel("Databases"), trPanel("Methods")};
+        setup.widths = {150, 90, 70, 180, 180, 140};
+        setup.monospacedLabel = true;
         break;
     case RequestBreakdown::account:
-        spec.headers = {trPanel("Account"),      trPanel("Requests"),  trPanel("Errors"),
-                        trPanel("IP Addresses"), trPanel("Databases"), trPanel("Methods")};
-        spec.widths = {150, 90, 70, 200, 180, 140};
+        setup.headers = {trPanel("Account"),      trPanel("Requests"),  trPanel("Errors"),
+                         trPanel("IP Addresses"), trPanel("Databases"), trPanel("Methods")};
+        setup.widths = {150, 90, 70, 200, 180, 140};
         break;
     case RequestBreakdown::database:
-        spec.headers = {trPanel("Database"),     trPanel("Requests"), trPanel("Errors"),
-                        trPanel("IP Addresses"), trPanel("Accounts"), trPanel("Methods")};
-        spec.widths = {180, 90, 70, 200, 180, 140};
+        setup.headers = {trPanel("Database"),     trPanel("Requests"), trPanel("Errors"),
+                         trPanel("IP Addresses"), trPanel("Accounts"), trPanel("Methods")};
+        setup.widths = {180, 90, 70, 200, 180, 140};
         break;
     }
-    return spec;
+    return setup;
 }
 
 RequestPanelSpec wpePanelSpec(RequestBreakdown breakdown) {
-    RequestPanelSpec spec;
-    spec.breakdown = breakdown == RequestBreakdown::account ? breakdown : RequestBreakdown::ip;
-    spec.title = requestPanelTitle(spec.breakdown);
-    spec.widths = {150, 90, 70, 200, 140};
-    spec.maxLines = {2, 1};
-    if (spec.breakdown == RequestBreakdown::ip) {
-        spec.headers = {trPanel("IP Address"), trPanel("Requests"), trPanel("Errors"), trPanel("Accounts"),
-                        trPanel("Modules")};
-        spec.monospacedLabel = true;
+    RequestPanelSpec setup;
+    setup.breakdown = breakdown == RequestBreakdown::account ? breakdown : RequestBreakdown::ip;
+    setup.title = requestPanelTitle(setup.breakdown);
+    setup.widths = {150, 90, 70, 200, 140};
+    setup.maxLines = {2, 1};
+    if (setup.breakdown == RequestBreakdown::ip) {
+        setup.headers = {trPanel("IP Address"), trPanel("Requests"), trPanel("Errors"), trPanel("Accounts"),
+                         trPanel("Modules")};
+        setup.monospacedLabel = true;
     } else {
-        spec.headers = {trPanel("Account"), trPanel("Requests"), trPanel("Errors"), trPanel("IP Addresses"),
-                        trPanel("Modules")};
+        setup.headers = {trPanel("Account"), trPanel("Requests"), trPanel("Errors"), trPanel("IP Addresses"),
+                         trPanel("Modules")};
     }
-    return spec;
+    return setup;
 }
 
 // --- breakdown panel ---------------------------------------------------------------
@@ -126,32 +126,32 @@ RequestBreakdownPanel::RequestBreakdownPanel(QWidget* parent)
     connect(close_, &QToolButton::clicked, this, &RequestBreakdownPanel::closeClicked);
 }
 
-void RequestBreakdownPanel::showPanel(const RequestPanelSpec& spec,
+void RequestBreakdownPanel::showPanel(const RequestPanelSpec& setup,
                                       std::shared_ptr<const RequestLogResults> results,
                                       const std::optional<QString>& selection) {
-    spec_ = spec;
+    setup_ = setup;
     results_ = std::move(results);
-    title_->setText(spec_.title);
+    title_->setText(setup_.title);
     std::vector<RowListColumn> columns;
-    for (std::size_t c = 0; c < static_cast<std::size_t>(spec_.headers.size()); ++c) {
-        RowListColumn column{spec_.headers[qsizetype(c)], spec_.widths.at(c)};
+    for (std::size_t c = 0; c < static_cast<std::size_t>(setup_.headers.size()); ++c) {
+        RowListColumn column{setup_.headers[qsizetype(c)], setup_.widths.at(c)};
         if (c == 0) {
-            column.monospaced = spec_.monospacedLabel;
+            column.monospaced = setup_.monospacedLabel;
             column.maxLines = 1000; // the label is never cut
             column.boldWhenSelected = true;
         } else if (c < 3) {
             column.monospaced = true;
         } else {
-            column.maxLines = spec_.maxLines.at(c - 3);
+            column.maxLines = setup_.maxLines.at(c - 3);
             // Lists of addresses are monospaced, whatever the panel.
-            column.monospaced = c == 3 && spec_.headers[3].contains(QStringLiteral("IP"));
+            column.monospaced = c == 3 && setup_.headers[3].contains(QStringLiteral("IP"));
         }
         columns.push_back(std::move(column));
     }
     list_->setColumns(std::move(columns));
     const auto rows = results_;
-    const RequestBreakdown breakdown = spec_.breakdown;
-    const bool monospaced = spec_.monospacedLabel;
+    const RequestBreakdown breakdown = setup_.breakdown;
+    const bool monospaced = setup_.monospacedLabel;
     const QColor red = textColor(SystemColor::red, palette());
     const QColor secondary = secondaryColor(palette());
     const std::vector<RequestBreakdownRow>& list = rows->breakdownRows(breakdown);

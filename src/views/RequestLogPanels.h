@@ -59,11 +59,11 @@ public:
 
     explicit RequestBreakdownPanel(QWidget* parent = nullptr);
 
-    void showPanel(const RequestPanelSpec& spec, std::shared_ptr<const RequestLogResults> results,
+    void showPanel(const RequestPanelSpec& setup, std::shared_ptr<const RequestLogResults> results,
                    const std::optional<QString>& selection);
     void setSelection(const std::optional<QString>& selection);
 
-    const RequestPanelSpec& spec() const { return spec_; }
+    const RequestPanelSpec& setup() const { return setup_; }
     QLabel* titleLabel() const { return title_; }
     QToolButton* closeButton() const { return close_; }
     SelectableRowList* rows() const { return list_; }
@@ -73,7 +73,7 @@ signals:
     void closeClicked();
 
 private:
-    RequestPanelSpec spec_;
+    RequestPanelSpec setup_;
     std::shared_ptr<const RequestLogResults> results_;
     QLabel* title_ = nullptr;
     QToolButton* close_ = nullptr;

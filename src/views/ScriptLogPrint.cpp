@@ -21,15 +21,15 @@ QString trPrint(const char* text) {
 
 const QString kDash = QStringLiteral("-");
 
-void addBarChart(PrintPage& page, const ScriptPrintChart& spec) {
-    addPrintSection(page, spec.heading);
+void addBarChart(PrintPage& page, const ScriptPrintChart& setup) {
+    addPrintSection(page, setup.heading);
     auto chart = std::make_shared<BarChart>();
-    chart->data = spec.data;
+    chart->data = setup.data;
     chart->orientation = BarOrientation::horizontal;
-    chart->barColor = spec.color;
+    chart->barColor = setup.color;
     chart->limit = static_cast<int>(kScriptTopListSize);
     const double height =
-        barChartHeight(BarOrientation::horizontal, std::min(spec.data.size(), kScriptTopListSize));
+        barChartHeight(BarOrientation::horizontal, std::min(setup.data.size(), kScriptTopListSize));
     page.addPainted(height, [chart](QPainter& painter, const QRectF& frame) {
         chart->paint(painter, frame, ChartContext::forExport());
     });

@@ -53,8 +53,8 @@ ScriptLogView::ScriptLogView(AppState& appState, ScriptLogSource source, ScriptS
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     for (std::size_t i = 0; i < 3; ++i) {
-        const ScriptScreenConfig::Panel& spec = config_.panels[i];
-        auto* panel = new ScriptBarPanel(spec.title, spec.color, spec.exportName, bars);
+        const ScriptScreenConfig::Panel& setup = config_.panels[i];
+        auto* panel = new ScriptBarPanel(setup.title, setup.color, setup.exportName, bars);
         const ScriptChart chart = kCharts[i];
         connect(panel, &ScriptBarPanel::barClicked, controller_,
                 [this, chart](const QString& label) { controller_->toggleBar(chart, label); });

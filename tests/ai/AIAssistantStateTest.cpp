@@ -340,8 +340,8 @@ TEST_F(Asking, FailureDropsThePartialAnswer) {
 
 TEST_F(Asking, SelectedRowsAreCheckedAgainstTheBudget) {
     EventLogEntry e;
-    e.timestampRaw = "2024-05-01 00:02"sv;
-    e.description = "x"sv;
+    e.timestampRaw = Text("2024-05-01 00:02");
+    e.description = Text("x");
     auto list = std::make_shared<const LogEntryList>(EntryVector(std::vector<EventLogEntry>(40, e)),
                                                      std::vector<LogEntryList::Owner>{});
     const FilteredEntries rows(list, nullptr);

@@ -30,11 +30,11 @@ const char* const kOverviewQuestion =
 EventLogEntry eventAt(const char* when, const char* raw) {
     EventLogEntry e;
     e.timestamp = localTime(when);
-    e.timestampRaw = std::string_view(raw);
+    e.timestampRaw = Text(raw);
     e.severity = Severity::information;
     e.category = EventCategory::backup;
     e.eventId = 7;
-    e.description = "Backup done"sv;
+    e.description = Text("Backup done");
     return e;
 }
 
@@ -118,7 +118,7 @@ TEST(AssistantPrompts, UserPromptOfTheActiveView) {
     d.load(LogType::event, events);
     StatsEntry stats;
     stats.timestamp = localTime("2024-04-01 00:00");
-    stats.timestampRaw = "s"sv;
+    stats.timestampRaw = Text("s");
     d.load(LogType::stats, std::vector{stats});
     w.windowStart = localTime("2024-05-01 00:00");
     w.windowEnd = localTime("2024-05-08 00:00");
@@ -208,7 +208,7 @@ TEST(PromptEstimate, PerScreen) {
     d.load(LogType::event, std::vector<EventLogEntry>(1000, eventAt("2024-05-03 12:00", "r")));
     TopCallStatsEntry top;
     top.timestamp = localTime("2024-05-03 12:00");
-    top.timestampRaw = "t"sv;
+    top.timestampRaw = Text("t");
     d.load(LogType::topCallStats, std::vector{top});
     EXPECT_EQ(estimate(overview), 217);
     EXPECT_EQ(estimate(ActiveView::log(LogType::event)), 34588);

@@ -23,11 +23,11 @@ protected:
     EventLogEntry event(const char* when, const char* raw, Severity severity, EventCategory category) {
         EventLogEntry e;
         e.timestamp = localTime(when);
-        e.timestampRaw = std::string_view(raw);
+        e.timestampRaw = Text(raw);
         e.severity = severity;
         e.category = category;
         e.eventId = 1;
-        e.description = "d"sv;
+        e.description = Text("d");
         return e;
     }
 };
@@ -56,7 +56,7 @@ TEST_F(ContextText, OverviewListsLoadedTypesWithTheirWindowCounts) {
     d.load(LogType::event, events);
     StatsEntry stats;
     stats.timestamp = localTime("2024-03-01 00:00");
-    stats.timestampRaw = "s"sv;
+    stats.timestampRaw = Text("s");
     d.load(LogType::stats, std::vector{stats});
 
     EXPECT_EQ(str(overviewAIContext(d.window)),
@@ -80,7 +80,7 @@ TEST_F(ContextText, LogViewHasHeaderSummaryAndEveryEntry) {
     d.load(LogType::access, std::vector{[] {
                                             AccessLogEntry a;
                                             a.timestamp = localTime("2024-03-05 10:00");
-                                            a.timestampRaw = "a1"sv;
+                                            a.timestampRaw = Text("a1");
                                             a.action = AccessAction::connect;
                                             a.clientName = OptText("Anna");
                                             a.database = OptText("");
@@ -89,7 +89,7 @@ TEST_F(ContextText, LogViewHasHeaderSummaryAndEveryEntry) {
                                         [] {
                                             AccessLogEntry a;
                                             a.timestamp = localTime("2024-03-05 10:05");
-                                            a.timestampRaw = "a2"sv;
+                                            a.timestampRaw = Text("a2");
                                             a.action = AccessAction::denied;
                                             a.clientName = OptText("");
                                             return a;
@@ -109,7 +109,7 @@ TEST_F(ContextText, LogViewHasHeaderSummaryAndEveryEntry) {
 
     // A log without a summary: header and entries only.
     LoadSchedulesEntry load;
-    load.timestampRaw = ""sv;
+    load.timestampRaw = Text("");
     load.status = LoadScheduleStatus::loaded;
     d.load(LogType::loadSchedules, std::vector{load});
     EXPECT_EQ(str(logViewAIContext(LogType::loadSchedules, d.window, unchangedTarget)),
@@ -166,8 +166,8 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
 
     // Top Call Stats: equal wait and I/O shares above processing name processing.
     TopCallStatsEntry a, b, c;
-    a.operation = "Query"sv;
-    a.clientName = "Anna"sv;
+    a.operation = Text("Query");
+    a.clientName = Text("Anna");
     a.elapsedTime = 250'000;
     a.waitTime = 100'000;
     a.ioTime = 100'000;
@@ -175,9 +175,9 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
     b.elapsedTime = 1'000'000;
     b.waitTime = 400'000;
     b.ioTime = 400'000;
-    b.clientName = "Ben"sv;
+    b.clientName = Text("Ben");
     c = a;
-    c.operation = "Commit"sv;
+    c.operation = Text("Commit");
     c.elapsedTime = 1'000'001;
     c.waitTime = 400'000;
     c.ioTime = 400'000;
@@ -190,8 +190,8 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
               "- Slowest client: Anna (total 1.25 s)\n"
               "- Slowest operation: Query (total 1.25 s)");
     TopCallStatsEntry zero;
-    zero.operation = "Idle"sv;
-    zero.clientName = "Z"sv;
+    zero.operation = Text("Idle");
+    zero.clientName = Text("Z");
     EXPECT_EQ(str(topCallStatsAISummary(EntryView<TopCallStatsEntry>(d.selection(std::vector{zero})))),
               "- PRIMARY BOTTLENECK: Processing/network (100%)\n"
               "- Time breakdown: Wait 0% | I/O 0% | Processing 100%\n"
@@ -202,7 +202,7 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
               "- Slowest operation: Idle (total 0 µs)");
 
     ClientStatsEntry c1, c2;
-    c1.clientName = "Anna"sv;
+    c1.clientName = Text("Anna");
     c1.remoteCalls = 1200;
     c1.elapsedTime = 900;
     c2 = c1;
@@ -220,14 +220,14 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
               "- Total script events: 3\n- Schedule \"Nightly\": 2 events\n- Error 401: 2 occurrences");
 
     FmdapiEntry r1, r2, r3;
-    r1.httpMethod = "GET"sv;
-    r2.httpMethod = "POST"sv;
+    r1.httpMethod = Text("GET");
+    r2.httpMethod = Text("POST");
     r2.errorCode = 952;
-    r3.httpMethod = "POST"sv;
+    r3.httpMethod = Text("POST");
     EXPECT_EQ(str(logTypeAISummary(LogType::fmdapi, d.selection(std::vector{r1, r2, r3}))),
               "- Total Data API requests: 3\n- Errors: 1\n- POST: 2\n- GET: 1");
     FmodataEntry o1;
-    o1.httpMethod = "GET"sv;
+    o1.httpMethod = Text("GET");
     EXPECT_EQ(str(logTypeAISummary(LogType::fmodata, d.selection(std::vector{o1}))),
               "- Total OData requests: 1\n- GET: 1");
     EXPECT_EQ(logTypeAISummary(LogType::wpe, d.selection(std::vector<WpeEntry>(1))), QString());

@@ -29,24 +29,24 @@ std::string repeated(const char* piece, int times) {
 TEST(EntryContextLines, OneLinePerLogType) {
     AssistantData d;
     TopCallStatsEntry top;
-    top.timestampRaw = "2024-03-05 10:00:00.123 +0530"sv;
-    top.operation = "Query"sv;
-    top.target = "Orders::table(130)"sv;
+    top.timestampRaw = Text("2024-03-05 10:00:00.123 +0530");
+    top.operation = Text("Query");
+    top.target = Text("Orders::table(130)");
     top.database = OptText("Sales");
     top.elapsedTime = 1'500'000;
     top.waitTime = 999;
     top.ioTime = 250'000;
-    top.clientName = "Anna (Mac) [10.0.0.5]"sv;
+    top.clientName = Text("Anna (Mac) [10.0.0.5]");
 
     EventLogEntry event;
-    event.timestampRaw = "2024-03-05 10:00:01"sv;
+    event.timestampRaw = Text("2024-03-05 10:00:01");
     event.severity = Severity::warning;
     event.eventId = 30;
     event.category = EventCategory::clientDisconnect;
-    event.description = "Client \"Anna\" no longer responding; connection closed."sv;
+    event.description = Text("Client \"Anna\" no longer responding; connection closed.");
 
     AccessLogEntry access;
-    access.timestampRaw = "2024-03-05 10:00:02"sv;
+    access.timestampRaw = Text("2024-03-05 10:00:02");
     access.action = AccessAction::openDatabase;
     access.clientName = OptText("Anna");
     access.database = OptText("Sales");
@@ -54,15 +54,15 @@ TEST(EntryContextLines, OneLinePerLogType) {
     access.ipAddress = OptText("10.0.0.5");
 
     ClientStatsEntry client;
-    client.timestampRaw = "2024-03-05 10:00:03"sv;
-    client.clientName = "Anna"sv;
+    client.timestampRaw = Text("2024-03-05 10:00:03");
+    client.clientName = Text("Anna");
     client.remoteCalls = 12345;
     client.elapsedTime = 60'000'000;
     client.networkBytesIn = 1023;
     client.networkBytesOut = 1024;
 
     StatsEntry stats;
-    stats.timestampRaw = "2024-03-05 10:00:04"sv;
+    stats.timestampRaw = Text("2024-03-05 10:00:04");
     stats.proClients = 12;
     stats.goClients = 3;
     stats.webDirectClients = 0;
@@ -71,65 +71,65 @@ TEST(EntryContextLines, OneLinePerLogType) {
     stats.elapsedTimePerCall = 1500.9;
 
     ScriptEventEntry script;
-    script.timestampRaw = "2024-03-05 10:00:05"sv;
+    script.timestampRaw = Text("2024-03-05 10:00:05");
     script.errorCode = 401;
     script.scheduleName = OptText("Nightly");
     script.scriptName = OptText("Import");
     script.scriptStepNumber = 7;
-    script.message = "No records match the request"sv;
+    script.message = Text("No records match the request");
 
     ScriptErrorEntry scriptError;
-    scriptError.timestampRaw = "2024-03-05 10:00:06"sv;
-    scriptError.errorCodeRaw = "102"sv;
-    scriptError.filename = "Sales"sv;
-    scriptError.scriptName = "Export"sv;
-    scriptError.scriptStep = "Set Field"sv;
+    scriptError.timestampRaw = Text("2024-03-05 10:00:06");
+    scriptError.errorCodeRaw = Text("102");
+    scriptError.filename = Text("Sales");
+    scriptError.scriptName = Text("Export");
+    scriptError.scriptStep = Text("Set Field");
     scriptError.scriptStepNumber = 4;
-    scriptError.username = "admin"sv;
-    scriptError.parameter = "{\"id\":1}"sv;
+    scriptError.username = Text("admin");
+    scriptError.parameter = Text("{\"id\":1}");
 
     FmdapiEntry dapi;
-    dapi.timestampRaw = "2024-03-05 10:00:07"sv;
-    dapi.httpMethod = "POST"sv;
-    dapi.endpoint = "/fmi/data/vLatest/databases/Sales/sessions"sv;
+    dapi.timestampRaw = Text("2024-03-05 10:00:07");
+    dapi.httpMethod = Text("POST");
+    dapi.endpoint = Text("/fmi/data/vLatest/databases/Sales/sessions");
     dapi.errorCode = 212;
-    dapi.accountName = "api"sv;
-    dapi.ipAddress = "10.0.0.9"sv;
+    dapi.accountName = Text("api");
+    dapi.ipAddress = Text("10.0.0.9");
 
     FmodataEntry odata;
-    odata.timestampRaw = "2024-03-05 10:00:08"sv;
-    odata.httpMethod = "GET"sv;
-    odata.endpoint = "/fmi/odata/v4/Sales/Orders"sv;
+    odata.timestampRaw = Text("2024-03-05 10:00:08");
+    odata.httpMethod = Text("GET");
+    odata.endpoint = Text("/fmi/odata/v4/Sales/Orders");
     odata.errorCode = 0;
-    odata.accountName = "reader"sv;
-    odata.ipAddress = "10.0.0.10"sv;
+    odata.accountName = Text("reader");
+    odata.ipAddress = Text("10.0.0.10");
 
     FacEntry fac;
-    fac.timestampRaw = "2024-03-05 10:00:09"sv;
-    fac.severity = "ERROR"sv;
-    fac.component = "AdminAPI"sv;
-    fac.category = "Auth"sv;
-    fac.errorCode = "E401"sv;
-    fac.message = "Invalid token"sv;
+    fac.timestampRaw = Text("2024-03-05 10:00:09");
+    fac.severity = Text("ERROR");
+    fac.component = Text("AdminAPI");
+    fac.category = Text("Auth");
+    fac.errorCode = Text("E401");
+    fac.message = Text("Invalid token");
 
     FmscwpcEntry wpc;
-    wpc.timestampRaw = "2024-03-05 10:00:10"sv;
-    wpc.thread = "0x1f"sv;
+    wpc.timestampRaw = Text("2024-03-05 10:00:10");
+    wpc.thread = Text("0x1f");
     wpc.stackDepth = 14;
-    wpc.message = "Crashed in fmwipd"sv;
+    wpc.message = Text("Crashed in fmwipd");
 
     LoadSchedulesEntry load;
-    load.timestampRaw = "2024-03-05 10:00:11"sv;
+    load.timestampRaw = Text("2024-03-05 10:00:11");
     load.status = LoadScheduleStatus::missingFile;
     load.scheduleName = OptText("Backup");
 
     WpeEntry wpe;
-    wpe.timestampRaw = "2024-03-05 10:00:12"sv;
-    wpe.moduleType = "WebDirect"sv;
-    wpe.severity = "Error"sv;
+    wpe.timestampRaw = Text("2024-03-05 10:00:12");
+    wpe.moduleType = Text("WebDirect");
+    wpe.severity = Text("Error");
     wpe.fmErrorCode = -1;
-    wpe.accountName = "guest"sv;
-    wpe.message = "Session ended"sv;
+    wpe.accountName = Text("guest");
+    wpe.message = Text("Session ended");
 
     const struct {
         LogType type;
@@ -181,22 +181,22 @@ TEST(EntryContextLines, OneLinePerLogType) {
 TEST(EntryContextLines, AbsentFieldsCutsAndOrder) {
     AssistantData d;
     AccessLogEntry bare;
-    bare.timestampRaw = "t1"sv;
+    bare.timestampRaw = Text("t1");
     bare.action = AccessAction::denied;
     EXPECT_EQ(linesOf(LogType::access, d.selection(std::vector{bare})),
               QStringLiteral("[Access] t1 | Denied | Client:- | DB:- | Account:- | IP:-"));
 
     ScriptEventEntry script;
-    script.timestampRaw = "t2"sv;
-    script.message = "m"sv;
+    script.timestampRaw = Text("t2");
+    script.message = Text("m");
     EXPECT_EQ(linesOf(LogType::scriptEvent, d.selection(std::vector{script})),
               QStringLiteral("[Script] t2 | Error:0 | Schedule:- | Script:- Step:- | m"));
 
     ScriptErrorEntry plain;
-    plain.timestampRaw = "t3"sv;
-    plain.errorCodeRaw = "9"sv;
-    plain.scriptStep = "Go to Layout"sv;
-    plain.username = "u"sv;
+    plain.timestampRaw = Text("t3");
+    plain.errorCodeRaw = Text("9");
+    plain.scriptStep = Text("Go to Layout");
+    plain.username = Text("u");
     EXPECT_EQ(linesOf(LogType::scriptError, d.selection(std::vector{plain})),
               QStringLiteral("[ScriptError] t3 | Error:9 | File: | Script: Step:Go to Layout | Account:u"));
 
@@ -204,9 +204,9 @@ TEST(EntryContextLines, AbsentFieldsCutsAndOrder) {
     // acute accent is one character of two code units.
     const std::string accented = repeated("e\xCC\x81", 250);
     EventLogEntry longEvent, exact;
-    longEvent.timestampRaw = "t4"sv;
+    longEvent.timestampRaw = Text("t4");
     longEvent.description = d.keep(accented);
-    exact.timestampRaw = "t5"sv;
+    exact.timestampRaw = Text("t5");
     exact.description = d.keep(repeated("x", 200));
     const QString lines = linesOf(LogType::event, d.selection(std::vector{longEvent, exact}));
     const QStringList split = lines.split(QLatin1Char('\n'));
@@ -223,9 +223,9 @@ TEST(EntryContextLines, AbsentFieldsCutsAndOrder) {
 
     // Top Call Stats targets go through the describer, with the database.
     TopCallStatsEntry top;
-    top.timestampRaw = "t6"sv;
-    top.operation = "Query"sv;
-    top.target = "T(1)"sv;
+    top.timestampRaw = Text("t6");
+    top.operation = Text("Query");
+    top.target = Text("T(1)");
     top.database = OptText("Sales");
     const DescribeTarget describe = [](const QString& target, const std::optional<QString>& db) -> QString {
         return target + QStringLiteral("@") + db.value_or(QStringLiteral("none"));

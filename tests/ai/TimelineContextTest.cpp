@@ -22,7 +22,7 @@ protected:
     void add(const char* when, std::int64_t id, const std::string& description) {
         EventLogEntry e;
         e.timestamp = localTime(when);
-        e.timestampRaw = "t"sv;
+        e.timestampRaw = Text("t");
         e.eventId = id;
         e.description = d.keep(description);
         events.push_back(e);

@@ -24,7 +24,7 @@ AccessLogEntry entry(EpochMs t, AccessAction action, const char* client = nullpt
     e.database = opt(database);
     e.ipAddress = opt(ip);
     e.appVersion = opt(version);
-    e.description = std::string_view("line");
+    e.description = Text("line");
     return e;
 }
 

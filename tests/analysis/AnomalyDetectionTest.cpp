@@ -51,13 +51,13 @@ LogEntrySnapshot everyRuleFiresOnce() {
     s.topCallStatsEntries =
         viewOf(entries<TopCallStatsEntry>(12, 100, [](TopCallStatsEntry& e, std::size_t i) {
             e.elapsedTime = i >= 10 ? 2'000'000 : 1000;
-            e.operation = std::string_view("Find");
+            e.operation = Text("Find");
         }));
     s.clientStatsEntries = viewOf(entries<ClientStatsEntry>(
         10, 1,
         [](ClientStatsEntry& e, std::size_t i) {
             static const char* const names[] = {"A", "B", "C", "D"};
-            e.clientName = std::string_view(names[i % 4]);
+            e.clientName = Text(names[i % 4]);
             e.elapsedTime = i == 0 ? 100'000'000 : 1;
         },
         kStart));
@@ -66,8 +66,7 @@ LogEntrySnapshot everyRuleFiresOnce() {
     s.fmdapiEntries = viewOf(failingRequests<FmdapiEntry>());
     s.fmodataEntries = viewOf(failingRequests<FmodataEntry>());
     s.facEntries = viewOf(entries<FacEntry>(
-        1, 1, [](FacEntry& e, std::size_t) { e.notificationType = std::string_view("DISK_SPACE_LOW"); },
-        kStart));
+        1, 1, [](FacEntry& e, std::size_t) { e.notificationType = OptText("DISK_SPACE_LOW"); }, kStart));
     s.wpeEntries = viewOf(failingRequests<WpeEntry>());
     return s;
 }

@@ -25,7 +25,7 @@ EntryView<TopCallStatsEntry> callLog(const std::vector<Calls>& windows) {
     return windowedLog<TopCallStatsEntry>(windows, 10, [](TopCallStatsEntry& e, const Call& c) {
         e.elapsedTime = c.elapsed;
         e.waitTime = c.wait;
-        e.operation = c.operation;
+        e.operation = Text(c.operation);
     });
 }
 
@@ -187,14 +187,14 @@ EntryView<ClientStatsEntry> clientLog(const std::vector<ClientUse>& clients, int
     for (const ClientUse& c : clients) {
         ClientStatsEntry e;
         e.timestamp = at(t += 10);
-        e.clientName = c.name;
+        e.clientName = Text(c.name);
         e.elapsedTime = static_cast<std::int64_t>(c.seconds * 1e6);
         entries.push_back(e);
     }
     for (int i = 0; i < extra; ++i) {
         ClientStatsEntry e;
         e.timestamp = at(t += 10);
-        e.clientName = clients.front().name;
+        e.clientName = Text(clients.front().name);
         entries.push_back(e);
     }
     return viewOf(std::move(entries));

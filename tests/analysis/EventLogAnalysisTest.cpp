@@ -22,7 +22,7 @@ EventLogEntry entry(EpochMs t, Severity severity, EventCategory category, std::s
     e.timestamp = t;
     e.severity = severity;
     e.category = category;
-    e.description = description;
+    e.description = Text(description);
     e.eventId = eventId;
     return e;
 }

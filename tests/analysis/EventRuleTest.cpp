@@ -19,7 +19,7 @@ EventLogEntry ev(double secs, Severity severity, EventCategory category = EventC
     e.severity = severity;
     e.category = category;
     e.eventId = eventId;
-    e.description = description;
+    e.description = Text(description);
     return e;
 }
 

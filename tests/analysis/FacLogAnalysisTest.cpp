@@ -13,10 +13,6 @@ namespace {
 
 const EpochMs kT0 = epochMsFromCivil(2024, 3, 5, 0, 0, 0);
 
-std::string_view sv(const char* s) {
-    return std::string_view(s);
-}
-
 QString q(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -25,10 +21,10 @@ FacEntry fac(EpochMs t, const char* severity, const char* component, const char*
              const char* notification = nullptr) {
     FacEntry e;
     e.timestamp = t;
-    e.severity = sv(severity);
-    e.component = sv(component);
-    e.message = sv(message);
-    e.notificationType = notification ? OptText(sv(notification)) : OptText();
+    e.severity = Text(severity);
+    e.component = Text(component);
+    e.message = Text(message);
+    e.notificationType = notification ? OptText(Text(notification)) : OptText();
     return e;
 }
 

@@ -15,8 +15,9 @@ namespace {
 
 const EpochMs kT0 = epochMsFromCivil(2024, 3, 5, 10, 0, 0);
 
-std::string_view sv(const char* s) {
-    return s ? std::string_view(s) : std::string_view();
+// A text over a literal (which outlives the entry); null reads as empty.
+Text text(const char* s) {
+    return s ? Text(s) : Text();
 }
 
 QString q(const char* s) {
@@ -27,13 +28,13 @@ FmdapiEntry dapi(EpochMs t, const char* level, std::int64_t code, const char* ip
                  const char* method, const char* database = nullptr) {
     FmdapiEntry e;
     e.timestamp = t;
-    e.level = sv(level);
+    e.level = text(level);
     e.errorCode = code;
-    e.ipAddress = sv(ip);
-    e.accountName = sv(account);
-    e.httpMethod = sv(method);
-    e.endpoint = sv("/fmi/data/vLatest/databases/x/layouts/y/records");
-    e.database = database ? OptText(sv(database)) : OptText();
+    e.ipAddress = text(ip);
+    e.accountName = text(account);
+    e.httpMethod = text(method);
+    e.endpoint = text("/fmi/data/vLatest/databases/x/layouts/y/records");
+    e.database = database ? OptText(database) : OptText();
     return e;
 }
 
@@ -41,12 +42,12 @@ FmodataEntry odata(EpochMs t, const char* level, std::int64_t code, const char* 
                    const char* method, const char* endpoint) {
     FmodataEntry e;
     e.timestamp = t;
-    e.level = sv(level);
+    e.level = text(level);
     e.errorCode = code;
-    e.ipAddress = sv(ip);
-    e.accountName = sv(account);
-    e.httpMethod = sv(method);
-    e.endpoint = sv(endpoint);
+    e.ipAddress = text(ip);
+    e.accountName = text(account);
+    e.httpMethod = text(method);
+    e.endpoint = text(endpoint);
     return e;
 }
 
@@ -55,10 +56,10 @@ WpeEntry wpe(EpochMs t, std::int64_t code, const char* ip, const char* account, 
     WpeEntry e;
     e.timestamp = t;
     e.fmErrorCode = code;
-    e.clientIP = sv(ip);
-    e.accountName = sv(account);
-    e.moduleType = sv(module);
-    e.severity = sv(severity);
+    e.clientIP = text(ip);
+    e.accountName = text(account);
+    e.moduleType = text(module);
+    e.severity = text(severity);
     return e;
 }
 

@@ -141,7 +141,7 @@ EntryView<ScriptEventEntry> scriptLog(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& l : lines) {
         ScriptEventEntry e;
         e.timestamp = at(l.seconds);
-        if (l.script) e.scriptName = *l.script;
+        if (l.script) e.scriptName = OptText(*l.script);
         e.fmErrorCode = l.code;
         e.errorCount = 7; // a repeat count is never read
         entries.push_back(e);
@@ -255,10 +255,10 @@ FacEntry fac(double secs, std::string_view severity, std::optional<std::string_v
              std::string_view category = "Alerts", std::string_view message = "message") {
     FacEntry e;
     e.timestamp = at(secs);
-    e.severity = severity;
-    if (notification) e.notificationType = *notification;
-    e.category = category;
-    e.message = message;
+    e.severity = Text(severity);
+    if (notification) e.notificationType = OptText(*notification);
+    e.category = Text(category);
+    e.message = Text(message);
     return e;
 }
 

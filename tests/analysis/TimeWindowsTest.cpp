@@ -142,7 +142,7 @@ TEST(FindTimeClusters, TakesEveryEntryWithinTheWindowGreedily) {
 TEST(ClientElapsedTotals, GroupsByExactNameInFirstSeenOrderAndSaturates) {
     const auto client = [](std::string_view name, std::int64_t elapsed) {
         ClientStatsEntry e;
-        e.clientName = name;
+        e.clientName = Text(name);
         e.elapsedTime = elapsed;
         return e;
     };
@@ -166,7 +166,7 @@ TEST(ClientElapsedTotals, KeepsEveryClientApartWhenAlmostEveryLineNamesANewOne) 
     std::vector<ClientStatsEntry> entries;
     for (std::size_t i = 0; i < names.size(); ++i) {
         ClientStatsEntry e;
-        e.clientName = std::string_view(names[i]);
+        e.clientName = Text(names[i]);
         e.elapsedTime = static_cast<std::int64_t>(i);
         entries.push_back(e);
     }

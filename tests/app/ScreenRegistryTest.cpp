@@ -21,6 +21,7 @@
 #include "views/ScriptEventView.h"
 #include "views/ServerStatsView.h"
 #include "views/TopCallStatsView.h"
+#include "views/TroubleshooterView.h"
 #include "views/WpeView.h"
 
 #include <QWidget>
@@ -56,6 +57,7 @@ TEST_F(ScreenRegistryTest, EachViewGetsItsScreen) {
         {ActiveView::log(LogType::topCallStats), TopCallStatsView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::logCorrelation), LogCorrelationView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::ganttChart), GanttChartView::staticMetaObject.className()},
+        {ActiveView::of(ActiveView::Kind::troubleshooter), TroubleshooterView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::ddrImport), DDRImportView::staticMetaObject.className()},
     };
     for (const Case& c : cases) {

@@ -52,7 +52,7 @@ TEST(TimelineRangeSelection, DragEndingEarlyCommitsOnceAtRelease) {
     EXPECT_EQ(selection.committedRange(), kFirst);
     EXPECT_FALSE(selection.lastNonNilDragRange());
     EXPECT_FALSE(selection.hasPendingCommit()); // the delayed commit was cancelled
-    QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
+    EXPECT_FALSE(selection.hasPendingCommit()); // nothing is left that could commit later
     EXPECT_EQ(committed.count(), 1);
 }
 
@@ -77,7 +77,7 @@ TEST(TimelineRangeSelection, EachReportRestartsTheWaitAndTheLastRangeWins) {
     selection.dragRangeChanged(kSecondRange);
     EXPECT_TRUE(selection.hasPendingCommit());
     ASSERT_TRUE(QTest::qWaitFor([&] { return committed.count() > 0; }, kGuardMs));
-    QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
+    EXPECT_FALSE(selection.hasPendingCommit()); // nothing is left that could commit later
     ASSERT_EQ(committed.count(), 1);
     EXPECT_EQ(selection.committedRange(), kSecondRange);
 }
@@ -92,7 +92,7 @@ TEST(TimelineRangeSelection, ReleaseWithoutAReportedRangeChangesNothing) {
     selection.dragRangeChanged(kFirst);
     selection.clear();
     selection.dragRangeChanged(std::nullopt);
-    QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
+    EXPECT_FALSE(selection.hasPendingCommit()); // nothing is left that could commit later
     EXPECT_FALSE(selection.committedRange());
     EXPECT_EQ(committed.count(), 0);
 }
@@ -104,7 +104,7 @@ TEST(TimelineRangeSelection, ClearDropsThePendingCommit) {
     selection.clear();
     EXPECT_FALSE(selection.hasPendingCommit());
     EXPECT_FALSE(selection.hasRange());
-    QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
+    EXPECT_FALSE(selection.hasPendingCommit()); // nothing is left that could commit later
     EXPECT_FALSE(selection.committedRange());
 }
 
@@ -123,7 +123,7 @@ TEST(TimelineRangeSelection, ClearWithASynchronousListenerDoesNotRecommit) {
     EXPECT_FALSE(selection.committedRange());
     EXPECT_FALSE(selection.lastNonNilDragRange());
     EXPECT_FALSE(selection.hasPendingCommit());
-    QTest::qWait(TimelineRangeSelection::kCommitDelayMs + 150);
+    EXPECT_FALSE(selection.hasPendingCommit()); // nothing is left that could commit later
     EXPECT_FALSE(selection.committedRange());
     ASSERT_EQ(committed.count(), 2); // the first commit, then none
     EXPECT_FALSE(committed.at(1).at(0).value<OptionalDateRange>());

@@ -5,8 +5,10 @@
 
 #include "DataTableTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -179,17 +181,25 @@ TEST_F(ControllerFixture, SearchWaitsForQuietThenStartsFromPageOne) {
     DataTableController c(pageOf(5));
     c.setSource(sourceOf(numberedRows(40)));
     c.goToPage(3);
+    const QStringList r1Rows{QStringLiteral("r1"),  QStringLiteral("r10"), QStringLiteral("r11"),
+                             QStringLiteral("r12"), QStringLiteral("r13"), QStringLiteral("r14"),
+                             QStringLiteral("r15"), QStringLiteral("r16"), QStringLiteral("r17"),
+                             QStringLiteral("r18"), QStringLiteral("r19")};
     c.setSearchText(QStringLiteral("R"));
-    QTest::qWait(100);
-    c.setSearchText(QStringLiteral("R1")); // restarts the delay
-    QTest::qWait(100);
     EXPECT_EQ(c.shownCount(), 40u); // nothing searched yet
     EXPECT_EQ(c.currentPage(), 3);
-    ASSERT_TRUE(waitForRows(c));
-    EXPECT_EQ(shownNames(c), (QStringList{QStringLiteral("r1"), QStringLiteral("r10"), QStringLiteral("r11"),
-                                          QStringLiteral("r12"), QStringLiteral("r13"), QStringLiteral("r14"),
-                                          QStringLiteral("r15"), QStringLiteral("r16"), QStringLiteral("r17"),
-                                          QStringLiteral("r18"), QStringLiteral("r19")}));
+    // A second change half a delay later restarts the delay: the search of the
+    // last text comes a whole delay after it, never sooner. (A busy machine
+    // only makes it later.)
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sinceFirst.elapsed() >= DataTableController::kSearchDelayMs / 2; }));
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    c.setSearchText(QStringLiteral("R1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownNames(c) == r1Rows; }, 5000));
+    EXPECT_GE(sinceLast.elapsed(), DataTableController::kSearchDelayMs * 19 / 20); // timers may run 5 % early
     EXPECT_EQ(c.currentPage(), 0);
     EXPECT_EQ(c.pageInput(), QStringLiteral("1"));
 
@@ -221,12 +231,15 @@ TEST_F(ControllerFixture, BackgroundSearchPublishesOnlyTheNewestResult) {
     EXPECT_EQ(c.shownCount(), 30000u); // the previous rows stay meanwhile
     c.toggleSort(2);
     c.toggleSort(2); // descending by value, before the search result arrives
-    QTRY_VERIFY_WITH_TIMEOUT(!c.isFiltering(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.isFiltering(); }, 10000));
     ASSERT_FALSE(publishedSort.empty());
     EXPECT_EQ(publishedSort.back(), std::optional<int>(2));
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
     EXPECT_EQ(c.shownCount(), 1u + 10 + 100 + 1000 + 10000);
-    QTest::qWait(50); // a superseded result arriving late must not replace it
+    // A superseded result arriving late must not replace it.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 
 using namespace quorvane;
@@ -109,6 +110,20 @@ const SortCase kSortCases[] = {
     {"sort value descending", kGerman, {1234, 2.5, 999}, 2, false, list({"1.234", "999", "2,5"})},
     {"NaN last ascending", kAbc, {kSortNaN, 2, 1}, 2, true, list({"b", "a", "c"})},
     {"NaN last descending", kAbc, {kSortNaN, 2, 1}, 2, false, list({"a", "b", "c"})},
+    // Keys that already ascend (log entries by time) take a path without sorting.
+    {"ascending keys ascending",
+     list({"a", "b", "c", "d"}),
+     {1, 2, 2, kSortNaN},
+     2,
+     true,
+     list({"a", "b", "c", "d"})},
+    {"ascending keys descending",
+     list({"a", "b", "c", "d"}),
+     {1, 2, 2, kSortNaN},
+     2,
+     false,
+     list({"b", "c", "a", "d"})},
+    {"NaN between ascending keys", kAbc, {1, kSortNaN, 2}, 2, false, list({"b", "c", "a"})},
     {"no column", kAbc, {}, std::nullopt, true, kAbc},
     {"column out of range", kAbc, {}, 3, true, kAbc},
 };
@@ -164,12 +179,25 @@ TEST(SortRowsTest, StableInBothDirectionsOverManyRows) {
 }
 
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
-    auto current = std::make_shared<std::atomic<std::uint64_t>>(2);
-    const CancelToken cancelled(current, 1);
+    // A token of work that a newer start has superseded.
+    QObject owner;
+    BackgroundWork work(&owner);
+    std::optional<WorkToken> token;
+    work.start(
+        [&](const WorkToken& t) {
+            token = t;
+            return 0;
+        },
+        [](int) {});
+    work.waitForDone();
+    ASSERT_TRUE(token);
+    EXPECT_FALSE(token->isStale());
+    work.cancel();
+    const WorkToken cancelled = *token;
     const auto source = sourceOf(rowsNamed(list({"b", "a"})));
     EXPECT_FALSE(sortRows(*source, {0, 1}, {0, true}, cancelled));
     EXPECT_FALSE(computeShownRows(*source, QStringLiteral("a"), {}, cancelled));
-    EXPECT_TRUE(sortRows(*source, {0, 1}, {0, true}, CancelToken(current, 2)));
+    EXPECT_TRUE(sortRows(*source, {0, 1}, {0, true}, WorkToken()));
 }
 
 } // namespace

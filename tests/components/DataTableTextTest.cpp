@@ -166,7 +166,7 @@ TEST(CsvFileTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("The CSV file could not be saved."));
     box->close();
-    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed box goes now
 }
 
 TEST(CsvFileTest, CancellingTheDialogWritesNothing) {

@@ -68,7 +68,7 @@ void load(DataStore& store, std::vector<EpochMs> stamps) {
     for (EpochMs ms : stamps) {
         EventLogEntry e;
         e.timestamp = ms;
-        e.timestampRaw = Text(std::string_view("2024-01-01 00:00:00.000 +0000"));
+        e.timestampRaw = Text("2024-01-01 00:00:00.000 +0000");
         rows.push_back(e);
     }
     ParseResult result;

@@ -275,6 +275,10 @@ TEST_F(DataStoreTest, IngestAppendsAndLeavesEarlierListsAlone) {
     EXPECT_EQ(before->size(), 2u); // a reader's list never changes under it
     const auto after = store_.entries(LogType::event);
     ASSERT_EQ(after->size(), 3u);
+    // The merge appended a chunk: the earlier entries are shared, not copied.
+    ASSERT_EQ(after->chunkCount(), 2u);
+    EXPECT_EQ(after->chunk(0), before->chunk(0));
+    EXPECT_EQ(&after->of<LogType::event>()[1], &before->of<LogType::event>()[1]);
     EXPECT_EQ(after->id(0), before->id(0));
     EXPECT_EQ(after->timestamp(2), 3);
     EXPECT_EQ(store_.filenames(LogType::event), u("a.log, a.log, b.log"));

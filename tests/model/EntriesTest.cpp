@@ -1,6 +1,8 @@
-// Entry records and the list that owns them: identities, concatenation, the
-// texts a parse assembles, and the JSON view of a script error's parameter.
+// Entry records and the list that owns them: identities, chunks shared by a
+// merge, reading across chunks, the texts a parse assembles, and the JSON view
+// of a script error's parameter.
 
+#include "model/EntryView.h"
 #include "model/LogEntryList.h"
 #include "model/TextStorage.h"
 
@@ -17,7 +19,8 @@ std::shared_ptr<const LogEntryList> eventList(std::initializer_list<EpochMs> sta
     for (EpochMs ms : stamps) {
         EventLogEntry e;
         e.timestamp = ms;
-        e.timestampRaw = std::string_view("raw");
+        e.timestampRaw = Text("raw");
+        e.eventId = ms;
         rows.push_back(e);
     }
     return std::make_shared<const LogEntryList>(EntryVector(std::move(rows)),
@@ -84,13 +87,108 @@ TEST(LogEntryListTest, ConcatKeepsOrderAndIdentities) {
     EXPECT_EQ(b->size(), 1u);
 }
 
+TEST(LogEntryListTest, ConcatSharesTheChunksInsteadOfCopyingEntries) {
+    auto a = eventList({1, 2, 3});
+    auto b = eventList({4, 5});
+    auto c = eventList({6});
+    const EventLogEntry* firstOfA = &a->of<LogType::event>()[0];
+    auto ab = LogEntryList::concat(*a, *b);
+    auto abc = LogEntryList::concat(*ab, *c);
+    ASSERT_EQ(abc->chunkCount(), 3u);
+    // The same chunk objects, and the same entries in memory: nothing copied.
+    EXPECT_EQ(abc->chunk(0), a->chunk(0));
+    EXPECT_EQ(abc->chunk(1), b->chunk(0));
+    EXPECT_EQ(abc->chunk(2), c->chunk(0));
+    EXPECT_EQ(&abc->of<LogType::event>()[0], firstOfA);
+    EXPECT_EQ(&abc->of<LogType::event>()[3], &b->of<LogType::event>()[0]);
+    EXPECT_EQ(abc->chunkStart(2), 5u);
+    // Empty lists add no chunk; an empty list takes the other's chunks.
+    auto withEmpty = LogEntryList::concat(*LogEntryList::empty(LogType::event), *abc);
+    EXPECT_EQ(withEmpty->chunkCount(), 3u);
+    EXPECT_EQ(LogEntryList::concat(*abc, *LogEntryList::empty(LogType::event))->size(), 6u);
+}
+
+TEST(LogEntryListTest, NotesTimestampRangesPerChunk) {
+    std::vector<EventLogEntry> rows(3);
+    rows[0].timestamp = 50; // no timestamp text: only in the range of every entry
+    rows[1].timestamp = 20;
+    rows[1].timestampRaw = Text("raw");
+    rows[2].timestamp = 30;
+    rows[2].timestampRaw = Text("raw");
+    auto first = std::make_shared<const LogEntryList>(EntryVector(std::move(rows)),
+                                                      std::vector<LogEntryList::Owner>{});
+    auto joined = LogEntryList::concat(*first, *eventList({-5, 10}));
+    EXPECT_EQ(joined->timestampRange(), (TimestampRange{-5, 50}));
+    EXPECT_EQ(joined->writtenTimestampRange(), (TimestampRange{-5, 30}));
+    EXPECT_EQ(LogEntryList::empty(LogType::event)->timestampRange(), std::nullopt);
+}
+
+// Reading across chunks: every index, iteration, and a selection of rows, also
+// one that jumps chunks and skips whole chunks.
+TEST(EntryViewTest, ReadsAcrossChunksInOrderWithAndWithoutRows) {
+    auto list = eventList({0, 1, 2});
+    for (auto more : {eventList({3}), eventList({4, 5, 6, 7}), eventList({8, 9})})
+        list = LogEntryList::concat(*list, *more);
+    ASSERT_EQ(list->chunkCount(), 4u);
+
+    const auto span = list->of<LogType::event>();
+    ASSERT_EQ(span.size(), 10u);
+    for (std::size_t i = 0; i < span.size(); ++i)
+        EXPECT_EQ(span[i].eventId, static_cast<std::int64_t>(i));
+    std::vector<std::int64_t> walked;
+    for (const auto& e : span)
+        walked.push_back(e.eventId);
+    EXPECT_EQ(walked, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    const EntryView<EventLogEntry> all(FilteredEntries(list, nullptr));
+    walked.clear();
+    for (const auto& e : all)
+        walked.push_back(e.eventId);
+    EXPECT_EQ(walked, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(all[7].eventId, 7);
+
+    const struct {
+        RowIndices rows;
+    } cases[] = {{{}}, {{0}}, {{9}}, {{2, 3, 4}}, {{0, 8, 9}}, {{1, 5, 6, 7}}, {{3}}, {{2, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.rows));
+        const EntryView<EventLogEntry> view(
+            FilteredEntries(list, std::make_shared<const RowIndices>(c.rows)));
+        ASSERT_EQ(view.size(), c.rows.size());
+        std::vector<std::int64_t> expected, byIndex, byIteration;
+        for (std::uint32_t r : c.rows)
+            expected.push_back(r);
+        for (std::size_t i = 0; i < view.size(); ++i)
+            byIndex.push_back(view[i].eventId);
+        for (const auto& e : view)
+            byIteration.push_back(e.eventId);
+        EXPECT_EQ(byIndex, expected);
+        EXPECT_EQ(byIteration, expected);
+    }
+    // A list of another record type reads as empty.
+    EXPECT_TRUE(EntryView<AccessLogEntry>(FilteredEntries(list, nullptr)).empty());
+}
+
+TEST(EntryViewTest, DateWindowSelectsAcrossChunks) {
+    auto list = LogEntryList::concat(*eventList({5, 15, 25}), *eventList({10, 20, 30}));
+    const FilteredEntries window = selectDateWindow(list, 10, 25);
+    ASSERT_TRUE(window.rows());
+    EXPECT_EQ(*window.rows(), (RowIndices{1, 2, 3, 4}));
+    const EntryView<EventLogEntry> view(window);
+    std::vector<EpochMs> stamps;
+    for (const auto& e : view)
+        stamps.push_back(e.timestamp);
+    EXPECT_EQ(stamps, (std::vector<EpochMs>{15, 25, 10, 20}));
+    EXPECT_FALSE(selectDateWindow(list, std::nullopt, std::nullopt).rows()); // everything: no rows
+}
+
 TEST(LogEntryListTest, KeepsTheStorageItsTextsPointInto) {
     std::shared_ptr<const LogEntryList> list;
     {
         auto storage = std::make_shared<TextStorage>();
         storage->text = "2024-03-05 14:07:09.123 -0800\tline";
         EventLogEntry e;
-        e.timestampRaw = std::string_view(storage->text).substr(0, 29);
+        e.timestampRaw = Text(std::string_view(storage->text).substr(0, 29));
         e.description = storage->arena.join({"<", "assembled", ">"});
         std::vector<EventLogEntry> rows{e};
         list = std::make_shared<const LogEntryList>(
@@ -140,7 +238,7 @@ TEST(TextTest, OptionalTextTellsAbsentFromEmpty) {
     EXPECT_TRUE(empty == emptyFromNull);
     EXPECT_EQ(word.valueOr("fallback"), std::string_view("x"));
     EXPECT_EQ(absent.valueOr("fallback"), std::string_view("fallback"));
-    EXPECT_EQ(Text(std::string_view("Grüße")).toQString(), QStringLiteral("Grüße"));
+    EXPECT_EQ(Text("Grüße").toQString(), QStringLiteral("Grüße"));
 }
 
 // --- script error parameter as JSON ---
@@ -149,7 +247,7 @@ namespace {
 
 std::optional<QString> jsonOf(std::string_view parameter) {
     ScriptErrorEntry e;
-    e.parameter = parameter;
+    e.parameter = Text(parameter);
     return e.parameterJSON();
 }
 

@@ -56,19 +56,19 @@ inline constexpr const char* kFakeParserName = "Fake";
 
 inline void markLanguage(auto&, bool) {}
 inline void markLanguage(EventLogEntry& e, bool german) {
-    e.severityRaw = std::string_view(german ? "de" : "en");
+    e.severityRaw = Text(std::string_view(german ? "de" : "en"));
 }
 inline void markLanguage(AccessLogEntry& e, bool german) {
-    e.severityRaw = std::string_view(german ? "de" : "en");
+    e.severityRaw = Text(std::string_view(german ? "de" : "en"));
 }
 inline void markLanguage(StatsEntry& e, bool german) {
     e.goClients = german ? 49 : 1;
 }
 inline void markLanguage(TopCallStatsEntry& e, bool german) {
-    e.operation = std::string_view(german ? "de" : "en");
+    e.operation = Text(std::string_view(german ? "de" : "en"));
 }
 inline void markLanguage(ScriptEventEntry& e, bool german) {
-    e.message = std::string_view(german ? "de" : "en");
+    e.message = Text(std::string_view(german ? "de" : "en"));
 }
 
 // The event fake keeps the rest of the line in an assembled (arena) text, so
@@ -95,7 +95,7 @@ template <typename E, bool German = false> ParsedRows fakeParse(const LogLines& 
         }
         E e;
         e.timestamp = *ms;
-        e.timestampRaw = stamp;
+        e.timestampRaw = Text(stamp);
         markLanguage(e, German);
         keepRest(e, rest, arena);
         rows.push_back(e);
@@ -114,7 +114,7 @@ inline ParsedRows fakeLoadSchedules(const LogLines& lines, TextArena&) {
         if (line.empty()) continue;
         LoadSchedulesEntry e;
         e.timestamp = kFakeParseTime;
-        e.rawLine = line;
+        e.rawLine = Text(line);
         rows.push_back(e);
         diagnostics.push_back(makeDiagnostic(kFakeParserName, QStringLiteral("never reported"), line));
     }
@@ -201,7 +201,7 @@ ParseResult makeParseResult(const QString& filename, std::vector<E> rows,
 template <typename E> E entryAt(EpochMs ms, bool hasTimestampText = true) {
     E e;
     e.timestamp = ms;
-    e.timestampRaw = std::string_view(hasTimestampText ? "2024-01-01 00:00:00.000 +0000" : "");
+    e.timestampRaw = Text(std::string_view(hasTimestampText ? "2024-01-01 00:00:00.000 +0000" : ""));
     return e;
 }
 

@@ -25,8 +25,8 @@ ScriptErrorEntry scriptError(EpochMs t, const char* script, const char* step,
                              std::optional<std::int64_t> code) {
     ScriptErrorEntry e;
     e.timestamp = t;
-    e.scriptName = std::string_view(script);
-    e.scriptStep = std::string_view(step);
+    e.scriptName = Text(std::string_view(script));
+    e.scriptStep = Text(std::string_view(step));
     e.errorCode = code;
     return e;
 }
@@ -192,7 +192,7 @@ TEST(ScriptBarLabels, TheFirstPieceIsTheCode) {
 TEST(FmscwpcFigures, ThreadsAreCaseSensitiveAndTracesNeedAFrame) {
     const auto entry = [](const char* thread, std::int64_t depth) {
         FmscwpcEntry e;
-        e.thread = std::string_view(thread);
+        e.thread = Text(std::string_view(thread));
         e.stackDepth = depth;
         return e;
     };

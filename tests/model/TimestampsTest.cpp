@@ -6,7 +6,10 @@
 #include "ModelTestHelpers.h"
 #include "support/CaseNames.h"
 
+#include <QTimeZone>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,4 +292,82 @@ TEST(DisplayFormatTest, DateTimeShowsDateAndTimeToTheSecond) {
     const QString text = formatDateTime(ms);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Mar 5, 2024 2:07:09"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("PM"))) << text.toStdString();
+}
+
+namespace {
+
+// The display text as QLocale and QDateTime write it, one instant at a time.
+QString referenceDateTime(EpochMs ms) {
+    const QLocale locale;
+    QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+    if (locale.language() == QLocale::English)
+        datePattern = QStringLiteral("MMM d, yyyy");
+    else if (!datePattern.contains(QStringLiteral("yyyy")))
+        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QString timePattern = locale.timeFormat(QLocale::LongFormat);
+    timePattern.remove(QLatin1Char('t'));
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
+    return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') +
+           locale.toString(dt.time(), timePattern.trimmed());
+}
+
+// Sets the process time zone for one test and restores it afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        set(tz);
+    }
+    ~ScopedTimeZone() { set(saved_ ? saved_->c_str() : nullptr); }
+
+private:
+    static void set(const char* tz) {
+        if (tz)
+            ::setenv("TZ", tz, 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    std::optional<std::string> saved_;
+};
+
+} // namespace
+
+// The display text is written from cached patterns and offsets; it must be the
+// text QLocale writes, in every locale and across daylight-saving changes, and
+// follow a change of time zone at once.
+TEST(DisplayFormatTest, DateTimeMatchesTheLocaleInEveryZoneAndLanguage) {
+    const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),        QLocale(QLocale::Japanese, QLocale::Japan),
+        QLocale(QLocale::Korean, QLocale::SouthKorea),    QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    // US Eastern and Lord Howe (a half-hour change) as POSIX rules, and UTC.
+    for (const char* zone : {"EST5EDT,M3.2.0,M11.1.0", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "UTC0"}) {
+        ScopedTimeZone tz(zone);
+        for (const QLocale& locale : locales) {
+            test::ScopedDefaultLocale scoped(locale);
+            SCOPED_TRACE(zone + (" " + locale.name().toStdString()));
+            // Across 2024-03-10 (US clocks forward) and 2024-04-07 (Lord Howe back),
+            // every 7 min 3.5 s, and a few instants around each change.
+            const EpochMs starts[] = {
+                QDateTime(QDate(2024, 3, 9), QTime(20, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
+                QDateTime(QDate(2024, 4, 6), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch()};
+            for (EpochMs start : starts) {
+                for (EpochMs ms = start; ms < start + 26 * 3'600'000; ms += 423'500)
+                    ASSERT_EQ(formatDateTime(ms), referenceDateTime(ms)) << ms;
+            }
+        }
+    }
+}
+
+// Written in the given zone's calendar, whatever the local zone, and never
+// mixed with the day of the local text written just before.
+TEST(DisplayFormatTest, DateTimeInAnotherZoneUsesThatZonesCalendar) {
+    test::ScopedDefaultLocale english(test::englishUS());
+    ScopedTimeZone tz("EST5EDT,M3.2.0,M11.1.0");
+    const EpochMs ms = QDateTime(QDate(2024, 3, 6), QTime(2, 30), QTimeZone::utc()).toMSecsSinceEpoch();
+    EXPECT_EQ(formatDateTime(ms), QStringLiteral("Mar 5, 2024 9:30:00 PM"));
+    EXPECT_EQ(formatDateTime(ms, QTimeZone::utc()), QStringLiteral("Mar 6, 2024 2:30:00 AM"));
+    EXPECT_EQ(formatDateTime(ms, QTimeZone(9 * 3600)), QStringLiteral("Mar 6, 2024 11:30:00 AM"));
 }

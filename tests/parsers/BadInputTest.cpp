@@ -69,15 +69,13 @@ std::vector<HostileInput> hostileInputs() {
 // the sanitizer build turns into a hard check on reads.
 std::size_t touchTexts(const LogEntryList& entries) {
     std::size_t bytes = 0;
-    std::visit(
-        [&](const auto& rows) {
-            for (const auto& e : rows) {
-                bytes += e.timestampRaw.size();
-                for (char c : e.timestampRaw.view())
-                    bytes += static_cast<unsigned char>(c) == 0 ? 1 : 0;
-            }
-        },
-        entries.rows());
+    entries.forEachChunk([&](const auto& rows) {
+        for (const auto& e : rows) {
+            bytes += e.timestampRaw.size();
+            for (char c : e.timestampRaw.view())
+                bytes += static_cast<unsigned char>(c) == 0 ? 1 : 0;
+        }
+    });
     return bytes;
 }
 

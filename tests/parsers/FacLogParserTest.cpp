@@ -42,7 +42,7 @@ TEST(FacLogParser, ReadsAStructuredAlertLine) {
     EXPECT_EQ(e.category, "alert");
     EXPECT_EQ(e.errorCode, "8003");
     EXPECT_EQ(e.message, "CPU usage is above the limit, type: CPU_USAGE_EXCEED_SOFT_LIMIT");
-    EXPECT_EQ(e.notificationType, OptText(std::string_view("CPU_USAGE_EXCEED_SOFT_LIMIT")));
+    EXPECT_EQ(e.notificationType, OptText("CPU_USAGE_EXCEED_SOFT_LIMIT"));
 }
 
 TEST(FacLogParser, ReadsALifecycleLine) {

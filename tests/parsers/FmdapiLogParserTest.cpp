@@ -39,7 +39,7 @@ TEST(FmdapiLogParser, ReadsEveryColumnOfARequestLine) {
     EXPECT_EQ(e.httpMethod, "GET");
     EXPECT_EQ(e.endpoint, "/fmi/data/vLatest/databases/Sales/layouts/Invoices/records");
     EXPECT_EQ(e.usage, 1234);
-    EXPECT_EQ(e.database, OptText(std::string_view("Sales")));
+    EXPECT_EQ(e.database, OptText("Sales"));
 }
 
 TEST(FmdapiLogParser, OnlyTrimsTheLineAsAWhole) {

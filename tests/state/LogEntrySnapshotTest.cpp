@@ -31,13 +31,13 @@ TEST(LogEntrySnapshot, TakesTheWindowsDateFilteredEntriesWithoutCopying) {
     std::vector<AccessLogEntry> denials(6);
     for (std::size_t i = 0; i < denials.size(); ++i) {
         denials[i].timestamp = kT0 + static_cast<EpochMs>(i) * 1000;
-        denials[i].timestampRaw = std::string_view("2024-03-05 10:00:00");
+        denials[i].timestampRaw = Text("2024-03-05 10:00:00");
         denials[i].action = AccessAction::denied;
     }
     denials[5].timestamp = kT0 + 86'400'000; // outside the window below
     std::vector<EventLogEntry> crashes(1);
     crashes[0].timestamp = kT0 - 86'400'000; // the store holds Event entries, none in the window
-    crashes[0].timestampRaw = std::string_view("2024-03-04 10:00:00");
+    crashes[0].timestampRaw = Text("2024-03-04 10:00:00");
     crashes[0].eventId = 701;
     store.ingest(resultOf(LogType::access, std::move(denials)));
     store.ingest(resultOf(LogType::event, std::move(crashes)));

@@ -5,12 +5,12 @@
 // server whose status and records a test sets, small logs parsed by the real
 // parsers, waiting for a screen's figures, and the text of a printed PDF.
 
-#include "state/AppState.h"
-#include "support/QtTestPrinters.h"
 #include "components/print/PrintRenderer.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "server/ServerConnectionState.h"
+#include "state/AppState.h"
+#include "support/QtTestPrinters.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -259,18 +259,16 @@ std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome,
 }
 
 void appendEntriesJson(const LogEntryList& entries, std::string& out) {
-    std::visit(
-        [&](const auto& rows) {
-            for (const auto& e : rows) {
-                {
-                    ObjectWriter w(out);
-                    writeCommon(w, e);
-                    writeFields(w, e);
-                }
-                out += '\n';
+    entries.forEachChunk([&](const auto& rows) {
+        for (const auto& e : rows) {
+            {
+                ObjectWriter w(out);
+                writeCommon(w, e);
+                writeFields(w, e);
             }
-        },
-        entries.rows());
+            out += '\n';
+        }
+    });
 }
 
 std::string diagnosticJson(const DiagnosticEntry& d) {

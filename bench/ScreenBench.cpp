@@ -1,0 +1,147 @@
+// Memory of the screens over large logs, as a user meets it: loads the logs
+// the way "Begin Parsing" does (AppState::loadFiles), in a 1200 × 800 window
+// of the real application, then visits every screen of this build in turn,
+// as many rounds as asked, and prints the resident memory after the load,
+// after every visit and at the end, beside the heap in use.
+//
+//   screen_bench [--rounds N] LOG...      (default 2 rounds)
+//
+// (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
+// waits until the screen's background work has delivered.
+
+#include "HelpOption.h"
+#include "ProcessStatus.h"
+#include "app/Application.h"
+#include "model/DataStore.h"
+#include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+
+using namespace quorvane;
+
+namespace {
+
+double heapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Runs the event loop until no background work is left and nothing more is
+// posted: the screen has delivered, and what it dropped is deleted.
+void settle() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int quiet = 0; quiet < 3;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (pool->activeThreadCount() == 0) {
+            ++quiet;
+            QThread::msleep(20);
+        } else {
+            quiet = 0;
+            pool->waitForDone(50);
+        }
+    }
+}
+
+struct Sample {
+    double rssMb;
+    double heapMb;
+};
+
+Sample sample() {
+    return {static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0, heapMb()};
+}
+
+} // namespace
+
+constexpr const char* kUsage =
+    "usage: screen_bench [--rounds N] LOG...\n"
+    "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
+    "(default 2) and prints the resident memory after the load and after every visit.\n";
+
+int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    int rounds = 2;
+    QStringList logs;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else
+            logs << QString::fromLocal8Bit(argv[i]);
+    }
+    if (logs.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    QTemporaryDir settingsDir;
+    Application app(std::make_unique<DataStore>(builtinLogParsers()),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
+    installBuiltinParts(app);
+    MainWindow* window = app.newWindow();
+    window->resize(1200, 800);
+    window->show();
+    settle();
+    const Sample start = sample();
+
+    AppState& state = window->appState();
+    QElapsedTimer timer;
+    timer.start();
+    state.loadFiles(logs);
+    while (app.data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle();
+    const Sample loaded = sample();
+    std::printf("loaded %lld entries in %.1f s\n", static_cast<long long>(app.data().totalEntryCount()),
+                static_cast<double>(timer.elapsed()) / 1000.0);
+    std::printf("%-34s RSS %7.1f MB  heap %7.1f MB\n", "before loading", start.rssMb, start.heapMb);
+    std::printf("%-34s RSS %7.1f MB  heap %7.1f MB\n", "after loading (overview)", loaded.rssMb,
+                loaded.heapMb);
+
+    std::vector<ActiveView> screens;
+    for (LogType type : kAllLogTypes)
+        if (app.screens().has(ActiveView::log(type))) screens.push_back(ActiveView::log(type));
+    // Every other screen this build has, the overview last.
+    for (ActiveView::Kind kind :
+         {ActiveView::Kind::troubleshooter, ActiveView::Kind::logCorrelation, ActiveView::Kind::ganttChart,
+          ActiveView::Kind::aiAssistant, ActiveView::Kind::server, ActiveView::Kind::ddrImport,
+          ActiveView::Kind::diagnostics})
+        if (app.screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
+    screens.push_back(ActiveView::of(ActiveView::Kind::overview));
+
+    double peakRss = loaded.rssMb;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const ActiveView& view : screens) {
+            timer.restart();
+            state.setActiveView(view);
+            settle();
+            const Sample s = sample();
+            peakRss = std::max(peakRss, s.rssMb);
+            const QString name = QStringLiteral("round %1: %2").arg(round).arg(screenTitle(view));
+            std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)\n", qPrintable(name), s.rssMb, s.heapMb,
+                        static_cast<double>(timer.elapsed()) / 1000.0);
+            std::fflush(stdout);
+        }
+    }
+    const Sample end = sample();
+    std::printf("after %d rounds: RSS %.1f MB (%+.1f %% of the loaded figure), highest after a visit %.1f "
+                "MB (%+.1f %%), process peak %.1f MB\n",
+                rounds, end.rssMb, 100.0 * (end.rssMb / loaded.rssMb - 1.0), peakRss,
+                100.0 * (peakRss / loaded.rssMb - 1.0),
+                static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,565 @@
+#include "analysis/Troubleshooter.h"
+
+#include "analysis/ClientStatsAnalysis.h"
+#include "analysis/TextIndex.h"
+#include "analysis/TimeWindows.h"
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+#include "model/Timestamps.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <string_view>
+
+namespace quorvane {
+
+namespace {
+
+QString trT(const char* text) {
+    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
+}
+
+constexpr EpochMs kReferenceDateMs = 978'307'200'000; // 2001-01-01 00:00 UTC
+
+std::string_view bytesOf(const Text& text) {
+    return {text.data(), text.size()};
+}
+
+// Totals per distinct text of one column, numbered in order of first
+// appearance; the texts become QStrings only for the rows kept.
+template <typename Value> class FirstSeenGroups {
+public:
+    Value& at(const Text& text) {
+        const auto [number, added] = index_.insert(bytesOf(text));
+        if (added) values_.emplace_back();
+        return values_[number];
+    }
+    std::size_t size() const { return values_.size(); }
+    Value& value(std::size_t number) { return values_[number]; }
+    QString name(std::size_t number) const {
+        const std::string_view text = index_.text(static_cast<std::uint32_t>(number));
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    // The group numbers, largest `key` first (equal keys in order of first
+    // appearance), at most `limit` of them.
+    template <typename Key> std::vector<std::uint32_t> ranked(Key key, std::size_t limit) const {
+        std::vector<std::uint32_t> order(values_.size());
+        std::iota(order.begin(), order.end(), 0u);
+        const auto larger = [&](std::uint32_t a, std::uint32_t b) {
+            return key(values_[a]) > key(values_[b]);
+        };
+        if (limit < order.size()) {
+            std::partial_sort(
+                order.begin(), order.begin() + static_cast<std::ptrdiff_t>(limit), order.end(),
+                [&](std::uint32_t a, std::uint32_t b) { return larger(a, b) || (!larger(b, a) && a < b); });
+            order.resize(limit);
+        } else {
+            std::stable_sort(order.begin(), order.end(), larger);
+        }
+        return order;
+    }
+
+private:
+    TextIndex index_;
+    std::vector<Value> values_;
+};
+
+} // namespace
+
+// --- when --------------------------------------------------------------------
+
+QString HotSpot::id() const {
+    const double seconds = static_cast<double>(startTime - kReferenceDateMs) / 1000.0;
+    return shortestDecimal(seconds) + QLatin1Char('-') + shortestDecimal(peakElapsed);
+}
+
+QString displayName(SpikeSort sort) {
+    return sort == SpikeSort::byPeak ? trT("By Peak") : trT("By Time");
+}
+
+double spikeThreshold(double median) {
+    const double t = 3.0 * median;
+    return t > kSpikeThresholdFloor ? t : kSpikeThresholdFloor;
+}
+
+HotSpot makeHotSpot(std::span<const StatsEntry> run) {
+    HotSpot h;
+    if (run.empty()) return h;
+    h.startTime = run.front().timestamp;
+    h.endTime = run.back().timestamp;
+    h.peakElapsed = run.front().elapsedTimePerCall;
+    h.maxCallsSec = run.front().remoteCallsSec;
+    double sum = 0, wait = 0, io = 0;
+    for (const StatsEntry& e : run) {
+        h.peakElapsed = std::max(h.peakElapsed, e.elapsedTimePerCall);
+        h.maxCallsSec = std::max(h.maxCallsSec, e.remoteCallsSec);
+        sum += e.elapsedTimePerCall;
+        wait += e.waitTimePerCall;
+        io += e.ioTimePerCall;
+    }
+    h.entryCount = static_cast<std::int64_t>(run.size());
+    h.avgElapsed = sum / static_cast<double>(run.size());
+    const double processing = std::max(0.0, sum - wait - io);
+    if (wait >= io && wait >= processing)
+        h.bottleneck = QStringLiteral("Wait (Record Locking)");
+    else if (io >= wait && io >= processing)
+        h.bottleneck = QStringLiteral("I/O (Disk)");
+    else
+        h.bottleneck = QStringLiteral("Processing");
+    return h;
+}
+
+namespace {
+
+// The spike runs of n samples in time order, the k-th given by at(k).
+template <typename At> std::vector<HotSpot> spikeRuns(std::size_t n, At at, double threshold) {
+    std::vector<HotSpot> spots;
+    std::vector<StatsEntry> run;
+    for (std::size_t k = 0; k < n; ++k) {
+        const StatsEntry& e = at(k);
+        if (!(e.elapsedTimePerCall > threshold)) continue;
+        if (!run.empty() && e.timestamp - run.back().timestamp < kSpikeGapMs) {
+            run.push_back(e);
+            continue;
+        }
+        if (!run.empty()) spots.push_back(makeHotSpot(run));
+        run.assign(1, e);
+    }
+    if (!run.empty()) spots.push_back(makeHotSpot(run));
+    return spots;
+}
+
+// Remote calls in progress of n samples in time order, bucketed to the budget.
+template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::size_t n, At at, int budget) {
+    std::vector<TimeSeriesDataPoint> out;
+    if (n == 0) return out;
+    const QString series = QStringLiteral("RCIP");
+    const std::size_t b = static_cast<std::size_t>(std::max(budget, 1));
+    if (n <= b) {
+        out.reserve(n);
+        for (std::size_t k = 0; k < n; ++k)
+            out.push_back({at(k).timestamp, series, static_cast<double>(at(k).remoteCallsInProgress)});
+        return out;
+    }
+    const EpochMs first = at(0).timestamp;
+    const EpochMs span = at(n - 1).timestamp - first;
+    if (span <= 0) {
+        std::int64_t highest = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            highest = std::max(highest, at(k).remoteCallsInProgress);
+        out.push_back({first, series, static_cast<double>(highest)});
+        return out;
+    }
+    const double width = static_cast<double>(span) / static_cast<double>(b);
+    struct Bucket {
+        bool filled = false;
+        EpochMs date = 0;
+        std::int64_t value = 0;
+    };
+    std::vector<Bucket> buckets(b);
+    for (std::size_t k = 0; k < n; ++k) {
+        const StatsEntry& e = at(k);
+        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - first) / width);
+        index = std::min(index, b - 1);
+        Bucket& bucket = buckets[index];
+        if (!bucket.filled) {
+            bucket = {true, e.timestamp, e.remoteCallsInProgress};
+        } else if (e.remoteCallsInProgress > bucket.value) {
+            bucket.value = e.remoteCallsInProgress;
+        }
+    }
+    for (const Bucket& bucket : buckets)
+        if (bucket.filled) out.push_back({bucket.date, series, static_cast<double>(bucket.value)});
+    return out;
+}
+
+} // namespace
+
+std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold) {
+    return spikeRuns(
+        ordered.size(), [&](std::size_t k) -> const StatsEntry& { return ordered[k]; }, threshold);
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end(), totalOrderLess);
+    if (values.size() == 1) return values.front();
+    const double idx = p * static_cast<double>(values.size() - 1);
+    const auto lo = static_cast<std::size_t>(std::floor(idx));
+    const auto hi = std::min(values.size() - 1, static_cast<std::size_t>(std::ceil(idx)));
+    if (lo == hi) return values[lo];
+    const double f = idx - static_cast<double>(lo);
+    return (1 - f) * values[lo] + f * values[hi];
+}
+
+std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
+    const TimeOrder<std::span<const StatsEntry>> order(entries);
+    return remoteCallBuckets(
+        order.size(), [&](std::size_t k) -> const StatsEntry& { return order.entry(k); }, budget);
+}
+
+std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries) {
+    if (entries.empty()) return std::nullopt;
+    // Several files' samples come appended file by file: runs are built in
+    // time order, or a spike would end before it starts.
+    const TimeOrder<EntryView<StatsEntry>> order(entries);
+    const auto at = [&](std::size_t k) -> const StatsEntry& { return order.entry(k); };
+    const std::size_t count = order.size();
+    SpikeDetection d;
+    const double n = static_cast<double>(count);
+    std::vector<double> elapsed, remoteCalls;
+    elapsed.reserve(count);
+    remoteCalls.reserve(count);
+    const QString elapsedName = QStringLiteral("Elapsed");
+    const QString cacheName = QStringLiteral("Cache Hit %");
+    double elapsedSum = 0, cacheSum = 0;
+    double maxElapsed = at(0).elapsedTimePerCall;
+    double maxCallsSec = at(0).remoteCallsSec;
+    double minCache = at(0).cacheHitPercent;
+    double maxRCIP = static_cast<double>(at(0).remoteCallsInProgress);
+    for (std::size_t k = 0; k < count; ++k) {
+        const StatsEntry& e = at(k);
+        elapsed.push_back(e.elapsedTimePerCall);
+        remoteCalls.push_back(static_cast<double>(e.remoteCallsInProgress));
+        elapsedSum += e.elapsedTimePerCall;
+        cacheSum += e.cacheHitPercent;
+        maxElapsed = std::max(maxElapsed, e.elapsedTimePerCall);
+        maxCallsSec = std::max(maxCallsSec, e.remoteCallsSec);
+        minCache = std::min(minCache, e.cacheHitPercent);
+        maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
+    }
+    // A figure too large for the cards' integers shows clamped, never wraps.
+    d.avgElapsed = saturatingToInt64(elapsedSum / n);
+    d.maxElapsed = saturatingToInt64(maxElapsed);
+    d.rawMaxElapsed = maxElapsed;
+    d.avgCacheHit = cacheSum / n;
+    d.maxCallsSec = maxCallsSec;
+    d.minCacheHit = minCache;
+    // One point buffer for both series: a second one of millions of points
+    // would only cost fresh memory.
+    std::vector<TimeSeriesDataPoint> points;
+    points.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        points.push_back({at(k).timestamp, cacheName, at(k).cacheHitPercent});
+    d.cacheHitSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
+    points.clear();
+    for (std::size_t k = 0; k < count; ++k)
+        points.push_back({at(k).timestamp, elapsedName, at(k).elapsedTimePerCall});
+    d.elapsedSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
+    points = {};
+    d.remoteCallsSeries = remoteCallBuckets(count, at, kRemoteCallsBudget);
+    d.maxRemoteCallsInProgress = maxRCIP;
+    d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);
+    d.median = median(elapsed);
+    d.hotSpots = spikeRuns(count, at, spikeThreshold(d.median));
+    return d;
+}
+
+double elapsedChartTop(std::optional<double> rawMaxElapsed) {
+    if (!rawMaxElapsed) return 12'000;
+    const double top = 1.2 * *rawMaxElapsed;
+    return std::isfinite(top) && top > 10'000 ? top : 10'000;
+}
+
+std::vector<HotSpot> filterSpikes(const std::vector<HotSpot>& hotSpots, double minPeak, SpikeSort sort) {
+    std::vector<HotSpot> out;
+    for (const HotSpot& h : hotSpots)
+        if (h.peakElapsed >= minPeak) out.push_back(h);
+    if (sort == SpikeSort::byPeak)
+        std::stable_sort(out.begin(), out.end(),
+                         [](const HotSpot& a, const HotSpot& b) { return a.peakElapsed > b.peakElapsed; });
+    else
+        std::stable_sort(out.begin(), out.end(),
+                         [](const HotSpot& a, const HotSpot& b) { return a.startTime > b.startTime; });
+    return out;
+}
+
+std::optional<std::size_t> spikeNear(const std::vector<HotSpot>& hotSpots, EpochMs date) {
+    for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        if (hotSpots[i].startTime <= date && date <= hotSpots[i].endTime) return i;
+    std::optional<std::size_t> best;
+    EpochMs bestDistance = 0;
+    for (std::size_t i = 0; i < hotSpots.size(); ++i) {
+        const EpochMs distance =
+            std::min(std::abs(date - hotSpots[i].startTime), std::abs(date - hotSpots[i].endTime));
+        if (!best || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    if (best && bestDistance < kSpikeGapMs) return best;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> highestPeakSpike(const std::vector<HotSpot>& hotSpots) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        if (!best || hotSpots[i].peakElapsed > hotSpots[*best].peakElapsed) best = i;
+    return best;
+}
+
+std::optional<EpochMs> lowestPointDate(const std::vector<TimeSeriesDataPoint>& series) {
+    const TimeSeriesDataPoint* best = nullptr;
+    for (const auto& p : series)
+        if (!best || p.value < best->value) best = &p;
+    return best ? std::optional<EpochMs>(best->date) : std::nullopt;
+}
+
+std::optional<EpochMs> highestPointDate(const std::vector<TimeSeriesDataPoint>& series) {
+    const TimeSeriesDataPoint* best = nullptr;
+    for (const auto& p : series)
+        if (!best || p.value > best->value) best = &p;
+    return best ? std::optional<EpochMs>(best->date) : std::nullopt;
+}
+
+DateRange spikeWindow(const HotSpot& spot) {
+    return {spot.startTime - kSpikeMarginMs, spot.endTime + kSpikeMarginMs};
+}
+
+QString spikeDurationText(const HotSpot& spot) {
+    const double t = static_cast<double>(spot.endTime - spot.startTime) / 1000.0;
+    if (t < 60) return QString::number(static_cast<std::int64_t>(t)) + QStringLiteral("s");
+    if (t < 3600) return QString::number(static_cast<std::int64_t>(t / 60)) + QStringLiteral(" min");
+    return formatFixed(t / 3600, 1) + QStringLiteral(" hr");
+}
+
+double maxSpikePeak(const std::vector<HotSpot>& hotSpots) {
+    const auto i = highestPeakSpike(hotSpots);
+    return i ? hotSpots[*i].peakElapsed : 10'000;
+}
+
+std::size_t spikePageCount(std::size_t spikes) {
+    return (spikes + kSpikesPerPage - 1) / kSpikesPerPage;
+}
+
+std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
+    const std::size_t pages = spikePageCount(spikes);
+    return pages == 0 ? 0 : std::min(page, pages - 1);
+}
+
+// --- who ---------------------------------------------------------------------
+
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
+    FirstSeenGroups<ClientAggregate> groups;
+    for (const ClientStatsEntry& e : entries) {
+        if (!window.contains(e.timestamp)) continue;
+        ClientAggregate& a = groups.at(e.clientName);
+        a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
+        a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
+        a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
+        a.totalCalls = saturatingAdd(a.totalCalls, e.remoteCalls);
+        a.totalBytesIn = saturatingAdd(a.totalBytesIn, e.networkBytesIn);
+        a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
+        ++a.intervals;
+    }
+    std::vector<ClientAggregate> out;
+    out.reserve(groups.size());
+    for (std::uint32_t number :
+         groups.ranked([](const ClientAggregate& a) { return a.totalElapsed; }, groups.size())) {
+        out.push_back(std::move(groups.value(number)));
+        out.back().clientName = groups.name(number);
+    }
+    return out;
+}
+
+std::optional<double> clientAnomalyThreshold(const std::vector<ClientAggregate>& clients) {
+    if (clients.empty()) return std::nullopt;
+    std::vector<double> totals;
+    totals.reserve(clients.size());
+    for (const auto& c : clients)
+        totals.push_back(static_cast<double>(c.totalElapsed));
+    const double mean =
+        std::accumulate(totals.begin(), totals.end(), 0.0) / static_cast<double>(totals.size());
+    return mean + 2 * standardDeviation(totals);
+}
+
+bool isAnomalousClient(const ClientAggregate& client, std::optional<double> threshold) {
+    return threshold && static_cast<double>(client.totalElapsed) > *threshold;
+}
+
+QString shortClientLabel(const QString& clientName) {
+    const qsizetype paren = clientName.indexOf(QLatin1Char('('));
+    if (paren < 0) return clientName;
+    QString label = clientName.left(paren);
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype from = 0, to = label.size();
+    while (from < to && blank(label[from]))
+        ++from;
+    while (to > from && blank(label[to - 1]))
+        --to;
+    return label.mid(from, to - from);
+}
+
+std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggregate>& clients) {
+    std::vector<StackedBarSegment> out;
+    const std::size_t n = std::min(clients.size(), kTopClientBars);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ClientAggregate& a = clients[i];
+        const QString label = shortClientLabel(a.clientName);
+        const std::int64_t processing = processingTime(a.totalElapsed, a.totalWait, a.totalIO);
+        out.push_back({label, processingCategoryName(), static_cast<double>(processing)});
+        out.push_back({label, waitCategoryName(), static_cast<double>(a.totalWait)});
+        out.push_back({label, ioCategoryName(), static_cast<double>(a.totalIO)});
+    }
+    return out;
+}
+
+QString clientMatchKey(const QString& clientName) {
+    const qsizetype bracket = clientName.lastIndexOf(QStringLiteral(" ["));
+    return (bracket >= 0 ? clientName.left(bracket) : clientName).toLower();
+}
+
+bool clientKeysMatch(const QString& chosenKey, const QString& entryKey) {
+    // "" lies in every text: an empty key would match every call.
+    if (chosenKey.isEmpty() || entryKey.isEmpty()) return false;
+    return chosenKey == entryKey || entryKey.contains(chosenKey) || chosenKey.contains(entryKey);
+}
+
+CallSelection selectCalls(const EntryView<TopCallStatsEntry>& dateRangeEntries, DateRange window,
+                          const std::optional<QString>& client, bool logLoaded) {
+    CallSelection out;
+    const FilteredEntries& selection = dateRangeEntries.selection();
+    auto rows = std::make_shared<RowIndices>();
+    const QString chosenKey = client ? clientMatchKey(*client) : QString();
+    TextIndex clients; // the match is worked out once per distinct client text
+    std::vector<std::int8_t> matches;
+    EpochMs first = 0, last = 0;
+    for (std::size_t i = 0; i < dateRangeEntries.size(); ++i) {
+        const TopCallStatsEntry& e = dateRangeEntries[i];
+        first = i == 0 ? e.timestamp : std::min(first, e.timestamp);
+        last = i == 0 ? e.timestamp : std::max(last, e.timestamp);
+        if (!window.contains(e.timestamp)) continue;
+        if (client) {
+            const auto [number, added] = clients.insert(bytesOf(e.clientName));
+            if (added)
+                matches.push_back(clientKeysMatch(chosenKey, clientMatchKey(e.clientName.toQString())));
+            if (!matches[number]) continue;
+        }
+        rows->push_back(static_cast<std::uint32_t>(selection.row(i)));
+    }
+    if (!rows->empty()) {
+        out.calls = EntryView<TopCallStatsEntry>(FilteredEntries(selection.list(), std::move(rows)));
+        return out;
+    }
+    if (dateRangeEntries.empty()) {
+        out.reason = logLoaded ? NoCallsReason::noneInDateRange : NoCallsReason::noLogLoaded;
+        return out;
+    }
+    out.logFirst = first;
+    out.logLast = last;
+    if (window.lower > last || window.upper < first)
+        out.reason = NoCallsReason::logOutsideWindow;
+    else
+        out.reason = client ? NoCallsReason::noClientMatch : NoCallsReason::noneInWindow;
+    return out;
+}
+
+QString noCallsText(const CallSelection& selection) {
+    switch (selection.reason) {
+    case NoCallsReason::none:
+        return {};
+    case NoCallsReason::noLogLoaded:
+        return trT("No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual "
+                   "operations.");
+    case NoCallsReason::noneInDateRange:
+        return trT("The loaded TopCallStats log has no entries in the selected date range. Widen the date "
+                   "range to drill into individual operations.");
+    case NoCallsReason::logOutsideWindow:
+        return trT("TopCallStats log covers %1 \u2013 %2, which doesn't overlap with this spike.")
+            .arg(formatDay(selection.logFirst), formatDay(selection.logLast));
+    case NoCallsReason::noClientMatch:
+        return trT("No TopCallStats entries match this client in the spike window. The client may not have "
+                   "made any individually expensive calls during this period.");
+    case NoCallsReason::noneInWindow:
+        return trT("No TopCallStats entries found in this time window.");
+    }
+    return {};
+}
+
+// --- what --------------------------------------------------------------------
+
+CallTotals sumCalls(const EntryView<TopCallStatsEntry>& calls) {
+    CallTotals t;
+    t.calls = static_cast<std::int64_t>(calls.size());
+    for (const TopCallStatsEntry& e : calls) {
+        t.elapsed = saturatingAdd(t.elapsed, e.elapsedTime);
+        t.wait = saturatingAdd(t.wait, e.waitTime);
+        t.io = saturatingAdd(t.io, e.ioTime);
+        t.maxElapsed = std::max(t.maxElapsed, e.elapsedTime);
+    }
+    t.processing = processingTime(t.elapsed, t.wait, t.io);
+    return t;
+}
+
+QString dominantBottleneckOf(std::int64_t wait, std::int64_t io, std::int64_t processing) {
+    if (wait >= io && wait >= processing) return QStringLiteral("Wait");
+    if (io >= wait && io >= processing) return QStringLiteral("I/O");
+    return QStringLiteral("Processing");
+}
+
+QString dominantBottleneckOf(const CallTotals& totals) {
+    return dominantBottleneckOf(totals.wait, totals.io, totals.processing);
+}
+
+CallAnalysis analyzeCalls(const EntryView<TopCallStatsEntry>& calls) {
+    CallAnalysis out;
+    out.totals = sumCalls(calls);
+    FirstSeenGroups<OperationTotal> operations;
+    FirstSeenGroups<TargetSummary> targets;
+    for (const TopCallStatsEntry& e : calls) {
+        OperationTotal& op = operations.at(e.operation);
+        op.elapsed = saturatingAdd(op.elapsed, e.elapsedTime);
+        ++op.calls;
+        TargetSummary& target = targets.at(e.target);
+        target.totalElapsed = saturatingAdd(target.totalElapsed, e.elapsedTime);
+        ++target.calls;
+    }
+    for (std::uint32_t number :
+         operations.ranked([](const OperationTotal& op) { return op.elapsed; }, kTopOperations)) {
+        OperationTotal op = operations.value(number);
+        op.operation = operations.name(number);
+        out.opsByElapsed.push_back({op.operation, static_cast<double>(op.elapsed) / 1000.0});
+        out.topOperations.push_back(std::move(op));
+    }
+    for (std::uint32_t number :
+         targets.ranked([](const TargetSummary& t) { return t.totalElapsed; }, kTopTargets)) {
+        TargetSummary target = targets.value(number);
+        target.target = targets.name(number);
+        out.topTargets.push_back(std::move(target));
+    }
+    return out;
+}
+
+namespace {
+
+BottleneckAdvice advice(const QString& bottleneck, const QString& processingTitle) {
+    if (bottleneck == QLatin1String("Wait"))
+        return {trT("High Wait Times (Record Locking)"),
+                {trT("Review commit frequency in scripts"), trT("Reduce transaction scope"),
+                 trT("Check for long-running finds that hold locks"),
+                 trT("Review record access patterns across clients")}};
+    if (bottleneck == QLatin1String("I/O"))
+        return {trT("High I/O Times (Disk)"),
+                {trT("Check disk health and throughput"), trT("Review cache hit ratio in Stats.log"),
+                 trT("Add RAM to increase cache size"),
+                 trT("Move database files to faster storage (SSD/NVMe)")}};
+    return {processingTitle,
+            {trT("Look for complex unstored calculations"), trT("Check for large summary fields"),
+             trT("Optimize complex find operations"),
+             trT("Consider stored calculations or restructured queries")}};
+}
+
+} // namespace
+
+BottleneckAdvice adviceForBottleneck(const QString& bottleneck) {
+    return advice(bottleneck, trT("Processing Time Dominant"));
+}
+
+BottleneckAdvice printedBottleneckAdvice(const QString& bottleneck) {
+    return advice(bottleneck, trT("High Processing Times"));
+}
+
+} // namespace quorvane
