@@ -22,10 +22,11 @@ QString LiveServerSummary::displayText() const {
 }
 
 AssistantSummary assistantSummary(const AIAssistantState& assistant) {
-    // The chosen model and the providers found come with provider discovery;
-    // until the assistant reports them there are none.
     AssistantSummary summary;
     summary.status = assistant.status();
+    summary.selectedModelName = assistant.selectedModelName();
+    summary.connectedProviderNames = assistant.connectedProviderNames();
+    summary.isSelectedModelRemote = assistant.isSelectedModelRemote();
     return summary;
 }
 
@@ -56,7 +57,12 @@ LiveServerSummary liveServerSummary(const DataStore& store) {
 
 void watchStatusSummaries(const DataStore& store, const AIAssistantState& assistant, QObject* context,
                           std::function<void()> changed) {
-    QObject::connect(&assistant, &AIAssistantState::statusChanged, context, changed);
+    // The status, the chosen model, the providers that answered and the
+    // model list (which decides whether the chosen model is remote).
+    for (auto signal : {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelNameChanged,
+                        &AIAssistantState::connectedProvidersChanged,
+                        &AIAssistantState::availableModelsChanged, &AIAssistantState::settingsChanged})
+        QObject::connect(&assistant, signal, context, changed);
     // The store keeps one connection for the life of the process.
     if (const auto* connection = qobject_cast<const ServerConnectionState*>(store.serverConnection())) {
         QObject::connect(connection, &ServerConnectionState::statusChanged, context, changed);

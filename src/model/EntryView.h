@@ -1,8 +1,9 @@
 #pragma once
 
 // A read-only selection of one log type's entries: the shared entry list plus,
-// when not every entry is selected, the ascending row numbers selected. Cheap
-// to copy and safe to hand to any thread; it keeps its entries alive.
+// when not every entry is selected, the row numbers selected (ascending, except
+// for rows picked in a table, which keep the table's order). Cheap to copy and
+// safe to hand to any thread; it keeps its entries alive.
 
 #include "model/LogEntryList.h"
 
@@ -124,5 +125,9 @@ private:
 // entry without timestamp text is always selected. Keeps the list's order.
 FilteredEntries selectDateWindow(const LogEntryListPtr& list, std::optional<EpochMs> start,
                                  std::optional<EpochMs> end);
+
+// The entries of `list` with these ids, in the order of `ids`; an id the list
+// does not hold (its file was removed since) is left out.
+FilteredEntries selectEntryIds(const LogEntryListPtr& list, const std::vector<EntryId>& ids);
 
 } // namespace quorvane

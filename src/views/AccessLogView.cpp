@@ -218,7 +218,8 @@ void AccessLogView::refreshServer() {
 }
 
 void AccessLogView::refreshAnalyzeAction() {
-    table_->setOnAnalyzeWithAI(analyzeWithAIAction<AccessLogEntry>(appState_.aiAssistant(), LogType::access));
+    table_->setOnAnalyzeWithAI(
+        analyzeWithAIAction<AccessLogEntry>(appState_.aiAssistant(), appState_, LogType::access));
 }
 
 AccessPrintInput AccessLogView::printInput() const {

@@ -207,7 +207,7 @@ void ClientStatsView::applyRange() {
 
 void ClientStatsView::applyAIAction() {
     rawTable_->setOnAnalyzeWithAI(
-        analyzeWithAIAction<ClientStatsEntry>(appState_.aiAssistant(), LogType::clientStats));
+        analyzeWithAIAction<ClientStatsEntry>(appState_.aiAssistant(), appState_, LogType::clientStats));
 }
 
 void ClientStatsView::scrollToRawSection() {

@@ -9,15 +9,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace quorvane {
 
+namespace {
+
+// Ideographs that are numerals by their numeric value although their category
+// is a letter (the common and the financial forms of the CJK numerals).
+bool isIdeographicNumeral(char32_t c) {
+    static constexpr char32_t kNumerals[] = {
+        U'\u4E00', U'\u4E8C', U'\u4E09', U'\u56DB', U'\u4E94', U'\u516D', U'\u4E03', U'\u516B',
+        U'\u4E5D', U'\u5341', U'\u767E', U'\u5343', U'\u4E07', U'\u842C', U'\u5104', U'\u4EBF',
+        U'\u5146', U'\u96F6', U'\u5E7A', U'\u58F9', U'\u8D30', U'\u8CB3', U'\u53C1', U'\u53C3',
+        U'\u8086', U'\u4F0D', U'\u9646', U'\u9678', U'\u67D2', U'\u634C', U'\u7396', U'\u62FE',
+        U'\u4F70', U'\u4EDF', U'\u5EFF', U'\u5345', U'\u534C'};
+    return std::find(std::begin(kNumerals), std::end(kNumerals), c) != std::end(kNumerals);
+}
+
+bool isNumeral(char32_t c) {
+    return QChar::isNumber(c) || isIdeographicNumeral(c);
+}
+
+} // namespace
+
 std::optional<std::int64_t> parseContextLengthText(const QString& text) {
+    // Characters as the user sees them: one whose first code point is a
+    // numeral is kept whole (a digit with a combining mark stays one
+    // character, and so cannot be read as a digit).
     QList<char32_t> kept;
-    for (const char32_t scalar : text.toUcs4())
-        if (QChar::isNumber(scalar)) kept.append(scalar);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        const auto scalars = QStringView(text).sliced(start, end - start).toUcs4();
+        if (!scalars.isEmpty() && isNumeral(char32_t(scalars.front())))
+            for (const auto scalar : scalars)
+                kept.append(char32_t(scalar));
+        start = end;
+    }
     if (kept.isEmpty()) return std::nullopt;
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;

@@ -19,14 +19,15 @@ class EntryTableSlot {
 public:
     template <typename E>
     DataTableView<E>* install(std::vector<DataTableColumn<E>> columns, DataTableOptions options,
-                              QWidget* page, AIAssistantState& assistant, LogType type) {
+                              QWidget* page, AIAssistantState& assistant, AIContextSource& window,
+                              LogType type) {
         auto* table = new DataTableView<E>(std::move(columns), std::move(options), page);
         table_ = table;
         setRows_ = [table](const FilteredEntries& rows) { table->setItems(EntryView<E>(rows)); };
         table->setMinimumHeight(520);
         page->layout()->addWidget(table);
-        const auto refresh = [table, &assistant, type] {
-            table->setOnAnalyzeWithAI(analyzeWithAIAction<E>(assistant, type));
+        const auto refresh = [table, &assistant, &window, type] {
+            table->setOnAnalyzeWithAI(analyzeWithAIAction<E>(assistant, window, type));
         };
         QObject::connect(&assistant, &AIAssistantState::statusChanged, table, refresh);
         refresh();

@@ -275,7 +275,8 @@ void EventLogView::applyTimeline() {
 }
 
 void EventLogView::applyAIAction() {
-    table_->setOnAnalyzeWithAI(analyzeWithAIAction<EventLogEntry>(appState_.aiAssistant(), LogType::event));
+    table_->setOnAnalyzeWithAI(
+        analyzeWithAIAction<EventLogEntry>(appState_.aiAssistant(), appState_, LogType::event));
 }
 
 void EventLogView::updateOverlay() {

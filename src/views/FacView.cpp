@@ -190,7 +190,8 @@ void FacView::refreshRows() {
 }
 
 void FacView::refreshAnalyzeAction() {
-    table_->setOnAnalyzeWithAI(analyzeWithAIAction<FacEntry>(appState_.aiAssistant(), LogType::fac));
+    table_->setOnAnalyzeWithAI(
+        analyzeWithAIAction<FacEntry>(appState_.aiAssistant(), appState_, LogType::fac));
 }
 
 FacPrintInput FacView::printInput() const {

@@ -130,7 +130,7 @@ FmscwpcView::FmscwpcView(AppState& appState, QWidget* parent)
 
     table_ = tableSlot_.install(fmscwpcTableColumns(),
                                 DataTableOptions{50, QStringLiteral("fmscwpc"), 0, true, true, title},
-                                page.content, appState_.aiAssistant(), LogType::fmscwpc);
+                                page.content, appState_.aiAssistant(), appState_, LogType::fmscwpc);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
             [this] { subtitleLabel_->setText(subtitle()); });

@@ -90,7 +90,7 @@ protected:
     template <typename E> void installTable(std::vector<DataTableColumn<E>> columns) {
         tableSlot_.install(std::move(columns),
                            DataTableOptions{50, config_.csvName, 0, true, true, config_.title}, tableHost_,
-                           appState_.aiAssistant(), controller_->logType());
+                           appState_.aiAssistant(), appState_, controller_->logType());
         attachTable();
     }
 

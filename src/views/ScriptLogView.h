@@ -84,7 +84,7 @@ protected:
     template <typename E> DataTableView<E>* installTable(std::vector<DataTableColumn<E>> columns) {
         DataTableView<E>* table = tableSlot_.install(
             std::move(columns), DataTableOptions{50, config_.csvName, 0, true, true, config_.title},
-            tableHost_, appState_.aiAssistant(), controller_->logType());
+            tableHost_, appState_.aiAssistant(), appState_, controller_->logType());
         refreshAll();
         return table;
     }

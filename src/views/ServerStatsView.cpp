@@ -295,7 +295,8 @@ void ServerStatsView::applyRange() {
 }
 
 void ServerStatsView::applyAIAction() {
-    table_->setOnAnalyzeWithAI(analyzeWithAIAction<StatsEntry>(appState_.aiAssistant(), LogType::stats));
+    table_->setOnAnalyzeWithAI(
+        analyzeWithAIAction<StatsEntry>(appState_.aiAssistant(), appState_, LogType::stats));
 }
 
 void ServerStatsView::showEvent(QShowEvent* event) {

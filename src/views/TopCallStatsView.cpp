@@ -422,7 +422,7 @@ void TopCallStatsView::rebuildCallTable() {
         this);
     callTable_->grid()->setFitToRows(true);
     callTable_->setOnAnalyzeWithAI(
-        analyzeWithAIAction<TopCallStatsEntry>(appState_.aiAssistant(), LogType::topCallStats));
+        analyzeWithAIAction<TopCallStatsEntry>(appState_.aiAssistant(), appState_, LogType::topCallStats));
     callTableSlot_->addWidget(callTable_);
     applyRows();
 }

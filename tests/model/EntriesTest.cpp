@@ -182,6 +182,24 @@ TEST(EntryViewTest, DateWindowSelectsAcrossChunks) {
     EXPECT_FALSE(selectDateWindow(list, std::nullopt, std::nullopt).rows()); // everything: no rows
 }
 
+TEST(EntryViewTest, RowsPickedByIdKeepTheirOrderAcrossChunks) {
+    const auto a = eventList({1, 2});
+    const auto b = eventList({3, 4, 5}); // later ids, first in the list
+    const auto elsewhere = eventList({9});
+    const auto list = LogEntryList::concat(*b, *a);
+    const auto idOf = [](const LogEntryList& l, std::size_t i) { return l.id(i); };
+    const FilteredEntries picked =
+        selectEntryIds(list, {idOf(*b, 2), idOf(*a, 0), idOf(*elsewhere, 0), idOf(*b, 0)});
+    ASSERT_TRUE(picked.rows());
+    EXPECT_EQ(*picked.rows(), (RowIndices{2, 3, 0}));
+    std::vector<EpochMs> stamps;
+    for (const auto& e : EntryView<EventLogEntry>(picked))
+        stamps.push_back(e.timestamp);
+    EXPECT_EQ(stamps, (std::vector<EpochMs>{5, 1, 3}));
+    EXPECT_TRUE(selectEntryIds(list, {}).isEmpty());
+    EXPECT_TRUE(selectEntryIds(nullptr, {idOf(*a, 0)}).isEmpty());
+}
+
 TEST(LogEntryListTest, KeepsTheStorageItsTextsPointInto) {
     std::shared_ptr<const LogEntryList> list;
     {

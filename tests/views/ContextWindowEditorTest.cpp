@@ -39,9 +39,15 @@ TEST(ContextLengthText, KeepsNumericCharactersAndReadsAsciiDigitsOnly) {
         {u"9223372036854775807"_s, std::numeric_limits<std::int64_t>::max()},
         {u"9223372036854775808"_s, std::nullopt},
         {u"12345678901234567890"_s, std::nullopt},
-        {QString::fromUtf8("\u0663\u0662"), std::nullopt}, // Arabic-Indic digits
-        {QString::fromUtf8("4\u00BD"), std::nullopt},      // a fraction is numeric, not readable
-        {QString::fromUtf8("\U0001D7D9"), std::nullopt},   // a mathematical digit outside the BMP
+        {QString::fromUtf8("\u0663\u0662"), std::nullopt},  // Arabic-Indic digits
+        {QString::fromUtf8("4\u00BD"), std::nullopt},       // a fraction is numeric, not readable
+        {QString::fromUtf8("\U0001D7D9"), std::nullopt},    // a mathematical digit outside the BMP
+        {QString::fromUtf8("3\u4E07"), std::nullopt},       // an ideographic numeral is kept, not readable
+        {QString::fromUtf8("12\u0301"), std::nullopt},      // a digit with a mark is one character
+        {QString::fromUtf8("1\uFE0F\u20E3"), std::nullopt}, // a keycap
+        {QString::fromUtf8("\u00B2"), std::nullopt},        // a superscript
+        {QString::fromUtf8("\u2167"), std::nullopt},        // a Roman numeral
+        {QString::fromUtf8("8 \u2009k"), 8},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseContextLengthText(c.text), c.value) << c.text.toStdString();
