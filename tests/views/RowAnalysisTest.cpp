@@ -129,11 +129,23 @@ protected:
                   QStringLiteral("Analyze 3 selected ") + englishName(type) + QStringLiteral(" entries"));
         const QString prompt = userPrompt(asked);
         EXPECT_TRUE(prompt.contains(QStringLiteral("SELECTED ENTRIES (3 of ") + englishName(type) + u"):"));
+        // One entry per tagged line (a Web Publishing entry continues with its
+        // stack), each naming its row's timestamp, in the table's order.
         const QStringList lines = selectedLines(prompt);
-        ASSERT_EQ(lines.size(), 3) << prompt.toStdString();
+        ASSERT_FALSE(lines.isEmpty()) << prompt.toStdString();
+        const QString tag = lines[0].section(QLatin1Char(']'), 0, 0) + QLatin1Char(']');
+        QStringList entries;
+        for (const QString& line : lines) {
+            if (line.startsWith(tag))
+                entries.append(line);
+            else if (!entries.isEmpty())
+                entries.last() += QLatin1Char('\n') + line;
+        }
+        ASSERT_EQ(entries.size(), 3) << prompt.toStdString();
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_TRUE(lines[static_cast<qsizetype>(i)].contains(rows[i].timestampRaw.toQString()))
-                << lines[static_cast<qsizetype>(i)].toStdString();
+            EXPECT_TRUE(entries[static_cast<qsizetype>(i)].startsWith(tag + QLatin1Char(' ') +
+                                                                      rows[i].timestampRaw.toQString()))
+                << entries[static_cast<qsizetype>(i)].toStdString();
         waitForAnswer();
         EXPECT_EQ(assistant().messages().back().content, emulator::cannedAnswer());
     }
