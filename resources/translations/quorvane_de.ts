@@ -431,7 +431,7 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Das Data API-Protokoll erfasst die Aktivität von FileMaker Data API-Aufrufen. Es enthält:
 - alle aufgetretenen FileMaker Data API-Fehler
 - die Größe der ausgegebenen Nutzdaten je FileMaker Data API-Aufruf (Bytes)
-- Informationen über FileMaker Data API-Aufrufe, die auf gehostete Datenbanken zugreifen
+- Informationen über FileMaker Data API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
 
 Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
@@ -448,7 +448,7 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Das OData API-Protokoll erfasst die Aktivität von OData API-Aufrufen. Es enthält:
 - alle aufgetretenen OData API-Fehler
 - die Größe der ausgegebenen Nutzdaten je OData API-Aufruf
-- Informationen über OData API-Aufrufe, die auf gehostete Datenbanken zugreifen
+- Informationen über OData API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
 
 Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
