@@ -3609,7 +3609,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation>Serverereignisse, Fehler, Zeitplanausführung und Prozessverwaltung</translation>
+        <translation>Serverereignisse, Fehler, Zeitpläne und Prozessverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3659,7 +3659,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>Serverseitige Script-Fehler: welches Script, welcher Schritt, welcher Fehlercode (Fehlerprotokollierung setzen)</translation>
+        <translation>Serverseitige Script-Fehler: Script, Schritt, Fehlercode (Fehlerprotokollierung setzen)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7504,7 +7504,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation>Zeitachse der Serveraktivität</translation>
+        <translation>Serveraktivität</translation>
     </message>
     <message>
         <location line="+4"/>
