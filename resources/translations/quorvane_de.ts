@@ -702,7 +702,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation>Zeitplan-Zeitüberschreitung</translation>
+        <translation>Zeitplan-Timeout</translation>
     </message>
     <message>
         <location line="+1"/>
