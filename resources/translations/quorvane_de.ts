@@ -2946,7 +2946,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Sechs Karten: Max. offene Datenbanken (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer %, Min. Cache-Treffer % (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
+        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer %, Min. Cache-Treffer % (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6478,12 +6478,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation>Höchster Schweregrad</translation>
+        <translation>Höchste Stufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation>Analysierte Protokolltypen</translation>
+        <translation>Protokolltypen</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -7207,7 +7207,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation>Max. offene Datenbanken</translation>
+        <translation>Max. offene DBs</translation>
     </message>
     <message>
         <location line="+1"/>
