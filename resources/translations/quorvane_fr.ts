@@ -1003,17 +1003,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation>Événements de script — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
+        <translation>Script Events — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation>Journal des événements — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
+        <translation>Event Log — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation>Journal d’accès — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
+        <translation>Access Log — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1033,7 +1033,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Erreurs API — le taux d’erreurs minimal en pourcentage.</translation>
+        <translation>Data API / OData / WPE Errors — le taux d’erreurs minimal en pourcentage.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1043,7 +1043,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation>Chaque section de seuils concernée comporte une zone dépliable « Ignorer des erreurs » qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal ; elles ne sont exclues que de l’analyse de corrélation.</translation>
+        <translation>Chaque section de seuils concernée comporte une zone dépliable « Omit errors » qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal ; elles ne sont exclues que de l’analyse de corrélation.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1448,12 +1448,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Appels principaux — la colonne Cible remplace les cibles par leurs vrais noms : `table(204)` → le nom de la table ; `field definitions(7)` → le nom de la rubrique.</translation>
+        <translation>Appels principaux — la colonne Target remplace les cibles par leurs vrais noms : `table(204)` → le nom de la table ; `field definitions(7)` → le nom de la rubrique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Panneau des cibles principales des Appels principaux — reçoit les colonnes Enregistrements, Calculs non stockés et Non indexées. Développer une ligne affiche le détail par rubrique avec le type, l’indexation et les options de contrôle.</translation>
+        <translation>Panneau Cibles principales des Appels principaux — reçoit les colonnes Records, Unstored Calcs et Unindexed. Développer une ligne affiche le détail par rubrique avec le type, l’indexation et les options de contrôle.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1893,7 +1893,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Niveau, Erreur (code et description), Méthode HTTP, Point de terminaison, Adresse IP, Nom du compte et Base de données. La colonne Erreur affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address, Account Name et Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2011,7 +2011,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Niveau, Erreur (code et description), Méthode HTTP, Point de terminaison, Adresse IP et Nom du compte ; il n’y a pas de colonne Base de données. La colonne Erreur affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address et Account Name ; il n’y a pas de colonne Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2061,7 +2061,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Gravité, Composant, Catégorie, Code d’erreur, Adresse IP et Message. Survolez un code d’erreur pour voir sa description. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Severity, Component, Category, Error Code, IP Address et Message. Survolez un code d’erreur pour voir sa description. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2126,7 +2126,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Erreur FM, Description de l’erreur, Nombre, Programme/Déclencheur, Base de données, Script, N° de pas et le texte du pas. Description de l’erreur explique le code en clair d’après le dictionnaire intégré des codes d’erreur FileMaker. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # et le texte du pas. Error Description explique le code en clair d’après le dictionnaire intégré des codes d’erreur FileMaker. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2191,12 +2191,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Fichier, Compte, Script, Pas, N° de pas, Erreur (traduite en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Paramètre. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, File, Account, Script, Step, Step #, Error (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Parameter. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation>Le paramètre personnalisé transmis à « Définir journalisation des erreurs » peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Paramètre affiche un badge « { } » ; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
+        <translation>Le paramètre personnalisé transmis à « Définir journalisation des erreurs » peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge « { } » ; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2396,7 +2396,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Gravité (badge coloré), ID d’événement, Catégorie, Serveur et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Severity (badge coloré), Event ID, Category, Server et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2491,7 +2491,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>La colonne Dernière version indique la version de FileMaker Pro la plus récente avec laquelle chaque utilisateur s’est connecté, ce qui aide à repérer les clients à jour.</translation>
+        <translation>La colonne Dernière version indique la version de FileMaker Pro la plus récente avec laquelle chaque utilisateur s’est connecté, ce qui aide à repérer les clients restés sur d’anciennes versions.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2521,7 +2521,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Action (badge coloré), Client, Type, Base de données, Compte, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Action (badge coloré), Client, Type, Database, Account, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2816,12 +2816,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Opération, Cible, Écoulé, Attente, E/S, Réseau entrant, Réseau sortant et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données : le nom de la cible, Appels et Écoulé total. Lorsqu’un serveur est connecté, une colonne Taille du fichier et une colonne d’état du chiffrement apparaissent aussi.</translation>
+        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données : le nom de la cible, Calls et Total Elapsed. Lorsqu’un serveur est connecté, une colonne File Size et une colonne d’état du chiffrement apparaissent aussi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2896,12 +2896,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Un tableau des totaux par client avec les colonnes Client, Intervalles, Appels, Écoulé, Écoulé max., Attente, E/S, Octets entrants et Octets sortants, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
+        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique des appels distants. Ses colonnes sont Horodatage, Client, Appels, Écoulé, Attente, E/S, Réseau entrant et Réseau sortant, et vous pouvez l’exporter en CSV.</translation>
+        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique des appels distants. Ses colonnes sont Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2996,7 +2996,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Pro, Go, WD, ODBC, BD, Cache %, Appels/s, RCIP, Écoulé/appel, Attente/appel, E/S/appel, Réseau entrant, Réseau sortant, Lecture disque et Écriture disque. Cache % est en rouge sous 95 % et en orange de 95 à 99 % ; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 % ; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3256,7 +3256,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Gravité, IP client, Compte, Module (XML/JSON), Erreur FM, Octets et Message. Survolez un code d’erreur pour voir sa description ; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes et Message. Survolez un code d’erreur pour voir sa description ; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3518,7 +3518,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation>Utiliser le filtre Ignorer des erreurs des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
+        <translation>Utiliser le filtre « Omit errors » des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3538,7 +3538,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation>Utiliser le filtre Ignorer des erreurs pour exclure de la détection les codes d’erreur bénins connus</translation>
+        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les codes d’erreur bénins connus</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3558,7 +3558,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation>Utiliser le filtre Ignorer des erreurs pour exclure de la détection les ID d’événements bénins connus</translation>
+        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les ID d’événements bénins connus</translation>
     </message>
     <message>
         <location line="+9"/>
