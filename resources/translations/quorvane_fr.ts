@@ -1272,7 +1272,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>Chronologie de l’activité serveur</translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
@@ -2266,7 +2266,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation>Cliquez sur Se connecter.</translation>
+        <translation>Cliquez sur Connecter.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2686,7 +2686,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation>Toute la vue — appuyez sur %1 (ou choisissez Fichier → Imprimer) pour imprimer tout ce que vous voyez : les graphiques, le tableau de données filtré et les filtres actifs. Une analyse IA déjà effectuée est ajoutée à la fin. Les vues d’outils comme la Chronologie de l’activité serveur s’impriment automatiquement en paysage.</translation>
+        <translation>Toute la vue — appuyez sur %1 (ou choisissez Fichier → Imprimer) pour imprimer tout ce que vous voyez : les graphiques, le tableau de données filtré et les filtres actifs. Une analyse IA déjà effectuée est ajoutée à la fin. Les vues d’outils comme la Chronologie serveur s’impriment automatiquement en paysage.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3599,12 +3599,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation>Opérations de base de données les plus coûteuses, avec répartition détaillée des temps</translation>
+        <translation>Opérations de base de données les plus coûteuses, détail des temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation>Journal des événements</translation>
+        <translation>Événements serveur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3644,7 +3644,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation>Événements de script</translation>
+        <translation>Événements script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3654,12 +3654,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Erreurs de script</translation>
+        <translation>Erreurs script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>Erreurs de script côté serveur : script, pas et code d’erreur (Définir journalisation des erreurs)</translation>
+        <translation>Erreurs côté serveur : script, pas et code (Définir journalisation des erreurs)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3704,7 +3704,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation>Chargement des programmes</translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3819,7 +3819,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation>Chronologie de l’activité serveur</translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3888,7 +3888,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>Chronologie de l’activité serveur</translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6152,7 +6152,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation>Chronologie de l’activité serveur — vue sur 24 heures</translation>
+        <translation>Chronologie serveur — vue sur 24 heures</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -6192,7 +6192,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation>Chronologie de l’activité serveur</translation>
+        <translation>Chronologie serveur</translation>
     </message>
 </context>
 <context>
@@ -6810,7 +6810,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation>Génère les 13 types de journaux avec 14 jours de données d’exemple corrélées, dont des pics de performances, des sessions de programmes et une activité de scripts pour les démonstrations.</translation>
+        <translation>Génère les 13 types de journaux sur 14 jours de données corrélées, avec pics de performances, sessions de programmes et activité de scripts.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6820,7 +6820,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation>Le nombre d’entrées est ajusté par type de journal selon des proportions réalistes</translation>
+        <translation>Volume ajusté par type de journal, en proportions réalistes</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7139,7 +7139,7 @@ Empreinte SHA-256 :</translation>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation>Se connecter</translation>
+        <translation>Connecter</translation>
     </message>
 </context>
 <context>
@@ -7415,7 +7415,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation>Se connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7504,7 +7504,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation>Chronologie de l’activité serveur</translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+4"/>
