@@ -6483,7 +6483,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation>Types de journaux analysés</translation>
+        <translation>Journaux analysés</translation>
     </message>
     <message>
         <location line="+34"/>
