@@ -1791,7 +1791,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation>Chargement des programmes</translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2266,7 +2266,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation>Cliquez sur Connecter.</translation>
+        <translation>Cliquez sur Connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3281,7 +3281,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types de programmes (le nombre de types de programmes distincts).</translation>
+        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types (le nombre de types de programmes distincts).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4655,7 +4655,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation>Analyse…</translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -5734,7 +5734,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5947,7 +5947,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6162,7 +6162,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -6371,7 +6371,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation>Chargement des programmes</translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="-65"/>
@@ -6391,7 +6391,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation>Types de programmes</translation>
+        <translation>Types</translation>
     </message>
 </context>
 <context>
@@ -6741,7 +6741,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -6891,7 +6891,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7079,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
@@ -7139,7 +7139,7 @@ Empreinte SHA-256 :</translation>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation>Connecter</translation>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -7415,7 +7415,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation>Connecter</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7822,7 +7822,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation>Analyse...</translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
