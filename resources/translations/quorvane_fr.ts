@@ -3281,7 +3281,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types (le nombre de types de programmes distincts).</translation>
+        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types (le nombre de types de programmes distincts).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3659,7 +3659,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>Erreurs côté serveur : script, pas et code (Définir journalisation des erreurs)</translation>
+        <translation>Erreurs côté serveur : script, pas et code (Définir journalisation des erreurs)</translation>
     </message>
     <message>
         <location line="+2"/>
