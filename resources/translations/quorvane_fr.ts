@@ -1686,7 +1686,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation>Générateur de journaux d’exemple</translation>
+        <translation>Journaux d’exemple</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
