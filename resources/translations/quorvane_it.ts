@@ -805,7 +805,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation>Questo passaggio mostra una sequenza temporale delle prestazioni del server con rilevamento automatico dei picchi. Indica il tipo principale di collo di bottiglia ed evidenzia i periodi con i tempi trascorsi più alti. Fai clic su un picco rilevato per vederne i dettagli.</translation>
+        <translation>Questo passaggio mostra una cronologia delle prestazioni del server con rilevamento automatico dei picchi. Indica il tipo principale di collo di bottiglia ed evidenzia i periodi con i tempi trascorsi più alti. Fai clic su un picco rilevato per vederne i dettagli.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -893,7 +893,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation>Questo passaggio mostra un&apos;unica sequenza temporale di tutte le anomalie dell&apos;incidente, disposte per tipo di log. La sezione di ogni tipo di log ha schede statistiche e una tabella dati cliccabile delle anomalie trovate nella finestra temporale dell&apos;incidente. Il pulsante &quot;Vai all&apos;analisi della causa&quot; scorre fino alla sezione di analisi.</translation>
+        <translation>Questo passaggio mostra un&apos;unica cronologia di tutte le anomalie dell&apos;incidente, disposte per tipo di log. La sezione di ogni tipo di log ha schede statistiche e una tabella dati cliccabile delle anomalie trovate nella finestra temporale dell&apos;incidente. Il pulsante &quot;Vai all&apos;analisi della causa&quot; scorre fino alla sezione di analisi.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1023,7 +1023,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Statistiche chiamate principali — la soglia delle chiamate lente e la percentuale minima.</translation>
+        <translation>Chiamate principali — la soglia delle chiamate lente e la percentuale minima.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,7 +1109,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation>Lo strumento richiede il registro eventi (per gli script programmati) o il registro accessi (per le sessioni PSoS), o entrambi; più dati sono caricati, più completa è la sequenza temporale. È elencato nella barra laterale sotto Strumenti quando è disponibile.</translation>
+        <translation>Lo strumento richiede il registro eventi (per gli script programmati) o il registro accessi (per le sessioni PSoS), o entrambi; più dati sono caricati, più completa è la cronologia. È elencato nella barra laterale sotto Strumenti quando è disponibile.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1169,7 +1169,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation>Quando sono caricati sia il registro eventi sia il registro accessi, la sequenza temporale li incrocia per un quadro più completo:</translation>
+        <translation>Quando sono caricati sia il registro eventi sia il registro accessi, la cronologia li incrocia per un quadro più completo:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1272,7 +1272,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>Sequenza temporale attività server</translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
@@ -1362,7 +1362,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation>Correlazione log (passaggio 2) — analizza l&apos;intera sequenza temporale dell&apos;incidente con tutte le sue anomalie, per l&apos;analisi della causa principale.</translation>
+        <translation>Correlazione log (passaggio 2) — analizza l&apos;intera cronologia dell&apos;incidente con tutte le sue anomalie, per l&apos;analisi della causa principale.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1448,12 +1448,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Statistiche chiamate principali — la colonna Destinazione risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
+        <translation>Chiamate principali — la colonna Destinazione risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Pannello delle destinazioni principali di Statistiche chiamate principali — acquisisce le colonne Record, Calcoli non memorizzati e Non indicizzati. Espandere una riga mostra i dettagli a livello di campo con tipo, indicizzazione e indicatori di convalida.</translation>
+        <translation>Pannello Destinazioni principali della vista Chiamate principali — acquisisce le colonne Record, Calcoli non memorizzati e Non indicizzati. Espandere una riga mostra i dettagli a livello di campo con tipo, indicizzazione e indicatori di convalida.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1655,12 +1655,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>Gli stessi nomi di client compaiono in Statistiche client e in Statistiche chiamate principali.</translation>
+        <translation>Gli stessi nomi di client compaiono nelle viste Statistiche client e Chiamate principali.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>I picchi di prestazioni in Statistiche server hanno un&apos;attività corrispondente in Statistiche client e in Statistiche chiamate principali.</translation>
+        <translation>I picchi di prestazioni in Statistiche server hanno un&apos;attività corrispondente nelle viste Statistiche client e Chiamate principali.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1731,7 +1731,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation>Statistiche chiamate principali</translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1843,7 +1843,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation>Filtri di riga dai pannelli di dettaglio, dalla sequenza temporale e dalla tabella degli errori — una barra indicatrice dei filtri mostra i filtri attivi, con un pulsante che li cancella.</translation>
+        <translation>Filtri di riga dai pannelli di dettaglio, dalla cronologia e dalla tabella degli errori — una barra indicatrice dei filtri mostra i filtri attivi, con un pulsante che li cancella.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1942,7 +1942,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation>Sequenza temporale delle richieste</translation>
+        <translation>Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -2151,7 +2151,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation>Sequenza temporale eventi script</translation>
+        <translation>Cronologia eventi script</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2226,7 +2226,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation>Sequenza temporale errori</translation>
+        <translation>Cronologia errori</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2291,7 +2291,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Statistiche chiamate principali: le dimensioni dei file di database e il loro stato di crittografia.</translation>
+        <translation>Chiamate principali: le dimensioni dei file di database e il loro stato di crittografia.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2596,7 +2596,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>La maggior parte dei grafici temporali supporta la selezione di un intervallo trascinando per filtrare. Fai clic e trascina su un grafico a linee nelle viste Registro eventi, Registro accessi, Data API, OData, Eventi script, Statistiche chiamate principali, Statistiche client, Statistiche server, Admin Console o WPE per evidenziare un intervallo di tempo; sotto il cursore compare una banda blu. Rilascia il mouse per applicare l&apos;intervallo, e la tabella dati sottostante viene filtrata sulle voci di quella finestra.</translation>
+        <translation>La maggior parte dei grafici temporali supporta la selezione di un intervallo trascinando per filtrare. Fai clic e trascina su un grafico a linee nelle viste Registro eventi, Registro accessi, Data API, OData, Eventi script, Chiamate principali, Statistiche client, Statistiche server, Admin Console o WPE per evidenziare un intervallo di tempo; sotto il cursore compare una banda blu. Rilascia il mouse per applicare l&apos;intervallo, e la tabella dati sottostante viene filtrata sulle voci di quella finestra.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2686,7 +2686,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation>L&apos;intera vista — premi %1 (o scegli File → Stampa) per stampare tutto ciò che stai guardando: i grafici correnti, la tabella dati filtrata e i filtri attivi. Un&apos;analisi IA che hai eseguito viene aggiunta in fondo. Le viste degli strumenti come la Sequenza temporale attività server vengono stampate automaticamente in orizzontale.</translation>
+        <translation>L&apos;intera vista — premi %1 (o scegli File → Stampa) per stampare tutto ciò che stai guardando: i grafici correnti, la tabella dati filtrata e i filtri attivi. Un&apos;analisi IA che hai eseguito viene aggiunta in fondo. Le viste degli strumenti come la Cronologia attività vengono stampate automaticamente in orizzontale.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2726,7 +2726,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>Statistiche chiamate principali registra le operazioni di database più costose sul server, con tempo trascorso, tempo di attesa (blocco record), tempo I/O e byte di rete. È il log principale per diagnosticare le prestazioni lente.</translation>
+        <translation>Il log Chiamate principali (TopCallStats) registra le operazioni di database più costose sul server, con tempo trascorso, tempo di attesa (blocco record), tempo I/O e byte di rete. È il log principale per diagnosticare le prestazioni lente.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3071,7 +3071,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation>Connettiti al server per vedere le dimensioni dei file accanto a Statistiche chiamate principali. Un file grande con un alto volume di chiamate racconta una storia diversa da uno piccolo.</translation>
+        <translation>Connettiti al server per vedere le dimensioni dei file nella vista Chiamate principali. Un file grande con un alto volume di chiamate racconta una storia diversa da uno piccolo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3111,7 +3111,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>Statistiche chiamate principali e la risoluzione problemi suddividono i colli di bottiglia delle prestazioni in tre categorie:</translation>
+        <translation>La vista Chiamate principali e la risoluzione problemi suddividono i colli di bottiglia delle prestazioni in tre categorie:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3594,7 +3594,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>Statistiche chiamate principali</translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3819,12 +3819,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation>Sequenza temporale attività server</translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation>Sequenza temporale di tutta l&apos;attività del server — script programmati, sessioni PSoS e connessioni dei client di ogni tipo</translation>
+        <translation>Cronologia di tutta l&apos;attività del server — script programmati, sessioni PSoS e connessioni dei client di ogni tipo</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -3888,7 +3888,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>Sequenza temporale attività server</translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4276,7 +4276,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>Esamina Statistiche chiamate principali per identificare le operazioni costose specifiche e le tabelle di destinazione</translation>
+        <translation>Esamina la vista Chiamate principali per identificare le operazioni costose specifiche e le tabelle di destinazione</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5593,7 +5593,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Strumentati: Registro eventi, Registro accessi, Eventi script, FAC, Data API, OData, Web Publishing, Statistiche server, Statistiche chiamate principali, Statistiche client, WPE.</translation>
+        <translation>Strumentati: Registro eventi, Registro accessi, Eventi script, FAC, Data API, OData, Web Publishing, Statistiche server, Chiamate principali, Statistiche client, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5795,7 +5795,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation>Sequenza temporale eventi</translation>
+        <translation>Cronologia eventi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5932,7 +5932,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation>Sequenza temporale eventi</translation>
+        <translation>Cronologia eventi</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6152,7 +6152,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation>Sequenza temporale attività server — Vista 24 ore</translation>
+        <translation>Cronologia attività — Vista 24 ore</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -6192,7 +6192,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation>Sequenza temporale attività server</translation>
+        <translation>Cronologia attività</translation>
     </message>
 </context>
 <context>
@@ -6290,7 +6290,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation>Sequenza temporale</translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6443,7 +6443,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation>Vista sequenza temporale</translation>
+        <translation>Vista cronologia</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6573,7 +6573,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation>Sequenza temporale anomalie</translation>
+        <translation>Cronologia anomalie</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -6726,12 +6726,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation>Sequenza temporale delle richieste</translation>
+        <translation>Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation> Sequenza temporale delle richieste</translation>
+        <translation> Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6933,7 +6933,7 @@ Impronta SHA-256:</translation>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation>Sequenza temporale errori</translation>
+        <translation>Cronologia errori</translation>
     </message>
     <message>
         <location line="-94"/>
@@ -7010,7 +7010,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation>Sequenza temporale eventi script</translation>
+        <translation>Cronologia eventi script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7046,7 +7046,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation>Sequenza temporale attività script</translation>
+        <translation>Cronologia attività script</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7353,7 +7353,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation>Statistiche chiamate principali</translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7504,7 +7504,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation>Sequenza temporale attività server</translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7643,7 +7643,7 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 voci cadono molto al di fuori di %2 – %3 e sono escluse dalla sequenza temporale.</translation>
+        <translation>%1 voci cadono molto al di fuori di %2 – %3 e sono escluse dalla cronologia.</translation>
     </message>
 </context>
 <context>
@@ -7653,7 +7653,7 @@ Impronta SHA-256:</translation>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation>Statistiche chiamate principali</translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="-362"/>
