@@ -6249,7 +6249,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation>aperta</translation>
+        <translation>aperto</translation>
     </message>
 </context>
 <context>
@@ -6257,7 +6257,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation>%1 — aperta</translation>
+        <translation>%1 — aperto</translation>
     </message>
     <message>
         <location line="+1"/>
