@@ -4,19 +4,11 @@
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "state/AppState.h"
+#include "state/PromptEstimateInputs.h"
 
 #include <QApplication>
-#include <charconv>
 
 namespace quorvane {
-
-QString tokenCountText(std::int64_t tokens) {
-    if (tokens < 1000) return QString::number(tokens);
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / 1000.0,
-                                 std::chars_format::fixed, 1);
-    return QString::fromLatin1(buf, r.ptr - buf) + QLatin1Char('K');
-}
 
 ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
     : QPushButton(tr("Explain These Findings"), parent)
@@ -26,18 +18,9 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
     setObjectName(QStringLiteral("explainButton"));
     connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
     AIAssistantState& ai = appState_.aiAssistant();
-    for (auto signal :
-         {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
-        connect(&ai, signal, this, &ExplainButton::refresh);
+    connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
-    for (auto signal :
-         {&AppState::activeViewChanged, &AppState::troubleshooterContextChanged,
-          &AppState::logCorrelationSelectedIncidentChanged, &AppState::ganttSelectedDateChanged})
-        connect(&appState_, signal, this, &ExplainButton::refresh);
-    for (auto signal : {&DateWindow::dateStartChanged, &DateWindow::dateEndChanged})
-        connect(&appState_, signal, this, &ExplainButton::refresh);
-    connect(&appState_, &AppState::logCorrelationStepChanged, this, &ExplainButton::refresh);
-    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ExplainButton::refresh);
+    onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
     refresh();
 }
 

@@ -16,9 +16,6 @@ namespace quorvane {
 
 class AppState;
 
-// "999", "1.0K", "2.6K".
-QString tokenCountText(std::int64_t tokens);
-
 class ExplainButton : public QPushButton {
     Q_OBJECT
 public:
