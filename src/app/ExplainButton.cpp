@@ -7,6 +7,11 @@
 #include "state/PromptEstimateInputs.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -16,6 +21,8 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
     , estimator_(std::move(estimator))
     , analyzer_(std::move(analyzer)) {
     setObjectName(QStringLiteral("explainButton"));
+    setAccessibleName(tr("Explain These Findings"));
+    if (parent) parent->installEventFilter(this);
     connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
     AIAssistantState& ai = appState_.aiAssistant();
     connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
@@ -55,6 +62,33 @@ void ExplainButton::refresh() {
     setToolTip(fits ? tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_))
                     : tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
                           .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+    fitToToolbar();
+}
+
+QSize ExplainButton::minimumSizeHint() const {
+    // The symbol alone: the toolbar may take the label back when room is short.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, iconSize(), this);
+}
+
+bool ExplainButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) fitToToolbar();
+    return QPushButton::eventFilter(watched, event);
+}
+
+void ExplainButton::fitToToolbar() {
+    QWidget* bar = parentWidget();
+    if (!bar || !bar->layout() || isHidden()) return;
+    // What the rest of the toolbar asks for does not depend on this button's
+    // label, so the choice is stable.
+    if (!compact_) labelledWidth_ = sizeHint().width();
+    const int others = bar->layout()->sizeHint().width() - sizeHint().width();
+    const bool compact = bar->width() < others + labelledWidth_;
+    if (compact == compact_) return;
+    compact_ = compact;
+    setText(compact ? QString() : accessibleName());
 }
 
 void ExplainButton::onClicked() {

@@ -14,6 +14,7 @@
 #include "views/AnalysisPanelView.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QSettings>
 #include <QTest>
 #include <QTimeZone>
@@ -168,6 +169,34 @@ TEST(ExplainButtonInputsTest, EveryInputOfTheEstimateRedrawsTheButton) {
         input.change();
         EXPECT_GT(estimates, before) << input.input;
     }
+}
+
+// Short of room, the button gives up its label before the toolbar squeezes
+// anything else, and takes it back when the room returns.
+TEST(ExplainButtonInputsTest, ANarrowToolbarShowsTheSymbolAlone) {
+    DataStore store;
+    AppState state(store);
+    state.aiAssistant().setStatus({AIConnectionStatus::Kind::available, {}});
+    QWidget window;
+    auto* bar = new QWidget(&window); // a child: its resizes take effect at once
+    auto* row = new QHBoxLayout(bar);
+    auto* filter = new QWidget;
+    filter->setFixedWidth(400);
+    row->addWidget(filter);
+    auto* button = new ExplainButton(
+        state, [](AppState&) { return std::optional<std::int64_t>(1); }, {}, bar);
+    row->addWidget(button);
+    window.resize(1000, 60);
+    window.show();
+    bar->resize(900, 40);
+    EXPECT_FALSE(button->isCompact());
+    EXPECT_EQ(button->text(), QStringLiteral("Explain These Findings"));
+    bar->resize(450, 40);
+    EXPECT_TRUE(button->isCompact());
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Explain These Findings"));
+    bar->resize(900, 40);
+    EXPECT_FALSE(button->isCompact());
 }
 
 } // namespace
