@@ -59,9 +59,15 @@ void ExplainButton::refresh() {
     look.setColor(QPalette::ButtonText, labelColor_);
     setPalette(look);
     setIcon(symbolIcon(QStringLiteral("brain.head.profile"), labelColor_));
-    setToolTip(fits ? tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_))
-                    : tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
-                          .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+    // The help text says what a click does now: with the panel open it only
+    // closes the panel.
+    if (ai.showChatPanel())
+        setToolTip(tr("Close the AI Analysis panel (an answer in progress keeps arriving)"));
+    else if (fits)
+        setToolTip(tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_)));
+    else
+        setToolTip(tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
+                       .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
     fitToToolbar();
 }
 

@@ -312,15 +312,15 @@ void AnalysisPanelView::refreshState() {
         if (figures) next = figures->estimate > figures->budget ? State::tooLarge : State::fits;
     }
     const QString tokens = tr(" tokens");
+    // The rule as it is: a window of 999 tokens or less still gets 500.
+    const QString budgetSuffix = tr(" tokens (half the context, at least 500; the rest is for the response)");
     if (next == State::tooLarge) {
         tooLargeValues_[0]->setText(tokenCountText(figures->estimate) + tokens);
-        tooLargeValues_[1]->setText(tokenCountText(figures->budget) +
-                                    tr(" tokens (50% of context reserved for response)"));
+        tooLargeValues_[1]->setText(tokenCountText(figures->budget) + budgetSuffix);
         tooLargeValues_[2]->setText(tokenCountText(figures->estimate - figures->budget) + tokens);
     } else if (next == State::fits) {
         fitsValues_[0]->setText(tokenCountText(figures->estimate) + tokens);
-        fitsValues_[1]->setText(tokenCountText(figures->budget) +
-                                tr(" tokens (50% of context reserved for response)"));
+        fitsValues_[1]->setText(tokenCountText(figures->budget) + budgetSuffix);
     }
     state_ = next;
     content_->setCurrentWidget(next == State::tooLarge ? tooLarge_

@@ -144,7 +144,8 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     EXPECT_TRUE(ai.showChatPanel());
     EXPECT_EQ(analyses, 1);
     EXPECT_FALSE(ai.contextOverflow());
-    // Second click only closes.
+    // Second click only closes, as the help text says.
+    EXPECT_TRUE(button.toolTip().startsWith(QStringLiteral("Close the AI Analysis panel")));
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_FALSE(ai.showChatPanel());
     EXPECT_EQ(analyses, 1);
