@@ -313,7 +313,7 @@ void AnalysisPanelView::refreshState() {
     }
     const QString tokens = tr(" tokens");
     // The rule as it is: a window of 999 tokens or less still gets 500.
-    const QString budgetSuffix = tr(" tokens (half the context, at least 500; the rest is for the response)");
+    const QString budgetSuffix = tr(" tokens (half the context, at least 500)");
     if (next == State::tooLarge) {
         tooLargeValues_[0]->setText(tokenCountText(figures->estimate) + tokens);
         tooLargeValues_[1]->setText(tokenCountText(figures->budget) + budgetSuffix);

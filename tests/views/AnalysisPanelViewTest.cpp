@@ -115,11 +115,9 @@ TEST_F(AnalysisPanelTest, TooLargeFiguresAndTheBudgetRule) {
     ai().setContextOverflow(ContextOverflow{1, 1}); // its own figures are not shown
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
     EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("tooLargeView"))->isVisibleTo(panel.get()), true);
-    EXPECT_EQ(
-        figures("tooLargeView"),
-        toList({"Current dataset=3.0K tokens",
-                "Prompt budget=2.0K tokens (half the context, at least 500; the rest is for the response)",
-                "Over by=952 tokens"}));
+    EXPECT_EQ(figures("tooLargeView"),
+              toList({"Current dataset=3.0K tokens",
+                      "Prompt budget=2.0K tokens (half the context, at least 500)", "Over by=952 tokens"}));
 
     // The budget: half the context above 999 tokens, else 500; an estimate
     // equal to the budget fits, one token more does not.
@@ -135,11 +133,9 @@ TEST_F(AnalysisPanelTest, TooLargeFiguresAndTheBudgetRule) {
         EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits) << c.context;
         EXPECT_EQ(
             figures("fitsView"),
-            QStringList(
-                {QStringLiteral("Current dataset=%1 tokens").arg(QLatin1StringView(c.budgetText)),
-                 QStringLiteral(
-                     "Prompt budget=%1 tokens (half the context, at least 500; the rest is for the response)")
-                     .arg(QLatin1StringView(c.budgetText))}))
+            QStringList({QStringLiteral("Current dataset=%1 tokens").arg(QLatin1StringView(c.budgetText)),
+                         QStringLiteral("Prompt budget=%1 tokens (half the context, at least 500)")
+                             .arg(QLatin1StringView(c.budgetText))}))
             << c.context;
         estimate = c.budget + 1;
         ai().setContextOverflow(ContextOverflow{estimate, c.budget});
