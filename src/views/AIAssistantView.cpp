@@ -85,6 +85,8 @@ QWidget* infoItem(const QString& label, const QString& value, QWidget* parent) {
         styledLabel(value, TextStyle::callout, secondaryColor(parent->palette()), item, QFont::Medium);
     title->setAlignment(Qt::AlignHCenter);
     text->setAlignment(Qt::AlignHCenter);
+    // What a server reports is shown as it came, never read as markup.
+    text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(title);
     column->addWidget(text);
@@ -247,6 +249,8 @@ QWidget* AIAssistantView::buildModelBox() {
                                          remoteNotice_, QFont::DemiBold));
     remoteText_ =
         wrapped(styledLabel({}, TextStyle::caption, readableOn(secondary, remote.background), remoteNotice_));
+    remoteText_->setTextFormat(Qt::PlainText);
+    remoteText_->setObjectName(QStringLiteral("remoteNoticeText"));
     remote.column->addWidget(remoteText_);
     column->addWidget(remoteNotice_);
 
@@ -489,7 +493,9 @@ void AIAssistantView::refreshProviders() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         row->addWidget(dot(paletteColor(SystemColor::green), 8, item), 0, Qt::AlignVCenter);
-        row->addWidget(styledLabel(name, TextStyle::caption, secondaryColor(palette()), item));
+        auto* label = styledLabel(name, TextStyle::caption, secondaryColor(palette()), item);
+        label->setTextFormat(Qt::PlainText); // a connection's name as the user typed it
+        row->addWidget(label);
         providerDots_->addWidget(item);
     }
 }

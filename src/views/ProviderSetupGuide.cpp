@@ -98,6 +98,7 @@ NoProviderStatusBox::NoProviderStatusBox(AIAssistantState& assistant, QWidget* p
     found->addWidget(message);
     error_ = wrapped(styledLabel({}, TextStyle::caption, textColor(SystemColor::red, palette()), notFound_));
     error_->setObjectName(QStringLiteral("providerError"));
+    error_->setTextFormat(Qt::PlainText); // a server's words, never markup
     error_->setAlignment(Qt::AlignHCenter);
     error_->setContentsMargins(16, 0, 16, 0);
     found->addWidget(error_);

@@ -185,6 +185,7 @@ TEST_F(AIAssistantViewTest, ARemoteConnectionsModelShowsTheRemoteNoticeNamingThe
     choose(QStringLiteral("gpt-4o-mini"));
     EXPECT_EQ(view->privacyNotice(), AIAssistantView::PrivacyNotice::remote);
     EXPECT_FALSE(view->modelSizeNoteShown());
+    EXPECT_EQ(view->findChild<QLabel*>(u"remoteNoticeText"_s)->textFormat(), Qt::PlainText);
     EXPECT_EQ(view->remoteNoticeText(),
               QStringLiteral("Running analysis sends your filtered log data to "
                              "\u201cOffice server\u201d. Only use endpoints you trust."));
@@ -222,6 +223,10 @@ TEST_F(AIAssistantViewTest, NothingFoundShowsTheSetupGuideAndRetryFindsTheEmulat
     // An error status adds its message in red; the buttons stay.
     assistant().setStatus({AIConnectionStatus::Kind::error, QStringLiteral("Ollama answered 500")});
     EXPECT_EQ(box->errorText(), QStringLiteral("Ollama answered 500"));
+    // A server's text is shown as written, never read as markup or links.
+    assistant().setStatus({AIConnectionStatus::Kind::error, u"<a href=\"file:///etc\">open</a>"_s});
+    EXPECT_EQ(box->findChild<QLabel*>(u"providerError"_s)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->errorText(), u"<a href=\"file:///etc\">open</a>"_s);
     EXPECT_TRUE(box->retryButton()->isVisible());
 
     // A server comes up; "Retry Connection" searches at once and then finds it.
