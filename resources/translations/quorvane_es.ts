@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar predeterminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir BD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar BD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llamadas lentas (%2% de la ventana, pico %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventos de bloqueo de registros (%2% de la ventana)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de espera domina el tiempo transcurrido: probable contención por bloqueo de registros</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente atípico: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo total transcurrido %1: supera el umbral de media + %2σ</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso (evento 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa bloqueado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores en 5 minutos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconexiones en %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de %1 desconexiones de clientes: puede indicar inestabilidad del servidor</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accesos denegados en 5 minutos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>Posible ataque de fuerza bruta o cliente mal configurado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconexiones en menos de 1 minuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión masiva: posible fallo del servidor o de la red</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de Data API (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de OData (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de WPE (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de FM: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de script en 5 minutos</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de tiempo transcurrido: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de 5 min %1 supera la referencia %2 en &gt;%3σ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos de caché bajaron a %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos de caché (media 5 min) %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas en curso: media %1, pico %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulación alta y sostenida de llamadas remotas en una ventana de 5 minutos</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Caída de caché</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas altas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de desconexiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa bloqueado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión masiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada lenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente atípico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de administración</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este TopCallStats.log.
+Cada fila registra una única operación de solicitud de un cliente remoto; en concreto, las solicitudes de clientes (hasta 25) con el mayor tiempo transcurrido en cada intervalo de recopilación de estadísticas. Los campos de cada fila son Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time y Client Name.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Event.log.
+De forma predeterminada, los eventos que se producen mientras el servidor de bases de datos está en ejecución se registran con fecha y hora. Entre los eventos registrados habitualmente están:
+- el inicio o la detención del servidor de bases de datos
+- los archivos de base de datos que el servidor de bases de datos abre y cierra
+- las comprobaciones de coherencia de archivos que no se cerraron correctamente
+- los programas nuevos, completados, próximos y en ejecución
+- el motivo por el que un programa activado no se completó correctamente
+- los errores de script de los programas de scripts de FileMaker
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Access.log.
+El Access.log registra eventos de nivel informativo sobre los clientes que acceden al servidor de bases de datos. Entre los eventos habituales están:
+- clientes que se conectan al servidor de bases de datos y se desconectan de él
+- accesos a bases de datos por cuentas de usuario concretas o por la cuenta de invitado
+- clientes a los que se denegó el acceso por los límites de conexión (clientes de FileMaker Pro, Go, WebDirect y Data API)
+
+Las advertencias y los errores no están en este registro: van al Event.log.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este ClientStats.log.
+Cada fila registra la actividad agregada de un cliente durante un intervalo de recopilación de estadísticas. Campos de cada fila:
+- Client: nombre de inicio de sesión del usuario (Pro/Go), ID de equipo con IP (ODBC/JDBC/Publicación web), ID de sesión (WebDirect) o inicio de sesión del usuario más IP/nombre de host (Data API)
+- Remote Calls: número de llamadas remotas completadas
+- In Progress: número de llamadas remotas pendientes
+- Elapsed Time: microsegundos de las llamadas completadas o pendientes
+- I/O Time: microsegundos de espera de operaciones de E/S
+- Wait Time: microsegundos de espera de subprocesos o recursos
+- Net Bytes In: bytes recibidos del cliente
+- Net Bytes Out: bytes enviados al cliente
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Stats.log.
+El Stats.log registra métricas de rendimiento de FileMaker Server a intervalos de muestreo regulares. En cada intervalo recoge Cache Hit %, Cache Unsaved %, Disk KB/sec (lectura y escritura), Network KB/sec (entrada y salida), Remote Calls/sec, Remote Calls In Progress y el tiempo Elapsed/Wait/I-O por llamada (en microsegundos).
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de eventos de script.
+Este registro recoge los eventos de error de los scripts del servidor; en concreto, los llamados por los pasos de script Perform Script on Server y Perform Script on Server with Callback con privilegios de acceso total. Cuando se usa el paso de script Set Error Logging, su resultado de cálculo aparece en la misma línea que los detalles del error.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este FMSEScriptErrors.log (registro de errores de script de FileMaker Server).
+Cada entrada registra un error de script en el servidor: la fecha y hora, la sesión, el archivo de base de datos, la cuenta, el script (con su ID interno), el paso de script (con su número de paso), el código de error de FileMaker y un parámetro personalizado opcional pasado mediante Set Error Logging (que puede ser JSON o texto sin formato).
+
+Señala los errores recurrentes, los scripts o pasos que fallan repetidamente y los códigos de error destacables. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de Data API.
+El registro de Data API recoge la actividad de las llamadas de FileMaker Data API. Registra:
+- todos los errores de FileMaker Data API que se han producido
+- el tamaño de la carga útil de salida de cada llamada de FileMaker Data API (bytes)
+- información sobre las llamadas de FileMaker Data API que acceden a bases de datos alojadas
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de OData API.
+El registro de OData API recoge la actividad de las llamadas de OData API. Registra:
+- todos los errores de OData API que se han producido
+- el tamaño de la carga útil de salida de cada llamada de OData API
+- información sobre las llamadas de OData API que acceden a bases de datos alojadas
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de Admin Console.
+El registro de Admin Console recoge la actividad de Admin Console y de FileMaker Admin API. Entre los eventos registrados están:
+- todos los errores de FileMaker Admin API
+- las interacciones de los usuarios con Admin Console
+- el inicio y la detención de Admin Console
+- los errores de prueba de notificación por correo electrónico
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de fallos de Publicación web.
+Este registro recoge los diagnósticos de fallos de Web Publishing Engine: trazas de pila e información de módulos cuando el proceso WPE sufre un error fatal. Cada entrada corresponde a un fallo.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro LoadSchedules.
+El registro LoadSchedules recoge los resultados de la importación de programas, incluidos los programas de copia de seguridad, de script, de mensajes y de verificación de bases de datos. Registra el número y los tipos de programas creados en cada importación, además de los errores encontrados.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de WPE.
+El registro de WPE recoge la actividad de Web Publishing Engine. Entre los eventos registrados están:
+- errores de Web Publishing Engine (errores de aplicación, de uso y del sistema)
+- solicitudes de usuarios finales de FileMaker WebDirect
+- cambios en la configuración de WebDirect
+- errores de ejecución de scripts y pasos no admitidos en WebDirect
+- opcionalmente, los detalles de las solicitudes XML de Publicación web personalizada
+
+Los errores rutinarios (como &quot;Database not open&quot;) se excluyen: solo se registran los errores poco comunes.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen breve del estado del servidor a partir de estos datos. Como máximo 3-5 viñetas. ¿Qué requiere atención primero?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica qué significan estos hallazgos para un administrador de FileMaker Server. ¿Cuál es la causa raíz de los problemas de rendimiento de este cliente? ¿Qué debería hacer?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este incidente. ¿Cuál es la causa raíz probable? ¿Cómo se relacionan las anomalías de los distintos tipos de registro? ¿Qué secuencia de eventos se produjo probablemente? ¿Qué debería hacer un administrador de FileMaker Server para evitarlo?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza esta ventana de 24 horas de actividad de scripts del servidor.
+
+PRIORIZA (indica esto PRIMERO si existe):
+1. Sesiones que agotaron el tiempo, se cancelaron o tuvieron errores de script: indica para cada una el nombre del script, el nombre del programa, la hora, el código de error y el motivo de la cancelación.
+2. Sesiones aún en ejecución sin hora de fin: pueden indicar un script bloqueado.
+3. Sesiones inusualmente largas: compara la duración de cada script con la de otros del mismo nombre.
+
+DESPUÉS, si procede:
+4. Conflictos de programación: scripts que se ejecutan a la vez y podrían competir por recursos.
+5. Patrones: el mismo script fallando repetidamente, programas demasiado juntos.
+6. Optimización: qué programas podrían reprogramarse para reducir solapamientos.
+
+Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parezca normal.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume lo que tengo delante.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Usted</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se superó la ventana de contexto del modelo. Pruebe un filtro de fechas más estrecho o un modelo con una ventana de contexto mayor.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>No parece una URL válida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden usar direcciones http y https.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quite el nombre de usuario y la contraseña de la dirección; ponga la clave de API en su propio campo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave de API solo se envía por https, o por http a este equipo.</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión de cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa iniciado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa completado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de programa agotado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa en ejecución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa omitido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos abierta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos cerrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor iniciado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor detenido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>El solucionador de problemas necesita tres tipos de registro cargados a la vez:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log: métricas de rendimiento a nivel del servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log: uso de recursos por cliente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log: la duración de las operaciones individuales.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando los tres están cargados, la barra lateral muestra un enlace &quot;Solucionador de problemas&quot; en Herramientas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra una línea de tiempo del rendimiento del servidor con detección automática de picos. Indica el tipo principal de cuello de botella y resalta los periodos con los tiempos transcurridos más altos. Haga clic en un pico detectado para ver sus detalles.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso desglosa por cliente qué usuarios o aplicaciones consumieron más recursos: por cliente, el tiempo transcurrido, el número de llamadas y cómo se reparte el tiempo entre espera, E/S y procesamiento.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso desglosa por base de datos y operación qué operaciones causaron más tiempo transcurrido, y ayuda a saber si el problema está en un archivo, una presentación o un script concretos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1: Resumen de rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2: Análisis de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3: Análisis de destinos de base de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta detecta por sí sola anomalías en todos los tipos de registro cargados, las agrupa en incidentes que coinciden en el tiempo y le ayuda a encontrar sus causas raíz comparándolas con patrones de fallo conocidos de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras que el solucionador de problemas de rendimiento profundiza en los registros Stats, ClientStats y TopCallStats, la correlación de registros busca en todos los tipos de registro eventos ocurridos al mismo tiempo, por ejemplo, relacionando fallos con desconexiones y errores de script con picos de tiempo transcurrido.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deben estar cargados al menos 2 tipos de registro distintos; cuantos más tipos de registro se carguen, más correlaciones entre registros se pueden encontrar. Cuando la herramienta está disponible, la barra lateral muestra un enlace &quot;Correlación de registros&quot; en Herramientas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra todos los incidentes detectados, ordenados por gravedad. Cada tarjeta de incidente muestra:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de tiempo y la duración.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de registro que contribuyeron, cada uno con su número de anomalías.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una insignia de gravedad (Crítico o Advertencia).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resumen de los tipos de anomalía encontrados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una tarjeta de incidente para ver los detalles del incidente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra una única línea de tiempo de todas las anomalías del incidente, organizadas por tipo de registro. La sección de cada tipo de registro tiene tarjetas de estadísticas y una tabla de datos en la que se puede hacer clic con las anomalías encontradas en la ventana de tiempo del incidente. El botón &quot;Ir al análisis de causa raíz&quot; desplaza la vista hasta la sección de análisis.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sección Análisis de causa raíz compara el patrón de anomalías del incidente con modos de fallo conocidos de FileMaker Server. La sección Detalles clave extrae de los datos del incidente los códigos de error concretos, los scripts que fallan, las operaciones lentas y los clientes atípicos.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los patrones entre registros necesitan anomalías de más de un tipo de registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la copia de seguridad en el rendimiento: caídas de caché junto con picos de tiempo transcurrido durante una copia de seguridad.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotamiento de recursos del servidor: alertas de CPU o memoria junto con un rendimiento degradado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contención por bloqueo de registros: el tiempo de espera predomina, junto con llamadas lentas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada de errores de script: fallos de script junto con un impacto en el rendimiento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo o inestabilidad del servidor: fallos de proceso junto con desconexiones masivas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la carga de API: errores de Data API junto con un rendimiento degradado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los patrones independientes se activan con un solo tipo de registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script persistentes: ráfagas recurrentes de errores de script sin impacto en el rendimiento del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de errores de API: picos en la tasa de errores de API sin impacto en el rendimiento del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfaga de errores en el registro de eventos: errores del servidor concentrados en el registro de eventos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradación del rendimiento: picos de tiempo transcurrido sin anomalías en los demás tipos de registro.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada patrón detectado incluye un nivel de confianza y recomendaciones para actuar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>La gravedad de un incidente es la gravedad más alta de las anomalías que contiene. Las anomalías se marcan como críticas cuando se alejan mucho de la referencia:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fallos de proceso (evento 701) y las desconexiones masivas son siempre críticos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alertas de recursos de FAC, de CPU, memoria y disco, son siempre críticas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos de tiempo transcurrido más de 4 sigma por encima de la media y caídas de la tasa de aciertos de caché por debajo del 90%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfagas de errores, grupos de desconexiones o llamadas lentas de 2 a 3 veces el umbral configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de error de API superiores al 50%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel Umbrales de detección, donde puede ajustar la sensibilidad por tipo de registro:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script: el número mínimo de errores por ventana de 5 minutos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos: los recuentos mínimos de una ráfaga de errores y de un grupo de desconexiones.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso: los recuentos mínimos de accesos denegados y de una desconexión masiva.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas: el multiplicador sigma y el nivel de advertencia de la tasa de aciertos de caché.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: el multiplicador sigma para valores atípicos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de API: la tasa de error mínima en porcentaje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras ajustarlos, haga clic en &quot;Volver a analizar&quot; para repetir la detección con los nuevos umbrales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada sección de umbrales a la que se aplica tiene un desplegable &quot;Omitir errores&quot; que enumera los códigos de error más frecuentes de los datos cargados, ordenados por frecuencia. Al marcar códigos, se excluyen de la detección de anomalías, lo que ayuda a filtrar errores inofensivos como PSoS con un conjunto encontrado de 0 o problemas de presentación de Data API. Los errores omitidos siguen apareciendo en las vistas de cada registro; solo se excluyen del análisis de correlación.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las anomalías se detectan mediante estadística (la media más N sigma en intervalos de 5 minutos) en lugar de umbrales fijos, de modo que la detección se adapta a la referencia normal de su servidor. Las anomalías separadas 5 minutos o menos se agrupan en un incidente, y un incidente dura como máximo 1 hora.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1: Incidentes detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2: Análisis del incidente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones de causa raíz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del incidente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales configurables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir errores irrelevantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de detección</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta muestra la ejecución de scripts de FileMaker Server como un diagrama de Gantt: cuándo se ejecutaron los scripts programados y las sesiones de Realizar script en servidor (PSoS), cuánto tardaron y si terminaron correctamente. Ayuda a encontrar conflictos de programación, scripts de larga duración y fallos recurrentes.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta necesita el registro de eventos (para los scripts programados) o el registro de acceso (para las sesiones PSoS), o ambos; cuantos más datos se carguen, más completa será la línea de tiempo. Aparece en la barra lateral en Herramientas cuando está disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: scripts iniciados por programas de FileMaker Server. Estas sesiones se construyen a partir de los eventos de inicio, finalización y cancelación del registro de eventos, y se cruzan con el registro de acceso para obtener más datos de tiempo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (Realizar script en servidor): scripts iniciados por solicitudes de clientes mediante el paso de script Realizar script en servidor. Estas sesiones se construyen a partir de los eventos de conexión y desconexión de los clientes FileMaker Script en el registro de acceso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado (verde): el script terminó con normalidad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de script (rojo): el script terminó con un código de error.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado (naranja): el programa superó su límite de tiempo configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado (gris): el programa se detuvo (cierre del servidor, paso de script no admitido, acción de un administrador o detención del proceso FMSE).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución (azul, discontinuo): el script se inició, pero no se encontró ningún evento de fin en los datos de registro cargados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada barra es una sesión de script; su posición horizontal y su anchura muestran cuándo se ejecutó y cuánto tardó. El navegador de días (&lt; &gt;) recorre los días que tienen datos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en cualquier barra para ver los detalles de la sesión: nombre del script, nombre del programa, horas de inicio y fin, duración, estado, las bases de datos abiertas y los códigos de error con sus descripciones.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro (Todos / Programas / PSoS) limita el diagrama a un tipo de sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico de simultaneidad bajo el diagrama de Gantt muestra cuántos scripts se estaban ejecutando a la vez en cada momento del día.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando están cargados el registro de eventos y el registro de acceso, la línea de tiempo los cruza para dar una imagen más completa:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sesiones de programa que tienen un evento de inicio pero ningún evento de finalización en el registro de eventos se comparan con las horas de desconexión del registro de acceso, que aportan la hora de fin que falta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bases de datos abiertas durante una sesión se identifican a partir de los eventos de apertura y cierre del registro de acceso.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una sesión tiene un error de script, el panel de detalles muestra el código de error de FileMaker con su descripción del diccionario de errores de FileMaker integrado. Los motivos de cancelación se toman directamente del texto de descripción del registro de eventos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Explicar estos hallazgos&quot; para obtener un análisis por IA de la actividad de scripts del día actual. La IA informa primero de los problemas (tiempos agotados, cancelaciones y errores), y después de los conflictos de programación y sugerencias de optimización.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts que agotan el tiempo sistemáticamente: puede que haya que aumentar el límite de tiempo de su programa u optimizar el script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas solapados: varios scripts ejecutándose a la vez pueden competir por los recursos del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script recurrentes: el código de error indica qué está fallando.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas cancelados: el motivo de la cancelación (servidor detenido, paso de script no admitido, acción de un administrador) indica por qué.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones en ejecución sin fin: puede que el archivo de registro se haya cortado o que el script esté realmente bloqueado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones PSoS muy largas: pueden deberse a un script iniciado por un cliente que tarda demasiado y ocupa una plaza del motor de scripts del servidor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leer el diagrama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enriquecimiento entre registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de códigos de error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,490 +1266,490 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué buscar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modelo de IA analiza sus datos de registro e informa de los hallazgos clave. De forma predeterminada se ejecuta al 100% en local mediante Ollama o LM Studio, y nada sale de su equipo. También puede conectar un endpoint propio personalizado o en la nube (como OpenAI); en ese caso, los datos analizados se envían a ese endpoint. Quorvane marca el modelo seleccionado como Local o Remoto, para que siempre quede claro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez conectado un proveedor, aparece un botón morado &quot;Explicar estos hallazgos&quot; en la barra de herramientas de cada vista cuyos datos filtrados quepan en la ventana de contexto del modelo. Haga clic en él para obtener un análisis puntual por IA de los datos que está viendo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane detecta automáticamente Ollama y LM Studio locales al iniciarse, y también puede conectar cualquier endpoint compatible con OpenAI. Los modelos de todos los proveedores conectados aparecen en un único selector.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama: descárguelo de ollama.com y descargue un modelo (por ejemplo &quot;ollama pull qwen2.5:14b&quot;); después se ejecuta solo en segundo plano.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio: descárguelo de lmstudio.ai, cargue un modelo e inicie el servidor local desde la pestaña Developer de LM Studio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado o en la nube: haga clic en Gestionar conexiones para añadir cualquier endpoint compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de su red o un proveedor en la nube (OpenAI, Gemini y otros) usado con su propia clave de API. Las claves se guardan en el llavero del sistema (mediante Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si inicia un proveedor local después de abrir Quorvane, haga clic en el botón de actualizar de la pantalla Asistente de IA. Los endpoints personalizados y en la nube aparecen en cuanto se añaden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo en el menú desplegable de la pantalla Asistente de IA. Los detalles del modelo muestran la familia, el nivel de cuantización y el tamaño de la ventana de contexto. Cada modelo lleva la etiqueta de su proveedor (Ollama, LM Studio o una conexión personalizada o en la nube).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado: 7B parámetros o más (normalmente unos 4 GB o más en disco). Los modelos más pequeños tienden a inventar detalles que no están en el registro, como nombres de usuario, nombres de programas, patrones de error o eventos inventados. Compare siempre la respuesta de la IA con los datos originales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto óptimo para la mayoría de usuarios: un modelo de 7B, como &quot;qwen2:7b&quot; o &quot;llama3:8b&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos más grandes (14B+): la mejor calidad de análisis, pero necesitan más RAM y pueden causar retrasos notables. Un modelo de 20B o más puede superar la memoria disponible de un equipo con 16 GB y dejar todo el sistema sin respuesta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de contexto determina cuántos datos de registro puede analizar la IA a la vez. La mitad se reserva para la respuesta de la IA, lo que fija el &quot;presupuesto del prompt&quot; para los datos. Cuando los datos filtrados superan el presupuesto del prompt, al hacer clic en el botón se abre un panel con detalles del uso de tokens y sugerencias para reducir el conjunto de datos; el panel se actualiza en directo mientras ajusta el intervalo de fechas.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para los modelos conocidos, la ventana de contexto se rellena automáticamente, pero puede cambiarla haciendo clic en el valor y fijando un tamaño personalizado. Esto ayuda con los modelos que Quorvane no reconoce, porque algunos proveedores no indican su tamaño de contexto. El cambio se recuerda por modelo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada vista tiene su propia pregunta predeterminada, que se envía a la IA al hacer clic en &quot;Explicar estos hallazgos&quot;. Para cambiar lo que se pregunta, abra Ajustes (%1) → Prompts de IA y edite el prompt de cualquiera de las 17 vistas admitidas. Junto a las vistas modificadas aparece la insignia &quot;personalizado&quot;, y Restablecer en una vista personalizada recupera el valor predeterminado. Las personalizaciones se conservan entre ejecuciones de Quorvane.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas seleccionadas: en cualquier tabla de datos, seleccione una o varias filas, haga clic con el botón derecho y elija Analizar fila con IA (o Analizar N filas con IA cuando hay varias filas seleccionadas, siendo N su número) para analizar solo esas entradas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de registro: analiza el conjunto completo de datos filtrados del tipo de registro actual.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento (paso 3): analiza los cuellos de botella, las operaciones principales y los datos de clientes de su desglose.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros (paso 2): analiza la línea de tiempo completa del incidente con todas sus anomalías, para el análisis de causa raíz.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funciona plenamente sin ningún proveedor de LLM instalado. En ese caso, el botón de IA se oculta y no aparece ningún elemento de IA en ninguna vista de análisis. El elemento Asistente de IA de la barra lateral muestra instrucciones de configuración si desea activar el asistente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedores admitidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar los prompts de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde aparece la IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proveedor</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un informe de diseño de base de datos (DDR) es una exportación XML del esquema completo de su archivo de FileMaker: tablas, campos, scripts, cuentas y relaciones. Al importar un DDR, Quorvane puede convertir los ID opacos de sus registros en nombres con sentido y mostrar el contexto del esquema que explica los problemas de rendimiento.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra la base de datos en FileMaker Pro con privilegios de acceso total.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas → Informe de diseño de base de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo o los archivos, elija el formato XML y guarde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado es un archivo llamado `&lt;dbname&gt;_fmp12.xml`. Los esquemas más grandes producen archivos más grandes; los DDR de varios cientos de megabytes son normales y se admiten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra Importar DDR en la barra lateral, en su sección Esquema.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre un archivo XML de DDR a la zona de soltar, o haga clic en Elegir archivos…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede cargar varios DDR, uno por base de datos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de las bases de datos se comparan sin distinguir mayúsculas y minúsculas, sin `.fmp12`.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: la columna Target resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de destinos principales de Estadísticas de llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3 del solucionador de problemas de rendimiento: la misma resolución de nombres de tablas y campos, y las mismas columnas de estado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un DDR es una instantánea tomada en el momento de la exportación. Los cambios de esquema posteriores (tablas renombradas, campos nuevos, validaciones modificadas) no se reflejan hasta que lo exporte e importe de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del DDR no se conservan entre ejecuciones de Quorvane; impórtelo de nuevo tras reiniciar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros de bases de datos sin DDR importado siguen mostrando los ID sin resolver, como alternativa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta: esta función es nueva en la versión 1.3 y crecerá en futuras versiones (un visor de pasos de script, conjuntos de privilegios de cuentas, un explorador completo del esquema).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un DDR desde FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en Quorvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué se enriquece</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR (beta)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane analiza y visualiza los archivos de registro de FileMaker Server para ayudarle a diagnosticar problemas de rendimiento, seguir la actividad de los clientes y entender cómo se comporta su servidor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se desarrolla en inglés, y esta traducción se ha hecho con ayuda de la tecnología. Si ve una redacción o una gramática mejorables, díganoslo en %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargue los archivos de registro desde Admin Console de FileMaker Server, en su sección &quot;Registros&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre los archivos de registro al área de importación o haga clic en Elegir archivos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los archivos preparados. Quorvane detecta por sí solo el tipo de registro de cada archivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Empezar a procesar para cargar y analizar los archivos de registro preparados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la barra lateral para moverse entre las vistas de los registros cargados.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el procesamiento, el panel Resumen muestra una tarjeta por cada tipo de registro cargado, con su número de entradas y su intervalo de fechas. Haga clic en una tarjeta, o use la barra lateral, para abrir la vista de análisis detallado de ese registro, con gráficos, filtros y una tabla de datos con búsqueda.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio rápido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué verá</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre archivos .log o .txt al área de importación, o haga clic en Elegir archivos para seleccionarlos en el explorador de archivos. Puede importar varios archivos a la vez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del procesamiento, los archivos de registro elegidos esperan en un área de preparación que muestra el tipo de registro detectado, el tamaño y la fecha de modificación de cada archivo. Ahí puede quitar archivos sueltos antes de procesar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane detecta el tipo de registro por el nombre del archivo o por su contenido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos duplicados (con el mismo nombre de archivo) se evitan automáticamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se admiten archivos de hasta 200 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de registro cuyo nombre se cambió a mano o por la rotación de registros se siguen detectando automáticamente, por ejemplo Event_old.log, Event_1.log o fmodata.log.1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo no reconocido muestra el indicador de tipo Desconocido.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la primera importación, Añadir más archivos en la barra lateral importa más registros sin borrar los datos ya cargados. Las nuevas entradas se combinan con los datos cargados antes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación de archivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir más archivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de registro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>El generador produce datos de registro realistas pero ficticios para los 13 tipos de registro, para que pueda explorar las funciones de Quorvane sin archivos de registro reales de FileMaker Server. Los datos generados incluyen picos de rendimiento correlacionados que funcionan con el desglose del solucionador de problemas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Generar registros de ejemplo en la pantalla de inicio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cuántas entradas generar por tipo de registro, de 100 a 100.000.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Generar y espere un momento hasta que termine el procesamiento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane genera 14 días de datos y luego pasa al Resumen, igual que tras importar archivos reales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>El generador crea un conjunto común de clientes, bases de datos y ventanas de picos de rendimiento, de modo que:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>El solucionador de problemas de rendimiento puede desglosar desde los picos hasta los clientes y hasta operaciones individuales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos y el registro de acceso se refieren a las mismas bases de datos y clientes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usarlo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos correlacionados</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generador de registros de ejemplo</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo → Ajustes…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tema</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado por fecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de datos y exportación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
