@@ -1755,165 +1755,165 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión al servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos y atajos</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas del volumen de solicitudes y de errores a lo largo del tiempo, cuyo tamaño de intervalo se adapta al periodo del registro. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica, y el botón Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error: una tabla en la que se puede hacer clic, con código de error, descripción y recuento. Haga clic en una fila para filtrar la tabla de datos por ese código de error.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errores: una casilla que muestra solo las entradas de error.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de fila de los paneles de desglose, la línea de tiempo y la tabla de errores: una barra de indicadores de filtro muestra los filtros activos, con un botón que los borra.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de Data API recoge todas las solicitudes HTTP a FileMaker Data API y sus respuestas, con método, endpoint, códigos de error, IP del cliente, cuenta y base de datos consultada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas en las que se puede hacer clic: Solicitudes totales, Errores, IP únicas, Cuentas y Bases de datos. Haga clic en IP únicas, Cuentas o Bases de datos para abrir un panel de desglose detallado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, la vista muestra el límite de sesiones PSoS, el umbral de cola de FMSE, las IP únicas observadas y el uso de Data API que indica el servidor (número de llamadas y ancho de banda).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos HTTP: un gráfico circular del reparto de las solicitudes entre GET, POST, PATCH, DELETE y PUT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un panel de desglose abierto, los gráficos se ocultan.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una tarjeta de estadísticas (IP, Cuentas o Bases de datos) para abrir un panel de desglose con detalles por entidad:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por dirección IP: solicitudes, errores, cuentas, bases de datos y métodos HTTP por IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por cuenta: solicitudes, errores, IP, bases de datos y métodos por cuenta. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por base de datos: solicitudes, errores, IP, cuentas y métodos por base de datos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address, Account Name y Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de error altas: una gran proporción de errores puede indicar clientes de API mal configurados o problemas de autenticación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una IP que produce la mayoría de los errores: puede ser una integración que funciona mal o un bot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos del código de error 401 (no autorizado): pueden indicar tokens caducados o problemas con las credenciales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error 952 o errores sobre presentaciones: a menudo clientes de API que piden presentaciones que no existen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1929,20 +1929,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de resumen</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de solicitudes</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1956,14 +1956,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles de desglose</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1971,7 +1971,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1986,1317 +1986,1317 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de datos</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de OData recoge todas las solicitudes de OData API a FileMaker Server. Se analiza igual que en la vista de Data API, con paneles de desglose y filtrado al hacer clic.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas en las que se puede hacer clic: Solicitudes totales, Errores, IP únicas, Cuentas y Bases de datos. Haga clic en IP, Cuentas o Bases de datos para abrir un panel de desglose.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos HTTP: un gráfico circular del reparto de las solicitudes entre los métodos de solicitud.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Como en la vista de Data API, hay desgloses por dirección IP, cuenta y base de datos, y al hacer clic en cualquiera de sus filas se filtra la tabla principal. Los nombres de las bases de datos se toman de la URL del endpoint de OData (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address y Account Name; no hay columna Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de Admin Console recoge las alertas y notificaciones de FileMaker Admin Console, entre ellas alertas sobre umbrales de CPU y memoria, errores de componentes y mensajes informativos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas en las que se puede hacer clic y que también actúan como filtros:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales: haga clic para borrar todos los filtros.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores, Advertencias, Info: haga clic en una para filtrar por gravedad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU, Alertas de memoria: haga clic en una para filtrar por tipo de notificación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de gravedad y el de tipo de notificación se excluyen mutuamente: al elegir uno se borra el otro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por componente: un gráfico circular de los 8 componentes que generan más alertas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de notificación: un gráfico de barras de los 10 tipos de notificación más frecuentes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un panel enumera los 8 mensajes que más se repiten. Antes de comparar los mensajes, cada número se sustituye por &quot;#&quot; (normalización), de modo que, por ejemplo, &quot;CPU at 85%&quot; y &quot;CPU at 92%&quot; caen en un mismo patrón.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Severity, Component, Category, Error Code, IP Address y Message. Pase el puntero sobre un código de error para ver su descripción. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU: un uso de CPU alto y sostenido puede indicar scripts descontrolados, cálculos complejos o hardware insuficiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de memoria: puede que el servidor necesite más RAM o que su caché sea demasiado pequeña.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes repetidos: un mensaje que aparece muchas veces suele indicar un problema de configuración persistente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes más repetidos</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos de script recoge los errores de los scripts de FileMaker ejecutados por programas del servidor y por llamadas a Realizar script en servidor (PSoS). Cada entrada contiene el código de error de FileMaker, el programa o el desencadenante PSoS, la base de datos, y el script y el paso que fallaron.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas: Eventos totales, Scripts únicos, Códigos de error (el número de códigos de error de FileMaker distintos) y Programas (el número de desencadenantes distintos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas muestra los errores de script a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica el intervalo, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tres gráficos son interactivos: haga clic en una barra para filtrar la tabla de datos por el valor de esa barra. Los filtros de distintos gráficos se pueden combinar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores principales: un gráfico de barras horizontales de los 10 códigos de error principales, con sus descripciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores: un gráfico de barras horizontales de los 10 scripts que más errores producen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes con más errores: un gráfico de barras horizontales de los 10 programas o desencadenantes PSoS que más errores producen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay una barra seleccionada, una insignia con forma de píldora junto al título del gráfico muestra el filtro activo, con un botón que lo borra.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # y el texto del paso. Error Description explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 401 (no se encontraron registros): muy habitual en llamadas PSoS y a menudo inofensivo, pero un volumen alto puede indicar scripts poco eficientes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 301 (registro bloqueado): indica contención por bloqueos de registros en scripts del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script que produce la mayoría de los errores: señal de que necesita depuración o gestión de errores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores que vienen de un programa concreto: puede que el programa se ejecute con datos obsoletos o en un mal momento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos de script</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de errores de script recoge los errores de los scripts del servidor cuando el paso de script &quot;Establecer registro de errores&quot; está activado (FileMaker Server 2023 y posteriores). Cada entrada contiene el archivo de base de datos, la cuenta, el script y el paso donde se produjo el error, el código de error de FileMaker y un parámetro personalizado opcional que el script pasa a &quot;Establecer registro de errores&quot;. El registro complementa a Eventos de script: Eventos de script trata de la ejecución de programas y llamadas PSoS, mientras que este registro es el registro dedicado de los errores dentro de los scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas: Errores totales, Scripts afectados, Pasos afectados y Códigos de error (el número de códigos de error de FileMaker distintos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas muestra los errores a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo; al soltar se aplica, y Borrar lo restablece.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tres gráficos son interactivos: haga clic en una barra para filtrar la tabla de datos. Los filtros se combinan.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales: los 10 códigos de error de FileMaker principales, con sus descripciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores: los 10 scripts que más errores producen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos con más errores: los 10 pasos de script que más errores producen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, File, Account, Script, Step, Step #, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Session y Parameter. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>El parámetro personalizado pasado a &quot;Establecer registro de errores&quot; puede ser texto sin formato o JSON. Cuando es JSON, la celda Parameter muestra una insignia &quot;{ }&quot;; haga clic en ella para ver el JSON con formato y seleccionable en una ventana emergente. (Registrar JSON estructurado en este parámetro es una convención habitual y recomendada.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada el paso de script &quot;Establecer registro de errores&quot; a sus scripts y actívelo en el servidor. La salida va a FMSEScriptErrors.log en la carpeta Logs del servidor. La documentación de FileMaker tiene los detalles.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script o paso que produce la mayoría de los errores: el primer sitio donde añadir gestión de errores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores idénticos repetidos en poco tiempo: a menudo un bucle que se topa una y otra vez con el mismo fallo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 101 (falta el registro) o 401 (ningún registro coincide): habituales en lógica de búsqueda y bucles. Pueden ser inofensivos, pero un volumen alto puede indicar un problema de lógica.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de registro es nuevo y está marcado como BETA en la barra lateral. Los informes de problemas de procesamiento y otros comentarios ayudan a decidir cómo evolucionará.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de errores</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar este registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse a un FileMaker Server en vivo es opcional y enriquece el análisis de registros con contexto en tiempo real del servidor. La conexión es de solo lectura: no se modifica ningún ajuste del servidor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de host de su servidor (p. ej., fms.example.com).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca las credenciales de Admin Console (nombre de usuario y contraseña).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque Guardar en el llavero para recordar las credenciales la próxima vez; se guardan en el llavero del sistema (mediante Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Conectar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si su servidor usa un certificado autofirmado, se le muestra un aviso de confianza. Al aceptarlo se guarda la decisión, de modo que no se le vuelve a preguntar por ese host.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de registro se importan a mano: descárguelos desde Admin Console de FileMaker Server, en Configuración → Registro, y arrástrelos al área de importación o use Elegir archivos. La conexión al servidor en vivo solo sirve para enriquecer: añade contexto en tiempo real al análisis, pero no transfiere archivos de registro.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado, se muestra contexto adicional en las vistas de registro correspondientes:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>El banner de información del servidor, con el nombre del servidor, la versión, el número de archivos y clientes, y su información de licencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos: las definiciones de programas, la configuración de copias de seguridad y los plug-ins instalados.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor: el tamaño de la caché y el número máximo de conexiones, como líneas de referencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API: el límite de PSoS, el umbral de cola de FMSE y las estadísticas de uso de la API.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso: los valores de tiempo de espera de sesión y el estado de ODBC/JDBC.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funciona plenamente sin conexión al servidor. Mientras está desconectado, todas las secciones de enriquecimiento se ocultan; no se pierde ninguna función, solo el contexto adicional.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados SSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llevar los registros a la aplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enriquecimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos recoge los eventos a nivel del servidor: errores, advertencias, reinicios, ejecuciones de programas, desconexiones de clientes y operaciones de bases de datos. Suele ser el primer sitio donde mirar cuando algo va mal.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios del servidor para el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se encuentran eventos destacables aparecen paneles plegables. Haga clic en el encabezado de un panel para expandirlo o plegarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso detectados: enumera los fallos notificados como evento 701, con su fecha y hora y su descripción. Siempre merece la pena investigarlos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas: enumera las ejecuciones de programas canceladas con su fecha y hora y sus motivos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes: muestra cuántas desconexiones hubo y si se detectaron agrupaciones. 3 o más desconexiones en una ventana de 2 minutos apuntan a un problema de red del lado del servidor más que a problemas de clientes concretos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error principales: los 10 ID de eventos de error más frecuentes, cada uno con su número de apariciones y una descripción de ejemplo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas del servidor: una tabla resumen con, para cada programa, el número de ejecuciones, errores de script, tiempos agotados y cancelaciones, y su última ejecución, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que un programa se está ejecutando, por lo que se incluyen los programas que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna Activado muestra el estado en vivo de cada programa.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: un selector segmentado que muestra todas las entradas, solo los errores o solo las advertencias.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: un menú desplegable que filtra por categoría de evento. Solo ofrece las categorías presentes en el registro actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Severity (una insignia con código de color), Event ID, Category, Server y Description. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso (evento 701): componentes de FileMaker Server fallaron y se reiniciaron.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas: programas que no terminaron, a menudo por un tiempo agotado o por errores de script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes agrupadas: muchas desconexiones en poco tiempo apuntan a un problema del servidor o de la red.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error repetidos: un mismo ID de evento que aparece cientos de veces sugiere un problema sistémico.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles de alerta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de acceso recoge cada conexión y desconexión de clientes, cada apertura y cierre de una base de datos y cada intento de acceso denegado. Muestra quién se conecta, cuándo y desde qué aplicación.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas muestran Entradas totales, Usuarios únicos, Conexiones, Bases de datos y los intentos de acceso denegados. El número de denegados se resalta en rojo cuando no es cero.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, un panel de información muestra el tiempo de espera de sesión de los clientes Pro y Go, el tiempo de espera de WebDirect y si ODBC/JDBC está activado, lo que ayuda a entender los patrones de desconexión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un desglose por base de datos con aperturas, usuarios únicos y último acceso, junto al gráfico circular Tipos de cliente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el nombre de una base de datos para filtrar la tabla de datos principal por las entradas de esa base de datos; vuelva a hacer clic para quitar la selección.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo aparecen más columnas: Estado (un punto con código de color), el número actual de clientes y el tamaño del archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor, aparece un icono de candado junto a cada base de datos cifrada (cifrado en reposo).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el cheurón de una fila que tenga clientes conectados para expandirla y ver quién está conectado ahora, con el nombre de cuenta, el conjunto de privilegios y la duración de la conexión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cliente: un gráfico circular de las conexiones por tipo de cliente (Pro, Go, WebDirect, Data API, ODBC).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un filtro activo, los gráficos se ocultan para que los resultados filtrados tengan más espacio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla con una fila por usuario (cliente) que muestra conexiones, aperturas de BD, BD únicas, el número de denegados (en rojo si no es cero), última versión, primera vez visto y última vez visto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un selector segmentado sobre la tabla filtra por tipo de cliente (Pro, Go, WebDirect y otros).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una fila para filtrar la tabla de datos principal por las entradas de ese usuario; vuelva a hacer clic para quitar la selección.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna Última versión muestra la versión de FileMaker Pro más reciente con la que se conectó cada usuario, lo que ayuda a encontrar clientes con versiones antiguas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, un punto verde marca a los usuarios conectados ahora y aparecen las columnas Duración y BD abiertas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el cheurón de una fila para expandirla y ver qué bases de datos tiene abiertas ese usuario, con el nombre de cuenta y el conjunto de privilegios.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción: un menú desplegable que filtra por tipo de acción (conexión, desconexión, apertura, cierre, denegado y otras).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente: haga clic en la fila de un usuario en la tabla resumen para filtrar por ese cliente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Borrar restablece todos los filtros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Action (una insignia con código de color), Client, Type, Database, Account, IP y Description. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos de acceso denegados: pueden deberse a credenciales erróneas, privilegios revocados o intentos de fuerza bruta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios con versiones antiguas de FileMaker: pueden causar problemas de compatibilidad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperturas de bases de datos inesperadas: bases de datos abiertas por clientes desconocidos o a horas inusuales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas desconexiones de usuarios concretos: pueden indicar una red inestable para ese cliente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de usuarios</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los botones predefinidos de la barra de herramientas para filtrar rápidamente por un intervalo de tiempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 24 horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días (el valor predeterminado al importar)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 14 días</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los datos: lo muestra todo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los selectores de fecha Desde y Hasta para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al importar, el filtro de fechas se fija de forma predeterminada en los últimos 7 días, contados hacia atrás desde la entrada de registro más reciente. Si sus registros son más antiguos, cambie a &quot;Todo&quot; para ver todos los datos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Estadísticas de llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de intervalo pertenece a una vista y actúa sobre el filtro global de fechas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Borrar&quot; sobre el gráfico para restablecer el intervalo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar un nuevo intervalo mientras hay uno activo lo sustituye.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor tiene tres gráficos (Clientes, Rendimiento, E/S de disco): al arrastrar sobre cualquiera de ellos, el intervalo se resalta en los tres a la vez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predefinidos rápidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo personalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento predeterminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de intervalo en gráficos de línea de tiempo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba en el campo de búsqueda para filtrar las filas en todas las columnas. Una fila coincide cuando alguno de sus valores de columna contiene el texto escrito. El filtrado se ejecuta en segundo plano, de modo que Quorvane sigue respondiendo incluso con conjuntos de datos grandes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el encabezado de una columna para recorrer los estados de ordenación:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer clic: orden ascendente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo clic: orden descendente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer clic: quita la ordenación y devuelve las filas al orden que tenían antes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas muestran 50 filas por página. Use los controles de página de la parte inferior para moverse entre páginas; se muestra el intervalo actual, por ejemplo &quot;1-50 de 1.234&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón de exportación guarda la vista actual como archivo CSV. La exportación contiene todas las filas, no solo la página actual, y escapa los campos para que sean compatibles con hojas de cálculo, con protección contra la inyección de fórmulas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el puntero sobre cualquier celda para ver su contenido completo en una información sobre herramientas, útil para descripciones o mensajes largos que la tabla recorta. Los códigos de error muestran su descripción del diccionario integrado de códigos de error de FileMaker al pasar el puntero sobre ellos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ofrece dos formas de imprimir:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista completa: pulse %1 (o elija Archivo → Imprimir) para imprimir todo lo que está viendo: los gráficos actuales, la tabla de datos filtrada y los filtros activos. Se añade al final el análisis de IA que haya ejecutado. Las vistas de herramientas, como la Línea de tiempo de actividad del servidor, se imprimen automáticamente en horizontal.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la tabla: el botón Imprimir de la barra de herramientas de la tabla imprime solo las filas mostradas, sin gráficos. Para imprimir más filas, aumente antes el selector de filas por página. Las tablas siempre se imprimen en horizontal.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales registra las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Llamadas totales, Transcurrido medio, Transcurrido máx., Espera total, E/S total y Clientes únicos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas lentas (más de 250 ms): se muestran con su número y su porcentaje sobre todas las llamadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas muy lentas (más de 1 s): se muestran aparte cuando las hay.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista clasifica automáticamente el cuello de botella principal a partir del reparto del tiempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros: predomina el tiempo de espera. Revise los scripts que modifican registros y los mantienen abiertos demasiado tiempo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: predomina el tiempo de E/S. Puede indicar problemas de rendimiento del almacenamiento o cálculos no almacenados grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento/Red: predomina el tiempo de procesamiento, a menudo por búsquedas complejas o campos de resumen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo: un gráfico circular de la proporción de tiempo de espera (naranja), E/S (rojo) y procesamiento (azul).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones principales: un gráfico de barras horizontales de las 10 operaciones principales, con un selector segmentado que cambia entre Llamadas (recuento), Tiempo transcurrido, Espera y E/S; el color de las barras cambia con la métrica elegida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias del tiempo transcurrido: un gráfico de líneas del tiempo transcurrido máximo y medio a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes más activos: un gráfico de barras horizontales de los 10 clientes con más llamadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de calor de actividad: una cuadrícula de fechas por horas que muestra la intensidad del tiempo transcurrido. Cada celda representa una hora de un día; haga clic en una celda para filtrar la tabla de datos por esa hora.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de operación: un menú desplegable que muestra solo un tipo de operación.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en el mapa de calor: filtra la tabla por la fecha y la hora elegidas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en el gráfico de tendencia: filtra la tabla por la fecha y hora elegidas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de gráfico combinados: ambos filtros de gráfico pueden estar activos a la vez y se suman.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Píldoras de filtro: los filtros activos aparecen como píldoras azules con un botón Borrar todo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out y Client. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, las llamadas y el tiempo total transcurrido. Mientras hay un servidor en vivo conectado, aparecen también una columna de tamaño de archivo y otra con el estado de cifrado.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos transcurridos en rojo: casi siempre merece la pena investigar las operaciones que tardan más de 1 segundo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos calientes en el mapa de calor: las celdas concentradas con tiempo transcurrido alto apuntan a problemas de rendimiento que se repiten a ciertas horas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cliente que domina el gráfico de clientes más activos: puede estar ejecutando un script o proceso poco eficiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio del tiempo de espera: apunta a contención por bloqueo de registros entre usuarios.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de llamadas lentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de cuellos de botella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros e interacciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos principales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes registra el uso de recursos de cada cliente a intervalos regulares: llamadas remotas, tiempo transcurrido, tiempo de espera, tiempo de E/S y bytes de red. Úselo para encontrar los clientes que más recursos del servidor consumen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Intervalos totales, Clientes únicos, Llamadas totales, Transcurrido total, Transcurrido máx. (el peor intervalo individual de un cliente) y Red total (bytes).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista marca los clientes cuyo tiempo transcurrido supera la media en más de 2 desviaciones estándar. Si encuentra alguno, un panel de advertencia enumera hasta 10 por su nombre.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores consumidores de recursos: un gráfico de barras horizontales de los 10 clientes con más tiempo transcurrido total.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo: un gráfico de barras horizontales apiladas de espera (naranja), E/S (cian) y procesamiento (morado) para los 8 clientes principales. Muestra de un vistazo si el tiempo de un cliente se va en esperar bloqueos, en E/S de disco o en procesamiento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas a lo largo del tiempo: un gráfico de líneas del volumen de llamadas en el tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos sin procesar a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla agregada de totales por cliente con las columnas Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico de llamadas remotas. Sus columnas son Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In y Net Out, y puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes anómalos: los clientes marcados pueden estar ejecutando scripts poco eficientes o procesando conjuntos de datos inusualmente grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción alta de tiempo de espera respecto al tiempo transcurrido: un cliente que pasa la mayor parte del tiempo esperando sufre bloqueos de registros de otros usuarios.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos repentinos en el gráfico de llamadas remotas: pueden coincidir con scripts programados u operaciones por lotes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cliente con un tiempo transcurrido mucho mayor que los demás: suele apuntar a un script o flujo de trabajo concreto que conviene optimizar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de anomalías</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla resumen de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes sin procesar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor registra cifras agregadas del estado del servidor a intervalos regulares: clientes conectados por tipo, tasa de aciertos de caché, llamadas remotas por segundo, tiempo transcurrido, de espera y de E/S por llamada, y rendimiento del disco. Es la vista de conjunto del rendimiento del servidor a lo largo del tiempo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Máx. de bases de datos abiertas (el pico), Máx. de clientes (el pico), Máx. de llamadas/s, Aciertos de caché medios %, Aciertos de caché mínimos % (la peor caída) e Intervalos (el número de puntos de datos).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conjunto de comprobaciones de estado automáticas, cada una con un indicador de gravedad en color: azul para correcto, naranja para advertencia, rojo para crítico:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de aciertos de caché: advertencia por debajo del 99 por ciento, crítico por debajo del 95 por ciento. Muestra el tamaño de caché configurado en el servidor mientras hay un servidor en vivo conectado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas en curso: advertencia a partir de 3 llamadas simultáneas, crítico a partir de 5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del tiempo transcurrido: avisa cuando el tiempo transcurrido máximo supera 5 veces la media y está por encima de 50 ms.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de recopilación: indica la frecuencia media de recopilación de datos y avisa cuando los huecos superan los 5 minutos (una posible caída).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos: recomienda al menos 14 días de datos para un análisis de referencia con sentido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes conectados a lo largo del tiempo: un gráfico de líneas con series separadas para Pro, Go, WebDirect y ODBC, cada una mostrada solo cuando no es cero. Mientras hay un servidor en vivo conectado y el número de clientes se acerca a su número máximo de conexiones, una línea de referencia roja discontinua marca ese límite.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento por llamada: un gráfico de líneas del tiempo transcurrido, de espera y de E/S por llamada a lo largo del tiempo. Muestra cómo cambia el rendimiento durante el día.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: un gráfico de líneas del rendimiento de lectura y escritura en KB/s a lo largo del tiempo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Cache % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caídas de la tasa de aciertos de caché: incluso unos pocos puntos por debajo de 100 pueden perjudicar mucho el rendimiento. Considere dar al servidor una caché mayor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos del tiempo transcurrido: relaciónelos con la hora del día para encontrar los scripts programados o los periodos de carga que hay detrás de las ralentizaciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de clientes cerca del límite de la licencia del servidor: puede que haya que usar las conexiones con más moderación o ampliar la licencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfagas de E/S de disco: suelen coincidir con las ventanas de copia de seguridad o con importaciones y exportaciones grandes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del estado del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abre una ventana nueva, un espacio de trabajo independiente sobre los mismos registros.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: imprime la vista completa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abre los Ajustes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra más ventanas con %1 para ver varios registros a la vez. Todas las ventanas comparten los mismos registros cargados, el DDR y la conexión al servidor, pero cada una mantiene su propia vista, su filtro de fechas y su sesión de IA; así puede, por ejemplo, estudiar Estadísticas de clientes en una ventana y el registro de eventos en otra, cada una filtrada a un intervalo de tiempo distinto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una forma habitual de trabajar: detectar un pico a una hora concreta en un registro y abrir una segunda ventana para ver qué hacían los demás registros en ese momento, sin perder el sitio. Borrar todo cierra las ventanas adicionales y vuelve a la pantalla de importación.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue juntos los cinco registros principales (Event, Access, Stats, ClientStats, TopCallStats) para el análisis más completo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas al investigar el rendimiento; le guía desde los síntomas hasta la causa raíz.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la correlación de registros cuando haya varios tipos de registro cargados y quiera incidentes entre registros (por ejemplo: ¿coincidieron los errores de script con picos de tiempo transcurrido?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fije el filtro de fechas en el periodo que investiga y cambie entre las vistas de registro; el filtro es el mismo en todas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Estadísticas de llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Ollama o LM Studio en ejecución, use Explicar estos hallazgos para obtener un análisis por IA. Si el botón está desactivado por el tamaño de los datos, acote el filtro de fechas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte a CSV para seguir analizando en Excel o para compartir los datos con el soporte de Claris.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>En la vista Estadísticas del servidor, las comprobaciones de la evaluación del estado tienen un código de color:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: correcto, no hace falta hacer nada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja: una advertencia que merece investigarse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo: crítico, probablemente afecta al rendimiento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tasa de aciertos de caché por debajo del 99% suele significar que el servidor necesita asignar más RAM a su caché.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros (tiempo de espera): clientes que esperan bloqueos de registros que tienen otros usuarios. Optimice los scripts para que liberen antes los registros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: lecturas y escrituras de disco lentas. Puede indicar un almacenamiento insuficiente o cálculos no almacenados muy grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento: tiempo de CPU en el servidor, a menudo causado por búsquedas complejas, cálculos no almacenados o campos de resumen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sospecha que Quorvane no procesa por completo sus archivos de registro, o quiere ayudar a mejorar la cobertura de los analizadores, abra Ajustes (%1) → Diagnóstico y active Capturar líneas no reconocidas. Aparece entonces un nuevo elemento Líneas no reconocidas en la barra lateral, que muestra las líneas de registro que los analizadores no pudieron interpretar por completo, agrupadas por analizador y con texto de ejemplo anonimizado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado de forma predeterminada: actívelo solo para diagnosticar problemas o para contribuir.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cadenas entre comillas y las direcciones IP se anonimizan, pero puede quedar otro texto que identifique a alguien; revise el informe antes de enviarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Copiar todo&quot; copia el informe anonimizado completo al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Enviar al desarrollador&quot; abre un correo nuevo ya dirigido a %1, con el informe en el portapapeles.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al desactivar el interruptor se borran todas las entradas capturadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias ventanas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas prácticas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leer la evaluación del estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cuello de botella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de diagnóstico (líneas no reconocidas)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de fallos de WPE contiene los diagnósticos de fallos de Web Publishing Engine, con la identificación del subproceso y las trazas de pila. Estas entradas suelen indicar un problema grave del proceso de Web Publishing Engine.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla enumera las entradas de diagnóstico de fallos con la identificación de su subproceso y muestra gráficamente la profundidad de cada pila. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier entrada: los fallos de Web Publishing Engine no son normales, así que cada uno merece investigarse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos que se repiten a horas parecidas: pueden apuntar a una acción concreta de un usuario de WebDirect o a un proceso programado que desencadena el fallo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de pila: son lo que hay que facilitar al soporte de Claris para el diagnóstico.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de WPE recoge la actividad de solicitudes de Web Publishing Engine: solicitudes a sus módulos XML y JSON, errores y detalles de los clientes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista tiene cuatro tarjetas: Solicitudes totales, Errores, IP únicas y Cuentas. Haga clic en IP únicas o Cuentas para abrir un panel de desglose.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un servidor en vivo conectado, la vista muestra si el inicio automático de WPE está activado. Si está desactivado y hay errores graves, la vista muestra una advertencia.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de módulo: un gráfico circular del reparto de las solicitudes entre XML y JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales: un gráfico de barras de los 10 códigos de error más frecuentes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los gráficos se ocultan mientras hay un filtro o un panel de desglose activo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por dirección IP: por cada dirección IP, las solicitudes, el número de errores graves, las cuentas y los módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por cuenta: por cada cuenta, las solicitudes, el número de errores graves, las IP y los módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes y Message. Pase el puntero sobre un código de error para ver su descripción; los bytes se muestran en unidades legibles. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores graves: cada entrada de nivel grave corresponde a una solicitud que falló por completo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tasa de error alta desde una dirección IP: puede indicar una aplicación web mal configurada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad del módulo XML donde solo se espera JSON: puede que aún se use la Publicación web personalizada heredada.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de carga de programas recoge el resultado de las operaciones de importación de programas: qué programas se cargaron correctamente y cuáles tenían archivos que faltan u otros errores.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista tiene cuatro tarjetas: Líneas totales; Cargados (los programas importados correctamente); Archivos que faltan (los programas cuyas referencias a archivos faltan); Tipos de programa (el número de tipos de programa distintos).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de una tabla de datos convencional, la vista muestra cada entrada de programa como una tarjeta coloreada según su tipo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde (Cargado): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo (Archivo que falta): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
     </message>
     <message>
         <location line="+3"/>
