@@ -3301,27 +3301,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul (Resumen): las líneas de resumen del registro de importación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris (Info): líneas informativas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas con un archivo que falta: el programa está configurado, pero el archivo de base de datos no está donde el servidor lo espera. Restaure el archivo o actualice la ruta del programa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de programa inesperados: confirme que cada programa de la lista coincide con la configuración del servidor que pretende.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación en tarjetas</translation>
     </message>
 </context>
 <context>
@@ -3329,7 +3329,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
 </context>
 <context>
@@ -3337,12 +3337,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las credenciales (error %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron eliminar las credenciales (error %1).</translation>
     </message>
 </context>
 <context>
@@ -3350,27 +3350,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el modelo &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de transmisión: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el proveedor de LLM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibió una respuesta no válida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los datos porque no tienen el formato correcto.</translation>
     </message>
 </context>
 <context>
@@ -3378,202 +3378,202 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Programe las copias de seguridad fuera de las horas punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere copias de seguridad progresivas para reducir el impacto en la caché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigile el tiempo de recuperación de la tasa de aciertos de caché tras las copias de seguridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la E/S del almacenamiento de copias de seguridad no satura el disco</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque scripts descontrolados o sesiones PSoS que consuman CPU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la asignación de RAM del servidor frente a los ajustes de tamaño de caché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere aumentar los recursos del servidor o reducir la carga de usuarios simultáneos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si había análisis antivirus o actualizaciones del sistema operativo durante esta ventana</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifique la tabla o los registros bloqueados a partir de los destinos de TopCallStats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los pasos de script que mantienen bloqueos durante mucho tiempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere pasos Confirmar registros en los scripts de larga duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si hay usuarios que dejan registros abiertos en presentaciones conectadas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe qué scripts fallan y sus códigos de error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la gestión de errores de los scripts: ¿reintentan agresivamente los scripts que fallan?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que los scripts no dejan registros bloqueados cuando hay un error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si hay scripts programados ejecutándose en horas de uso intenso</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte en el registro de eventos los detalles del fallo del evento 701</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los registros de fallos (fmscwpc) en busca de trazas de pila</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si el fallo se relaciona con operaciones concretas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el servidor tiene el último parche de FMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigile si hay fallos recurrentes a horas parecidas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise el volumen de solicitudes y los códigos de error de Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los clientes de API reintentan las solicitudes fallidas (lo que amplifica la carga)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere limitar la tasa de la API si aún no está configurado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la gestión de sesiones de la API: las sesiones no cerradas consumen recursos</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los códigos de error en los detalles de la anomalía de arriba para identificar la causa raíz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los scripts gestionan bien los errores (Establecer captura de errores + Si Get(LastError))</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque llamadas PSoS en las que el conjunto encontrado pueda estar vacío: una fuente habitual de errores 401 inofensivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores en Umbrales de detección para excluir códigos de error irrelevantes conocidos</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los códigos de error concretos: algunos (como 401) pueden indicar una lógica de aplicación esperada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los clientes de API envían solicitudes mal formadas o piden presentaciones que no existen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la configuración de las tablas relacionadas si los errores hacen referencia a relaciones vacías</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores para excluir de la detección códigos de error inofensivos conocidos</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte los ID de evento concretos en los detalles de la anomalía de arriba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque ID de evento recurrentes que puedan indicar un problema persistente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste con la vista Registro de eventos para ver el contexto completo de cada error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores para excluir de la detección ID de evento inofensivos conocidos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe factores externos: actualizaciones del sistema operativo, análisis antivirus, E/S del almacenamiento de copias de seguridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas de rendimiento para desglosar en detalle el tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise el uso del hardware del servidor durante esta ventana</translation>
     </message>
 </context>
 <context>
@@ -3581,12 +3581,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3594,132 +3594,132 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones de base de datos más costosas con desglose detallado de tiempos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos del servidor, errores, ejecución de programas y gestión de procesos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones y desconexiones de clientes y patrones de acceso a bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de recursos y métricas de rendimiento por cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado global del servidor: aciertos de caché %, clientes, E/S de disco, llamadas/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de ejecución de scripts de tareas programadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script en el servidor: qué script, paso y código de error (Establecer registro de errores)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de solicitudes y respuestas de FileMaker Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de solicitudes y respuestas de OData API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de Admin Console, notificaciones de CPU y memoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnósticos de fallos y trazas de pila de Web Publishing Engine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de importación de programas y avisos de archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de solicitudes de Web Publishing Engine (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3727,12 +3727,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir esta dirección en el navegador?</translation>
     </message>
 </context>
 <context>
@@ -3740,7 +3740,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
 </context>
 <context>
@@ -3749,89 +3749,89 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — el modelo seleccionado es remoto, así que el análisis sale de este equipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> en local</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a %1%2. Use &quot;Explicar estos hallazgos&quot; en cualquier vista cuyos datos filtrados quepan en la ventana de contexto del modelo para obtener un análisis con IA.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a FMS %1. Los metadatos del servidor enriquecen el análisis de registros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos en vivo: tamaños de bases de datos, sesiones de clientes y detalles de configuración.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose guiado en 3 pasos para identificar cuellos de botella de rendimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de anomalías entre registros: encuentre incidentes que abarcan varios tipos de registro, con umbrales configurables</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de toda la actividad del servidor: scripts programados, sesiones PSoS y conexiones de clientes de todos los tipos</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo de registro cargado</numerusform>
+            <numerusform>%n tipos de registro cargados</numerusform>
         </translation>
     </message>
 </context>
@@ -3840,22 +3840,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar el tipo de archivo de registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no analiza este tipo de registro: omitido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío</translation>
     </message>
 </context>
 <context>
@@ -3863,52 +3863,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla no está disponible en esta compilación de Quorvane.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no reconocidas</translation>
     </message>
 </context>
 <context>
@@ -3916,7 +3916,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3924,22 +3924,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -3947,7 +3947,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando...</translation>
     </message>
 </context>
 <context>
@@ -3955,526 +3955,526 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de análisis de registros de FileMaker Server</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro admitidos</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos y ubicación de los registros</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada de los registros de FMS:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>De forma predeterminada, la aplicación se ejecuta al 100% en este equipo: sus registros se procesan en local y no se suben a ningún servidor. Los datos solo salen de su equipo si configura un endpoint de LLM en la nube o remoto.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta herramienta no está afiliada a Claris International Inc. ni a FileMaker. Se ofrece tal cual, con fines educativos y de diagnóstico.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se desarrolla en inglés. Esta traducción se ha hecho con ayuda de la tecnología; si ve una redacción o una gramática mejorables, díganoslo en </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 Análisis automático de la vista actual 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>P: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA (cont.)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó el PDF.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay páginas que imprimir.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó las páginas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anomalía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld anomalías</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la copia de seguridad en el rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que un programa de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotamiento de recursos del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console notificó alertas de CPU o memoria coincidentes con una degradación del rendimiento. Puede que el servidor tenga recursos insuficientes o procesos descontrolados.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Contención por bloqueo de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron operaciones dominadas por el tiempo de espera junto con picos de rendimiento. Es probable que varios clientes o scripts compitan por los mismos registros.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada de errores de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores de ejecución de scripts coincidieron con problemas de rendimiento. Puede que los scripts que fallan se reintenten, generen carga o dejen registros en estados incoherentes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo o inestabilidad del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron fallos de proceso o desconexiones masivas. Puede que el proceso de FileMaker Server haya fallado y se haya reiniciado.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la carga de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores de Data API coinciden con una degradación del rendimiento. Puede que el tráfico intenso de API contribuya a la carga del servidor, o que los problemas de rendimiento provoquen tiempos de espera agotados en la API.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script persistentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron %1 errores de script en %2 ráfaga%3. Pueden indicar errores no gestionados en scripts programados o desencadenados.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de errores de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de API de %2 sin una degradación correspondiente del rendimiento del servidor. Pueden ser problemas del lado del cliente o un comportamiento esperado de la aplicación.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfaga de errores en el registro de eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron %1 errores del servidor en el registro de eventos. Revise los ID de evento y las descripciones para determinar la gravedad.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>Acote el intervalo de fechas alrededor de este pico y consulte las vistas de cada registro para obtener contexto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradación del rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor, pero no se encontraron anomalías en los demás tipos de registro cargados durante esta ventana. La causa puede ser ajena a FileMaker Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor. Cargue más tipos de registro (Event, TopCallStats, ClientStats) para un análisis más profundo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts que más fallan</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones lentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes atípicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido máximo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas de rendimiento para analizar más a fondo el tiempo transcurrido (CUÁNDO → QUIÉN → QUÉ)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte la vista Registro de eventos para ver el historial completo de eventos del servidor en torno a esta ventana de tiempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la estabilidad de la infraestructura de red durante este periodo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>Este incidente abarca %1: valore si puede haber varias causas raíz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte los datos de registro a CSV para analizarlos sin conexión o compartirlos con el soporte de Claris</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros (incidente)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros implicados</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron incidentes en el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: incidentes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: incidente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: %1 • Duración: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías: %1 • Registros implicados: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia de eventos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincide ningún patrón de fallo conocido de FMS. Revise la secuencia de anomalías de abajo para un análisis manual.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>confianza: %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico general</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: secuencia de anomalías</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles clave</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4482,32 +4482,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -4515,53 +4515,53 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una clave de API guardada para esta conexión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar conexión</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: 1 modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: %1 modelos</translation>
     </message>
 </context>
 <context>
@@ -4569,52 +4569,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a cualquier servidor de IA que use la API compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de modelos de su red o un proveedor en la nube con su propia clave de API. Ollama y LM Studio en sus puertos predeterminados se detectan automáticamente y no necesitan una entrada aquí.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay conexiones personalizadas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una para usar un puerto personalizado, un servidor de su red o un modelo en la nube.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conexión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>100% local de forma predeterminada. Las conexiones que añada aquí pueden enviar sus datos de registro fuera de este equipo, pero solo las que decida usar.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la clave de API de “%1” del llavero del sistema: %2 Quítela allí a mano; su nombre es la cuenta de llavero de la conexión.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se quitó la clave de API</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no válida</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta: compruebe la URL, el puerto y que el servidor esté en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -4622,32 +4622,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalice la pregunta que se hace a la IA al hacer clic en el botón del cerebro de cada vista. Deje un campo vacío para usar el valor integrado. Haga clic en Restablecer para quitar una personalización.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de análisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de registro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de Gantt</translation>
     </message>
 </context>
 <context>
@@ -4655,7 +4655,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4663,52 +4663,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegados</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cliente</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las acciones</translation>
     </message>
 </context>
 <context>
@@ -4716,88 +4716,88 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de confianza</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva ventana</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quorvane</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos no se cargaron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó ninguno de los archivos elegidos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos no se cargaron:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>
@@ -4805,27 +4805,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de copias de seguridad</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de copia de seguridad: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad en paralelo: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -4833,7 +4833,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado SSL</translation>
     </message>
 </context>
 <context>
@@ -4841,17 +4841,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para guardar el gráfico como archivo PNG</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o arrastrar el gráfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar gráfico</translation>
     </message>
 </context>
 <context>
@@ -4859,7 +4859,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -4868,32 +4868,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido máx.</translation>
     </message>
     <message>
         <location line="+1"/>
