@@ -4898,62 +4898,62 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red total</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de clientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: resumen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: sin procesar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas a lo largo del tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes anómalos detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
 </context>
 <context>
@@ -4961,124 +4961,124 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conexión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar conexión</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., OpenAI, GPU de la oficina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene un endpoint habitual y añada su clave si hace falta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL base</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL base al estilo de OpenAI, incluido el segmento de versión (suele terminar en /v1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada: escriba para sustituirla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegue su clave de API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la clave guardada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjelo en blanco para servidores locales. Se guarda de forma segura en el llavero del sistema; nunca se escribe en el disco sin cifrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección ahora indica otro servidor: la clave guardada no se envía allí. Vuelva a escribir la clave para usarla con este servidor; si no, al guardar se quitará.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este endpoint no está en este equipo. Los datos de registro que analice con él se enviarán a ese servidor.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sin probar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>No parece una URL válida.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar: compruebe la URL, el puerto y que el servidor esté en ejecución.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la clave guardada del llavero del sistema.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la clave en el llavero del sistema.</translation>
     </message>
 </context>
 <context>
@@ -5086,32 +5086,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de contexto</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>tokens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el valor detectado automáticamente</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -5120,103 +5120,103 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de esquemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe archivos XML de DDR para enriquecer el análisis de registros con nombres de tablas, información de campos y detalles de cuentas</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos en los registros</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte aquí archivos XML de DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando DDR...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo exportar un DDR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>En FileMaker Pro:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abra la base de datos en FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Vaya a **Herramientas &gt; Informe de diseño de base de datos**</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Seleccione el archivo y marque todas las opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Elija el formato **XML** y guarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Importe aquí el archivo `_fmp12.xml` resultante</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas cargados (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este esquema</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tablas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin DDR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione archivos XML de DDR exportados desde FileMaker Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5224,17 +5224,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al procesar el XML: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo XML de DDR válido (se esperaba el elemento raíz &lt;FMPReport&gt;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el elemento &lt;File&gt; en el XML del DDR</translation>
     </message>
 </context>
 <context>
@@ -5242,12 +5242,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar el XML en %1</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de procesamiento desconocido</translation>
     </message>
 </context>
 <context>
@@ -5255,33 +5255,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo %n archivo...</numerusform>
+            <numerusform>Leyendo %n archivos...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el archivo %1 de %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesado %1: %2 entradas (%3 de %4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listo: %1 entradas de %n tipo de registro</numerusform>
+            <numerusform>Listo: %1 entradas de %n tipos de registro</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación de esquemas no está disponible</translation>
     </message>
 </context>
 <context>
@@ -5289,52 +5289,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / página</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número de página y pulse Intro para ir a ella</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando %1-%2 de %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
 </context>
 <context>
@@ -5342,48 +5342,48 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir las filas de la tabla que se muestran ahora (use el selector de número de filas de abajo para mostrar más; %1 imprime la vista completa)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 1 fila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 filas</translation>
     </message>
 </context>
 <context>
@@ -5391,27 +5391,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas mostradas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 filas como TSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar fila como TSV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar %1 filas con IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar fila con IA</translation>
     </message>
 </context>
 <context>
@@ -5419,81 +5419,81 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de privilegios</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperturas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Último acceso</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado en reposo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay clientes conectados ahora</translation>
     </message>
 </context>
 <context>
@@ -5501,43 +5501,43 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de bases de datos (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5545,32 +5545,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -5578,22 +5578,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar líneas no reconocidas</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, los analizadores guardan las líneas de registro que no pudieron interpretar por completo: gravedades no reconocidas, fechas mal formadas, patrones de mensaje que no coincidían con la forma esperada. Las capturas aparecen en un nuevo elemento &apos;Diagnóstico&apos; de la barra lateral.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una ayuda para desarrolladores: muestra las líneas que el analizador descartó en silencio o procesó a medias, para poder notificarlas y mejorar el analizador. Al desactivarlo se borran las entradas capturadas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, estadísticas de llamadas principales, estadísticas de clientes, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5601,107 +5601,107 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar línea</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no reconocidas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de registro que los analizadores no pudieron interpretar por completo. Útiles para notificarlas y mejorar el analizador.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La anonimización no es perfecta: revise antes de enviar.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al desarrollador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay capturas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un archivo de registro. Aquí aparecerá todo lo que los analizadores instrumentados no puedan interpretar.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 distintas • %2 en total</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe copiado al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el informe al portapapeles. Inténtelo de nuevo o seleccione las líneas de ejemplo y cópielas usted mismo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el informe al portapapeles, así que no se abrió ningún correo. Inténtelo de nuevo o seleccione las líneas de ejemplo y cópielas usted mismo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo es demasiado largo para un enlace de correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ningún programa de correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe copiado al portapapeles. Péguelo en el nuevo correo a %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de ejemplo copiada al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la línea de ejemplo al portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -5709,7 +5709,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>primeras %1 de %2 entradas</translation>
     </message>
 </context>
 <context>
@@ -5717,24 +5717,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5742,52 +5742,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas del servidor</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
 </context>
 <context>
@@ -5795,17 +5795,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
 </context>
 <context>
@@ -5813,17 +5813,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener un análisis por IA de los hallazgos (~%1 tokens)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de datos demasiado grande (~%1 tokens, presupuesto del prompt %2). Haga clic para ver detalles.</translation>
     </message>
 </context>
 <context>
@@ -5831,37 +5831,37 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico no guardado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el gráfico en “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -5869,22 +5869,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5893,13 +5893,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5907,82 +5907,82 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de memoria</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todos los filtros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Por componente</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes más repetidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando %1 mensajes repetidos para imprimir…</translation>
     </message>
 </context>
 <context>
@@ -5990,72 +5990,72 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar registros de ejemplo</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos .log, hasta 200 MB por archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para procesar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron identificar algunos archivos. Se omitirán durante el procesamiento.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a procesar</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de procesamiento:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse a FileMaker Server (opcional)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte aquí los archivos de registro o haga clic para buscarlos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte más archivos o haga clic para añadir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han vuelto a cargar porque ya estaban cargados y sin cambios: %1</translation>
     </message>
 </context>
 <context>
@@ -6063,7 +6063,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas coincidentes</translation>
     </message>
 </context>
 <context>
@@ -6071,42 +6071,42 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de PSoS del servidor: %1 sesiones.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se observaron %1 IP de cliente únicas en este periodo del registro.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de FMSE antes de la cola: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas a la API: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desde el último reinicio del servidor)</translation>
     </message>
 </context>
 <context>
@@ -6114,7 +6114,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6123,22 +6123,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación web</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Subprocesos únicos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de pila</translation>
     </message>
 </context>
 <context>
@@ -6146,53 +6146,53 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor: vista de 24 horas</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones este día</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las sesiones de %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un registro de eventos (para programas) o un registro de acceso (para sesiones de cliente y PSoS)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones en el intervalo de fechas actual. Los mensajes de programas del registro de eventos no están en inglés, y las ejecuciones de programas solo se leen de mensajes en inglés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones en el intervalo de fechas actual</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
 </context>
 <context>
@@ -6200,17 +6200,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones simultáneas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones simultáneas este día</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico: %1</translation>
     </message>
 </context>
 <context>
@@ -6218,22 +6218,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día siguiente</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sesión este día</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones este día</translation>
     </message>
 </context>
 <context>
@@ -6241,7 +6241,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones</translation>
     </message>
 </context>
 <context>
@@ -6249,7 +6249,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abierta</translation>
     </message>
 </context>
 <context>
@@ -6257,32 +6257,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — abierta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la sesión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar detalles de la sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos (%1):</translation>
     </message>
 </context>
 <context>
@@ -6290,12 +6290,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones este día</translation>
     </message>
 </context>
 <context>
@@ -6303,7 +6303,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
@@ -6371,27 +6371,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de programa</translation>
     </message>
 </context>
 <context>
@@ -6399,17 +6399,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Por gravedad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Por registro</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
 </context>
 <context>
@@ -6417,183 +6417,183 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidentes</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de umbrales</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidentes detectados</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de línea de tiempo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías de todos los tipos de registro cargados, agrupadas por proximidad en el tiempo (ventana de agrupación de 5 minutos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>El incidente ya no se detecta</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando registros...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron incidentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron anomalías en los datos de registro cargados dentro del intervalo de fechas actual. Puede que el servidor funcionara con normalidad; también puede ampliar el intervalo de fechas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías totales</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad máxima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro analizados</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Críticos (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los incidentes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún incidente seleccionado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva al paso 1 y seleccione un incidente para ver sus detalles.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle del incidente</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de anomalías</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación con modos de fallo conocidos de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincide ningún patrón conocido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
 </context>
 <context>
