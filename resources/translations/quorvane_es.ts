@@ -5560,7 +5560,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation>a</translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7573,7 +7573,7 @@ Huella SHA-256:</translation>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation>Filtro activado</translation>
+        <translation>Filtro activo</translation>
     </message>
 </context>
 <context>
