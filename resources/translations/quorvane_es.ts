@@ -3594,12 +3594,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Estad. de llamadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation>Operaciones de base de datos más costosas con desglose detallado de tiempos</translation>
+        <translation>Operaciones de base de datos más costosas, con desglose de tiempos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3624,7 +3624,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation>Estadísticas de clientes</translation>
+        <translation>Estad. de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3634,7 +3634,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation>Estadísticas del servidor</translation>
+        <translation>Estad. del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3654,12 +3654,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Errores de script</translation>
+        <translation>Err. de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>Errores de script en el servidor: qué script, paso y código de error (Establecer registro de errores)</translation>
+        <translation>Errores de script del servidor: script, paso y código de error</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6483,7 +6483,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation>Tipos de registro analizados</translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -7504,7 +7504,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation>Línea de tiempo de actividad del servidor</translation>
+        <translation>Actividad del servidor</translation>
     </message>
     <message>
         <location line="+4"/>
