@@ -843,7 +843,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation>Solucionador de problemas de rendimiento</translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1272,7 +1272,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>Línea de tiempo de actividad del servidor</translation>
+        <translation>Actividad del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
@@ -1686,7 +1686,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation>Generador de registros de ejemplo</translation>
+        <translation>Registros de ejemplo</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
@@ -1731,7 +1731,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Estadísticas de llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
