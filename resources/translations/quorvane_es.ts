@@ -218,7 +218,7 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation>Pico de tiempo</translation>
+        <translation>Pico de tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -298,7 +298,7 @@
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation>Alerta de administración</translation>
+        <translation>Alerta de Admin Console</translation>
     </message>
 </context>
 <context>
