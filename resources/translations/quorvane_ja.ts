@@ -57,7 +57,7 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation>低速な呼び出し %1 件 (ウインドウの %2%、ピーク %3)</translation>
+        <translation>低速な呼び出し %1 件 (時間枠の %2%、ピーク %3)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -67,7 +67,7 @@
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation>レコードロックのイベント %1 件 (ウインドウの %2%)</translation>
+        <translation>レコードロックのイベント %1 件 (時間枠の %2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -192,7 +192,7 @@
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation>5 分間のウインドウでリモート呼び出しの滞留が続いています</translation>
+        <translation>5 分間の時間枠でリモート呼び出しの滞留が続いています</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@ This log captures script error events from server scripts — specifically those
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>この Script Events ログを分析してください。
-このログは、サーバースクリプトのスクリプトエラーイベントを記録します — 具体的には、完全アクセス権で「サーバー上のスクリプト実行」および「コールバック付きサーバー上のスクリプト実行」スクリプトステップから呼び出されたものです。「エラーログ記録の設定」スクリプトステップを使用した場合、その計算結果がエラーの詳細と同じ行に表示されます。
+このログは、サーバースクリプトのスクリプトエラーイベントを記録します — 具体的には、完全アクセス権で「サーバー上のスクリプト実行」および「コールバック付きサーバー上のスクリプト実行」スクリプトステップから呼び出されたものです。「エラーログ設定」スクリプトステップを使用した場合、その計算結果がエラーの詳細と同じ行に表示されます。
 
 管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
@@ -414,7 +414,7 @@ Each entry records a server-side script error: the timestamp, session, database 
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
         <translation>この FMSEScriptErrors.log (FileMaker Server のスクリプトエラーログ) を分析してください。
-各エントリはサーバーサイドのスクリプトエラーを記録しています: タイムスタンプ、セッション、データベースファイル、アカウント、スクリプト (内部 ID 付き)、スクリプトステップ (ステップ番号付き)、FileMaker のエラーコード、および「エラーログ記録の設定」で渡された任意のカスタムパラメータ (JSON またはプレーンテキスト) です。
+各エントリはサーバーサイドのスクリプトエラーを記録しています: タイムスタンプ、セッション、データベースファイル、アカウント、スクリプト (内部 ID 付き)、スクリプトステップ (ステップ番号付き)、FileMaker のエラーコード、および「エラーログ設定」で渡された任意のカスタムパラメータ (JSON またはプレーンテキスト) です。
 
 繰り返し発生するエラー、何度も失敗するスクリプトやステップ、注目すべきエラーコードを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
@@ -548,7 +548,7 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation>サーバースクリプトのアクティビティのこの 24 時間のウインドウを分析してください。
+        <translation>サーバースクリプトのアクティビティのこの 24 時間の時間枠を分析してください。
 
 優先事項 (該当するものがあれば最初に報告):
 1. タイムアウト、中止、またはスクリプトエラーが発生したセッション — それぞれについてスクリプト名、スケジュール名、時刻、エラーコード、中止の理由を述べてください。
@@ -2156,7 +2156,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>スクリプトエラーログは、「エラーログ記録の設定」スクリプトステップが有効な場合 (FileMaker Server 2023 以降) に、サーバーサイドスクリプトのエラーを記録します。各エントリには、データベースファイル、アカウント、エラーが発生したスクリプトとステップ、FileMaker のエラーコード、およびスクリプトが「エラーログ記録の設定」に渡す任意のカスタムパラメータが含まれます。このログはスクリプトイベントを補完します: スクリプトイベントはスケジュールと PSoS の呼び出しの実行に関するもので、このログはスクリプト内のエラーの専用の記録です。</translation>
+        <translation>スクリプトエラーログは、「エラーログ設定」スクリプトステップが有効な場合 (FileMaker Server 2023 以降) に、サーバーサイドスクリプトのエラーを記録します。各エントリには、データベースファイル、アカウント、エラーが発生したスクリプトとステップ、FileMaker のエラーコード、およびスクリプトが「エラーログ設定」に渡す任意のカスタムパラメータが含まれます。このログはスクリプトイベントを補完します: スクリプトイベントはスケジュールと PSoS の呼び出しの実行に関するもので、このログはスクリプト内のエラーの専用の記録です。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2196,12 +2196,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation>「エラーログ記録の設定」に渡すカスタムパラメータは、プレーンテキストまたは JSON です。JSON の場合、パラメータのセルに &quot;{ }&quot; のバッジが表示されます。バッジをクリックすると、整形された選択可能な JSON がポップオーバーに表示されます。(このパラメータに構造化された JSON を記録するのは、一般的で推奨される方法です。)</translation>
+        <translation>「エラーログ設定」に渡すカスタムパラメータは、プレーンテキストまたは JSON です。JSON の場合、パラメータのセルに &quot;{ }&quot; のバッジが表示されます。バッジをクリックすると、整形された選択可能な JSON がポップオーバーに表示されます。(このパラメータに構造化された JSON を記録するのは、一般的で推奨される方法です。)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation>スクリプトに「エラーログ記録の設定」スクリプトステップを追加し、サーバーで有効にします。出力はサーバーの Logs フォルダの FMSEScriptErrors.log に書き込まれます。詳しくは FileMaker のドキュメントを参照してください。</translation>
+        <translation>スクリプトに「エラーログ設定」スクリプトステップを追加し、サーバーで有効にします。出力はサーバーの Logs フォルダの FMSEScriptErrors.log に書き込まれます。詳しくは FileMaker のドキュメントを参照してください。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3428,7 +3428,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation>長時間実行されるスクリプトに「レコード確定」ステップを入れることを検討する</translation>
+        <translation>長時間実行されるスクリプトに「レコード/検索条件確定」ステップを入れることを検討する</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3659,7 +3659,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>サーバーサイドのスクリプトエラー: スクリプト、ステップ、エラーコード (エラーログ記録の設定)</translation>
+        <translation>サーバーサイドのスクリプトエラー: スクリプト、ステップ、エラーコード (エラーログ設定)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6445,7 +6445,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation>読み込んだすべてのログタイプの異常を、時間的な近さでまとめたもの (5 分間の統合ウインドウ)。</translation>
+        <translation>読み込んだすべてのログタイプの異常を、時間的な近さでまとめたもの (5 分間の統合時間枠)。</translation>
     </message>
     <message>
         <location line="+5"/>
