@@ -622,7 +622,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation>切断</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1272,7 +1272,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>サーバーアクティビティのタイムライン</translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
@@ -1448,12 +1448,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>最長呼び出しの使用状況 — Target 列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
+        <translation>最長呼び出し — Target 列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>最長呼び出しの使用状況の上位ターゲットパネル — 「レコード」「非保存計算」「索引なし」の列が加わります。行を展開すると、タイプ、索引、入力値の制限のフラグを含むフィールドレベルの詳細が表示されます。</translation>
+        <translation>最長呼び出しの上位ターゲットパネル — 「レコード」「非保存計算」「索引なし」の列が加わります。行を展開すると、タイプ、索引、入力値の制限のフラグを含むフィールドレベルの詳細が表示されます。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1655,12 +1655,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>クライアントの使用状況と最長呼び出しの使用状況に同じクライアント名が現れます。</translation>
+        <translation>クライアントの使用状況と最長呼び出しに同じクライアント名が現れます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>サーバーの使用状況のパフォーマンスのスパイクには、クライアントの使用状況と最長呼び出しの使用状況に対応するアクティビティがあります。</translation>
+        <translation>サーバーの使用状況のパフォーマンスのスパイクには、クライアントの使用状況と最長呼び出しに対応するアクティビティがあります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1731,7 +1731,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出しの使用状況</translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2291,7 +2291,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>最長呼び出しの使用状況: データベースファイルのサイズと暗号化の状態。</translation>
+        <translation>最長呼び出し: データベースファイルのサイズと暗号化の状態。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2596,7 +2596,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>ほとんどのタイムラインチャートでは、ドラッグによる範囲の絞り込みができます。イベントログ、アクセスログ、Data API、OData、スクリプトイベント、最長呼び出しの使用状況、クライアントの使用状況、サーバーの使用状況、Admin Console、WPE の各画面の折れ線グラフ上をクリックしてドラッグすると、時間範囲が強調表示され、カーソルの下に青い帯が表示されます。マウスを離すと範囲が確定し、下のデータテーブルがその時間枠内のエントリで絞り込まれます。</translation>
+        <translation>ほとんどのタイムラインチャートでは、ドラッグによる範囲の絞り込みができます。イベントログ、アクセスログ、Data API、OData、スクリプトイベント、最長呼び出し、クライアントの使用状況、サーバーの使用状況、Admin Console、WPE の各画面の折れ線グラフ上をクリックしてドラッグすると、時間範囲が強調表示され、カーソルの下に青い帯が表示されます。マウスを離すと範囲が確定し、下のデータテーブルがその時間枠内のエントリで絞り込まれます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2686,7 +2686,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation>画面全体 — %1 を押す (または「ファイル」→「印刷」を選ぶ) と、表示中のすべてを印刷します: 現在のチャート、絞り込んだデータテーブル、有効なフィルタ。実行した AI 分析も付け加えられます。サーバーアクティビティのタイムラインなどのツール画面は自動的に横向きで印刷されます。</translation>
+        <translation>画面全体 — %1 を押す (または「ファイル」→「印刷」を選ぶ) と、表示中のすべてを印刷します: 現在のチャート、絞り込んだデータテーブル、有効なフィルタ。実行した AI 分析も付け加えられます。サーバー活動タイムラインなどのツール画面は自動的に横向きで印刷されます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2726,7 +2726,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>最長呼び出しの使用状況は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
+        <translation>最長呼び出し (Admin Console の「最長呼び出しの使用状況」ログ、TopCallStats.log) は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3071,7 +3071,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation>サーバーに接続すると、最長呼び出しの使用状況の横にファイルサイズが表示されます。呼び出しの多い大きなファイルと小さなファイルでは、意味が異なります。</translation>
+        <translation>サーバーに接続すると、最長呼び出しの横にファイルサイズが表示されます。呼び出しの多い大きなファイルと小さなファイルでは、意味が異なります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3111,7 +3111,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>最長呼び出しの使用状況とトラブルシューターは、パフォーマンスのボトルネックを 3 つのカテゴリに分類します:</translation>
+        <translation>最長呼び出しとトラブルシューターは、パフォーマンスのボトルネックを 3 つのカテゴリに分類します:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3594,7 +3594,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出しの使用状況</translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3659,7 +3659,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>サーバーサイドのスクリプトエラー: スクリプト、ステップ、エラーコード (エラーログ設定)</translation>
+        <translation>サーバー側スクリプトのエラー: スクリプト、ステップ、コード (エラーログ設定)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3819,12 +3819,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation>サーバーアクティビティのタイムライン</translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation>すべてのサーバーアクティビティのタイムライン — スケジュールされたスクリプト、PSoS セッション、あらゆる種類のクライアント接続</translation>
+        <translation>すべてのサーバー活動タイムライン — スケジュールされたスクリプト、PSoS セッション、あらゆる種類のクライアント接続</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -3887,7 +3887,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation>サーバーアクティビティのタイムライン</translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4275,7 +4275,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>最長呼び出しの使用状況で、負荷の高い特定の処理と対象のテーブルを特定する</translation>
+        <translation>最長呼び出しで、負荷の高い特定の処理と対象のテーブルを特定する</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4458,7 +4458,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation>切断</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5590,7 +5590,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、最長呼び出しの使用状況、クライアントの使用状況、WPE。</translation>
+        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、最長呼び出し、クライアントの使用状況、WPE。</translation>
     </message>
 </context>
 <context>
@@ -6149,7 +6149,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation>サーバーアクティビティのタイムライン — 24 時間表示</translation>
+        <translation>サーバー活動タイムライン — 24 時間表示</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -6189,7 +6189,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation>サーバーアクティビティのタイムライン</translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
 </context>
 <context>
@@ -7350,7 +7350,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出しの使用状況</translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7440,12 +7440,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation>(ベータ版)</translation>
+        <translation>(β)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation>スキーマは読み込まれていません</translation>
+        <translation>スキーマ未読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7501,7 +7501,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation>サーバーアクティビティのタイムライン</translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7650,7 +7650,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出しの使用状況</translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="-362"/>
