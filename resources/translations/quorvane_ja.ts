@@ -843,7 +843,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation>パフォーマンストラブルシューター</translation>
+        <translation>トラブルシューター</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2161,7 +2161,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation>4 枚のカード: 総エラー数、影響を受けたスクリプト、影響を受けたステップ、エラーコード (異なる FileMaker エラーコードの数)。</translation>
+        <translation>4 枚のカード: 総エラー数、該当スクリプト、該当ステップ、エラーコード (異なる FileMaker エラーコードの数)。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3824,7 +3824,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation>すべてのサーバー活動タイムライン — スケジュールされたスクリプト、PSoS セッション、あらゆる種類のクライアント接続</translation>
+        <translation>すべてのサーバー活動のタイムライン — スケジュールされたスクリプト、PSoS セッション、あらゆる種類のクライアント接続</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -6914,12 +6914,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation>影響を受けたスクリプト</translation>
+        <translation>該当スクリプト</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation>影響を受けたステップ</translation>
+        <translation>該当ステップ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6964,12 +6964,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation>総エラー数: %1 • 影響を受けたスクリプト: %2</translation>
+        <translation>総エラー数: %1 • 該当スクリプト: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation>影響を受けたステップ: %1 • 異なるエラーコード: %2</translation>
+        <translation>該当ステップ: %1 • 異なるエラーコード: %2</translation>
     </message>
     <message>
         <location line="+8"/>
