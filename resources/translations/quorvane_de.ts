@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>angepasst</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>DB öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>DB schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 langsame Aufrufe (%2% des Zeitfensters, Spitze %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensatzsperren (%2% des Zeitfensters)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit dominiert die verstrichene Zeit — wahrscheinlich Konflikte durch Datensatzsperren</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Ausreißer: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte verstrichene Zeit %1 — über dem Schwellenwert Mittelwert + %2σ</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabsturz (Ereignis 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan abgebrochen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan an der Ausführung gehindert</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler in 5 Minuten</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Trennungen in %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufung von %1 Client-Trennungen — kann auf Serverinstabilität hinweisen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zugriffsverweigerungen in 5 Minuten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicher Brute-Force-Angriff oder falsch konfigurierter Client</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Trennungen in unter 1 Minute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Massentrennung — möglicher Serverabsturz oder Netzwerkausfall</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Data API-Fehler (%2% Fehlerquote)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OData-Fehler (%2% Fehlerquote)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 WPE-Fehler (%2% Fehlerquote)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Fehlercodes: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Script-Fehler in 5 Minuten</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze der verstrichenen Zeit: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>5-Min-Mittel %1 übersteigt die Basislinie %2 um &gt;%3σ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Treffer auf %1% gesunken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>5-Min-Mittel Cache-Treffer %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Remote-Aufrufe Mittel %1, Spitze %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhaltend hoher Rückstau an Remote-Aufrufen im 5-Minuten-Fenster</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitspitze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Einbruch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerereignis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabsturz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennungshäufung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan abgebrochen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan blockiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Massentrennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer Aufruf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatzsperre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Ausreißer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>OData-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Warnung</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses TopCallStats.log.
+Jede Zeile erfasst einen einzelnen Remote-Client-Anfragevorgang — genauer die Client-Anfragen (bis zu 25) mit der längsten verstrichenen Zeit in jedem Statistik-Erfassungsintervall. Die Felder je Zeile sind u. a. Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time und Client Name.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Event.log.
+Standardmäßig werden Ereignisse, die während der Ausführung des Datenbank-Servers auftreten, mit Zeitstempel protokolliert. Typische protokollierte Ereignisse sind:
+- Starten oder Beenden des Datenbank-Servers
+- vom Datenbank-Server geöffnete und geschlossene Datenbankdateien
+- Konsistenzprüfungen von Dateien, die nicht ordnungsgemäß geschlossen wurden
+- neue, abgeschlossene, anstehende und laufende Zeitpläne
+- der Grund, warum ein aktivierter Zeitplan nicht erfolgreich war
+- Script-Fehler aus FileMaker-Script-Zeitplänen
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Access.log.
+Das Access.log erfasst Ereignisse der Stufe Information über Clients, die auf den Datenbank-Server zugreifen. Typische Ereignisse sind:
+- Clients, die sich mit dem Datenbank-Server verbinden und die Verbindung trennen
+- Datenbankzugriffe durch bestimmte Benutzerkonten oder das Gastkonto
+- Clients, denen wegen Verbindungsgrenzen der Zugriff verweigert wurde (FileMaker Pro-, Go-, WebDirect- und Data API-Clients)
+
+Warnungen und Fehler stehen nicht in diesem Protokoll — sie gehen in das Event.log.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses ClientStats.log.
+Jede Zeile erfasst die zusammengefasste Aktivität eines Clients in einem Statistik-Erfassungsintervall. Felder je Zeile:
+- Client: Anmeldename des Benutzers (Pro/Go), Rechner-ID mit IP (ODBC/JDBC/Web Publishing), Sitzungs-ID (WebDirect) oder Benutzeranmeldung plus IP/Hostname (Data API)
+- Remote Calls: Anzahl abgeschlossener Remote-Aufrufe
+- In Progress: Anzahl laufender Remote-Aufrufe
+- Elapsed Time: Mikrosekunden für abgeschlossene oder laufende Aufrufe
+- I/O Time: Mikrosekunden Wartezeit auf E/A-Vorgänge
+- Wait Time: Mikrosekunden Wartezeit auf Threads oder Ressourcen
+- Net Bytes In: vom Client empfangene Bytes
+- Net Bytes Out: an den Client gesendete Bytes
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Stats.log.
+Das Stats.log erfasst Leistungskennzahlen von FileMaker Server in einem regelmäßigen Abtastintervall. Für jedes Intervall enthält es Cache Hit %, Cache Unsaved %, Disk KB/sec (Read und Written), Network KB/sec (In und Out), Remote Calls/sec, Remote Calls In Progress sowie Elapsed/Wait/I-O Time je Aufruf (in Mikrosekunden).
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Script-Ereignisprotokoll.
+Dieses Protokoll erfasst Script-Fehlerereignisse aus Server-Scripts — genauer aus denen, die von den Scriptschritten &quot;Script auf Server ausführen&quot; und &quot;Script auf Server mit Callback ausführen&quot; mit Vollzugriffsrechten aufgerufen werden. Wird der Scriptschritt &quot;Fehlerprotokollierung setzen&quot; verwendet, erscheint sein Formelergebnis in derselben Zeile wie die Fehlerdetails.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses FMSEScriptErrors.log (Script-Fehlerprotokoll von FileMaker Server).
+Jeder Eintrag erfasst einen serverseitigen Script-Fehler: Zeitstempel, Sitzung, Datenbankdatei, Konto, das Script (mit seiner internen ID), den Scriptschritt (mit seiner Schrittnummer), den FileMaker-Fehlercode und einen optionalen eigenen Parameter, der über &quot;Fehlerprotokollierung setzen&quot; übergeben wurde (JSON oder reiner Text).
+
+Beachte wiederkehrende Fehler, Scripts oder Schritte, die wiederholt scheitern, und auffällige Fehlercodes. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Data API-Protokoll.
+Das Data API-Protokoll erfasst die Aktivität von FileMaker Data API-Aufrufen. Es enthält:
+- alle aufgetretenen FileMaker Data API-Fehler
+- die Größe der ausgegebenen Nutzdaten je FileMaker Data API-Aufruf (Bytes)
+- Informationen über FileMaker Data API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses OData API-Protokoll.
+Das OData API-Protokoll erfasst die Aktivität von OData API-Aufrufen. Es enthält:
+- alle aufgetretenen OData API-Fehler
+- die Größe der ausgegebenen Nutzdaten je OData API-Aufruf
+- Informationen über OData API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Admin Console-Protokoll.
+Das Admin Console-Protokoll erfasst die Aktivität der Admin Console und der FileMaker Admin API. Protokollierte Ereignisse sind u. a.:
+- alle FileMaker Admin API-Fehler
+- Benutzeraktionen in der Admin Console
+- Starten und Beenden der Admin Console
+- Fehler beim Test von E-Mail-Benachrichtigungen
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses Web Publishing-Absturzprotokoll.
+Dieses Protokoll erfasst Absturzdiagnosen der Web Publishing Engine — Stacktraces und Informationen auf Modulebene, wenn der WPE-Prozess auf einen schweren Fehler stößt. Jeder Eintrag entspricht einem Absturz.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses LoadSchedules-Protokoll.
+Das LoadSchedules-Protokoll erfasst die Ergebnisse beim Importieren von Zeitplänen — darunter Sicherungs-, Script-, Nachrichten- und Datenbanküberprüfungs-Zeitpläne. Es enthält Anzahl und Art der bei jedem Import erstellten Zeitpläne sowie aufgetretene Fehler.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses WPE-Protokoll.
+Das WPE-Protokoll erfasst die Aktivität der Web Publishing Engine. Protokollierte Ereignisse sind u. a.:
+- Fehler der Web Publishing Engine (Anwendungs-, Verwendungs- und Systemfehler)
+- Anfragen von FileMaker WebDirect-Endbenutzern
+- Konfigurationsänderungen an den WebDirect-Einstellungen
+- Scriptausführungsfehler und nicht unterstützte Schritte aus WebDirect
+- optional Details zu Custom Web Publishing-XML-Anfragen
+
+Routinefehler (wie &quot;Database not open&quot;) sind ausgenommen — nur ungewöhnliche Fehler werden protokolliert.
+
+Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Zusammenfassung des Serverzustands anhand dieser Daten. Höchstens 3–5 Stichpunkte. Was braucht zuerst Aufmerksamkeit?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkläre, was diese Ergebnisse für einen FileMaker Server-Admin bedeuten. Was ist die Ursache der Leistungsprobleme dieses Clients? Was sollte er tun?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere diesen Vorfall. Was ist die wahrscheinliche Ursache? Wie hängen die Anomalien aus den verschiedenen Protokolltypen zusammen? Welche Abfolge von Ereignissen ist wahrscheinlich eingetreten? Was sollte ein FileMaker Server-Admin tun, um dies zu verhindern?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysiere dieses 24-Stunden-Fenster der Script-Aktivität auf dem Server.
+
+PRIORITÄT (diese ZUERST melden, falls vorhanden):
+1. Sitzungen mit Zeitüberschreitung, Abbruch oder Script-Fehlern — nenne für jede den Scriptnamen, den Zeitplannamen, die Uhrzeit, den Fehlercode und den Abbruchgrund.
+2. Sitzungen, die noch laufen und keine Endzeit haben — können auf ein hängendes Script hinweisen.
+3. Ungewöhnlich lange Sitzungen — vergleiche die Dauer jedes Scripts mit anderen Läufen gleichen Namens.
+
+DANACH, falls relevant:
+4. Zeitplankonflikte — gleichzeitig laufende Scripts, die um Ressourcen konkurrieren könnten.
+5. Muster — dasselbe Script scheitert wiederholt, Zeitpläne liegen zu dicht beieinander.
+6. Optimierung — welche Zeitpläne verlegt werden könnten, um Überschneidungen zu verringern.
+
+Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was normal aussieht.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasse zusammen, was ich vor mir habe.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextfenster des Modells überschritten. Versuchen Sie einen engeren Datumsfilter oder ein Modell mit größerem Kontextfenster.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine Zeile über 1 MiB gesendet.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sieht nicht nach einer gültigen URL aus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur http- und https-Adressen können verwendet werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie Benutzername und Passwort aus der Adresse; tragen Sie einen API-Schlüssel in sein eigenes Feld ein.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein API-Schlüssel wird nur über https gesendet oder über http an diesen Computer.</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabsturz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Trennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan gestartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan abgeschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplanfehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan abgebrochen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan-Timeout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan läuft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan eingereiht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan übersprungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan-Konfiguration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Server gestartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server beendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistungsdiagnose braucht drei zusammen geladene Protokolltypen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log — Leistungskennzahlen auf Serverebene.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log — Ressourcennutzung je Client.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log — die Dauer einzelner Vorgänge.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind alle drei geladen, zeigt die Seitenleiste unter Werkzeuge einen Link &quot;Leistungsdiagnose&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schritt zeigt eine Zeitachse der Serverleistung mit automatischer Erkennung von Spitzen. Er benennt die Hauptart des Engpasses und hebt die Zeiträume mit den höchsten verstrichenen Zeiten hervor. Klicken Sie auf eine erkannte Spitze, um ihre Details zu sehen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schritt schlüsselt nach Client auf, welche Benutzer oder Anwendungen die meisten Ressourcen verbraucht haben: je Client die verstrichene Zeit, die Zahl der Aufrufe und die Aufteilung der Zeit in Warten, E/A und Verarbeitung.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schritt schlüsselt nach Datenbank und Vorgang auf, welche Vorgänge die meiste verstrichene Zeit verursacht haben, und hilft zu erkennen, ob das Problem in einer bestimmten Datei, einem Layout oder einem Script liegt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Voraussetzungen</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1: Leistungsüberblick</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2: Client-Analyse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3: Analyse nach Datenbankziel</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkzeug erkennt selbstständig Anomalien in allen geladenen Protokolltypen, fasst zeitlich zusammengehörige zu Vorfällen zusammen und hilft, deren Ursachen zu finden, indem es sie mit bekannten Fehlermustern von FileMaker Server abgleicht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während die Leistungsdiagnose in die Protokolle Stats, ClientStats und TopCallStats hineinschaut, sucht die Protokollkorrelation in allen Protokolltypen nach gleichzeitigen Ereignissen und verbindet zum Beispiel Abstürze mit Trennungen und Script-Fehler mit Spitzen der verstrichenen Zeit.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 2 verschiedene Protokolltypen müssen geladen sein; je mehr Protokolltypen geladen sind, desto mehr protokollübergreifende Zusammenhänge lassen sich finden. Ist das Werkzeug verfügbar, zeigt die Seitenleiste unter Werkzeuge einen Link &quot;Protokollkorrelation&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schritt zeigt alle erkannten Vorfälle, nach Schweregrad sortiert. Jede Vorfallskarte zeigt:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitfenster und die Dauer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beteiligten Protokolltypen, jeweils mit ihrer Zahl an Anomalien.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schweregrad-Abzeichen (Kritisch oder Warnung).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zusammenfassung der gefundenen Anomaliearten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Vorfallskarte, um die Details des Vorfalls aufzurufen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schritt zeigt eine Zeitachse aller Anomalien des Vorfalls, nach Protokolltyp geordnet. Der Abschnitt jedes Protokolltyps hat Kennzahlkarten und eine anklickbare Datentabelle der im Zeitfenster des Vorfalls gefundenen Anomalien. Die Schaltfläche &quot;Zur Ursachenanalyse&quot; springt zum Analyseabschnitt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abschnitt Ursachenanalyse gleicht das Anomaliemuster des Vorfalls mit bekannten Fehlerarten von FileMaker Server ab. Der Abschnitt Wichtige Details greift aus den Daten des Vorfalls die einzelnen Fehlercodes, die scheiternden Scripts, die langsamen Vorgänge und die auffälligen Clients heraus.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollübergreifende Muster brauchen Anomalien aus mehr als einem Protokolltyp:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkung einer Sicherung — Cache-Einbrüche zusammen mit Spitzen der verstrichenen Zeit während einer Sicherung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erschöpfte Serverressourcen — CPU- oder Speicherwarnungen zusammen mit verminderter Leistung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte durch Datensatzsperren — vorherrschende Wartezeit zusammen mit langsamen Aufrufen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaskade von Script-Fehlern — Script-Fehler zusammen mit Auswirkungen auf die Leistung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverabsturz / Instabilität — Prozessabstürze zusammen mit Massentrennungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkung von API-Last — Data API-Fehler zusammen mit verminderter Leistung.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenständige Muster greifen bei einem einzelnen Protokolltyp:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhaltende Script-Fehler — wiederkehrende Häufungen von Script-Fehlern ohne Auswirkung auf die Serverleistung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze der API-Fehler — Spitzen der API-Fehlerquote ohne Auswirkung auf die Serverleistung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhäufung im Ereignisprotokoll — im Ereignisprotokoll gehäufte Serverfehler.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsabfall — Spitzen der verstrichenen Zeit ohne Anomalien in den anderen Protokolltypen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes erkannte Muster kommt mit einer Konfidenzstufe und Handlungsempfehlungen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schweregrad eines Vorfalls ist der höchste Schweregrad seiner Anomalien. Anomalien gelten als kritisch, wenn sie weit von der Basislinie entfernt liegen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabstürze (Ereignis 701) und Massentrennungen sind immer kritisch.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>FAC-Ressourcenwarnungen für CPU, Speicher und Festplatte sind immer kritisch.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen der verstrichenen Zeit mehr als 4 Sigma über dem Mittelwert und Einbrüche der Cache-Trefferquote unter 90%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhäufungen, Trennungshäufungen oder langsame Aufrufe beim 2- bis 3-Fachen des eingestellten Schwellenwerts.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Fehlerquoten über 50%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche &quot;Schwellenwerte anpassen&quot; in der Schrittleiste öffnet das Feld Erkennungsschwellen, in dem Sie die Empfindlichkeit je Protokolltyp einstellen können:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Ereignisse — die Mindestzahl an Fehlern je 5-Minuten-Fenster.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll — die Mindestzahlen für eine Fehlerhäufung und eine Trennungshäufung.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — die Mindestzahlen für verweigerte Zugriffe und für eine Massentrennung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats — der Sigma-Faktor und die Warnstufe der Cache-Trefferquote.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats — der Schwellenwert für langsame Aufrufe und der Mindestprozentsatz.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client Stats — der Sigma-Faktor für Ausreißer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Fehler — die Mindestfehlerquote in Prozent.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie nach dem Anpassen auf &quot;Erneut analysieren&quot;, um die Erkennung mit den neuen Schwellenwerten erneut auszuführen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder betroffene Schwellenwert-Abschnitt hat einen aufklappbaren Bereich &quot;Fehler auslassen&quot;, der die häufigsten Fehlercodes der geladenen Daten nach Häufigkeit sortiert auflistet. Angehakte Codes werden von der Anomalieerkennung ausgenommen; so lassen sich harmlose Fehler herausfiltern, etwa PSoS mit einer Ergebnismenge von 0 oder Layoutprobleme der Data API. Ausgelassene Fehler erscheinen weiterhin in den einzelnen Protokollansichten; sie werden nur von der Korrelationsanalyse ausgenommen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien werden statistisch gefunden (Mittelwert plus N Sigma über Zeitabschnitte von 5 Minuten) statt über feste Schwellenwerte, sodass sich die Erkennung an die normale Basislinie Ihres Servers anpasst. Anomalien, die höchstens 5 Minuten auseinanderliegen, werden zu einem Vorfall zusammengefasst, und ein Vorfall dauert höchstens 1 Stunde.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was es tut</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1: Erkannte Vorfälle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2: Vorfallsanalyse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursachenmuster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad von Vorfällen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellbare Schwellenwerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Störende Fehler auslassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsmethode</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkzeug zeigt die Script-Ausführung von FileMaker Server als Gantt-Diagramm: wann geplante Scripts und Sitzungen von &quot;Script auf Server ausführen&quot; (PSoS) liefen, wie lange sie dauerten und ob sie erfolgreich abgeschlossen wurden. Es hilft, Zeitplankonflikte, lang laufende Scripts und wiederkehrende Fehler zu finden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkzeug braucht das Ereignisprotokoll (für geplante Scripts) oder das Zugriffsprotokoll (für PSoS-Sitzungen) oder beide; je mehr Daten geladen sind, desto vollständiger die Zeitachse. Es steht in der Seitenleiste unter Werkzeuge, wenn es verfügbar ist.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan — von Zeitplänen in FileMaker Server gestartete Scripts. Diese Sitzungen werden aus den Start-, Abschluss- und Abbruchereignissen des Ereignisprotokolls gebildet und für weitere Zeitangaben mit dem Zugriffsprotokoll abgeglichen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (Script auf Server ausführen) — von Client-Anfragen über den Scriptschritt &quot;Script auf Server ausführen&quot; gestartete Scripts. Diese Sitzungen werden aus den Verbindungs- und Trennungsereignissen von FileMaker Script-Clients im Zugriffsprotokoll gebildet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen (grün) — das Script wurde normal beendet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Fehler (rot) — das Script wurde mit einem Fehlercode beendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung (orange) — der Zeitplan hat sein eingestelltes Zeitlimit überschritten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen (grau) — der Zeitplan wurde angehalten (Herunterfahren des Servers, nicht unterstützter Scriptschritt, Eingriff eines Administrators oder der FMSE-Prozess wurde beendet).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft (blau, gestrichelt) — das Script wurde gestartet, aber in den geladenen Protokolldaten wurde kein Endereignis gefunden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Balken ist eine Script-Sitzung; seine waagrechte Lage und seine Breite zeigen, wann sie lief und wie lange sie dauerte. Die Tagesnavigation (&lt; &gt;) blättert durch die Tage mit Daten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Balken, um die Details der Sitzung zu sehen: Scriptname, Zeitplanname, Start- und Endzeit, Dauer, Status, die geöffneten Datenbanken und Fehlercodes mit ihren Beschreibungen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Filter (Alle / Zeitpläne / PSoS) beschränkt das Diagramm auf einen Sitzungstyp.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gleichzeitigkeitsdiagramm unter dem Gantt-Diagramm zeigt, wie viele Scripts zu jedem Zeitpunkt des Tages gleichzeitig liefen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind sowohl das Ereignisprotokoll als auch das Zugriffsprotokoll geladen, gleicht die Zeitachse beide für ein vollständigeres Bild ab:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan-Sitzungen mit Startereignis, aber ohne Abschlussereignis im Ereignisprotokoll werden mit den Trennungszeiten im Zugriffsprotokoll abgeglichen, die die fehlende Endzeit liefern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die während einer Sitzung geöffneten Datenbanken werden aus den Öffnen- und Schließen-Ereignissen des Zugriffsprotokolls ermittelt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat eine Sitzung einen Script-Fehler, zeigt das Detailfeld den FileMaker-Fehlercode mit seiner Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis. Abbruchgründe werden direkt aus dem Beschreibungstext des Ereignisprotokolls übernommen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &quot;Ergebnisse erklären&quot; für eine KI-Analyse der Script-Aktivität des aktuellen Tages. Die KI meldet zuerst Probleme (Zeitüberschreitungen, Abbrüche und Fehler), dann Zeitplankonflikte und Vorschläge zur Optimierung.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts, die regelmäßig das Zeitlimit überschreiten — das Zeitlimit ihres Zeitplans muss vielleicht erhöht oder das Script optimiert werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappende Zeitpläne — mehrere gleichzeitig laufende Scripts können um die Ressourcen des Servers konkurrieren.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Script-Fehler — der Fehlercode sagt, was scheitert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochene Zeitpläne — der Abbruchgrund (Server beendet, nicht unterstützter Scriptschritt, Eingriff eines Administrators) sagt, warum.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Sitzungen ohne Ende — die Protokolldatei wurde vielleicht abgeschnitten, oder das Script hängt wirklich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr lange PSoS-Sitzungen — sie können von einem vom Client ausgelösten Script stammen, das zu lange dauert und einen Platz der Script-Engine des Servers belegt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungstypen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsstatus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm lesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollübergreifende Ergänzung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes nachschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,654 +1266,654 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf zu achten ist</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein KI-Modell analysiert Ihre Protokolldaten und meldet die wichtigsten Ergebnisse. Standardmäßig läuft das zu 100% lokal über Ollama oder LM Studio, und nichts verlässt Ihren Computer. Sie können auch einen eigenen benutzerdefinierten oder Cloud-Endpunkt verbinden (etwa OpenAI); die analysierten Daten werden dann an diesen Endpunkt gesendet. Quorvane kennzeichnet das gewählte Modell als Lokal oder Remote, sodass dies immer klar ist.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobald ein Anbieter verbunden ist, erscheint in der Werkzeugleiste jeder Ansicht, deren aktuell gefilterte Daten in das Kontextfenster des Modells passen, eine violette Schaltfläche &quot;Ergebnisse erklären&quot;. Klicken Sie darauf für eine einmalige KI-Analyse der Daten, die Sie gerade sehen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane erkennt ein lokales Ollama und LM Studio beim Start automatisch, und Sie können außerdem jeden OpenAI-kompatiblen Endpunkt verbinden. Die Modelle aller verbundenen Anbieter erscheinen in einer einzigen Auswahl.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama — laden Sie es von ollama.com herunter und holen Sie ein Modell (zum Beispiel &quot;ollama pull qwen2.5:14b&quot;); danach läuft es selbstständig im Hintergrund.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio — laden Sie es von lmstudio.ai herunter, laden Sie ein Modell und starten Sie dann den lokalen Server auf dem Tab Developer von LM Studio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert oder Cloud — klicken Sie auf Verbindungen verwalten, um einen beliebigen OpenAI-kompatiblen Endpunkt hinzuzufügen: ein lokales Werkzeug an einem eigenen Port, einen Server in Ihrem Netzwerk oder einen Cloud-Anbieter (OpenAI, Gemini und weitere) mit Ihrem eigenen API-Schlüssel. Die Schlüssel werden im Schlüsselbund des Systems gespeichert (über den Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie einen lokalen Anbieter erst nach dem Öffnen von Quorvane starten, klicken Sie im Bildschirm KI-Assistent auf die Schaltfläche Aktualisieren. Benutzerdefinierte und Cloud-Endpunkte erscheinen, sobald sie hinzugefügt sind.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Modell im Aufklappmenü des Bildschirms KI-Assistent. Die Modelldetails zeigen die Familie, die Quantisierungsstufe und die Größe des Kontextfensters. Jedes Modell ist mit seinem Anbieter gekennzeichnet (Ollama, LM Studio oder eine benutzerdefinierte/Cloud-Verbindung).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen: 7B Parameter oder mehr (typisch etwa 4 GB oder mehr auf der Festplatte). Kleinere Modelle erfinden gern Details, die gar nicht im Protokoll stehen, etwa ausgedachte Benutzernamen, Zeitplannamen, Fehlermuster oder Ereignisse. Prüfen Sie KI-Ausgaben immer an den Rohdaten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beste Wahl für die meisten: ein 7B-Modell, etwa &quot;qwen2:7b&quot; oder &quot;llama3:8b&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere Modelle (14B+) — die beste Analysequalität, aber sie brauchen mehr RAM und können spürbar verzögern. Ein Modell mit 20B oder mehr kann den verfügbaren Speicher eines Computers mit 16 GB übersteigen und das ganze System lahmlegen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontextfenster bestimmt, wie viele Protokolldaten die KI auf einmal analysieren kann. Die Hälfte davon ist für die Antwort der KI reserviert; daraus ergibt sich das &quot;Prompt-Budget&quot; für die Daten. Übersteigen die gefilterten Daten das Prompt-Budget, öffnet ein Klick auf die Schaltfläche ein Feld mit Angaben zur Token-Nutzung und Vorschlägen, wie sich die Datenmenge verkleinern lässt; das Feld aktualisiert sich laufend, während Sie den Datumsbereich anpassen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für bekannte Modelle wird das Kontextfenster automatisch eingetragen, Sie können es aber überschreiben, indem Sie auf den Wert klicken und eine eigene Größe festlegen. Das hilft bei Modellen, die Quorvane nicht erkennt, weil manche Anbieter ihre Kontextgröße nicht melden. Die Überschreibung wird je Modell gespeichert.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ansicht hat eine eigene Standardfrage, die an die KI gesendet wird, wenn Sie auf &quot;Ergebnisse erklären&quot; klicken. Um die Frage zu ändern, öffnen Sie Einstellungen (%1) → KI-Prompts und bearbeiten den Prompt einer der 17 unterstützten Ansichten. Ansichten mit einer Überschreibung erhalten ein Abzeichen &quot;angepasst&quot;, und Zurücksetzen stellt bei einer angepassten Ansicht den Standard wieder her. Anpassungen bleiben über Neustarts von Quorvane hinweg erhalten.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeilen — wählen Sie in einer beliebigen Datentabelle eine oder mehrere Zeilen aus, klicken Sie mit der rechten Maustaste und wählen Sie Zeile mit KI analysieren (oder N Zeilen mit KI analysieren, wenn mehrere Zeilen ausgewählt sind, N ist ihre Anzahl), um nur diese Einträge analysieren zu lassen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollansichten — analysiert die gesamte gefilterte Datenmenge des aktuellen Protokolltyps.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose (Schritt 3) — analysiert die Engpässe, wichtigsten Vorgänge und Client-Daten Ihrer Aufschlüsselung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation (Schritt 2) — analysiert die gesamte Zeitachse des Vorfalls mit all seinen Anomalien für die Ursachenanalyse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funktioniert vollständig ohne installierten LLM-Anbieter. Die KI-Schaltfläche ist dann ausgeblendet, und in keiner Analyseansicht erscheint ein KI-Element. Der Eintrag KI-Assistent in der Seitenleiste zeigt eine Einrichtungsanleitung, falls Sie den Assistenten aktivieren möchten.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Anbieter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Modell wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Prompts anpassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die KI erscheint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Anbieter</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistent</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datenbank-Design-Report (DDR) ist ein XML-Export des vollständigen Schemas Ihrer FileMaker-Datei: Tabellen, Felder, Scripts, Konten und Beziehungen. Mit einem importierten DDR kann Quorvane die undurchsichtigen IDs in Ihren Protokollen in aussagekräftige Namen umwandeln und Schema-Kontext anzeigen, der Leistungsprobleme erklärt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Datenbank in FileMaker Pro mit vollen Zugriffsrechten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge → Datenbank-Design-Report</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Datei oder Dateien, wählen Sie das XML-Format und speichern Sie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist eine Datei namens `&lt;dbname&gt;_fmp12.xml`. Größere Schemata ergeben größere Dateien; DDRs von mehreren hundert Megabyte sind normal und werden unterstützt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie DDR-Import in der Seitenleiste im Abschnitt Schema.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie eine DDR-XML-Datei auf die Ablagefläche oder klicken Sie auf Dateien auswählen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können mehrere DDRs laden, einen je Datenbank.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanknamen werden ohne Rücksicht auf Groß- und Kleinschreibung und ohne `.fmp12` verglichen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats — die Spalte Target löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose Schritt 3 — dieselbe Auflösung von Tabellen- und Feldnamen und dieselben Zustandsspalten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein DDR ist eine Momentaufnahme zum Zeitpunkt des Exports. Spätere Schemaänderungen (umbenannte Tabellen, neue Felder, geänderte Prüfungen) werden erst berücksichtigt, wenn Sie ihn erneut exportieren und importieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-Daten werden nicht zwischen Starts von Quorvane aufbewahrt; importieren Sie sie nach einem Neustart erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle von Datenbanken ohne importierten DDR zeigen weiterhin die rohen IDs, als schonender Rückfall.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta: Diese Funktion ist neu in Version 1.3 und wird in künftigen Versionen wachsen (eine Anzeige der Scriptschritte, Berechtigungen der Konten, ein vollständiger Schema-Browser).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen DDR aus FileMaker Pro exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>In Quorvane importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>Was angereichert wird</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-Import (Beta)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane liest und visualisiert die Protokolldateien von FileMaker Server, damit Sie Leistungsprobleme diagnostizieren, die Aktivität der Clients verfolgen und das Verhalten Ihres Servers verstehen können.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wird auf Englisch entwickelt, und diese Übersetzung entstand mit technischer Unterstützung. Wenn Ihnen Formulierungen oder Grammatik auffallen, die besser sein könnten, schreiben Sie uns bitte an %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie die Protokolldateien in der Admin Console von FileMaker Server im Bereich &quot;Protokollierung&quot; herunter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie die Protokolldateien auf den Importbereich oder klicken Sie auf Dateien auswählen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die bereitgestellten Dateien. Quorvane erkennt den Protokolltyp jeder Datei selbst.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Einlesen starten, um die bereitgestellten Protokolldateien zu laden und zu analysieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie über die Seitenleiste zwischen den Ansichten der geladenen Protokolle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Einlesen zeigt die Übersicht je geladenem Protokolltyp eine Karte mit Anzahl der Einträge und Datumsbereich. Klicken Sie auf eine Karte oder nutzen Sie die Seitenleiste, um die ausführliche Analyseansicht dieses Protokolls mit Diagrammen, Filtern und einer durchsuchbaren Datentabelle zu öffnen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie sehen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie .log- oder .txt-Dateien auf den Importbereich oder klicken Sie auf Dateien auswählen, um sie im Dateibrowser auszuwählen. Sie können mehrere Dateien auf einmal importieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Einlesen warten die ausgewählten Protokolldateien in einem Bereitstellungsbereich, der für jede Datei den erkannten Protokolltyp, die Dateigröße und das Änderungsdatum zeigt. Dort können Sie vor dem Einlesen einzelne Dateien entfernen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane erkennt den Protokolltyp am Dateinamen oder am Inhalt der Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Dateien (Dateien mit demselben Dateinamen) werden automatisch verhindert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien bis 200 MB werden unterstützt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien, deren Namen von Hand oder durch Protokollrotation geändert wurden, werden trotzdem automatisch erkannt, zum Beispiel Event_old.log, Event_1.log oder fmodata.log.1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine nicht erkannte Datei zeigt die Typangabe Unbekannt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem ersten Import importiert Weitere Dateien hinzufügen in der Seitenleiste zusätzliche Protokolle, ohne die bereits geladenen Daten zu verwerfen. Die neuen Einträge werden mit den zuvor geladenen Daten zusammengeführt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>So importieren Sie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien bereitstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien importieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Generator erzeugt realistische, aber erfundene Protokolldaten für alle 13 Protokolltypen, sodass Sie die Funktionen von Quorvane ohne echte Protokolldateien von FileMaker Server erkunden können. Die erzeugten Daten enthalten zusammenhängende Leistungsspitzen, die mit der Aufschlüsselung der Leistungsdiagnose funktionieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf dem Startbildschirm auf Beispielprotokolle erzeugen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie viele Einträge je Protokolltyp erzeugt werden sollen, von 100 bis 100.000.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Erzeugen und warten Sie einen Moment, bis das Einlesen abgeschlossen ist.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane erzeugt Daten für 14 Tage und wechselt dann zur Übersicht, genau wie nach dem Import echter Dateien.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Generator erstellt einen gemeinsamen Satz von Clients, Datenbanken und Zeitfenstern mit Leistungsspitzen, sodass:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Client-Namen in Client Stats und in Top Call Stats erscheinen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsspitzen in Server Stats passende Aktivität in Client Stats und in Top Call Stats haben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistungsdiagnose von den Spitzen zu den Clients und weiter zu einzelnen Vorgängen aufschlüsseln kann.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ereignisprotokoll und das Zugriffsprotokoll sich auf dieselben Datenbanken und Clients beziehen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhängende Daten</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprotokoll-Generator</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei → Einstellungen…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Thema</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsfilter</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentabellen &amp; Export</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished">Ereignisprotokoll</translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished">Zugriffsprotokoll</translation>
+        <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished">Top-Aufrufstatistik</translation>
+        <translation>Top-Aufrufstatistik</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished">Client-Statistik</translation>
+        <translation>Client-Statistik</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished">Serverstatistik</translation>
+        <translation>Serverstatistik</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished">Data API</translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished">OData</translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished">Admin Console</translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished">Script-Ereignisse</translation>
+        <translation>Script-Ereignisse</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished">Script-Fehler</translation>
+        <translation>Script-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE-Abstürze</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished">WPE-Protokoll</translation>
+        <translation>WPE-Protokoll</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished">Zeitpläne laden</translation>
+        <translation>Zeitpläne laden</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serververbindung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-Import</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps &amp; Tastenkürzel</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolltypen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Liniendiagramm des Anfragevolumens und der Fehler über die Zeit, dessen Abschnittsgröße sich an die Zeitspanne des Protokolls anpasst. Ziehen Sie über das Diagramm, um die Datentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird er übernommen, und die Schaltfläche Aufheben über dem Diagramm setzt ihn zurück.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes — eine anklickbare Tabelle mit Fehlercode, Beschreibung und Anzahl. Klicken Sie auf eine Zeile, um die Datentabelle auf diesen Fehlercode zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler — ein Kontrollkästchen, das nur die Fehlereinträge zeigt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenfilter aus den Aufschlüsselungsfeldern, der Zeitachse und der Fehlertabelle — eine Filterleiste zeigt die aktiven Filter mit einer Schaltfläche, die sie aufhebt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Data API-Protokoll erfasst alle HTTP-Anfragen an die FileMaker Data API und ihre Antworten mit Methode, Endpunkt, Fehlercodes, Client-IP, Konto und der verwendeten Datenbank.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf anklickbare Karten: Anfragen gesamt, Fehler, Eindeutige IPs, Konten und Datenbanken. Klicken Sie auf Eindeutige IPs, Konten oder Datenbanken, um ein ausführliches Aufschlüsselungsfeld zu öffnen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem laufenden Server zeigt die Ansicht das PSOS-Sitzungslimit, den FMSE-Warteschlangen-Schwellenwert, die beobachteten eindeutigen IPs und die vom Server gemeldete Data API-Nutzung (Zahl der Aufrufe und Datenvolumen).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Methoden — ein Kreisdiagramm der Verteilung der Anfragen auf GET, POST, PATCH, DELETE und PUT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange ein Aufschlüsselungsfeld geöffnet ist, sind die Diagramme ausgeblendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Kennzahlkarte (IPs, Konten oder Datenbanken), um ein Aufschlüsselungsfeld mit Details je Eintrag zu öffnen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach IP-Adresse — Requests, Errors, Accounts, Databases und HTTP Methods je IP. Klicken Sie auf eine Zeile, um die Haupttabelle auf diese IP zu filtern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Konto — Requests, Errors, IPs, Databases und Methods je Konto. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Datenbank — Requests, Errors, IPs, Accounts und Methods je Datenbank. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address, Account Name und Database. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Fehlerquoten — ein großer Fehleranteil kann auf falsch konfigurierte API-Clients oder Probleme bei der Authentifizierung hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine IP verursacht die meisten Fehler — möglicherweise eine fehlerhafte Integration oder ein Bot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufungen von Fehlercode 401 (nicht autorisiert) — können auf abgelaufene Token oder Probleme mit Anmeldedaten hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode 952 oder Fehler zu Layouts — oft API-Clients, die nicht vorhandene Layouts anfordern.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1842,20 +1929,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersichtskarten</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverkontext</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen-Zeitachse</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1869,14 +1956,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselungsfelder</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1884,7 +1971,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1899,1342 +1986,1342 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentabelle</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das OData-Protokoll erfasst alle OData API-Anfragen an FileMaker Server. Es wird genauso analysiert wie in der Data API-Ansicht, mit Aufschlüsselungsfeldern und Filtern per Klick.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf anklickbare Karten: Anfragen gesamt, Fehler, Eindeutige IPs, Konten und Datenbanken. Klicken Sie auf IPs, Konten oder Datenbanken, um ein Aufschlüsselungsfeld zu öffnen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Methoden — ein Kreisdiagramm der Verteilung der Anfragen auf die Anfragemethoden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie in der Data API-Ansicht gibt es Aufschlüsselungen nach IP-Adresse, Konto und Datenbank, und ein Klick auf eine ihrer Zeilen filtert die Haupttabelle. Die Datenbanknamen stammen aus der URL des OData-Endpunkts (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address und Account Name; eine Spalte Database gibt es nicht. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Admin Console-Protokoll erfasst die Warnungen und Benachrichtigungen der FileMaker Admin Console, darunter Warnungen zu CPU- und Speicherschwellen, Fehler von Komponenten und Informationsmeldungen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs anklickbare Karten, die zugleich als Filter dienen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt — ein Klick hebt alle Filter auf.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, Warnungen, Info — ein Klick filtert nach Schweregrad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Warnungen, Speicherwarnungen — ein Klick filtert nach Benachrichtigungstyp.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schweregrad-Filter und der Benachrichtigungstyp-Filter schließen einander aus: Die Wahl des einen hebt den anderen auf.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Komponente — ein Kreisdiagramm der 8 Komponenten, die die meisten Warnungen erzeugen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungstypen — ein Balkendiagramm der 10 häufigsten Benachrichtigungstypen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld listet die 8 sich am häufigsten wiederholenden Meldungen. Vor dem Vergleich wird jede Zahl in den Meldungen durch &quot;#&quot; ersetzt (Normalisierung), sodass zum Beispiel &quot;CPU at 85%&quot; und &quot;CPU at 92%&quot; in ein Muster fallen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, Severity, Component, Category, Error Code, IP Address und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Warnungen — anhaltend hohe CPU-Last kann auf außer Kontrolle geratene Scripts, komplexe Berechnungen oder zu schwache Hardware hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherwarnungen — der Server braucht vielleicht mehr RAM, oder sein Cache ist zu klein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholte Meldungen — eine Meldung, die sehr oft auftritt, weist häufig auf ein anhaltendes Konfigurationsproblem hin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste wiederholte Meldungen</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Script-Ereignisprotokoll erfasst Fehler von FileMaker-Scripts, die von serverseitigen Zeitplänen und von Aufrufen von &quot;Script auf Server ausführen&quot; (PSoS) ausgeführt werden. Jeder Eintrag enthält den FileMaker-Fehlercode, den Zeitplan oder PSoS-Auslöser, die Datenbank sowie das Script und den Schritt, der gescheitert ist.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Karten: Ereignisse gesamt, Eindeutige Scripts, Fehlercodes (die Zahl verschiedener FileMaker-Fehlercodes) und Zeitpläne (die Zahl verschiedener Auslöser).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Liniendiagramm zeigt Script-Fehler über die Zeit. Ziehen Sie über das Diagramm, um die Datentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird der Bereich übernommen, und Aufheben über dem Diagramm setzt ihn zurück.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle drei Diagramme sind interaktiv: Klicken Sie auf einen Balken, um die Datentabelle auf dessen Wert zu filtern. Filter aus verschiedenen Diagrammen lassen sich kombinieren.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehler — ein waagrechtes Balkendiagramm der 10 häufigsten Fehlercodes mit ihren Beschreibungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts mit den meisten Fehlern — ein waagrechtes Balkendiagramm der 10 Scripts, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser mit den meisten Fehlern — ein waagrechtes Balkendiagramm der 10 Zeitpläne oder PSoS-Auslöser, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange ein Balken ausgewählt ist, zeigt ein abgerundetes Abzeichen neben dem Diagrammtitel den aktiven Filter mit einer Schaltfläche, die ihn aufhebt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # und der Schritttext. Error Description erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 401 (keine Datensätze gefunden) — bei PSoS-Aufrufen sehr häufig und oft harmlos, aber große Mengen können auf ineffiziente Scripts hinweisen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 301 (Datensatz gesperrt) — weist auf Konflikte um Datensatzsperren in serverseitigen Scripts hin.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Script verursacht die meisten Fehler — ein Zeichen, dass es Fehlersuche oder Fehlerbehandlung braucht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler aus einem bestimmten Zeitplan — der Zeitplan läuft vielleicht auf veralteten Daten oder zu einem ungünstigen Zeitpunkt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Script-Ereignisse</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Script-Fehlerprotokoll erfasst Fehler serverseitiger Scripts, wenn der Scriptschritt &quot;Fehlerprotokollierung setzen&quot; aktiviert ist (FileMaker Server 2023 und neuer). Jeder Eintrag enthält die Datenbankdatei, das Konto, das Script und den Schritt, in dem der Fehler auftrat, den FileMaker-Fehlercode und einen optionalen eigenen Parameter, den das Script an &quot;Fehlerprotokollierung setzen&quot; übergibt. Das Protokoll ergänzt die Script-Ereignisse: Script-Ereignisse betreffen laufende Zeitpläne und PSoS-Aufrufe, dieses Protokoll dagegen ist die eigene Aufzeichnung der Fehler innerhalb von Scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Karten: Fehler gesamt, Betroffene Scripts, Betroffene Schritte und Fehlercodes (die Zahl verschiedener FileMaker-Fehlercodes).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Liniendiagramm zeigt die Fehler über die Zeit. Ziehen Sie über das Diagramm, um die Datentabelle auf diesen Bereich zu filtern; beim Loslassen wird er übernommen, und Aufheben setzt ihn zurück.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle drei Diagramme sind interaktiv: Klicken Sie auf einen Balken, um die Datentabelle zu filtern. Die Filter werden kombiniert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlercodes — die 10 häufigsten FileMaker-Fehlercodes mit ihren Beschreibungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts mit den meisten Fehlern — die 10 Scripts, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte mit den meisten Fehlern — die 10 Scriptschritte, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, File, Account, Script, Step, Step #, Error (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Session und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der an &quot;Fehlerprotokollierung setzen&quot; übergebene eigene Parameter kann reiner Text oder JSON sein. Ist er JSON, zeigt die Zelle Parameter ein Abzeichen &quot;{ }&quot;; klicken Sie darauf, um das JSON formatiert und auswählbar in einem Popover zu sehen. (Strukturiertes JSON in diesem Parameter zu protokollieren ist eine verbreitete, empfohlene Konvention.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Ihren Scripts den Scriptschritt &quot;Fehlerprotokollierung setzen&quot; hinzu und aktivieren Sie ihn auf dem Server. Die Ausgabe geht in FMSEScriptErrors.log im Ordner Logs des Servers. Einzelheiten stehen in der Dokumentation von FileMaker.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Script oder Schritt verursacht die meisten Fehler — die erste Stelle für eine Fehlerbehandlung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Fehler, die sich in kurzer Zeit wiederholen — oft eine Schleife, die immer wieder auf denselben Fehler läuft.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 101 (Datensatz fehlt) oder 401 (keine Datensätze entsprechen den Suchkriterien) — häufig in Such- und Schleifenlogik. Kann harmlos sein, eine große Menge kann aber auf ein Logikproblem hinweisen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Protokolltyp ist neu und in der Seitenleiste als BETA gekennzeichnet. Meldungen zu Problemen beim Einlesen und andere Rückmeldungen helfen bei der Entscheidung, wie er sich weiterentwickelt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Zeitachse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Protokoll aktivieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung mit einem laufenden FileMaker Server ist optional und ergänzt Ihre Protokollanalyse um aktuellen Kontext vom Server. Die Verbindung ist schreibgeschützt: Keine Servereinstellung wird geändert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Hostnamen Ihres Servers ein (z. B. fms.example.com).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Anmeldedaten der Admin Console ein (Benutzername und Passwort).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie Im Schlüsselbund speichern an, damit die Anmeldedaten für das nächste Mal gespeichert werden; sie liegen im Schlüsselbund des Systems (über den Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Verbinden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet Ihr Server ein selbstsigniertes Zertifikat, werden Sie gefragt, ob Sie ihm vertrauen. Wenn Sie es annehmen, wird die Entscheidung gespeichert, und Sie werden für diesen Host nicht erneut gefragt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien werden von Hand importiert: Laden Sie sie in der Admin Console von FileMaker Server unter Konfiguration → Protokollierung herunter und ziehen Sie sie dann auf den Importbereich oder verwenden Sie Dateien auswählen. Die Verbindung zum laufenden Server dient nur der Anreicherung: Sie ergänzt die Analyse um aktuellen Kontext, überträgt aber keine Protokolldateien.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei bestehender Verbindung erscheint in den passenden Protokollansichten zusätzlicher Kontext:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Server-Infobanner mit Name, Version, Anzahl der Dateien und Clients sowie den Lizenzangaben des Servers.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats: die Größen der Datenbankdateien und ihr Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll: die Zeitplandefinitionen, die Sicherungskonfiguration und die installierten Plug-Ins.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server Stats: die Cachegröße und die Höchstzahl an Verbindungen als Bezugslinien.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API: das PSOS-Limit, der FMSE-Warteschlangen-Schwellenwert und die API-Nutzungsstatistik.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll: die Werte für das Sitzungs-Timeout und der ODBC/JDBC-Status.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funktioniert vollständig ohne Serververbindung. Alle Anreicherungsabschnitte sind ausgeblendet, solange keine Verbindung besteht; keine Funktion geht verloren, nur der zusätzliche Kontext.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Zertifikate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle in die App bringen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anreicherung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verbindung</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ereignisprotokoll erfasst Ereignisse auf Serverebene: Fehler, Warnungen, Neustarts, Zeitplanläufe, Client-Trennungen und Datenbankvorgänge. Es ist oft die erste Anlaufstelle, wenn etwas schiefgeht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Karten oben zeigen Einträge gesamt, Fehler, Warnungen und Serverneustarts für den aktuellen Datumsbereich.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappbare Felder erscheinen, wenn auffällige Ereignisse gefunden werden. Klicken Sie auf die Kopfzeile eines Felds, um es auf- oder zuzuklappen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannte Prozessabstürze — listet die als Ereignis 701 gemeldeten Abstürze mit Zeitstempeln und Beschreibungen. Immer eine Untersuchung wert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplanabbrüche — listet die abgebrochenen Zeitplanläufe mit Zeitstempeln und Gründen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Trennungen — zeigt, wie viele Trennungen es gab und ob eine Häufung erkannt wurde. 3 oder mehr Trennungen in einem 2-Minuten-Fenster weisen eher auf ein Netzwerkproblem auf der Serverseite als auf Probleme einzelner Clients hin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlerereignis-IDs — die 10 häufigsten Fehlerereignis-IDs, jeweils mit Anzahl der Vorkommen und einer Beispielbeschreibung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverzeitpläne — eine Übersichtstabelle mit Läufen, Script-Fehlern, Zeitüberschreitungen und Abbrüchen je Zeitplan sowie dem letzten Lauf, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte Aktiviert den aktuellen Zustand jedes Zeitplans.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad — eine Segmentauswahl, die alle Einträge, nur Fehler oder nur Warnungen zeigt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie — ein Aufklappmenü, das nach Ereigniskategorie filtert. Es bietet nur die im aktuellen Protokoll vorhandenen Kategorien an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, Severity (ein farbiges Abzeichen), Event ID, Category, Server und Description. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabstürze (Ereignis 701) — Komponenten von FileMaker Server sind abgestürzt und wurden neu gestartet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplanabbrüche — Zeitpläne, die nicht abgeschlossen wurden, oft wegen einer Zeitüberschreitung oder Script-Fehlern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehäufte Client-Trennungen — viele Trennungen in kurzer Zeit weisen auf ein Problem des Servers oder des Netzwerks hin.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholte Fehlerereignis-IDs — eine Ereignis-ID, die hunderte Male auftritt, deutet auf ein systematisches Problem hin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnfelder</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zugriffsprotokoll erfasst jede Client-Verbindung und -Trennung, jedes Öffnen und Schließen einer Datenbank und jeden verweigerten Zugriffsversuch. Es zeigt, wer sich wann und mit welcher Anwendung verbindet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Karten zeigen Einträge gesamt, Eindeutige Benutzer, Verbindungen, Datenbanken und die verweigerten Zugriffsversuche. Die Zahl der verweigerten Zugriffe ist rot hervorgehoben, wenn sie nicht null ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem laufenden Server zeigt ein Infofeld das Sitzungs-Timeout von Pro- und Go-Clients, das WebDirect-Timeout und ob ODBC/JDBC aktiviert ist; das hilft, Muster bei Trennungen zu verstehen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufschlüsselung je Datenbank mit Opens, Unique Users und Last Accessed, neben dem Kreisdiagramm Client-Typen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Datenbanknamen, um die Haupttabelle auf die Einträge dieser Datenbank zu filtern; ein erneuter Klick hebt die Auswahl auf.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem laufenden Server erscheinen weitere Spalten: Status (ein farbiger Punkt), die aktuelle Zahl der Clients und die Dateigröße.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem Server steht neben jeder verschlüsselten Datenbank ein Schloss-Symbol (Verschlüsselung ruhender Daten).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Pfeil einer Zeile mit verbundenen Clients, um sie aufzuklappen und zu sehen, wer gerade verbunden ist, mit Kontoname, Berechtigungen und Dauer der Verbindung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Typen — ein Kreisdiagramm der Verbindungen nach Client-Typ (Pro, Go, WebDirect, Data API, ODBC).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange ein Filter aktiv ist, sind die Diagramme ausgeblendet, damit die gefilterten Ergebnisse mehr Platz haben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle mit einer Zeile je Benutzer (Client) mit Connections, DB Opens, Unique DBs, der Zahl verweigerter Zugriffe (rot, wenn nicht null), Last Version, First Seen und Last Seen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Segmentauswahl über der Tabelle filtert nach Client-Typ (Pro, Go, WebDirect und weitere).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Zeile, um die Haupttabelle auf die Einträge dieses Benutzers zu filtern; ein erneuter Klick hebt die Auswahl auf.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte Last Version zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten Duration und Open DBs erscheinen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Pfeil einer Zeile, um sie aufzuklappen und zu sehen, welche Datenbanken dieser Benutzer geöffnet hat, mit Kontoname und Berechtigungen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion — ein Aufklappmenü, das nach Art der Aktion filtert (Verbinden, Trennen, Öffnen, Schließen, Verweigert und weitere).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client — klicken Sie auf eine Benutzerzeile in der Übersichtstabelle, um nach diesem Client zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Aufheben setzt alle Filter zurück.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten der Tabelle sind Timestamp, Action (ein farbiges Abzeichen), Client, Type, Database, Account, IP und Description. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigerte Zugriffsversuche — können falsche Anmeldedaten, entzogene Berechtigungen oder Brute-Force-Versuche bedeuten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit alten FileMaker-Versionen — können Kompatibilitätsprobleme verursachen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Öffnen von Datenbanken — Datenbanken, die von unbekannten Clients oder zu ungewöhnlichen Zeiten geöffnet werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Trennungen bei bestimmten Benutzern — können auf ein instabiles Netzwerk bei diesem Client hinweisen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Datenbankaktivität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Benutzeraktivität</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Voreinstellungen in der Werkzeugleiste filtern Sie schnell auf einen Zeitraum:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 24 Stunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage (Standard beim Import)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 14 Tage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten — zeigt alles</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Datumsauswahlen Von und Bis legen Sie einen eigenen Zeitraum fest. Der Filter gilt global für alle geladenen Protokollansichten; beim Wechsel von einem Protokoll zum anderen bleibt das Zeitfenster also gleich.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Import ist der Datumsfilter auf die letzten 7 Tage eingestellt, gezählt ab dem neuesten Protokolleintrag. Sind Ihre Protokolle älter, wechseln Sie zu &quot;Alle&quot;, um alle Daten zu sehen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Zeitachsen-Diagramme unterstützen eine Bereichsauswahl durch Ziehen. Klicken und ziehen Sie über ein beliebiges Liniendiagramm in den Ansichten Ereignisprotokoll, Zugriffsprotokoll, Data API, OData, Script-Ereignisse, Top-Aufrufstatistik, Client-Statistik, Serverstatistik, Admin Console oder WPE, um einen Zeitraum hervorzuheben; unter dem Mauszeiger erscheint ein blaues Band. Lassen Sie die Maustaste los, um den Bereich zu übernehmen; die Datentabelle darunter wird auf die Einträge in diesem Zeitfenster gefiltert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereichsfilter gehört zu einer Ansicht und wirkt zusätzlich zum globalen Datumsfilter.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie über dem Diagramm auf &quot;Aufheben&quot;, um den Bereich zurückzusetzen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie einen neuen Bereich, während einer aktiv ist, ersetzt er den alten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverstatistik hat drei Diagramme (Clients, Leistung, Festplatten-E/A) — Ziehen in einem davon hebt den Bereich in allen dreien zugleich hervor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellauswahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Zeitraum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardverhalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsfilter in Zeitachsen-Diagrammen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie in das Suchfeld, um die Zeilen über alle Spalten zu filtern. Eine Zeile passt, wenn einer ihrer Spaltenwerte den eingegebenen Text enthält. Das Filtern läuft im Hintergrund, daher bleibt Quorvane auch bei großen Datenmengen reaktionsschnell.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Spaltenüberschrift, um die Sortierzustände zu durchlaufen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Klick: aufsteigend sortieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Klick: absteigend sortieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Klick: Sortierung aufheben; die Zeilen kehren in ihre Reihenfolge vor dem Sortieren zurück.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen zeigen 50 Zeilen je Seite. Mit den Seitensteuerelementen unten wechseln Sie zwischen den Seiten; der aktuelle Bereich wird angezeigt, zum Beispiel &quot;1-50 von 1.234&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Exportschaltfläche speichert die aktuelle Ansicht als CSV-Datei. Der Export enthält alle Zeilen, nicht nur die aktuelle Seite, und maskiert die Felder für die Kompatibilität mit Tabellenkalkulationen, einschließlich Schutz vor Formel-Injektion.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie den Mauszeiger über eine Zelle, um ihren vollständigen Inhalt in einem Tooltip zu sehen; das hilft bei langen Beschreibungen oder Meldungen, die die Tabelle abschneidet. Fehlercodes zeigen beim Darüberfahren ihre Beschreibung aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane bietet zwei Arten zu drucken:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Ansicht — drücken Sie %1 (oder wählen Sie Datei → Drucken), um alles zu drucken, was Sie gerade sehen: die aktuellen Diagramme, die gefilterte Datentabelle und die aktiven Filter. Eine durchgeführte KI-Analyse wird angehängt. Werkzeugansichten wie die Zeitachse der Serveraktivität werden automatisch im Querformat gedruckt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Tabelle — die Schaltfläche Drucken in der Werkzeugleiste der Tabelle druckt nur die aktuell angezeigten Zeilen, ohne Diagramme. Um mehr Zeilen zu drucken, erhöhen Sie zuerst die Auswahl Zeilen je Seite. Tabellenausdrucke sind immer im Querformat.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenweise Anzeige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Export</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Top-Aufrufstatistik protokolliert die aufwendigsten Datenbankvorgänge auf dem Server mit verstrichener Zeit, Wartezeit (Datensatzsperren), E/A-Zeit und Netzwerk-Bytes. Sie ist das wichtigste Protokoll zur Diagnose langsamer Leistung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Karten: Aufrufe gesamt, Mittl. Zeit, Max. Zeit, Wartezeit gesamt, E/A gesamt und Eindeutige Clients.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Aufrufe (über 250 ms) — mit Anzahl und Anteil an allen Aufrufen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr langsame Aufrufe (über 1 s) — gesondert angezeigt, wenn es welche gibt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht bestimmt den Hauptengpass automatisch aus der Aufteilung der Zeit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatzsperren — die Wartezeit überwiegt. Prüfen Sie die Scripts, die Datensätze ändern und zu lange geöffnet halten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatten-E/A — die E/A-Zeit überwiegt. Kann auf Probleme mit der Speicherleistung oder große nicht gespeicherte Formeln hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung/Netzwerk — die Verarbeitungszeit überwiegt, oft verursacht durch komplexe Suchen oder Statistikfelder.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufteilung — ein Kreisdiagramm der Anteile von Warten (orange), E/A (rot) und Verarbeitung (blau).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Vorgänge — ein waagrechtes Balkendiagramm der 10 häufigsten Vorgänge mit einer Segmentauswahl, die zwischen Aufrufen (Anzahl), verstrichener Zeit, Warten und E/A wechselt; die Balkenfarbe ändert sich mit der gewählten Kennzahl.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der verstrichenen Zeit — ein Liniendiagramm der maximalen und mittleren verstrichenen Zeit über die Zeit. Ziehen Sie über das Diagramm, um die Datentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird er übernommen, und Aufheben über dem Diagramm setzt ihn zurück.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Brennpunkte — ein waagrechtes Balkendiagramm der 10 Clients mit den meisten Aufrufen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäts-Heatmap — ein Raster aus Tagen und Stunden, das zeigt, wie hoch die verstrichene Zeit ist. Jede Zelle steht für eine Stunde eines Tages; klicken Sie auf eine Zelle, um die Datentabelle auf diese Stunde zu filtern.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsfilter — ein Aufklappmenü, das nur eine Art von Vorgang zeigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick in die Heatmap — filtert die Tabelle auf das gewählte Datum und die gewählte Stunde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick ins Verlaufsdiagramm — filtert die Tabelle auf den gewählten Zeitstempel.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Diagrammfilter — beide Diagrammfilter können gleichzeitig aktiv sein und wirken zusammen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterabzeichen — aktive Filter erscheinen als blaue Abzeichen mit einer Schaltfläche Alle aufheben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten sind Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Calls und Total Elapsed. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte File Size und eine Spalte mit dem Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote verstrichene Zeiten — Vorgänge, die länger als 1 Sekunde dauern, sind fast immer eine Untersuchung wert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennpunkte in der Heatmap — gehäufte Zellen mit hoher verstrichener Zeit weisen auf Leistungsprobleme hin, die zu bestimmten Zeiten wiederkehren.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Client beherrscht das Brennpunkt-Diagramm — er führt vielleicht ein ineffizientes Script oder einen Prozess aus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wartezeit überwiegt — weist auf Konflikte um Datensatzsperren zwischen Benutzern hin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung langsamer Aufrufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Einordnung des Engpasses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp; Interaktion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Ziele</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Client-Statistik erfasst in regelmäßigen Abständen die Ressourcennutzung jedes Clients: Remote-Aufrufe, verstrichene Zeit, Wartezeit, E/A-Zeit und Netzwerk-Bytes. Damit finden Sie die Clients, die die meisten Serverressourcen beanspruchen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Karten: Intervalle gesamt, Eindeutige Clients, Aufrufe gesamt, Zeit gesamt, Max. Zeit (das schlechteste einzelne Intervall eines Clients) und Netzwerk gesamt (Bytes).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht markiert Clients, deren verstrichene Zeit mehr als 2 Standardabweichungen über dem Mittelwert liegt. Findet sie welche, listet ein Warnfeld bis zu 10 davon mit Namen auf.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Ressourcenverbraucher — ein waagrechtes Balkendiagramm der 10 Clients mit der höchsten verstrichenen Zeit gesamt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufteilung — ein gestapeltes waagrechtes Balkendiagramm von Warten (orange), E/A (cyan) und Verarbeitung (violett) für die 8 größten Clients. Es zeigt auf einen Blick, ob die Zeit eines Clients ins Warten auf Sperren, in Festplatten-E/A oder in die Verarbeitung geht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Aufrufe über die Zeit — ein Liniendiagramm des Aufrufvolumens über die Zeit. Ziehen Sie über das Diagramm, um die Rohdatentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird er übernommen, und Aufheben über dem Diagramm setzt ihn zurück.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm Remote-Aufrufe klicken. Ihre Spalten sind Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällige Clients — markierte Clients führen vielleicht ineffiziente Scripts aus oder verarbeiten ungewöhnlich große Datenmengen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Anteil der Wartezeit an der verstrichenen Zeit — ein Client, der die meiste Zeit wartet, leidet unter Datensatzsperren anderer Benutzer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plötzliche Spitzen im Diagramm Remote-Aufrufe — sie können mit geplanten Scripts oder Stapelverarbeitungen zusammenfallen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Client mit weit höherer verstrichener Zeit als die anderen — das weist oft auf ein bestimmtes Script oder einen Ablauf hin, dessen Optimierung sich lohnt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalieerkennung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Übersichtstabelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdaten der Client-Statistik</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverstatistik erfasst in regelmäßigen Abständen zusammengefasste Zustandswerte des Servers: verbundene Clients nach Typ, Cache-Trefferquote, Remote-Aufrufe pro Sekunde, verstrichene Zeit, Warte- und E/A-Zeit je Aufruf sowie den Festplattendurchsatz. Sie ist die Gesamtsicht auf die Serverleistung über die Zeit.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer %, Min. Cache-Treffer % (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Reihe automatischer Zustandsprüfungen, jede mit einer farbigen Schweregrad-Anzeige: blau für gesund, orange für Warnung, rot für kritisch:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Trefferquote — Warnung unter 99 Prozent, kritisch unter 95 Prozent. Zeigt bei Verbindung mit einem laufenden Server die auf dem Server eingestellte Cachegröße.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Remote-Aufrufe — Warnung ab 3, kritisch ab 5 gleichzeitigen Aufrufen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität der verstrichenen Zeit — schlägt an, wenn die höchste verstrichene Zeit das 5-Fache des Mittelwerts übersteigt und über 50 ms liegt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall — meldet die mittlere Häufigkeit der Datenerfassung und warnt, wenn Lücken 5 Minuten überschreiten (eine mögliche Ausfallzeit).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenabdeckung — empfiehlt mindestens 14 Tage Daten für eine aussagekräftige Analyse der Basislinie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundene Clients über die Zeit — ein Liniendiagramm mit eigenen Reihen für Pro, Go, WebDirect und ODBC, jeweils nur angezeigt, wenn nicht null. Bei Verbindung mit einem laufenden Server markiert eine rot gestrichelte Bezugslinie die Obergrenze, wenn sich die Client-Zahl der Höchstzahl an Verbindungen nähert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung je Aufruf — ein Liniendiagramm der verstrichenen, Warte- und E/A-Zeit je Aufruf über die Zeit. Es zeigt, wie sich die Leistung im Tagesverlauf ändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatten-E/A — ein Liniendiagramm des Lese- und Schreibdurchsatzes in KB/s über die Zeit.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten sind Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbrüche der Cache-Trefferquote — schon wenige Prozent unter 100 können die Leistung stark beeinträchtigen. Erwägen Sie einen größeren Cache für den Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen der verstrichenen Zeit — setzen Sie sie in Bezug zur Tageszeit, um die geplanten Scripts oder Stoßzeiten hinter den Verlangsamungen zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Zahl nähert sich der Grenze der Serverlizenz — die Verbindungen müssen vielleicht sparsamer genutzt oder die Lizenz erweitert werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schübe von Festplatten-E/A — sie fallen oft mit Sicherungsfenstern oder großen Importen und Exporten zusammen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung des Serverzustands</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — öffnet ein neues Fenster, einen unabhängigen Arbeitsbereich über denselben Protokollen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — druckt die ganze Ansicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — öffnet die Einstellungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie mit %1 weitere Fenster, um mehrere Protokolle gleichzeitig anzusehen. Alle Fenster teilen dieselben geladenen Protokolle, denselben DDR und dieselbe Serververbindung, aber jedes behält seine eigene Ansicht, seinen Datumsfilter und seine KI-Sitzung; so können Sie etwa in einem Fenster die Client-Statistik und in einem anderen das Ereignisprotokoll untersuchen, jeweils auf einen anderen Zeitraum gefiltert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine übliche Arbeitsweise: Entdecken Sie in einem Protokoll eine Spitze zu einer bestimmten Zeit und öffnen Sie dann ein zweites Fenster, um zu sehen, was die anderen Protokolle in diesem Moment taten, ohne Ihre Stelle zu verlieren. Alles entfernen schließt die zusätzlichen Fenster und kehrt zum Importbildschirm zurück.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie alle fünf Kernprotokolle zusammen (Event, Access, Stats, ClientStats, TopCallStats) für die vollständigste Analyse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie bei Leistungsproblemen die Leistungsdiagnose; sie führt Sie von den Symptomen zur Ursache.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzen Sie die Protokollkorrelation, wenn mehrere Protokolltypen geladen sind und Sie protokollübergreifende Vorfälle suchen (zum Beispiel: Fielen Script-Fehler mit Zeitspitzen zusammen?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Datumsfilter auf den untersuchten Zeitraum und wechseln Sie dann zwischen den Protokollansichten; der Filter bleibt in allen gleich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit dem Server, um Dateigrößen neben der Top-Aufrufstatistik zu sehen. Eine große Datei mit vielen Aufrufen erzählt eine andere Geschichte als eine kleine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft Ollama oder LM Studio, erhalten Sie mit Ergebnisse erklären eine KI-Analyse. Ist die Schaltfläche wegen der Datenmenge deaktiviert, grenzen Sie den Datumsfilter ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren Sie als CSV für weitere Analysen in Excel oder um die Daten mit dem Claris-Support zu teilen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Ansicht Serverstatistik sind die Prüfungen der Zustandsbewertung farbig gekennzeichnet:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün — gesund, nichts zu tun.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange — eine Warnung, eine Untersuchung wert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot — kritisch, beeinträchtigt wahrscheinlich die Leistung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Cache-Trefferquote unter 99% bedeutet oft, dass der Server mehr RAM für seinen Cache braucht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Top-Aufrufstatistik und die Leistungsdiagnose ordnen Leistungsengpässe in drei Kategorien ein:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatzsperren (Wartezeit) — Clients warten auf Datensatzsperren, die andere Benutzer halten. Optimieren Sie die Scripts, damit sie Datensätze früher freigeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatten-E/A — langsames Lesen und Schreiben auf der Festplatte. Kann auf zu kleinen Speicher oder sehr große nicht gespeicherte Formeln hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung — CPU-Zeit auf dem Server, oft verursacht durch komplexe Suchen, nicht gespeicherte Formeln oder Statistikfelder.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie vermuten, dass Quorvane Ihre Protokolldateien nicht vollständig einliest, oder helfen möchten, die Abdeckung der Parser zu verbessern, öffnen Sie Einstellungen (%1) → Diagnose und schalten Sie Unbekanntes beim Einlesen erfassen ein. In der Seitenleiste erscheint dann ein neuer Eintrag Unbekannte Zeilen, der die Protokollzeilen zeigt, die die Parser nicht vollständig deuten konnten, nach Parser gruppiert und mit anonymisiertem Beispieltext.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig AUS — schalten Sie es nur zur Fehlersuche oder für einen Beitrag ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenketten in Anführungszeichen und IP-Adressen werden anonymisiert, aber anderer Text, der jemanden erkennbar macht, kann verbleiben; prüfen Sie den Bericht also, bevor Sie ihn senden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Alles kopieren&quot; kopiert den vollständigen anonymisierten Bericht in die Zwischenablage.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;E-Mail an Entwickler&quot; öffnet eine neue, bereits an %1 adressierte E-Mail, mit dem Bericht in der Zwischenablage.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausschalten löscht alle erfassten Einträge.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Fenster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewährte Vorgehensweisen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zustandsbewertung lesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Arten von Engpässen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosemodus (unbekannte Zeilen)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das WPE-Absturzprotokoll enthält die Absturzdiagnosen der Web Publishing Engine, einschließlich der Thread-Kennung und Stacktraces. Solche Einträge bedeuten meist ein ernstes Problem des Web Publishing Engine-Prozesses.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle listet die Absturzdiagnosen mit ihrer Thread-Kennung und zeigt die Tiefe jedes Stacks grafisch. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhaupt Einträge — Abstürze der Web Publishing Engine sind nicht normal, daher verdient jeder eine Untersuchung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstürze, die zu ähnlichen Zeiten wiederkehren — sie können auf eine bestimmte Aktion eines WebDirect-Benutzers oder einen geplanten Prozess hinweisen, der den Absturz auslöst.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacktraces — diese geben Sie zur Diagnose an den Claris-Support weiter.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das WPE-Protokoll erfasst die Anfrageaktivität der Web Publishing Engine: Anfragen an ihre XML- und JSON-Module, Fehler und Details zu den Clients.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht hat vier Karten: Anfragen gesamt, Fehler, Eindeutige IPs und Konten. Klicken Sie auf Eindeutige IPs oder Konten, um ein Aufschlüsselungsfeld zu öffnen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Verbindung mit einem laufenden Server zeigt die Ansicht, ob der WPE-Autostart eingeschaltet ist. Ist der Autostart aus und es gibt schwere Fehler, zeigt die Ansicht eine Warnung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modultypen — ein Kreisdiagramm der Verteilung der Anfragen auf XML und JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlercodes — ein Balkendiagramm der 10 häufigsten Fehlercodes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagramme sind ausgeblendet, solange ein Filter oder ein Aufschlüsselungsfeld aktiv ist.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach IP-Adresse — je IP-Adresse die Requests, die Zahl schwerer Fehler (Severe), die Accounts und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Konto — je Konto die Requests, die Zahl schwerer Fehler (Severe), die IPs und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten sind Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen; Bytezahlen werden in gut lesbaren Einheiten angezeigt. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwere Fehler — jeder Eintrag der Stufe Severe steht für eine Anfrage, die vollständig gescheitert ist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine hohe Fehlerquote von einer IP-Adresse — kann auf eine falsch konfigurierte Webanwendung hinweisen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität des XML-Moduls, wo nur JSON erwartet wird — vielleicht wird noch altes Custom Web Publishing verwendet.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll Zeitpläne laden erfasst das Ergebnis von Zeitplan-Importen: welche Zeitpläne erfolgreich geladen wurden und bei welchen Dateien fehlten oder andere Fehler auftraten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht hat vier Karten: Zeilen gesamt; Geladen (die erfolgreich importierten Zeitpläne); Fehlende Dateien (die Zeitpläne, deren Dateiverweise fehlen); Zeitplantypen (die Zahl verschiedener Zeitplantypen).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statt einer üblichen Datentabelle zeigt die Ansicht jeden Zeitplaneintrag als Karte, farbig nach seiner Art:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün (Geladen) — der Zeitplan wurde erfolgreich importiert; die Karte zeigt Name und Typ des Zeitplans.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot (Datei fehlt) — der Zeitplan verweist auf eine nicht gefundene Datei; die Karte zeigt den Pfad der fehlenden Datei in Rot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau (Zusammenfassung) — die Zusammenfassungszeilen des Importprotokolls.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau (Info) — Informationszeilen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge mit fehlender Datei — der Zeitplan ist eingerichtet, aber die Datenbankdatei liegt nicht dort, wo der Server sie erwartet. Stellen Sie die Datei wieder her oder passen Sie den Pfad des Zeitplans an.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Zeitplantypen — prüfen Sie, ob jeder aufgeführte Zeitplan der beabsichtigten Serverkonfiguration entspricht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige als Karten</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3329,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
 </context>
 <context>
@@ -3250,12 +3337,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten konnten nicht gespeichert werden (Fehler %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten konnten nicht gelöscht werden (Fehler %1).</translation>
     </message>
 </context>
 <context>
@@ -3263,27 +3350,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell &apos;%1&apos; nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Streaming: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum LLM-Anbieter möglich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort erhalten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gelesen werden, weil sie nicht das richtige Format haben.</translation>
     </message>
 </context>
 <context>
@@ -3291,202 +3378,202 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen außerhalb der Stoßzeiten planen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive Sicherungen erwägen, um die Auswirkung auf den Cache zu verringern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Erholungszeit der Cache-Trefferquote nach Sicherungen beobachten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, dass die E/A des Sicherungsspeichers die Festplatte nicht auslastet</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach außer Kontrolle geratenen Scripts oder PSOS-Sitzungen suchen, die CPU verbrauchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Zuteilung des Servers mit den Einstellungen der Cachegröße vergleichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Serverressourcen oder weniger gleichzeitige Benutzerlast erwägen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Virenscans oder Betriebssystem-Updates in diesem Zeitfenster suchen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Tabelle/Datensätze anhand der TopCallStats-Ziele ermitteln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriptschritte prüfen, die Sperren lange halten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte &quot;Datensatz/Abfrage übertragen&quot; in lang laufenden Scripts erwägen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob Benutzer Datensätze in verbundenen Layouts offen lassen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, welche Scripts scheitern und mit welchen Fehlercodes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbehandlung der Scripts prüfen — wiederholen gescheiterte Scripts zu aggressiv?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, dass Scripts bei einem Fehler keine Datensätze gesperrt lassen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob geplante Scripts in Stoßzeiten laufen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll auf Details zum Absturz (Ereignis 701) prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzprotokolle (fmscwpc) auf Stacktraces prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob der Absturz mit bestimmten Client-Vorgängen zusammenhängt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, dass auf dem Server der neueste FMS-Patch läuft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf wiederkehrende Abstürze zu ähnlichen Zeiten achten</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragevolumen und Fehlercodes der Data API prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob API-Clients gescheiterte Anfragen wiederholen (und so die Last verstärken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Ratenbegrenzung erwägen, falls noch nicht eingerichtet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsverwaltung der API prüfen — nicht geschlossene Sitzungen verbrauchen Ressourcen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes in den Anomaliedetails oben prüfen, um die Ursache zu finden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob Scripts eine richtige Fehlerbehandlung haben (Fehleraufzeichnung setzen + Wenn Hole(LetzteFehlerNr))</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach PSoS-Aufrufen mit möglicherweise leerer Ergebnismenge suchen — eine häufige Quelle harmloser Fehler 401</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Filter Fehler auslassen unter Erkennungsschwellen bekannte störende Fehlercodes ausnehmen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Die einzelnen Fehlercodes prüfen — manche (wie 401) können erwartete Anwendungslogik bedeuten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob API-Clients fehlerhafte Anfragen senden oder fehlende Layouts ansprechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration der Bezugstabellen prüfen, wenn Fehler auf leere Beziehungen verweisen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Filter Fehler auslassen bekannte harmlose Fehlercodes von der Erkennung ausnehmen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>Die einzelnen Ereignis-IDs in den Anomaliedetails oben prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach wiederkehrenden Ereignis-IDs suchen, die auf ein anhaltendes Problem hinweisen können</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Ansicht Ereignisprotokoll abgleichen, um den vollen Kontext jedes Fehlers zu sehen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Filter Fehler auslassen bekannte harmlose Ereignis-IDs von der Erkennung ausnehmen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach äußeren Faktoren suchen: Betriebssystem-Updates, Virenscans, E/A des Sicherungsspeichers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistungsdiagnose für eine genaue Aufschlüsselung der verstrichenen Zeit nutzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslastung der Serverhardware in diesem Zeitfenster prüfen</translation>
     </message>
 </context>
 <context>
@@ -3494,12 +3581,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3512,7 +3599,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwendigste Datenbankvorgänge mit genauer Aufteilung der Zeiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3522,7 +3609,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverereignisse, Fehler, Zeitpläne und Prozessverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3532,7 +3619,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Verbindungen, Trennungen und Muster der Datenbankzugriffe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3542,7 +3629,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenverbrauch und Leistungskennzahlen je Client</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3552,7 +3639,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzustand des Servers: Cache-Treffer %, Clients, Festplatten-E/A, Aufrufe/s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3562,7 +3649,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Ausführungsfehler aus geplanten Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3572,7 +3659,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverseitige Script-Fehler: Script, Schritt, Fehlercode (Fehlerprotokollierung setzen)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3582,7 +3669,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage-/Antwortaktivität der FileMaker Data API</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3592,7 +3679,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage-/Antwortaktivität der OData API</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3602,7 +3689,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen der Admin Console, CPU-/Speicherbenachrichtigungen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3612,7 +3699,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzdiagnosen und Stacktraces der Web Publishing Engine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3622,7 +3709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse von Zeitplan-Importen und Warnungen zu fehlenden Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3632,7 +3719,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrageprotokolle der Web Publishing Engine (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3640,12 +3727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Adresse im Browser öffnen?</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung fehlgeschlagen — prüfen Sie den API-Schlüssel dieser Verbindung.</translation>
     </message>
 </context>
 <context>
@@ -3662,89 +3749,89 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — Ihr gewähltes Modell ist remote, die Analyse verlässt also diesen Computer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> lokal</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistent — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbunden%2. Nutzen Sie &quot;Ergebnisse erklären&quot; in jeder Ansicht, deren gefilterte Daten in das Kontextfenster des Modells passen, für eine KI-gestützte Analyse.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server — %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit FMS %1. Server-Metadaten ergänzen Ihre Protokollanalyse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen und Konfigurationsdetails.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geführte Aufschlüsselung in 3 Schritten, um Leistungsengpässe zu finden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollübergreifende Anomalieerkennung — Vorfälle über mehrere Protokolltypen finden, mit einstellbaren Schwellenwerten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse aller Serveraktivität — geplante Scripts, PSoS-Sitzungen und Client-Verbindungen aller Typen</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Protokolltyp geladen</numerusform>
+            <numerusform>%n Protokolltypen geladen</numerusform>
         </translation>
     </message>
 </context>
@@ -3753,22 +3840,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Typ der Protokolldatei konnte nicht bestimmt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane analysiert diesen Protokolltyp nicht — übersprungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer</translation>
     </message>
 </context>
 <context>
@@ -3776,52 +3863,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bildschirm ist in diesem Build von Quorvane nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-Import</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zeilen</translation>
     </message>
 </context>
 <context>
@@ -3829,7 +3916,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3837,22 +3924,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
 </context>
 <context>
@@ -3860,7 +3947,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denkt nach...</translation>
     </message>
 </context>
 <context>
@@ -3868,526 +3955,526 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Null KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysewerkzeug für FileMaker Server-Protokolle</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Protokolltypen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen &amp; Speicherorte der Protokolle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Speicherorte der FMS-Protokolle:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App läuft standardmäßig zu 100% auf diesem Computer — Ihre Protokolle werden lokal eingelesen und auf keinen Server hochgeladen. Daten verlassen Ihren Rechner nur, wenn Sie einen Cloud- oder Remote-LLM-Endpunkt einrichten.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug steht in keiner Verbindung zu Claris International Inc. oder FileMaker. Es wird ohne Gewähr für Lern- und Diagnosezwecke bereitgestellt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wird auf Englisch entwickelt. Diese Übersetzung entstand mit technischer Unterstützung — wenn Ihnen Formulierungen oder Grammatik auffallen, die besser sein könnten, schreiben Sie uns bitte an </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 Automatische Analyse der aktuellen Ansicht 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>F: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse (Forts.)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF wurde nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Seiten zum Drucken.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Anomalie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld Anomalien</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkung einer Sicherung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sicherungszeitplan hat offenbar den Cache geleert; das führte zu erhöhten verstrichenen Zeiten und möglichen Auswirkungen auf Clients.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erschöpfte Serverressourcen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Admin Console meldete CPU- oder Speicherwarnungen zeitgleich mit einem Leistungsabfall. Der Server ist vielleicht zu knapp ausgestattet, oder Prozesse laufen außer Kontrolle.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte durch Datensatzsperren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge mit überwiegender Wartezeit zusammen mit Leistungsspitzen erkannt. Wahrscheinlich konkurrieren mehrere Clients oder Scripts um dieselben Datensätze.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaskade von Script-Fehlern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Ausführungsfehler fielen mit Leistungsproblemen zusammen. Scheiternde Scripts wiederholen sich vielleicht, erzeugen Last oder hinterlassen Datensätze in inkonsistentem Zustand.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverabsturz / Instabilität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessabstürze und/oder Massentrennungen erkannt. Der FileMaker Server-Prozess ist möglicherweise abgestürzt und wurde neu gestartet.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkung von API-Last</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API-Fehler fallen mit einem Leistungsabfall zusammen. Starker API-Verkehr trägt vielleicht zur Serverlast bei, oder die Leistungsprobleme verursachen Zeitüberschreitungen der API.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhaltende Script-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Script-Fehler in %2 Burst%3 erkannt. Sie können auf unbehandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze der API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 API-Fehler von %2 ohne entsprechenden Leistungsabfall des Servers. Die Fehler können clientseitige Probleme oder erwartetes Anwendungsverhalten sein.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhäufung im Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Serverfehler im Ereignisprotokoll erkannt. Prüfen Sie die Ereignis-IDs und Beschreibungen, um den Schweregrad zu bestimmen.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Datumsbereich um diese Spitze eingrenzen und die einzelnen Protokollansichten auf Kontext prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsabfall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Serverstatistik wurden Spitzen der verstrichenen Zeit erkannt, aber in den anderen geladenen Protokolltypen gab es in diesem Zeitfenster keine Anomalien. Die Ursache liegt möglicherweise außerhalb von FileMaker Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Serverstatistik wurden Spitzen der verstrichenen Zeit erkannt. Laden Sie weitere Protokolltypen (Event, TopCallStats, ClientStats) für eine tiefere Analyse.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten scheiternde Scripts</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Script-Fehlercodes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Fehlercodes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Vorgänge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällige Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste verstrichene Zeit</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistungsdiagnose für eine tiefere Analyse der verstrichenen Zeit nutzen (WANN → WER → WAS)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Ansicht Ereignisprotokoll den vollständigen Verlauf der Serverereignisse um dieses Zeitfenster prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Top-Aufrufstatistik bestimmte aufwendige Vorgänge und Zieltabellen ermitteln</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität der Netzwerkinfrastruktur in diesem Zeitraum prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorfall umfasst %1 — erwägen Sie, ob mehrere Ursachen beteiligt sein können</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldaten als CSV exportieren, für die Offline-Analyse oder zum Teilen mit dem Claris-Support</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpläne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Sitzungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation (Vorfall)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Beteiligte Protokolle</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im aktuellen Datumsbereich wurden keine Vorfälle erkannt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation — Vorfälle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation — Vorfall</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad: %1 • Dauer: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien: %1 • Beteiligte Protokolle: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisfolge</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursachenanalyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein bekanntes FMS-Fehlermuster passt. Prüfen Sie die Anomaliefolge unten für eine manuelle Analyse.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfidenz %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Fehlersuche</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation — Anomaliefolge</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfidenz: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfehlungen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtige Details</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -4395,32 +4482,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -4428,53 +4515,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Verbindung ist ein API-Schlüssel gespeichert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird getestet…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden — 1 Modell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden — %1 Modelle</translation>
     </message>
 </context>
 <context>
@@ -4482,52 +4569,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit jedem KI-Server, der die OpenAI-kompatible API spricht — ein lokales Werkzeug an einem eigenen Port, ein Modellserver in Ihrem Netzwerk oder ein Cloud-Anbieter mit Ihrem eigenen API-Schlüssel. Ollama und LM Studio an ihren Standardports werden automatisch erkannt und brauchen hier keinen Eintrag.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine eigenen Verbindungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie eine hinzu, um einen eigenen Port, einen Server in Ihrem Netzwerk oder ein Cloud-Modell zu nutzen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hinzufügen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig 100% lokal. Hier hinzugefügte Verbindungen können Ihre Protokolldaten von diesem Computer senden — nur die, die Sie zur Nutzung auswählen.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der API-Schlüssel von „%1“ konnte nicht aus dem Schlüsselbund des Systems entfernt werden: %2 Entfernen Sie ihn dort von Hand; sein Name ist das Schlüsselbund-Konto der Verbindung.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel nicht entfernt</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige URL</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort — prüfen Sie URL und Port und ob der Server läuft.</translation>
     </message>
 </context>
 <context>
@@ -4535,32 +4622,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen Sie die Frage an, die der KI gestellt wird, wenn Sie in einer Ansicht auf die Gehirn-Schaltfläche klicken. Lassen Sie ein Feld leer, um den eingebauten Standard zu verwenden. Klicken Sie auf Zurücksetzen, um eine Überschreibung zu entfernen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollansichten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt-Diagramm</translation>
     </message>
 </context>
 <context>
@@ -4568,7 +4655,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4576,52 +4663,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished">Zugriffsprotokoll</translation>
+        <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Benutzer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigert</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Typen</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aktionen</translation>
     </message>
 </context>
 <context>
@@ -4629,22 +4716,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Prompts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Verbindungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauenswürdige Server</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -4689,28 +4776,28 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dateien wurden nicht geladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der gewählten Dateien wurde geladen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien wurden nicht geladen:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -4718,27 +4805,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskonfiguration</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungspfad: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallele Sicherung: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
 </context>
 <context>
@@ -4746,7 +4833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Zertifikat</translation>
     </message>
 </context>
 <context>
@@ -4754,17 +4841,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um das Diagramm als PNG-Datei zu speichern</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren oder herausziehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren</translation>
     </message>
 </context>
 <context>
@@ -4772,7 +4859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
 </context>
 <context>
@@ -4781,92 +4868,92 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished">Client-Statistik</translation>
+        <translation>Client-Statistik</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk gesamt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Ressourcenverbraucher</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufteilung der größten Clients</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Übersicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Übersicht</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Rohdaten</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Aufrufe über die Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um die Tabelle zu filtern</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällige Clients erkannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
 </context>
 <context>
@@ -4874,124 +4961,124 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung bearbeiten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. OpenAI, GPU-Rechner im Büro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen gängigen Endpunkt eintragen, dann bei Bedarf Ihren Schlüssel hinzufügen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-URL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Basis-URL im OpenAI-Stil, einschließlich Versionsteil (endet meist auf /v1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert — zum Ersetzen tippen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel einfügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherten Schlüssel entfernen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für lokale Server leer lassen. Sicher im Schlüsselbund des Systems gespeichert — nie im Klartext auf die Festplatte geschrieben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse nennt jetzt einen anderen Server: Der gespeicherte Schlüssel wird nicht dorthin gesendet. Geben Sie den Schlüssel erneut ein, um ihn mit diesem Server zu nutzen; sonst entfernt ihn das Speichern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Endpunkt liegt nicht auf diesem Computer. Protokolldaten, die Sie damit analysieren, werden an diesen Server gesendet.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Test speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird getestet…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sieht nicht nach einer gültigen URL aus.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung — prüfen Sie URL und Port und ob der Server läuft.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gespeicherte Schlüssel konnte nicht aus dem Schlüsselbund des Systems entfernt werden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel konnte nicht im Schlüsselbund des Systems gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -4999,32 +5086,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextfenster</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den automatisch erkannten Wert zurücksetzen</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -5033,103 +5120,103 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema-Import</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-XML-Dateien importieren, um die Protokollanalyse um Tabellennamen, Feldangaben und Kontodetails zu ergänzen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken in Protokollen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-XML-Dateien hier ablegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished">Dateien auswählen...</translation>
+        <translation>Dateien auswählen...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR wird eingelesen...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>So exportieren Sie einen DDR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>In FileMaker Pro:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Öffnen Sie die Datenbank in FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Wählen Sie **Werkzeuge &gt; Datenbank-Design-Report**</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Wählen Sie die Datei und markieren Sie alle Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Wählen Sie das Format **XML** und speichern Sie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Importieren Sie die entstandene Datei `_fmp12.xml` hier</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Schemata (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Schema entfernen</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tabellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein DDR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus FileMaker Pro exportierte DDR-XML-Dateien auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5137,17 +5224,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Lesefehler: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige DDR-XML-Datei (Wurzelelement &lt;FMPReport&gt; erwartet)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>In der DDR-XML fehlt das Element &lt;File&gt;</translation>
     </message>
 </context>
 <context>
@@ -5155,12 +5242,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML an Position %1 konnte nicht dekodiert werden</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Lesefehler</translation>
     </message>
 </context>
 <context>
@@ -5168,33 +5255,33 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird gelesen...</numerusform>
+            <numerusform>%n Dateien werden gelesen...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 von %2 fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eingelesen — %2 Einträge (%3 von %4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fertig — %1 Einträge aus %n Protokolltyp</numerusform>
+            <numerusform>Fertig — %1 Einträge aus %n Protokolltypen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema-Import ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -5202,52 +5289,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / Seite</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl eingeben und Eingabetaste drücken, um zu springen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 von %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
 </context>
 <context>
@@ -5255,48 +5342,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuell angezeigten Tabellenzeilen drucken (mit der Zeilenauswahl unten mehr anzeigen; %1 druckt die ganze Ansicht)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen kopieren</translation>
     </message>
 </context>
 <context>
@@ -5304,27 +5391,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen angezeigt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen als TSV kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile als TSV kopieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen mit KI analysieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile mit KI analysieren</translation>
     </message>
 </context>
 <context>
@@ -5332,81 +5419,81 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Datenbankaktivität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zur Datenbankaktivität verfügbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Benutzer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Zugriff</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhend verschlüsselt</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit keine Clients verbunden</translation>
     </message>
 </context>
 <context>
@@ -5414,43 +5501,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdefinitionen (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verschlüsselt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5458,32 +5545,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
 </context>
 <context>
@@ -5491,22 +5578,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes beim Einlesen erfassen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, erfassen die Parser Protokollzeilen, die sie nicht vollständig deuten konnten — unbekannte Schweregrade, fehlerhafte Zeitstempel, Meldungsmuster, die nicht der erwarteten Form entsprachen. Die Erfassungen erscheinen in einem neuen Eintrag &apos;Diagnose&apos; in der Seitenleiste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Hilfe für Entwickler: Sie zeigt Zeilen, die der Parser stillschweigend verworfen oder nur teilweise eingelesen hat, damit sie gemeldet und der Parser verbessert werden kann. Das Ausschalten löscht alle erfassten Einträge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfasst in: Ereignisprotokoll, Zugriffsprotokoll, Script-Ereignisse, FAC, Data API, OData, Web Publishing, Serverstatistik, Top-Aufrufstatistik, Client-Statistik, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5514,107 +5601,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile kopieren</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zeilen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollzeilen, die die Parser nicht vollständig deuten konnten. Nützlich für Rückmeldungen, damit der Parser verbessert werden kann.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anonymisierung erfolgt nach bestem Bemühen — vor dem Senden prüfen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail an Entwickler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Erfassungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie eine Protokolldatei. Alles, was die erfassenden Parser nicht deuten konnten, erscheint hier.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschiedene • %2 gesamt</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in die Zwischenablage kopiert werden. Versuchen Sie es erneut, oder wählen Sie die Beispielzeilen aus und kopieren Sie sie selbst.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in die Zwischenablage kopiert werden, daher wurde keine E-Mail geöffnet. Versuchen Sie es erneut, oder wählen Sie die Beispielzeilen aus und kopieren Sie sie selbst.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail ist zu lang für einen Mail-Link. Der Bericht liegt in der Zwischenablage: Fügen Sie ihn in eine Nachricht an %1 ein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail konnte nicht vorbereitet werden. Der Bericht liegt in der Zwischenablage: Fügen Sie ihn in eine Nachricht an %1 ein.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Der Bericht liegt in der Zwischenablage: Fügen Sie ihn in eine Nachricht an %1 ein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht in die Zwischenablage kopiert. Fügen Sie ihn in die neue E-Mail an %1 ein.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielzeile in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beispielzeile konnte nicht in die Zwischenablage kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -5622,7 +5709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 von %2 Einträgen</translation>
     </message>
 </context>
 <context>
@@ -5630,24 +5717,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5655,52 +5742,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished">Ereignisprotokoll</translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustarts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannte Prozessabstürze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplanabbrüche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Trennungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlerereignis-IDs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverzeitpläne</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kategorien</translation>
     </message>
 </context>
 <context>
@@ -5708,17 +5795,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-Zeitachse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
 </context>
 <context>
@@ -5726,17 +5813,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse erklären</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse der Ergebnisse (~%1 Token)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge zu groß (~%1 Token, Prompt-Budget %2). Für Details klicken.</translation>
     </message>
 </context>
 <context>
@@ -5744,37 +5831,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PNG speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm nicht gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5782,22 +5869,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5806,13 +5893,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5820,82 +5907,82 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished">Admin Console</translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Warnungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherwarnungen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-Zeitachse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter aufheben</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Komponente</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste wiederholte Meldungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederholte Meldungen werden für den Druck vorbereitet…</translation>
     </message>
 </context>
 <context>
@@ -5903,72 +5990,72 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprotokolle erzeugen</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>.log-Dateien, bis 200 MB je Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished">Dateien auswählen...</translation>
+        <translation>Dateien auswählen...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzulesende Dateien</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dateien konnten nicht erkannt werden. Sie werden beim Einlesen übersprungen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles entfernen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlesen starten</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit FileMaker Server verbinden (optional)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien hier ablegen oder zum Durchsuchen klicken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Dateien ablegen oder zum Hinzufügen klicken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erneut geladen, bereits geladen und unverändert: %1</translation>
     </message>
 </context>
 <context>
@@ -5976,7 +6063,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passende Zeilen</translation>
     </message>
 </context>
 <context>
@@ -5984,42 +6071,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished">Data API</translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSOS-Limit des Servers: %1 Sitzungen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eindeutige Client-IPs in diesem Protokollzeitraum beobachtet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMSE-Sitzungen vor der Warteschlange: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Aufrufe: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seit dem letzten Serverneustart)</translation>
     </message>
 </context>
 <context>
@@ -6027,7 +6114,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished">OData</translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6036,22 +6123,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished">Web Publishing</translation>
+        <translation>Web Publishing</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Threads</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacktraces</translation>
     </message>
 </context>
 <context>
@@ -6059,53 +6146,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität — 24-Stunden-Ansicht</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen an diesem Tag</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Sitzungen ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie ein Ereignisprotokoll (für Zeitpläne) oder ein Zugriffsprotokoll (für Client- und PSoS-Sitzungen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im aktuellen Datumsbereich wurden keine Sitzungen gefunden. Die Zeitplanmeldungen des Ereignisprotokolls sind nicht auf Englisch, und Zeitplanläufe werden nur aus englischen Meldungen gelesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im aktuellen Datumsbereich wurden keine Sitzungen gefunden</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität</translation>
     </message>
 </context>
 <context>
@@ -6113,17 +6200,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Sitzungen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gleichzeitigen Sitzungen an diesem Tag</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: %1</translation>
     </message>
 </context>
 <context>
@@ -6131,22 +6218,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tag</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sitzung an diesem Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sitzungen an diesem Tag</translation>
     </message>
 </context>
 <context>
@@ -6154,7 +6241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen gefunden</translation>
     </message>
 </context>
 <context>
@@ -6162,7 +6249,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
 </context>
 <context>
@@ -6170,32 +6257,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — offen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdetails</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdetails schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken (%1):</translation>
     </message>
 </context>
 <context>
@@ -6203,12 +6290,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen an diesem Tag</translation>
     </message>
 </context>
 <context>
@@ -6216,7 +6303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -6284,27 +6371,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished">Zeitpläne laden</translation>
+        <translation>Zeitpläne laden</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplantypen</translation>
     </message>
 </context>
 <context>
@@ -6312,17 +6399,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Schweregrad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Protokoll</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
 </context>
 <context>
@@ -6330,183 +6417,183 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorfälle</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwerte anpassen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannte Vorfälle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachsenansicht</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien aller geladenen Protokolltypen, nach zeitlicher Nähe gruppiert (5-Minuten-Fenster).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorfall nicht mehr erkannt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle werden analysiert...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorfälle erkannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den geladenen Protokolldaten wurden im aktuellen Datumsbereich keine Anomalien gefunden. Der Server lief vielleicht normal, oder erweitern Sie den Datumsbereich.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien gesamt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Stufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolltypen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Vorfällen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Ursachenanalyse</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorfall ausgewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie zurück zu Schritt 1 und wählen Sie einen Vorfall, um seine Details zu sehen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorfallsdetails</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolltypen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie-Zeitachse</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursachenanalyse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich mit bekannten Fehlerarten von FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein bekanntes Muster gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kombination von Anomalien in diesem Vorfall passt zu keinem bekannten FMS-Fehlermuster. Prüfen Sie die Anomaliedetails oben für eine manuelle Analyse.</translation>
     </message>
 </context>
 <context>
@@ -6514,7 +6601,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -6522,7 +6609,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse</translation>
     </message>
 </context>
 <context>
@@ -6530,7 +6617,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick der Protokollanalyse</translation>
     </message>
 </context>
 <context>
@@ -6538,7 +6625,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ParserChip.cpp" line="+33"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -6546,22 +6633,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Plug-Ins</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -6569,27 +6656,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank: %1</translation>
     </message>
 </context>
 <context>
@@ -6598,83 +6685,83 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Methoden</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen gesamt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique IPs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige IPs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen-Zeitachse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> Anfragen-Zeitachse</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter aufheben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Errors Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passende Zeilen</translation>
     </message>
 </context>
 <context>
@@ -6683,12 +6770,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem Ihr System nicht vertraut. Das ist bei selbstsignierten Zertifikaten auf FileMaker Servern üblich.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6696,17 +6783,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber: %1
+Aussteller: %2
+Läuft ab: %3
+SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen &amp; verbinden</translation>
     </message>
 </context>
 <context>
@@ -6715,52 +6805,52 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprotokolle erzeugen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt alle 13 Protokolltypen mit 14 Tagen zusammenhängender Beispieldaten, einschließlich Leistungsspitzen, Zeitplan-Sitzungen und Script-Aktivität für Vorführungen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Base volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundmenge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Einträge wird je Protokolltyp an realistische Verhältnisse angepasst</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Generating sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprotokolle werden erzeugt…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adding sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprotokolle werden hinzugefügt…</translation>
     </message>
 </context>
 <context>
@@ -6768,32 +6858,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Fehler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplandefinitionen des Servers (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6801,7 +6891,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
 </context>
 <context>
@@ -6809,7 +6899,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken anklicken, um die Tabelle zu filtern</translation>
     </message>
 </context>
 <context>
@@ -6817,77 +6907,77 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
-        <translation type="unfinished">Script-Fehler</translation>
+        <translation>Script-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Betroffene Scripts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Betroffene Schritte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Zeitachse</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlercodes</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts mit den meisten Fehlern</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Steps with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte mit den meisten Fehlern</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Click to view formatted JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um formatiertes JSON anzuzeigen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler gesamt: %1 • Betroffene Scripts: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Betroffene Schritte: %1 • Verschiedene Fehlercodes: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Schritte</translation>
     </message>
 </context>
 <context>
@@ -6895,88 +6985,88 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
-        <translation type="unfinished">Script-Ereignisse</translation>
+        <translation>Script-Ereignisse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Scripts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpläne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Script-Ereignisse</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Top Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts mit den meisten Fehlern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Triggers with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser mit den meisten Fehlern</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse gesamt: %1 • Eindeutige Scripts: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Fehlercodes: %1 • Zeitpläne: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Script-Aktivität</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehlercodes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Scripts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Auslöser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser / Zeitpläne mit den meisten Fehlern</translation>
     </message>
 </context>
 <context>
@@ -6984,12 +7074,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/analysis/ScriptLogAnalysis.cpp" line="+13"/>
         <source>Script Events</source>
-        <translation type="unfinished">Script-Ereignisse</translation>
+        <translation>Script-Ereignisse</translation>
     </message>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
 </context>
 <context>
@@ -6997,7 +7087,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -7005,7 +7095,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location line="-36"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
 </context>
 <context>
@@ -7013,43 +7103,43 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
         <source>Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Host</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fms.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>fms.example.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save to Keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Schlüsselbund speichern</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
@@ -7057,52 +7147,52 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Admin Console in your default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console im Standardbrowser öffnen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Refresh server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverdaten aktualisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>FMS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Clients</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Benutzer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert %1</translation>
     </message>
 </context>
 <context>
@@ -7112,123 +7202,123 @@ SHA-256 fingerprint:</source>
         <location line="+25"/>
         <location line="+165"/>
         <source>Server Stats</source>
-        <translation type="unfinished">Serverstatistik</translation>
+        <translation>Serverstatistik</translation>
     </message>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. offene DBs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Aufrufe/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Cache-Treffer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Cache-Treffer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung des Serverzustands</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Connected Clients Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundene Clients über die Zeit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Performance per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung je Aufruf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrosekunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatten-E/A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KB/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Trefferquote</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Remote Calls in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elapsed Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen der verstrichenen Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed Time Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität der verstrichenen Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenabdeckung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(%1 Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Maximum)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Max (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltert: %1</translation>
     </message>
 </context>
 <context>
@@ -7238,114 +7328,114 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serververbindung</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
-        <translation type="unfinished">Serverstatistik</translation>
+        <translation>Serverstatistik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache size &amp; max connections as reference lines on charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegröße &amp; max. Verbindungen als Bezugslinien in den Diagrammen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished">Zugriffsprotokoll</translation>
+        <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live database status, client counts, file sizes, connected user details with privilege sets, session timeouts, ODBC/JDBC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Datenbankstatus, Client-Zahlen, Dateigrößen, Details zu verbundenen Benutzern mit Berechtigungen, Sitzungs-Timeouts, ODBC/JDBC-Status</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished">Top-Aufrufstatistik</translation>
+        <translation>Top-Aufrufstatistik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database file sizes and encryption status alongside call volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen der Datenbankdateien und Verschlüsselungsstatus neben den Aufrufzahlen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log</source>
-        <translation type="unfinished">Ereignisprotokoll</translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplandefinitionen, Sicherungskonfiguration, installierte Plug-Ins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API</source>
-        <translation type="unfinished">Data API</translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PSOS limit, FMSE queuing threshold, API usage stats</source>
-        <translation type="unfinished"></translation>
+        <translation>PSOS-Limit, FMSE-Warteschlangen-Schwellenwert, API-Nutzungsstatistik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+191"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <location line="-185"/>
         <location line="+185"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>How Server Connection Enhances Your Data</source>
-        <translation type="unfinished"></translation>
+        <translation>So bereichert die Serververbindung Ihre Daten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
 </context>
 <context>
@@ -7353,108 +7443,108 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Beta)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schemata geladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 database loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datenbank geladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 databases loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datenbanken geladen</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+62"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistent</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loaded Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Protokolle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollkorrelation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveraktivität</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR-Import</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zeilen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles entfernen</translation>
     </message>
 </context>
 <context>
@@ -7462,12 +7552,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste</translation>
     </message>
 </context>
 <context>
@@ -7475,7 +7565,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -7483,7 +7573,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter aktiv</translation>
     </message>
 </context>
 <context>
@@ -7491,13 +7581,13 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+40"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
 </context>
 <context>
@@ -7507,7 +7597,7 @@ SHA-256 fingerprint:</source>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
 </context>
 <context>
@@ -7515,37 +7605,37 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsschwellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit je Protokolltyp anpassen, dann erneut analysieren.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Re-analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut analysieren</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Omit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auslassen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwellenwerte konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7643,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge liegen weit außerhalb von %2 – %3 und werden in der Zeitachse weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -7563,142 +7653,142 @@ SHA-256 fingerprint:</source>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished">Top-Aufrufstatistik</translation>
+        <translation>Top-Aufrufstatistik</translation>
     </message>
     <message>
         <location line="-362"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Clients</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Client Hotspots (by call count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Brennpunkte (nach Aufrufen)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Ziele</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import a DDR to resolve table IDs to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren Sie einen DDR, um Tabellen-IDs in Namen aufzulösen.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufteilung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Top Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Vorgänge</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Elapsed Time Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der verstrichenen Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um die Tabelle zu filtern</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäts-Heatmap (Datum x Stunde)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click cell to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsfilter:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgangsfilter</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufheben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltert nach:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 langsame Aufrufe (&gt;250ms) — %2% aller Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sehr langsame Aufrufe (&gt;1s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptengpass: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>All Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorgänge</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufrufe</translation>
     </message>
 </context>
 <context>
@@ -7707,32 +7797,32 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann war der Server langsam, wer war da beschäftigt, und was hat er getan?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Was</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
 </context>
 <context>
@@ -7740,22 +7830,22 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate, denen Sie beim Verbinden mit einem FileMaker Server vertraut haben, dessen Zertifikat Ihr System nicht vertraut. Jedes gilt nur für seinen Server und Port; bei einem Server, der ein anderes Zertifikat vorlegt, wird erneut gefragt. Entfernen Sie eines, um bei der nächsten Verbindung erneut gefragt zu werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat SHA-256</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -7763,95 +7853,95 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Benutzeraktivität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No user activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zur Benutzeraktivität verfügbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+95"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+93"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Client Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Name</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene DBs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DB Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>DB-Öffnungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige DBs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst gesehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gesehen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -7859,32 +7949,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
-        <translation type="unfinished">WPE-Protokoll</translation>
+        <translation>WPE-Protokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Module Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Modultypen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>WPE autostart is %1 on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der WPE-Autostart ist auf diesem Server %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiviert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WPE errors with autostart disabled may indicate manual restart is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE-Fehler bei deaktiviertem Autostart können bedeuten, dass ein manueller Neustart nötig ist.</translation>
     </message>
 </context>
 </TS>

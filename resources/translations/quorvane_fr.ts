@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>personnalisé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’original</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture BD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture BD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appels lents (%2 % de la fenêtre, pic %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 événements de verrouillage d’enregistrement (%2 % de la fenêtre)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps d’attente domine le temps écoulé — conflit probable de verrouillage d’enregistrements</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client atypique : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé total %1 — dépasse le seuil moyenne + %2σ</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantage de processus (événement 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme interrompu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme empêché de s’exécuter</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs en 5 minutes</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déconnexions en %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de %1 déconnexions de clients — possible instabilité du serveur</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accès refusés en 5 minutes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque par force brute possible ou client mal configuré</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déconnexions en moins d’une minute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion massive — plantage du serveur ou panne réseau possible</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs Data API (taux d’erreur %2 %)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs OData (taux d’erreur %2 %)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs WPE (taux d’erreur %2 %)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur FM : %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs de script en 5 minutes</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic de temps écoulé : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne sur 5 min %1 supérieure à la référence %2 de plus de %3σ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au cache tombé à %1 %</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au cache moyen sur 5 min : %1 %</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants en cours : moy. %1, pic %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>File d’appels distants élevée et persistante sur une fenêtre de 5 minutes</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic de temps écoulé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisse d’accès au cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants élevés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantage de processus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de déconnexions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme interrompu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme bloqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion massive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel lent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage d’enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Client atypique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte d’administration</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier TopCallStats.log.
+Chaque ligne enregistre une seule opération de requête d’un client distant — plus précisément les requêtes client (25 au maximum) dont le temps écoulé a été le plus long pendant chaque intervalle de collecte des statistiques. Les champs de chaque ligne comprennent Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time et Client Name.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier Event.log.
+Par défaut, les événements qui se produisent pendant l’exécution du Serveur de base de données sont consignés et horodatés. Les événements consignés sont généralement :
+- le démarrage ou l’arrêt du Serveur de base de données
+- les fichiers de base de données ouverts et fermés par le Serveur de base de données
+- les vérifications de cohérence effectuées sur les fichiers qui n’ont pas été fermés correctement
+- les programmes nouveaux, terminés, à venir et en cours d’exécution
+- la raison pour laquelle un programme activé n’a pas abouti
+- les erreurs de script des programmes de script FileMaker
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier Access.log.
+Le fichier Access.log enregistre les événements de niveau information relatifs à l’accès des clients au Serveur de base de données. Les événements typiques sont :
+- les clients qui se connectent au Serveur de base de données et s’en déconnectent
+- l’accès aux bases de données par des comptes utilisateur précis ou par le compte Invité
+- les clients dont l’accès a été refusé en raison des limites de connexion (clients FileMaker Pro, Go, WebDirect et Data API)
+
+Les avertissements et les erreurs ne figurent pas dans ce journal — ils vont dans Event.log.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier ClientStats.log.
+Chaque ligne enregistre l’activité cumulée d’un client pendant un intervalle de collecte des statistiques. Champs de chaque ligne :
+- Client : nom de connexion de l’utilisateur (Pro/Go), ID de machine avec IP (ODBC/JDBC/Publication Web), ID de session (WebDirect) ou nom de connexion plus IP/nom d’hôte (Data API)
+- Remote Calls : nombre d’appels distants terminés
+- In Progress : nombre d’appels distants en attente
+- Elapsed Time : microsecondes pour les appels terminés ou en attente
+- I/O Time : microsecondes d’attente des opérations d’E/S
+- Wait Time : microsecondes d’attente de threads ou de ressources
+- Net Bytes In : octets reçus du client
+- Net Bytes Out : octets envoyés au client
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier Stats.log.
+Le fichier Stats.log enregistre les mesures de performances de FileMaker Server à un intervalle d’échantillonnage régulier. Pour chaque intervalle, il relève Cache Hit %, Cache Unsaved %, Disk KB/sec (Read et Written), Network KB/sec (In et Out), Remote Calls/sec, Remote Calls In Progress et le temps Elapsed/Wait/I-O par appel (en microsecondes).
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal Script Events.
+Ce journal consigne les erreurs de script des scripts serveur — plus précisément de ceux appelés par les pas de script Exécuter script sur serveur et Exécuter script sur serveur avec rappel avec des privilèges Accès intégral. Lorsque le pas de script Définir journalisation des erreurs est utilisé, le résultat de son calcul figure sur la même ligne que les détails de l’erreur.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce fichier FMSEScriptErrors.log (journal des erreurs de script de FileMaker Server).
+Chaque entrée enregistre une erreur de script côté serveur : l’horodatage, la session, le fichier de base de données, le compte, le script (avec son ID interne), le pas de script (avec son numéro), le code d’erreur FileMaker et un paramètre personnalisé facultatif transmis via Définir journalisation des erreurs (JSON ou texte brut).
+
+Signalez les erreurs récurrentes, les scripts ou pas qui échouent de façon répétée et les codes d’erreur notables. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal Data API.
+Le journal Data API consigne l’activité des appels FileMaker Data API. Il enregistre :
+- toutes les erreurs FileMaker Data API survenues
+- la taille des données renvoyées par chaque appel FileMaker Data API (octets)
+- des informations sur les appels FileMaker Data API qui accèdent aux bases de données hébergées
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal OData API.
+Le journal OData API consigne l’activité des appels OData API. Il enregistre :
+- toutes les erreurs OData API survenues
+- la taille des données renvoyées par chaque appel OData API
+- des informations sur les appels OData API qui accèdent aux bases de données hébergées
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal Admin Console.
+Le journal Admin Console consigne l’activité de l’Admin Console et de FileMaker Admin API. Les événements consignés comprennent :
+- toutes les erreurs FileMaker Admin API
+- les interactions des utilisateurs avec l’Admin Console
+- le démarrage et l’arrêt de l’Admin Console
+- les erreurs de test des notifications par e-mail
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal de plantage de la publication Web.
+Ce journal consigne les diagnostics de plantage du Web Publishing Engine — piles d’appels et informations par module lorsque le processus WPE rencontre une erreur fatale. Chaque entrée correspond à un plantage.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal LoadSchedules.
+Le journal LoadSchedules enregistre les résultats de l’importation de programmes — notamment les programmes de sauvegarde, de script, de message et de vérification de base de données. Il relève le nombre et les types de programmes créés à chaque importation, ainsi que les erreurs rencontrées.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez ce journal WPE.
+Le journal WPE consigne l’activité du Web Publishing Engine. Les événements consignés comprennent :
+- les erreurs du Web Publishing Engine (erreurs d’application, d’utilisation et système)
+- les requêtes des utilisateurs finaux de FileMaker WebDirect
+- les modifications des réglages de WebDirect
+- les erreurs d’exécution de script et les pas non pris en charge dans WebDirect
+- facultativement, le détail des requêtes XML de la Publication Web personnalisée
+
+Les erreurs courantes (comme « Database not open ») sont exclues — seules les erreurs inhabituelles sont consignées.
+
+Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bref résumé de l’état du serveur d’après ces données. 3 à 5 puces au maximum. Qu’est-ce qui demande de l’attention en priorité ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquez ce que ces constats signifient pour un administrateur FileMaker Server. Quelle est la cause première des problèmes de performances de ce client ? Que doit-il faire ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez cet incident. Quelle est la cause première probable ? Quel lien y a-t-il entre les anomalies des différents types de journaux ? Quelle suite d’événements s’est probablement produite ? Que doit faire un administrateur FileMaker Server pour l’éviter ?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez cette fenêtre de 24 heures d’activité des scripts serveur.
+
+PRIORITÉS (à signaler EN PREMIER s’il y en a) :
+1. Sessions expirées, interrompues ou avec des erreurs de script — indiquez pour chacune le nom du script, le nom du programme, l’heure, le code d’erreur et la raison de l’interruption.
+2. Sessions toujours en cours sans heure de fin — peut indiquer un script bloqué.
+3. Sessions anormalement longues — comparez la durée de chaque script à celle des autres du même nom.
+
+ENSUITE, si pertinent :
+4. Conflits de programmation — scripts exécutés en même temps qui pourraient se disputer les ressources.
+5. Tendances — même script qui échoue de façon répétée, programmes trop rapprochés.
+6. Optimisation — quels programmes pourraient être décalés pour réduire les chevauchements.
+
+Citez des heures, durées et noms précis tirés des données. Ignorez ce qui paraît normal.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumez ce que j’ai sous les yeux.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CSV n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de contexte du modèle dépassée. Essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette URL ne semble pas valide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les adresses http et https sont acceptées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse ; placez la clé d’API dans son propre champ.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé d’API n’est envoyée que via https, ou via http vers cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantage de processus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme démarré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme terminé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme interrompu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai du programme dépassé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme en cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme en file d’attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme ignoré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. du programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Base ouverte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Base fermée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur démarré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur arrêté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dépannage nécessite trois types de journaux chargés ensemble :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log — les mesures de performances au niveau du serveur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log — l’utilisation des ressources par client.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log — la durée de chaque opération.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois les trois chargés, la barre latérale affiche un lien « Dépannage » sous Outils.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette étape affiche une chronologie des performances du serveur avec détection automatique des pics. Elle nomme le principal type de goulot d’étranglement et met en évidence les périodes aux temps écoulés les plus élevés. Cliquez sur un pic détecté pour en voir le détail.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette étape détaille par client les utilisateurs ou applications qui ont consommé le plus de ressources : pour chaque client, le temps écoulé, le nombre d’appels et la répartition du temps entre attente, E/S et traitement.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette étape détaille par base de données et par opération celles qui ont causé le plus de temps écoulé, et aide à déterminer si le problème vient d’un fichier, d’un modèle ou d’un script particulier.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Prérequis</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 : vue d’ensemble des performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 : analyse des clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 : analyse des bases cibles</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage des performances</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’outil détecte seul les anomalies dans tous les types de journaux chargés, les regroupe en incidents proches dans le temps et vous aide à trouver leurs causes premières en les comparant aux schémas de panne connus de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors que le Dépannage des performances examine en détail les journaux Stats, ClientStats et TopCallStats, la Corrélation des journaux recherche dans tous les types de journaux les événements survenus en même temps, par exemple pour relier des plantages à des déconnexions, ou des erreurs de script à des pics de temps écoulé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 2 types de journaux différents doivent être chargés ; plus il y en a, plus l’outil trouve de corrélations entre journaux. Lorsque l’outil est disponible, la barre latérale affiche un lien « Corrélation des journaux » sous Outils.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette étape affiche chaque incident détecté, trié par gravité. Chaque carte d’incident indique :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre temporelle et la durée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les types de journaux concernés, chacun avec son nombre d’anomalies.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un badge de gravité (Critique ou Avertissement).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un résumé des types d’anomalies trouvés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une carte d’incident pour afficher le détail de l’incident.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette étape affiche une chronologie unique de toutes les anomalies de l’incident, classées par type de journal. La section de chaque type de journal comporte des cartes de statistiques et un tableau cliquable des anomalies trouvées dans la fenêtre temporelle de l’incident. Le bouton « Aller à l’analyse des causes » fait défiler jusqu’à la section d’analyse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section Analyse des causes premières compare le schéma d’anomalies de l’incident aux modes de défaillance connus de FileMaker Server. La section Détails clés extrait des données de l’incident les codes d’erreur, les scripts en échec, les opérations lentes et les clients atypiques.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les schémas inter-journaux nécessitent des anomalies de plusieurs types de journaux :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact des sauvegardes sur les performances — baisses du cache accompagnées de pics de temps écoulé pendant une sauvegarde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Épuisement des ressources du serveur — alertes processeur ou mémoire accompagnées d’une baisse des performances.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits de verrouillage d’enregistrements — temps d’attente prépondérant accompagné d’appels lents.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade d’erreurs de script — échecs de scripts accompagnés d’un impact sur les performances.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantage / instabilité du serveur — plantages de processus accompagnés de déconnexions massives.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de la charge API — erreurs Data API accompagnées d’une baisse des performances.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les schémas autonomes se déclenchent sur un seul type de journal :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de script persistantes — salves récurrentes d’erreurs de script sans impact sur les performances du serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic d’erreurs API — pics du taux d’erreurs API sans impact sur les performances du serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve d’erreurs du journal des événements — erreurs serveur concentrées dans le journal des événements.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradation des performances — pics de temps écoulé sans anomalie dans les autres types de journaux.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque schéma reconnu est accompagné d’un niveau de confiance et de recommandations concrètes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>La gravité d’un incident est la plus élevée parmi celles des anomalies qu’il contient. Les anomalies sont marquées critiques lorsqu’elles s’écartent fortement de la référence :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plantages de processus (événement 701) et les déconnexions massives sont toujours critiques.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alertes de ressources FAC (processeur, mémoire et disque) sont toujours critiques.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pics de temps écoulé de plus de 4 sigma au-dessus de la moyenne, et les baisses du taux d’accès au cache sous 90 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les salves d’erreurs, séries de déconnexions ou appels lents atteignant 2 à 3 fois le seuil configuré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les taux d’erreurs API supérieurs à 50 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton « Réglage des seuils » de la barre d’étapes ouvre le panneau Seuils de détection, où vous pouvez régler la sensibilité par type de journal :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script Events — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Log — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Log — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats — le multiplicateur sigma et le niveau d’avertissement du taux d’accès au cache.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats — le seuil d’appel lent et le pourcentage minimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client Stats — le multiplicateur sigma des clients atypiques.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API / OData / WPE Errors — le taux d’erreurs minimal en pourcentage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le réglage, cliquez sur « Réanalyser » pour relancer la détection avec les nouveaux seuils.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque section de seuils concernée comporte une zone dépliable « Omit errors » qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal ; elles ne sont exclues que de l’analyse de corrélation.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les anomalies sont détectées par des statistiques (la moyenne plus N sigma sur des tranches de 5 minutes) plutôt que par des seuils fixes : la détection s’adapte ainsi au niveau de référence normal de votre serveur. Les anomalies espacées de 5 minutes au plus sont regroupées en un incident, et un incident dure au plus 1 heure.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 : incidents détectés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 : analyse de l’incident</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Schémas de causes premières</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité des incidents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils configurables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les erreurs parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de détection</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’outil présente l’exécution des scripts de FileMaker Server sous forme de diagramme de Gantt : quand les scripts programmés et les sessions Exécuter script sur serveur (PSoS) ont été exécutés, combien de temps ils ont duré et s’ils se sont terminés correctement. Il aide à repérer les conflits de programmation, les scripts trop longs et les échecs récurrents.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’outil nécessite le journal des événements (pour les scripts programmés) ou le journal d’accès (pour les sessions PSoS), ou les deux ; plus il y a de données chargées, plus la chronologie est complète. Il figure dans la barre latérale sous Outils lorsqu’il est disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme — scripts lancés par les programmes de FileMaker Server. Ces sessions sont construites à partir des événements de démarrage, de fin et d’interruption du journal des événements, et recoupées avec le journal d’accès pour obtenir des données de durée supplémentaires.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (Exécuter script sur serveur) — scripts lancés par des requêtes client via le pas de script Exécuter script sur serveur. Ces sessions sont construites à partir des événements de connexion et de déconnexion des clients FileMaker Script dans le journal d’accès.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé (vert) — le script s’est terminé normalement.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de script (rouge) — le script s’est terminé avec un code d’erreur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé (orange) — le programme a dépassé sa durée maximale configurée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu (gris) — le programme a été arrêté (arrêt du serveur, pas de script non pris en charge, action d’un administrateur ou arrêt du processus FMSE).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours (bleu, pointillés) — le script a démarré, mais aucun événement de fin n’a été trouvé dans les journaux chargés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque barre est une session de script ; sa position horizontale et sa largeur indiquent quand elle s’est exécutée et combien de temps elle a duré. Le navigateur de jours (&lt; &gt;) parcourt les jours qui ont des données.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une barre pour voir le détail de la session : nom du script, nom du programme, heures de début et de fin, durée, statut, bases de données ouvertes et codes d’erreur avec leur description.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre (Tous / Programmes / PSoS) limite le diagramme à un type de session.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique de simultanéité sous le diagramme de Gantt indique combien de scripts s’exécutaient en même temps à chaque moment de la journée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque le journal des événements et le journal d’accès sont tous deux chargés, la chronologie les recoupe pour une vue plus complète :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sessions de programme qui ont un événement de démarrage mais aucun événement de fin dans le journal des événements sont rapprochées des heures de déconnexion du journal d’accès, qui fournissent l’heure de fin manquante.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bases de données ouvertes pendant une session sont identifiées à partir des événements d’ouverture et de fermeture du journal d’accès.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu’une session comporte une erreur de script, le panneau de détail affiche le code d’erreur FileMaker et sa description tirée du dictionnaire intégré des erreurs FileMaker. Les raisons d’interruption sont reprises directement du texte de description du journal des événements.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Expliquer ces résultats » pour une analyse par IA de l’activité des scripts du jour affiché. L’IA signale d’abord les problèmes (délais dépassés, interruptions et erreurs), puis les conflits de programmation et des suggestions d’optimisation.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts qui dépassent régulièrement leur délai — il faut peut-être augmenter la durée maximale du programme, ou optimiser le script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes qui se chevauchent — plusieurs scripts exécutés en même temps peuvent se disputer les ressources du serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de script récurrentes — le code d’erreur indique ce qui échoue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes interrompus — la raison de l’interruption (serveur arrêté, pas de script non pris en charge, action d’un administrateur) en indique la cause.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions en cours sans fin — le fichier journal a peut-être été tronqué, ou le script est réellement bloqué.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions PSoS très longues — elles peuvent provenir d’un script déclenché par un client qui dure trop longtemps et occupe un emplacement du moteur de script du serveur.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de session</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuts des sessions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrichissement inter-journaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des codes d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse IA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,654 +1266,654 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>Points à surveiller</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle d’IA analyse vos données de journal et présente les constats essentiels. Par défaut, l’analyse s’exécute entièrement en local via Ollama ou LM Studio, et rien ne quitte votre ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (comme OpenAI) ; les données analysées sont alors envoyées à ce point de terminaison. Quorvane indique si le modèle choisi est Local ou Distant, pour que ce soit toujours clair.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois un fournisseur connecté, un bouton violet « Expliquer ces résultats » apparaît dans la barre d’outils de chaque vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle. Cliquez dessus pour une analyse IA ponctuelle des données affichées.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane détecte automatiquement au démarrage un Ollama ou un LM Studio local, et vous pouvez aussi connecter tout point de terminaison compatible OpenAI. Les modèles de tous les fournisseurs connectés apparaissent dans un seul sélecteur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama — téléchargez-le sur ollama.com et récupérez un modèle (par exemple « ollama pull qwen2.5:14b ») ; il s’exécute ensuite seul en arrière-plan.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio — téléchargez-le sur lmstudio.ai, chargez un modèle, puis démarrez le serveur local depuis l’onglet Developer de LM Studio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé ou cloud — cliquez sur Gérer les connexions pour ajouter tout point de terminaison compatible OpenAI : un outil local sur un port personnalisé, un serveur de votre réseau ou un fournisseur cloud (OpenAI, Gemini, etc.) utilisé avec votre propre clé d’API. Les clés sont conservées dans le trousseau du système (via le Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous démarrez un fournisseur local après l’ouverture de Quorvane, cliquez sur le bouton d’actualisation de l’écran Assistant IA. Les points de terminaison personnalisés et cloud apparaissent dès leur ajout.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le modèle dans la liste déroulante de l’écran Assistant IA. Les détails du modèle indiquent la famille, le niveau de quantification et la taille de la fenêtre de contexte. Chaque modèle est marqué de son fournisseur (Ollama, LM Studio ou une connexion personnalisée/cloud).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé : 7B paramètres ou plus (en général 4 Go ou plus sur disque). Les modèles plus petits ont tendance à inventer des détails absents du journal, comme des noms d’utilisateur, des noms de programmes, des schémas d’erreur ou des événements imaginaires. Vérifiez toujours les réponses de l’IA par rapport aux données brutes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur compromis pour la plupart des utilisateurs : un modèle 7B, comme « qwen2:7b » ou « llama3:8b ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles plus grands (14B+) — la meilleure qualité d’analyse, mais ils demandent plus de RAM et peuvent provoquer des ralentissements sensibles. Un modèle de 20B ou plus peut dépasser la mémoire disponible d’un ordinateur de 16 Go et bloquer tout le système.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de contexte détermine la quantité de données de journal que l’IA peut analyser en une fois. La moitié est réservée à la réponse de l’IA, ce qui fixe le « budget de prompt » pour les données. Lorsque les données filtrées dépassent ce budget, le bouton ouvre un panneau avec le détail de l’utilisation des jetons et des suggestions pour réduire le jeu de données ; le panneau se met à jour en direct pendant que vous ajustez la plage de dates.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les modèles connus, la fenêtre de contexte est renseignée automatiquement, mais vous pouvez la remplacer en cliquant sur la valeur et en saisissant une taille personnalisée. C’est utile pour les modèles que Quorvane ne reconnaît pas, car certains fournisseurs n’indiquent pas la taille de leur contexte. La valeur est mémorisée par modèle.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque vue a sa propre question par défaut, envoyée à l’IA lorsque vous cliquez sur « Expliquer ces résultats ». Pour changer la question, ouvrez Paramètres (%1) → Prompts IA et modifiez le prompt de l’une des 17 vues prises en charge. Un badge « personnalisé » apparaît à côté des vues modifiées, et Réinitialiser sur une vue personnalisée rétablit le prompt par défaut. Les personnalisations sont conservées d’un lancement de Quorvane à l’autre.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes sélectionnées — dans n’importe quel tableau de données, sélectionnez une ou plusieurs lignes, faites un clic droit et choisissez Analyser la ligne avec l’IA (ou Analyser N lignes avec l’IA si plusieurs lignes sont sélectionnées, N étant leur nombre) pour ne faire analyser que ces entrées.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues des journaux — analyse l’ensemble des données filtrées du type de journal affiché.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage des performances (étape 3) — analyse les goulots d’étranglement, les principales opérations et les données client de votre exploration.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux (étape 2) — analyse toute la chronologie de l’incident avec toutes ses anomalies, pour rechercher la cause première.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane fonctionne entièrement sans fournisseur de LLM installé. Le bouton IA est alors masqué et aucun élément lié à l’IA n’apparaît dans les vues d’analyse. L’élément Assistant IA de la barre latérale affiche les instructions d’installation si vous voulez activer l’assistant.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseurs pris en charge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser les prompts IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Où l’IA apparaît</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans fournisseur</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant IA</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rapport de conception de base de données (DDR) est un export XML du schéma complet de votre fichier FileMaker : tables, rubriques, scripts, comptes et liens. L’import d’un DDR permet à Quorvane de remplacer les ID opaques de vos journaux par des noms parlants et de fournir le contexte du schéma qui explique les problèmes de performances.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez la base de données dans FileMaker Pro avec les privilèges d’accès intégral.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils → Rapport de conception de base de données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le ou les fichiers, choisissez le format XML et enregistrez.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est un fichier nommé `&lt;dbname&gt;_fmp12.xml`. Plus le schéma est grand, plus le fichier l’est ; des DDR de plusieurs centaines de mégaoctets sont normaux et pris en charge.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Import DDR dans la barre latérale, dans sa section Schéma.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un fichier XML de DDR sur la zone de dépôt, ou cliquez sur Choisir des fichiers…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez charger plusieurs DDR, un par base de données.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de bases de données sont comparés sans tenir compte de la casse, sans l’extension `.fmp12`.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux — la colonne Target remplace les cibles par leurs vrais noms : `table(204)` → le nom de la table ; `field definitions(7)` → le nom de la rubrique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau Cibles principales des Appels principaux — reçoit les colonnes Records, Unstored Calcs et Unindexed. Développer une ligne affiche le détail par rubrique avec le type, l’indexation et les options de contrôle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage des performances, étape 3 — la même résolution des noms de tables et de rubriques, et les mêmes colonnes d’état.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un DDR est un instantané pris au moment de l’export. Les modifications du schéma faites ensuite (tables renommées, nouvelles rubriques, contrôles modifiés) n’apparaissent qu’après un nouvel export et un nouvel import.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données DDR ne sont pas conservées d’un lancement de Quorvane à l’autre ; importez-les de nouveau après un redémarrage.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux de bases de données sans DDR importé continuent d’afficher les ID bruts, comme solution de repli.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bêta : cette fonction est nouvelle dans la version 1.3 et s’étoffera dans les prochaines versions (visionneuse de pas de script, jeux de privilèges des comptes, navigateur de schéma complet).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un DDR depuis FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer dans Quorvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est enrichi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DDR (bêta)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane analyse et visualise les fichiers journaux de FileMaker Server pour vous aider à diagnostiquer les problèmes de performances, suivre l’activité des clients et comprendre le comportement de votre serveur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane est développé en anglais, et cette traduction a été réalisée avec l’aide de la technologie. Si vous remarquez une formulation ou une faute qui pourrait être améliorée, écrivez-nous à %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez les fichiers journaux depuis l’Admin Console de FileMaker Server, dans sa section « Journalisation ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les fichiers journaux sur la zone d’import, ou cliquez sur Choisir des fichiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les fichiers en attente. Quorvane détecte seul le type de journal de chaque fichier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Démarrer l’analyse pour charger et analyser les fichiers journaux en attente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la barre latérale pour passer d’une vue à l’autre des journaux chargés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’analyse, le tableau de bord Vue d’ensemble affiche une carte par type de journal chargé, avec son nombre d’entrées et sa plage de dates. Cliquez sur une carte, ou utilisez la barre latérale, pour ouvrir la vue d’analyse détaillée de ce journal avec graphiques, filtres et tableau de données consultable.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous verrez</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser des fichiers .log ou .txt sur la zone d’import, ou cliquez sur Choisir des fichiers pour les sélectionner dans le navigateur de fichiers. Vous pouvez importer plusieurs fichiers à la fois.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant l’analyse, les fichiers journaux choisis attendent dans une zone d’attente qui indique pour chaque fichier le type de journal détecté, la taille et la date de modification. Vous pouvez y retirer des fichiers avant l’analyse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane détecte le type de journal d’après le nom du fichier ou son contenu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les doublons (fichiers de même nom) sont évités automatiquement.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers jusqu’à 200 Mo sont pris en charge.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers journaux renommés à la main ou par la rotation des journaux sont quand même détectés automatiquement, par exemple Event_old.log, Event_1.log ou fmodata.log.1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier non reconnu affiche un indicateur de type Inconnu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le premier import, Ajouter des fichiers dans la barre latérale importe d’autres journaux sans effacer les données déjà chargées. Les nouvelles entrées sont fusionnées avec les données chargées auparavant.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des fichiers journaux</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le générateur produit des données de journal réalistes mais fictives pour les 13 types de journaux, pour que vous puissiez explorer les fonctions de Quorvane sans vrais fichiers journaux de FileMaker Server. Les données générées comprennent des pics de performances corrélés qui fonctionnent avec l’exploration du Dépannage.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Générer des journaux d’exemple sur l’écran d’accueil.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre d’entrées à générer par type de journal, de 100 à 100 000.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Générer et patientez jusqu’à la fin de l’analyse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane génère 14 jours de données puis passe à la Vue d’ensemble, comme après l’import de vrais fichiers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le générateur crée un même ensemble de clients, de bases de données et de fenêtres de pics de performances, de sorte que :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mêmes noms de clients apparaissent dans Statistiques clients et dans Appels principaux.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pics de performances des Statistiques serveur ont une activité correspondante dans Statistiques clients et dans Appels principaux.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Dépannage des performances peut descendre des pics aux clients puis jusqu’aux opérations individuelles.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des événements et le journal d’accès font référence aux mêmes bases de données et aux mêmes clients.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’emploi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données corrélées</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux d’exemple</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier → Paramètres…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un sujet</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage par date</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de données et export</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces et raccourcis</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de journaux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un graphique linéaire du volume de requêtes et des erreurs dans le temps, dont la taille des intervalles s’adapte à la période couverte par le journal. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; le filtre s’applique au relâchement, et le bouton Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur — un tableau cliquable avec code d’erreur, description et nombre. Cliquez sur une ligne pour filtrer le tableau de données sur ce code d’erreur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs seulement — une case à cocher qui n’affiche que les entrées en erreur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de lignes issus des panneaux de détail, de la chronologie et du tableau des erreurs — une barre d’indication des filtres affiche les filtres actifs, avec un bouton pour les effacer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal Data API enregistre toutes les requêtes HTTP adressées à FileMaker Data API et leurs réponses, avec la méthode, le point de terminaison, les codes d’erreur, l’IP du client, le compte et la base de données consultée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq cartes cliquables : Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP uniques, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que vous êtes connecté à un serveur, la vue affiche la limite de sessions PSOS, le seuil de mise en file d’attente FMSE, les IP uniques observées et l’utilisation de la Data API indiquée par le serveur (nombre d’appels et bande passante).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes HTTP — un graphique circulaire de la répartition des requêtes entre GET, POST, PATCH, DELETE et PUT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les graphiques sont masqués tant qu’un panneau de détail est ouvert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une carte de statistiques (IP, Comptes ou Bases de données) pour ouvrir un panneau de détail par entité :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par adresse IP — requêtes, erreurs, comptes, bases de données et méthodes HTTP par IP. Cliquez sur une ligne pour filtrer le tableau principal sur cette IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par compte — requêtes, erreurs, IP, bases de données et méthodes par compte. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par base de données — requêtes, erreurs, IP, comptes et méthodes par base de données. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address, Account Name et Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’erreurs élevés — une forte part d’erreurs peut indiquer des clients API mal configurés ou des problèmes d’authentification.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une IP produisant la plupart des erreurs — peut-être une intégration défaillante ou un robot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d’erreurs 401 (non autorisé) — peuvent indiquer des jetons expirés ou des problèmes d’identifiants.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 952 ou erreurs liées aux modèles — souvent des clients API qui demandent des modèles inexistants.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1842,20 +1929,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de synthèse</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte du serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des requêtes</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1869,14 +1956,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneaux de détail</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1884,7 +1971,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1899,1342 +1986,1342 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de données</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal OData enregistre toutes les requêtes OData API adressées à FileMaker Server. Il est analysé comme dans la vue Data API, avec des panneaux de détail et un filtrage par clic.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq cartes cliquables : Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes HTTP — un graphique circulaire de la répartition des requêtes entre les méthodes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme dans la vue Data API, il existe des détails par adresse IP, par compte et par base de données, et un clic sur une de leurs lignes filtre le tableau principal. Les noms des bases de données sont tirés de l’URL du point de terminaison OData (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address et Account Name ; il n’y a pas de colonne Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal Admin Console enregistre les alertes et notifications de l’Admin Console de FileMaker, notamment les alertes de seuils processeur et mémoire, les erreurs de composants et les messages d’information.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Six cartes cliquables qui servent aussi de filtres :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées — cliquez dessus pour effacer tous les filtres.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs, Avertissements, Info — cliquez sur l’une d’elles pour filtrer par gravité.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes processeur, Alertes mémoire — cliquez sur l’une d’elles pour filtrer par type de notification.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre de gravité et le filtre de type de notification s’excluent : choisir l’un efface l’autre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par composant — un graphique circulaire des 8 composants qui génèrent le plus d’alertes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de notification — un graphique en barres des 10 types de notification les plus fréquents.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un panneau liste les 8 messages les plus répétés. Avant la comparaison, chaque nombre des messages est remplacé par « # » (normalisation), de sorte que, par exemple, « CPU at 85% » et « CPU at 92% » relèvent d’un même schéma.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, Severity, Component, Category, Error Code, IP Address et Message. Survolez un code d’erreur pour voir sa description. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes processeur — une charge processeur élevée et durable peut indiquer des scripts qui s’emballent, des calculs complexes ou un matériel sous-dimensionné.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes mémoire — le serveur a peut-être besoin de plus de RAM, ou son cache est trop petit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages répétés — un même message qui revient souvent indique souvent un problème de configuration persistant.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages les plus répétés</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal Script Events enregistre les erreurs des scripts FileMaker exécutés par les programmes côté serveur et par les appels Exécuter script sur serveur (PSoS). Chaque entrée contient le code d’erreur FileMaker, le programme ou le déclencheur PSoS, la base de données, ainsi que le script et le pas en échec.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre cartes : Total des événements, Scripts uniques, Codes d’erreur (le nombre de codes d’erreur FileMaker distincts) et Programmes (le nombre de déclencheurs distincts).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un graphique linéaire montre les erreurs de script dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; la plage s’applique au relâchement, et Effacer au-dessus du graphique la réinitialise.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trois graphiques sont interactifs : cliquez sur une barre pour filtrer le tableau de données sur sa valeur. Les filtres de graphiques différents peuvent se combiner.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales erreurs — un graphique en barres horizontales des 10 codes d’erreur les plus fréquents, avec leur description.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts les plus en erreur — un graphique en barres horizontales des 10 scripts qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs les plus en erreur — un graphique en barres horizontales des 10 programmes ou déclencheurs PSoS qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu’une barre est sélectionnée, une pastille à côté du titre du graphique affiche le filtre actif, avec un bouton pour l’effacer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # et le texte du pas. Error Description explique le code en clair d’après le dictionnaire intégré des codes d’erreur FileMaker. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 401 (aucun enregistrement trouvé) — très fréquente dans les appels PSoS et souvent sans conséquence, mais un grand nombre peut indiquer des scripts peu efficaces.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 301 (enregistrement verrouillé) — indique des conflits de verrouillage d’enregistrements dans les scripts côté serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script produisant la plupart des erreurs — signe qu’il faut le déboguer ou y gérer les erreurs.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs provenant d’un programme particulier — le programme s’exécute peut-être sur des données périmées ou à un mauvais moment.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des événements de script</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal Script Errors enregistre les erreurs des scripts côté serveur lorsque le pas de script « Définir journalisation des erreurs » est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à « Définir journalisation des erreurs ». Ce journal complète Script Events : Script Events concerne l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre cartes : Total des erreurs, Scripts concernés, Pas concernés et Codes d’erreur (le nombre de codes d’erreur FileMaker distincts).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un graphique linéaire montre les erreurs dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; le filtre s’applique au relâchement, et Effacer le réinitialise.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trois graphiques sont interactifs : cliquez sur une barre pour filtrer le tableau de données. Les filtres se combinent.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux codes d’erreur — les 10 codes d’erreur FileMaker les plus fréquents, avec leur description.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts les plus en erreur — les 10 scripts qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas les plus en erreur — les 10 pas de script qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, File, Account, Script, Step, Step #, Error (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Parameter. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre personnalisé transmis à « Définir journalisation des erreurs » peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge « { } » ; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez le pas de script « Définir journalisation des erreurs » à vos scripts et activez-le sur le serveur. La sortie est écrite dans FMSEScriptErrors.log, dans le dossier Logs du serveur. La documentation de FileMaker donne les détails.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script ou un pas produisant la plupart des erreurs — le premier endroit où ajouter une gestion des erreurs.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs identiques répétées dans un court intervalle — souvent une boucle qui rencontre sans cesse le même échec.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 101 (enregistrement manquant) ou 401 (aucun enregistrement ne correspond) — fréquentes dans les recherches et les boucles. Souvent sans conséquence, mais un grand nombre peut indiquer un problème de logique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type de journal est nouveau et marqué BETA dans la barre latérale. Vos signalements de problèmes d’analyse et autres retours aident à orienter son évolution.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des erreurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ce journal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bêta</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à un FileMaker Server en service est facultative et enrichit l’analyse des journaux du contexte en temps réel du serveur. La connexion est en lecture seule : aucun réglage du serveur n’est modifié.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom d’hôte de votre serveur (par ex. fms.example.com).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les identifiants de l’Admin Console (nom d’utilisateur et mot de passe).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez Enregistrer dans le trousseau pour que les identifiants soient mémorisés pour la prochaine fois ; ils sont conservés dans le trousseau du système (via le Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre serveur utilise un certificat auto-signé, une demande de confiance s’affiche. L’accepter enregistre cette décision, et la question ne vous est plus posée pour cet hôte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers journaux s’importent à la main : téléchargez-les depuis l’Admin Console de FileMaker Server, sous Configuration → Journalisation, puis faites-les glisser sur la zone d’import ou utilisez Choisir des fichiers. La connexion au serveur sert uniquement à l’enrichissement : elle ajoute un contexte en temps réel à l’analyse mais ne transfère aucun fichier journal.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois connecté, un contexte supplémentaire s’affiche dans les vues de journaux concernées :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bandeau d’informations du serveur, avec son nom, sa version, le nombre de fichiers et de clients, et ses informations de licence.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux : la taille des fichiers de base de données et leur état de chiffrement.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements : la définition des programmes, la configuration des sauvegardes et les plug-ins installés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur : la taille du cache et le nombre maximal de connexions, sous forme de lignes de référence.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API : la limite PSOS, le seuil de mise en file d’attente FMSE et les statistiques d’utilisation de l’API.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès : les délais d’expiration des sessions et l’état d’ODBC/JDBC.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane fonctionne entièrement sans connexion au serveur. Toutes les sections d’enrichissement sont masquées tant qu’il n’est pas connecté ; aucune fonction n’est perdue, seulement le contexte supplémentaire.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats SSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer vos journaux dans l’application</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrichissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans connexion</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des événements enregistre les événements au niveau du serveur : erreurs, avertissements, redémarrages, exécutions de programmes, déconnexions de clients et opérations sur les bases de données. C’est souvent le premier endroit à consulter en cas de problème.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre cartes en haut affichent Total des entrées, Erreurs, Avertissements et Redémarrages du serveur pour la plage de dates en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des panneaux repliables apparaissent lorsque des événements notables sont trouvés. Cliquez sur l’en-tête d’un panneau pour le déplier ou le replier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages de processus détectés — liste les plantages signalés par l’événement 701, avec leur horodatage et leur description. Toujours à examiner.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes interrompus — liste les exécutions de programmes interrompues avec leur horodatage et leur raison.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexions de clients — indique le nombre de déconnexions et si des séries ont été détectées. 3 déconnexions ou plus dans une fenêtre de 2 minutes indiquent un problème réseau côté serveur plutôt que des problèmes de clients isolés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux ID d’événements d’erreur — les 10 ID d’événements d’erreur les plus fréquents, chacun avec son nombre d’occurrences et un exemple de description.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes du serveur — un tableau récapitulatif avec pour chaque programme les nombres d’exécutions, d’erreurs de script, de délais dépassés et d’interruptions, et sa dernière exécution, d’après les journaux chargés. Les exécutions sont comptées à partir des événements du serveur qui signalent l’exécution d’un programme, si bien que les programmes qui n’exécutent pas de script, comme les sauvegardes, sont inclus. Lorsque vous êtes connecté au serveur, une colonne Activé indique l’état actuel de chaque programme.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité — un sélecteur segmenté qui affiche toutes les entrées, les erreurs seulement ou les avertissements seulement.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie — une liste déroulante qui filtre par catégorie d’événement. Elle ne propose que les catégories présentes dans le journal en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, Severity (badge coloré), Event ID, Category, Server et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages de processus (événement 701) — des composants de FileMaker Server ont planté et redémarré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes interrompus — programmes qui ne se sont pas terminés, souvent à cause d’un délai dépassé ou d’erreurs de script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries de déconnexions de clients — de nombreuses déconnexions dans une courte fenêtre indiquent un problème du serveur ou du réseau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d’événements d’erreur répétés — un même ID d’événement qui revient des centaines de fois suggère un problème systémique.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneaux d’alerte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal d’accès enregistre chaque connexion et déconnexion de client, chaque ouverture et fermeture de base de données et chaque tentative d’accès refusée. Il montre qui se connecte, quand et depuis quelle application.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq cartes affichent Total des entrées, Utilisateurs uniques, Connexions, Bases de données et les tentatives d’accès refusées. Le nombre de refus est mis en évidence en rouge lorsqu’il n’est pas nul.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque vous êtes connecté à un serveur, un panneau d’information affiche le délai d’expiration des sessions des clients Pro et Go, celui de WebDirect et l’activation ou non d’ODBC/JDBC, ce qui aide à comprendre les schémas de déconnexion.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un détail par base de données avec Ouvertures, Utilisateurs uniques et Dernier accès, affiché à côté du graphique circulaire Types de clients.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le nom d’une base de données pour filtrer le tableau de données principal sur ses entrées ; cliquez de nouveau pour annuler la sélection.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque vous êtes connecté à un serveur, d’autres colonnes apparaissent : État (pastille colorée), nombre actuel de clients et taille du fichier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque vous êtes connecté à un serveur, une icône de cadenas figure à côté de chaque base de données chiffrée (chiffrement au repos).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le chevron d’une ligne qui a des clients connectés pour la développer et voir qui est connecté en ce moment, avec le nom du compte, le jeu de privilèges et la durée de la connexion.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de clients — un graphique circulaire des connexions par type de client (Pro, Go, WebDirect, Data API, ODBC).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les graphiques sont masqués tant qu’un filtre est actif, pour laisser plus de place aux résultats filtrés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau avec une ligne par utilisateur (client) indiquant Connexions, Ouvertures de BD, BD uniques, le nombre de refus (en rouge s’il n’est pas nul), Dernière version, Première et Dernière apparition.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sélecteur segmenté au-dessus du tableau filtre par type de client (Pro, Go, WebDirect et autres).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau de données principal sur les entrées de cet utilisateur ; cliquez de nouveau pour annuler la sélection.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne Dernière version indique la version de FileMaker Pro la plus récente avec laquelle chaque utilisateur s’est connecté, ce qui aide à repérer les clients restés sur d’anciennes versions.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque vous êtes connecté à un serveur, une pastille verte marque les utilisateurs connectés en ce moment, et les colonnes Durée et BD ouvertes apparaissent.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le chevron d’une ligne pour la développer et voir quelles bases de données cet utilisateur a ouvertes, avec le nom du compte et le jeu de privilèges.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Action — une liste déroulante qui filtre par type d’action (connexion, déconnexion, ouverture, fermeture, refus, etc.).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client — cliquez sur une ligne d’utilisateur du tableau récapitulatif pour filtrer sur ce client.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Effacer réinitialise tous les filtres.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes du tableau sont Timestamp, Action (badge coloré), Client, Type, Database, Account, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives d’accès refusées — peuvent signifier des identifiants erronés, des privilèges révoqués ou des tentatives de force brute.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs d’anciennes versions de FileMaker — peuvent causer des problèmes de compatibilité.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertures inattendues de bases de données — bases ouvertes par des clients inconnus ou à des heures inhabituelles.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre élevé de déconnexions pour certains utilisateurs — peut indiquer un réseau instable pour ce client.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par base de données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par utilisateur</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les boutons prédéfinis de la barre d’outils pour filtrer rapidement sur une période :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières 24 heures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours (par défaut à l’import)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>14 derniers jours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données — affiche tout</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les sélecteurs de date Du et Au pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés : en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’import, le filtre de dates porte par défaut sur les 7 derniers jours, comptés à partir de l’entrée de journal la plus récente. Si vos journaux sont plus anciens, passez sur « Tout » pour voir toutes les données.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des graphiques chronologiques permettent de sélectionner une plage par glissement. Cliquez et faites glisser sur un graphique linéaire des vues Journal des événements, Journal d’accès, Data API, OData, Événements de script, Appels principaux, Statistiques clients, Statistiques serveur, Admin Console ou WPE pour mettre en évidence une période ; une bande bleue s’affiche sous le curseur. Relâchez la souris pour appliquer la plage : le tableau de données en dessous est filtré sur les entrées de cette fenêtre.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre de plage appartient à une vue et s’ajoute au filtre de dates global.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Effacer » au-dessus du graphique pour réinitialiser la plage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser une nouvelle plage alors qu’une autre est active la remplace.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur comporte trois graphiques (Clients, Performances, E/S disque) — faire glisser sur l’un d’eux met la plage en évidence sur les trois à la fois.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages rapides</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de plage sur les graphiques chronologiques</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez dans le champ de recherche pour filtrer les lignes sur toutes les colonnes. Une ligne correspond lorsqu’une de ses valeurs contient le texte saisi. Le filtrage s’exécute en arrière-plan, si bien que Quorvane reste réactif même avec de grands jeux de données.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un en-tête de colonne pour passer d’un état de tri à l’autre :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier clic : tri croissant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième clic : tri décroissant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième clic : annulation du tri, qui rend aux lignes leur ordre d’avant le tri.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tableaux affichent 50 lignes par page. Utilisez les commandes de pagination en bas pour changer de page ; la plage en cours est affichée, par exemple « 1-50 sur 1 234 ».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton d’export enregistre la vue en cours dans un fichier CSV. L’export contient toutes les lignes, pas seulement la page affichée, et protège les champs pour la compatibilité avec les tableurs, y compris contre l’injection de formules.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Survolez une cellule pour voir son contenu complet dans une info-bulle, utile pour les longues descriptions ou messages tronqués par le tableau. Les codes d’erreur affichent au survol leur description tirée du dictionnaire intégré des codes d’erreur FileMaker.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane propose deux façons d’imprimer :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la vue — appuyez sur %1 (ou choisissez Fichier → Imprimer) pour imprimer tout ce que vous voyez : les graphiques, le tableau de données filtré et les filtres actifs. Une analyse IA déjà effectuée est ajoutée à la fin. Les vues d’outils comme la Chronologie serveur s’impriment automatiquement en paysage.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau seul — le bouton Imprimer de la barre d’outils du tableau n’imprime que les lignes affichées, sans les graphiques. Pour imprimer plus de lignes, augmentez d’abord le nombre de lignes par page. Les impressions de tableaux sont toujours en paysage.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagination</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-bulles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux (Top Call Stats) consigne les opérations de base de données les plus coûteuses du serveur, avec leur temps écoulé, temps d’attente (verrouillage d’enregistrements), temps d’E/S et octets réseau. C’est le principal journal pour diagnostiquer les lenteurs.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six cartes : Total des appels, Temps écoulé moy., Temps écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels lents (plus de 250 ms) — affichés avec leur nombre et leur pourcentage sur l’ensemble des appels.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels très lents (plus de 1 s) — affichés à part s’il y en a.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue classe automatiquement le principal goulot d’étranglement d’après la répartition du temps :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage d’enregistrements — le temps d’attente domine. Examinez les scripts qui modifient des enregistrements et les gardent ouverts trop longtemps.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S disque — le temps d’E/S domine. Peut indiquer des problèmes de performances du stockage ou de gros calculs non stockés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement/Réseau — le temps de traitement domine, souvent à cause de recherches complexes ou de rubriques de synthèse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition du temps — un graphique circulaire des parts du temps d’attente (orange), d’E/S (rouge) et de traitement (bleu).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales opérations — un graphique en barres horizontales des 10 opérations principales, avec un sélecteur segmenté qui bascule entre Appels (nombre), Temps écoulé, Attente et E/S ; la couleur des barres change selon la mesure choisie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution du temps écoulé — un graphique linéaire des temps écoulés max. et moyen dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette période ; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients les plus actifs — un graphique en barres horizontales des 10 clients ayant le plus d’appels.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte thermique d’activité — une grille dates × heures montrant l’intensité du temps écoulé. Chaque cellule représente une heure d’un jour ; cliquez sur une cellule pour filtrer le tableau de données sur cette heure.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d’opération — une liste déroulante qui n’affiche qu’un type d’opération.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sur la carte thermique — filtre le tableau sur la date et l’heure choisies.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sur le graphique d’évolution — filtre le tableau sur l’horodatage choisi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres combinés — les deux filtres de graphiques peuvent être actifs en même temps et se cumulent.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastilles de filtre — les filtres actifs apparaissent sous forme de pastilles bleues, avec un bouton Tout effacer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes sont Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données : le nom de la cible, Calls et Total Elapsed. Lorsqu’un serveur est connecté, une colonne File Size et une colonne d’état du chiffrement apparaissent aussi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulés en rouge — les opérations de plus d’une seconde méritent presque toujours un examen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Points chauds de la carte thermique — des cellules concentrées à temps écoulé élevé indiquent des problèmes de performances qui reviennent à certaines heures.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un client qui domine le graphique des clients les plus actifs — il exécute peut-être un script ou un processus inefficace.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’attente prépondérant — indique des conflits de verrouillage d’enregistrements entre utilisateurs.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des appels lents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification des goulots d’étranglement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres et interactions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles principales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients (Client Stats) enregistre à intervalles réguliers l’utilisation des ressources par chaque client : appels distants, temps écoulé, temps d’attente, temps d’E/S et octets réseau. Utilisez-le pour repérer les clients qui consomment le plus de ressources du serveur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Six cartes : Total des intervalles, Clients uniques, Total des appels, Écoulé total, Écoulé max. (le pire intervalle d’un client) et Réseau total (octets).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue signale les clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types. S’il y en a, un panneau d’avertissement en liste jusqu’à 10 par leur nom.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros consommateurs — un graphique en barres horizontales des 10 clients au temps écoulé total le plus élevé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition du temps — un graphique en barres horizontales empilées de l’attente (orange), des E/S (cyan) et du traitement (violet) pour les 8 premiers clients. Il montre d’un coup d’œil si le temps d’un client part dans l’attente de verrous, dans les E/S disque ou dans le traitement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants dans le temps — un graphique linéaire du volume d’appels dans le temps. Faites glisser sur le graphique pour filtrer le tableau des données brutes sur cette période ; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique des appels distants. Ses colonnes sont Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients anormaux — les clients signalés exécutent peut-être des scripts inefficaces ou traitent des jeux de données inhabituellement grands.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport élevé entre temps d’attente et temps écoulé — un client qui passe l’essentiel de son temps à attendre subit le verrouillage d’enregistrements par d’autres utilisateurs.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics soudains dans le graphique des appels distants — ils peuvent coïncider avec des scripts programmés ou des traitements par lots.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un client au temps écoulé bien plus élevé que les autres — cela désigne souvent un script ou un processus précis à optimiser.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection d’anomalies</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau récapitulatif des clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients brutes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur (Stats) enregistre à intervalles réguliers des indicateurs globaux de santé du serveur : clients connectés par type, taux d’accès au cache, appels distants par seconde, temps écoulé, d’attente et d’E/S par appel, et débit disque. C’est la vue d’ensemble des performances du serveur dans le temps.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Six cartes : Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy. %, Accès cache min. % (le pire creux) et Intervalles (le nombre de points de données).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ensemble de contrôles de santé automatiques, chacun avec un indicateur de gravité coloré : bleu si tout va bien, orange pour un avertissement, rouge si c’est critique :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’accès au cache — avertissement sous 99 %, critique sous 95 %. Affiche la taille du cache configurée sur le serveur lorsqu’un serveur est connecté.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants en cours — avertissement à partir de 3 appels simultanés, critique à partir de 5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité du temps écoulé — signale quand le temps écoulé maximal dépasse 5 fois la moyenne et 50 ms.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de collecte — indique la fréquence moyenne de collecte et avertit lorsque des trous dépassent 5 minutes (arrêt possible).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données — recommande au moins 14 jours de données pour une analyse de référence significative.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients connectés dans le temps — un graphique linéaire avec des séries distinctes pour Pro, Go, WebDirect et ODBC, chacune affichée seulement si elle n’est pas nulle. Lorsqu’un serveur est connecté et que le nombre de clients approche du nombre maximal de connexions, une ligne de référence rouge en pointillés marque ce plafond.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances par appel — un graphique linéaire du temps écoulé, d’attente et d’E/S par appel dans le temps. Il montre l’évolution des performances au cours de la journée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S disque — un graphique linéaire du débit de lecture et d’écriture en Ko/s dans le temps.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes sont Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 % ; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisses du taux d’accès au cache — même quelques points sous 100 peuvent nuire fortement aux performances. Envisagez d’allouer un cache plus grand au serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics du temps écoulé — rapprochez-les de l’heure de la journée pour trouver les scripts programmés ou les périodes chargées à l’origine des ralentissements.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de clients proche de la limite de la licence du serveur — il faut peut-être économiser les connexions, ou étendre la licence.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salves d’E/S disque — elles coïncident souvent avec les sauvegardes ou de gros imports et exports.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation de la santé du serveur</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ouvre une nouvelle fenêtre, un espace de travail indépendant sur les mêmes journaux.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — imprime toute la vue.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ouvre les Paramètres.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d’autres fenêtres avec %1 pour consulter plusieurs journaux à la fois. Toutes les fenêtres partagent les mêmes journaux chargés, DDR et connexion au serveur, mais chacune garde sa propre vue, son filtre de dates et sa session d’IA : vous pouvez par exemple étudier Statistiques clients dans une fenêtre et le journal des événements dans une autre, chacun filtré sur une période différente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une façon de travailler courante : repérer un pic à un moment donné dans un journal, puis ouvrir une seconde fenêtre pour voir ce que faisaient les autres journaux à cet instant, sans perdre votre place. Tout effacer ferme les fenêtres supplémentaires et revient à l’écran d’import.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez ensemble les cinq journaux principaux (Event, Access, Stats, ClientStats, TopCallStats) pour l’analyse la plus complète.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le Dépannage pour étudier les performances ; il vous guide des symptômes jusqu’à la cause première.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la Corrélation des journaux lorsque plusieurs types de journaux sont chargés et que vous cherchez des incidents communs (par exemple : des erreurs de script ont-elles coïncidé avec des pics de temps écoulé ?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez le filtre de dates sur la période étudiée, puis passez d’une vue de journal à l’autre ; le filtre reste le même dans toutes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous au serveur pour voir la taille des fichiers à côté d’Appels principaux. Un gros fichier très sollicité ne raconte pas la même histoire qu’un petit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Ollama ou LM Studio en marche, utilisez Expliquer ces résultats pour obtenir une analyse IA. Si le bouton est désactivé à cause de la taille des données, resserrez le filtre de dates.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportez en CSV pour poursuivre l’analyse dans Excel ou partager les données avec le support Claris.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la vue Statistiques serveur, les contrôles de l’évaluation de santé sont colorés :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert — tout va bien, aucune action nécessaire.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange — avertissement, à examiner.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge — critique, probablement nuisible aux performances.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un taux d’accès au cache inférieur à 99 % signifie souvent que le serveur a besoin de plus de RAM pour son cache.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux et le Dépannage classent les goulots d’étranglement en trois catégories :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage d’enregistrements (temps d’attente) — des clients attendent des verrous détenus par d’autres utilisateurs. Optimisez les scripts pour qu’ils libèrent les enregistrements plus tôt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S disque — lectures et écritures disque lentes. Peut indiquer un stockage sous-dimensionné ou de très gros calculs non stockés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement — temps processeur sur le serveur, souvent causé par des recherches complexes, des calculs non stockés ou des rubriques de synthèse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous pensez que Quorvane n’analyse pas entièrement vos fichiers journaux, ou si vous voulez aider à améliorer la couverture des analyseurs, ouvrez Paramètres (%1) → Diagnostic et activez Capturer les lignes non reconnues. Un nouvel élément Lignes non reconnues apparaît alors dans la barre latérale et montre les lignes de journal que les analyseurs n’ont pas pu interpréter entièrement, regroupées par analyseur, avec des extraits anonymisés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé par défaut — ne l’activez que pour un dépannage ou une contribution.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chaînes entre guillemets et les adresses IP sont anonymisées, mais d’autres textes permettant d’identifier quelqu’un peuvent subsister : relisez le rapport avant de l’envoyer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Tout copier » copie le rapport anonymisé complet dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Écrire au développeur » ouvre un nouvel e-mail déjà adressé à %1, avec le rapport dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l’option efface toutes les entrées capturées.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres multiples</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes pratiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l’évaluation de santé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprendre les types de goulots d’étranglement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode diagnostic (lignes non reconnues)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des plantages WPE contient les diagnostics de plantage du Web Publishing Engine, y compris l’identification du thread et les piles d’appels. Ces entrées signalent généralement un problème grave du processus Web Publishing Engine.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau liste les entrées de diagnostic de plantage avec l’identification de leur thread et représente graphiquement la profondeur de chaque pile. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute entrée, quelle qu’elle soit — les plantages du Web Publishing Engine ne sont pas normaux : chacun mérite un examen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages qui se répètent à des heures similaires — ils peuvent indiquer une action précise d’un utilisateur WebDirect ou un processus programmé qui les déclenche.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piles d’appels — c’est ce qu’il faut transmettre au support Claris pour le diagnostic.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal WPE enregistre l’activité des requêtes du Web Publishing Engine : requêtes vers ses modules XML et JSON, erreurs et détails des clients.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue comporte quatre cartes : Total des requêtes, Erreurs, IP uniques et Comptes. Cliquez sur IP uniques ou Comptes pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu’un serveur est connecté, la vue indique si le démarrage automatique du WPE est activé. S’il est désactivé et que des erreurs graves sont présentes, la vue affiche un avertissement.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de modules — un graphique circulaire de la répartition des requêtes entre XML et JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux codes d’erreur — un graphique en barres des 10 codes d’erreur les plus fréquents.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les graphiques sont masqués tant qu’un filtre ou un panneau de détail est actif.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par adresse IP — pour chaque adresse IP, les requêtes, le nombre d’erreurs graves, les comptes et les modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par compte — pour chaque compte, les requêtes, le nombre d’erreurs graves, les IP et les modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes sont Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes et Message. Survolez un code d’erreur pour voir sa description ; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs graves — chaque entrée de niveau grave correspond à une requête qui a totalement échoué.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un taux d’erreurs élevé depuis une même adresse IP — peut indiquer une application Web mal configurée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité du module XML alors que seul JSON est attendu — une ancienne Publication Web personnalisée est peut-être encore utilisée.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal Load Schedules enregistre le résultat des opérations d’importation de programmes : quels programmes ont été chargés correctement et lesquels avaient des fichiers manquants ou d’autres erreurs.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types (le nombre de types de programmes distincts).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au lieu d’un tableau de données classique, la vue présente chaque entrée de programme sous forme de carte colorée selon sa nature :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert (Chargé) — le programme a été importé correctement ; la carte indique son nom et son type.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge (Fichier manquant) — le programme fait référence à un fichier introuvable ; la carte indique en rouge le chemin du fichier manquant.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu (Synthèse) — les lignes de synthèse du journal d’importation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris (Info) — lignes d’information.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées avec fichier manquant — le programme est configuré, mais le fichier de base de données n’est pas là où le serveur l’attend. Restaurez le fichier ou mettez à jour le chemin du programme.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de programmes inattendus — vérifiez que chaque programme listé correspond bien à la configuration de serveur voulue.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage par cartes</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3329,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré.</translation>
     </message>
 </context>
 <context>
@@ -3250,12 +3337,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement des identifiants (erreur %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression des identifiants (erreur %1).</translation>
     </message>
 </context>
 <context>
@@ -3263,27 +3350,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle « %1 » introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de diffusion : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au fournisseur de LLM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse non valide reçue</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n’ont pas pu être lues, car leur format est incorrect.</translation>
     </message>
 </context>
 <context>
@@ -3291,202 +3378,202 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer les sauvegardes en heures creuses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisager des sauvegardes progressives pour réduire l’impact sur le cache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller le temps de récupération du taux d’accès au cache après les sauvegardes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier que les E/S du stockage de sauvegarde ne saturent pas le disque</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des scripts ou sessions PSOS emballés qui consomment du processeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer la RAM allouée au serveur et les réglages de taille du cache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisager d’augmenter les ressources du serveur ou de réduire la charge d’utilisateurs simultanés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des analyses antivirus ou des mises à jour système pendant cette fenêtre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier la table/les enregistrements verrouillés d’après les cibles de TopCallStats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les pas de script qui gardent des verrous longtemps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisager des pas Valider enreg./requêtes dans les scripts longs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si des utilisateurs laissent des enregistrements ouverts dans des modèles connectés</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les scripts en échec et leurs codes d’erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner la gestion des erreurs des scripts — les scripts en échec réessaient-ils de façon agressive ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier que les scripts ne laissent pas d’enregistrements verrouillés en cas d’erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si des scripts programmés s’exécutent pendant les pics d’utilisation</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter le journal des événements pour le détail des plantages (événement 701)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les journaux de plantage (fmscwpc) pour les piles d’appels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si le plantage coïncide avec certaines opérations des clients</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier que le serveur dispose du dernier correctif de FMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller les plantages récurrents à des heures similaires</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner le volume de requêtes Data API et les codes d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si les clients API réessaient les requêtes en échec (ce qui amplifie la charge)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisager une limitation du débit de l’API si ce n’est pas déjà fait</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la gestion des sessions API — les sessions non fermées consomment des ressources</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les codes d’erreur dans le détail des anomalies ci-dessus pour identifier la cause première</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier que les scripts gèrent correctement les erreurs (Set Error Capture + If Get(LastError))</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les appels PSoS dont l’ensemble trouvé peut être vide — une source courante d’erreurs 401 bénignes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le filtre « Omit errors » des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les codes d’erreur précis — certains (comme 401) peuvent relever de la logique normale de l’application</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si des clients API envoient des requêtes mal formées ou appellent des modèles inexistants</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la configuration des tables liées si les erreurs concernent des liens vides</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les codes d’erreur bénins connus</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les ID d’événements précis dans le détail des anomalies ci-dessus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les ID d’événements récurrents qui peuvent indiquer un problème persistant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouper avec la vue Journal des événements pour le contexte complet de chaque erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les ID d’événements bénins connus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des facteurs externes : mises à jour système, analyses antivirus, E/S du stockage de sauvegarde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le Dépannage des performances pour explorer le temps écoulé en détail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner l’utilisation du matériel du serveur pendant cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -3494,12 +3581,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3507,132 +3594,132 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations de base de données les plus coûteuses, détail des temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements du serveur, erreurs, exécution des programmes et gestion des processus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions et déconnexions des clients, accès aux bases de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation de ressources et mesures de performances par client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Santé globale du serveur : accès au cache %, clients, E/S disque, appels/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs d’exécution des scripts des tâches programmées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs côté serveur : script, pas et code (Définir journalisation des erreurs)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité des requêtes/réponses FileMaker Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité des requêtes/réponses OData API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes de l’Admin Console, notifications processeur/mémoire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publication Web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics de plantage et piles d’appels du Web Publishing Engine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’importation des programmes et avertissements de fichiers manquants</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des requêtes du Web Publishing Engine (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3640,12 +3727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le lien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette adresse dans votre navigateur ?</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification — vérifiez la clé d’API de cette connexion.</translation>
     </message>
 </context>
 <context>
@@ -3662,89 +3749,89 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — le modèle choisi est distant : l’analyse quitte cet ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> en local</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant IA — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : connecté%2. Utilisez « Expliquer ces résultats » dans toute vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle pour une analyse par IA.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur — %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à FMS %1. Les métadonnées du serveur enrichissent votre analyse des journaux.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients et détails de configuration.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage des performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploration guidée en 3 étapes pour identifier les goulots d’étranglement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection d’anomalies inter-journaux — trouvez les incidents qui touchent plusieurs types de journaux, avec des seuils configurables</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie de toute l’activité du serveur — scripts programmés, sessions PSoS et connexions de clients de tous types</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n type de journal chargé</numerusform>
+            <numerusform>%n types de journaux chargés</numerusform>
         </translation>
     </message>
 </context>
@@ -3753,22 +3840,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer le type du fichier journal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane n’analyse pas ce type de journal — ignoré</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide</translation>
     </message>
 </context>
 <context>
@@ -3776,52 +3863,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n’est pas disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des journaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non reconnues</translation>
     </message>
 </context>
 <context>
@@ -3829,7 +3916,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3837,22 +3924,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -3860,7 +3947,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion...</translation>
     </message>
 </context>
 <context>
@@ -3868,526 +3955,526 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro Ko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil d’analyse des journaux de FileMaker Server</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de journaux pris en charge</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources et emplacement des journaux</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements par défaut des journaux FMS :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS : /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows : C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux : /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut, l’application s’exécute entièrement sur cet ordinateur — vos journaux sont analysés localement et ne sont envoyés à aucun serveur. Les données ne quittent votre machine que si vous configurez un point de terminaison LLM cloud ou distant.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet outil n’est affilié ni à Claris International Inc. ni à FileMaker. Il est fourni tel quel, à des fins pédagogiques et de diagnostic.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane est développé en anglais. Cette traduction a été réalisée avec l’aide de la technologie — si vous remarquez une formulation ou une faute qui pourrait être améliorée, écrivez-nous à </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 Analyse automatique de la vue en cours 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>Q : </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle : </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse IA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse IA (suite)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été imprimé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas accepté les pages.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anomalie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld anomalies</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact des sauvegardes sur les performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme de sauvegarde semble avoir provoqué un vidage du cache, d’où des temps écoulés élevés et un impact possible sur les clients.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Épuisement des ressources du serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’Admin Console a signalé des alertes processeur ou mémoire en même temps qu’une baisse des performances. Le serveur est peut-être sous-dimensionné ou des processus s’emballent.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits de verrouillage d’enregistrements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des opérations dominées par le temps d’attente ont été détectées en même temps que des pics de performances. Plusieurs clients ou scripts se disputent probablement les mêmes enregistrements.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade d’erreurs de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des erreurs d’exécution de script ont coïncidé avec des problèmes de performances. Les scripts en échec réessaient peut-être, génèrent de la charge ou laissent des enregistrements dans un état incohérent.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantage / instabilité du serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages de processus et/ou déconnexions massives détectés. Le processus FileMaker Server a peut-être planté et redémarré.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de la charge API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les erreurs Data API coïncident avec une baisse des performances. Un trafic API important contribue peut-être à la charge du serveur, ou les problèmes de performances provoquent des expirations de l’API.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de script persistantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs de script détectées sur %2 salve%3. Elles peuvent indiquer des erreurs non gérées dans des scripts programmés ou déclenchés.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic d’erreurs API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs API provenant de %2 sans baisse correspondante des performances du serveur. Il peut s’agir de problèmes côté client ou d’un comportement attendu de l’application.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve d’erreurs du journal des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs serveur détectées dans le journal des événements. Examinez les ID d’événements et les descriptions pour en évaluer la gravité.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>Resserrer la plage de dates autour de ce pic et consulter les vues de chaque journal pour le contexte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradation des performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts les plus en échec</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations lentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients atypiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé maximal</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le Dépannage des performances pour une analyse plus poussée du temps écoulé (QUAND → QUI → QUOI)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter la vue Journal des événements pour l’historique complet des événements du serveur autour de cette fenêtre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner Appels principaux pour identifier les opérations coûteuses et les tables cibles</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la stabilité de l’infrastructure réseau pendant cette période</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet incident s’étend sur %1 — plusieurs causes premières sont peut-être en jeu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de journal en CSV pour une analyse hors ligne ou un partage avec le support Claris</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux (incident)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux concernés</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux — incidents</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux — incident</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité : %1 • Durée : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies : %1 • Journaux concernés : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence des événements</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des causes premières</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun schéma de panne FMS connu ne correspond. Examinez la séquence d’anomalies ci-dessous pour une analyse manuelle.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>confiance %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage général</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux — séquence des anomalies</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandations</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails clés</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -4395,32 +4482,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -4428,53 +4515,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Distant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé d’API est enregistrée pour cette connexion</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté — 1 modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté — %1 modèles</translation>
     </message>
 </context>
 <context>
@@ -4482,52 +4569,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à tout serveur d’IA compatible avec l’API OpenAI — un outil local sur un port personnalisé, un serveur de modèles sur votre réseau ou un fournisseur cloud avec votre propre clé d’API. Ollama et LM Studio sur leurs ports par défaut sont détectés automatiquement et n’ont pas besoin d’entrée ici.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion personnalisée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez-en une pour utiliser un port personnalisé, un serveur de votre réseau ou un modèle cloud.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une connexion</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % local par défaut. Les connexions ajoutées ici peuvent envoyer vos données de journal hors de cet ordinateur — seulement celles que vous choisissez d’utiliser.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d’API de « %1 » n’a pas pu être supprimée du trousseau du système : %2 Supprimez-la vous-même ; son nom est le compte de trousseau de la connexion.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’API non supprimée</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL non valide</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse — vérifiez l’URL, le port et que le serveur est en marche.</translation>
     </message>
 </context>
 <context>
@@ -4535,32 +4622,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisez la question posée à l’IA lorsque vous cliquez sur le bouton cerveau de chaque vue. Laissez un champ vide pour utiliser la question intégrée par défaut. Cliquez sur Réinitialiser pour supprimer une personnalisation.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues d’analyse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues des journaux</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme de Gantt</translation>
     </message>
 </context>
 <context>
@@ -4568,7 +4655,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4576,52 +4663,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusés</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de clients</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les actions</translation>
     </message>
 </context>
 <context>
@@ -4629,88 +4716,88 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs approuvés</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fenêtre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorvane</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers n’ont pas été chargés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des fichiers choisis n’a été chargé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n’ont pas été chargés :</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l’utilisateur</translation>
     </message>
 </context>
 <context>
@@ -4718,27 +4805,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des sauvegardes</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de sauvegarde : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde parallèle : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
 </context>
 <context>
@@ -4746,7 +4833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat SSL</translation>
     </message>
 </context>
 <context>
@@ -4754,17 +4841,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour enregistrer le graphique en PNG</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter ou faire glisser le graphique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le graphique</translation>
     </message>
 </context>
 <context>
@@ -4772,7 +4859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -4781,92 +4868,92 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intervalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des appels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau total</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros consommateurs</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition du temps des principaux clients</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse des clients</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — synthèse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — brut</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants dans le temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients anormaux détectés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client(s) au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
 </context>
 <context>
@@ -4874,124 +4961,124 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une connexion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la connexion</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>par ex. OpenAI, PC GPU du bureau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez un point de terminaison courant, puis ajoutez votre clé si besoin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de base</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’URL de base de style OpenAI, y compris le segment de version (se termine généralement par /v1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’API</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée — saisissez pour remplacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez votre clé d’API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la clé enregistrée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez vide pour les serveurs locaux. Conservée en sécurité dans le trousseau du système — jamais écrite en clair sur le disque.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse désigne maintenant un autre serveur : la clé enregistrée n’y est pas envoyée. Saisissez à nouveau la clé pour l’utiliser avec ce serveur ; sinon, l’enregistrement la supprime.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce point de terminaison n’est pas sur cet ordinateur. Les données de journal que vous analysez avec lui seront envoyées à ce serveur.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sans tester</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette URL ne semble pas valide.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible — vérifiez l’URL, le port et que le serveur est en marche.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé enregistrée n’a pas pu être supprimée du trousseau du système.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé n’a pas pu être enregistrée dans le trousseau du système.</translation>
     </message>
 </context>
 <context>
@@ -4999,32 +5086,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de contexte</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>jetons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -5033,103 +5120,103 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import du schéma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez des fichiers XML de DDR pour enrichir l’analyse des journaux des noms de tables, des informations de rubriques et des détails des comptes</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données des journaux</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des fichiers XML de DDR ici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du DDR...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un DDR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans FileMaker Pro :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ouvrez la base de données dans FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Choisissez **Outils &gt; Rapport de conception de base de données**</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sélectionnez le fichier et cochez toutes les options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Choisissez le format **XML** et enregistrez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Importez ici le fichier `_fmp12.xml` obtenu</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schémas chargés (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer ce schéma</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de DDR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des fichiers XML de DDR exportés depuis FileMaker Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5137,17 +5224,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’analyse XML : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier XML de DDR non valide (élément racine &lt;FMPReport&gt; attendu)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément &lt;File&gt; absent du XML de DDR</translation>
     </message>
 </context>
 <context>
@@ -5155,12 +5242,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de décoder le XML à %1</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’analyse inconnue</translation>
     </message>
 </context>
 <context>
@@ -5168,33 +5255,33 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lecture de %n fichier...</numerusform>
+            <numerusform>Lecture de %n fichiers...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du fichier %1 sur %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 analysé — %2 entrées (%3 sur %4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Terminé — %1 entrées de %n type de journal</numerusform>
+            <numerusform>Terminé — %1 entrées de %n types de journaux</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>L’import de schéma n’est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -5202,52 +5289,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / page</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un numéro de page et appuyez sur Entrée pour y aller</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 sur %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur %1</translation>
     </message>
 </context>
 <context>
@@ -5255,48 +5342,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus ; %1 imprime toute la vue)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier 1 ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 lignes</translation>
     </message>
 </context>
 <context>
@@ -5304,27 +5391,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes affichées</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 lignes en TSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la ligne en TSV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser %1 lignes avec l’IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la ligne avec l’IA</translation>
     </message>
 </context>
 <context>
@@ -5332,81 +5419,81 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par base de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée d’activité des bases de données</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de privilèges</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier accès</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrée au repos</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun client connecté actuellement</translation>
     </message>
 </context>
 <context>
@@ -5414,43 +5501,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrée</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions des bases de données (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiffrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5458,32 +5545,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -5491,22 +5578,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer les lignes non reconnues</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois l’option activée, les analyseurs consignent les lignes de journal qu’ils n’ont pas pu interpréter entièrement — gravités inconnues, horodatages mal formés, messages qui ne correspondent pas aux formes attendues. Les captures apparaissent dans un nouvel élément « Diagnostic » de la barre latérale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est une aide au développement : elle fait apparaître les lignes que l’analyseur a ignorées sans le signaler ou analysées en partie, afin qu’elles puissent être signalées et l’analyseur amélioré. La désactiver efface les entrées capturées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentés : Journal des événements, Journal d’accès, Événements de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5514,107 +5601,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la ligne</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non reconnues</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de journal que les analyseurs n’ont pas pu interpréter entièrement. Utile pour les signaler afin d’améliorer l’analyseur.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’anonymisation n’est pas garantie — relisez avant d’envoyer.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire au développeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune capture pour l’instant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez un fichier journal. Tout ce que les analyseurs instrumentés n’ont pas pu interpréter apparaîtra ici.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 distinctes • %2 au total</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport copié dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être copié dans le presse-papiers. Réessayez, ou sélectionnez les lignes d’exemple et copiez-les vous-même.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être copié dans le presse-papiers, donc aucun e-mail n’a été ouvert. Réessayez, ou sélectionnez les lignes d’exemple et copiez-les vous-même.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’e-mail est trop long pour un lien mailto. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’e-mail n’a pas pu être préparé. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de messagerie n’a pu être ouvert. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport copié dans le presse-papiers. Collez-le dans le nouvel e-mail à %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d’exemple copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne d’exemple n’a pas pu être copiée dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -5622,7 +5709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premières entrées sur %2</translation>
     </message>
 </context>
 <context>
@@ -5630,24 +5717,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5655,52 +5742,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrages</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantages de processus détectés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes interrompus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexions de clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux ID d’événements d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes du serveur</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
 </context>
 <context>
@@ -5708,17 +5795,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des événements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
 </context>
 <context>
@@ -5726,17 +5813,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer ces résultats</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir une analyse IA des résultats (~%1 jetons)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de données trop grand (~%1 jetons, budget de prompt %2). Cliquez pour le détail.</translation>
     </message>
 </context>
 <context>
@@ -5744,37 +5831,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique non enregistré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n’a pas pu être enregistré dans « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -5782,22 +5869,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message : %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure : %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5806,13 +5893,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5820,82 +5907,82 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes processeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes mémoire</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des événements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les filtres</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Par composant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages les plus répétés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple : %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de %1 messages répétés pour l’impression…</translation>
     </message>
 </context>
 <context>
@@ -5903,72 +5990,72 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer des journaux d’exemple</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers .log, 200 Mo max. par fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à analyser</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers n’ont pas pu être identifiés. Ils seront ignorés lors de l’analyse.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l’analyse</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs d’analyse :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à FileMaker Server (facultatif)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des fichiers journaux ici ou cliquez pour parcourir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez d’autres fichiers ou cliquez pour en ajouter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rechargés, déjà chargés et inchangés : %1</translation>
     </message>
 </context>
 <context>
@@ -5976,7 +6063,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes correspondantes</translation>
     </message>
 </context>
 <context>
@@ -5984,42 +6071,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite PSOS du serveur : %1 sessions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IP clientes uniques observées sur cette période du journal.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions FMSE avant mise en file d’attente : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels API : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrant : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortant : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(depuis le dernier redémarrage du serveur)</translation>
     </message>
 </context>
 <context>
@@ -6027,7 +6114,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6036,22 +6123,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publication Web</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads uniques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piles d’appels</translation>
     </message>
 </context>
 <context>
@@ -6059,53 +6146,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur — vue sur 24 heures</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session ce jour-là</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les sessions %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez un journal des événements (pour les programmes) ou un journal d’accès (pour les sessions client et PSoS)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session trouvée dans la plage de dates en cours. Les messages de programmes du journal des événements ne sont pas en anglais, et les exécutions de programmes ne sont lues qu’à partir des messages en anglais.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session trouvée dans la plage de dates en cours</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur</translation>
     </message>
 </context>
 <context>
@@ -6113,17 +6200,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions simultanées</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session simultanée ce jour-là</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic : %1</translation>
     </message>
 </context>
 <context>
@@ -6131,22 +6218,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 session ce jour-là</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessions ce jour-là</translation>
     </message>
 </context>
 <context>
@@ -6154,7 +6241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session trouvée</translation>
     </message>
 </context>
 <context>
@@ -6162,7 +6249,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
 </context>
 <context>
@@ -6170,32 +6257,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — en cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la session</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les détails de la session</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données (%1) :</translation>
     </message>
 </context>
 <context>
@@ -6203,12 +6290,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session ce jour-là</translation>
     </message>
 </context>
 <context>
@@ -6216,7 +6303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
 </context>
 <context>
@@ -6284,27 +6371,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes chargés</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des lignes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers manquants</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types</translation>
     </message>
 </context>
 <context>
@@ -6312,17 +6399,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Par gravité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Par journal</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
 </context>
 <context>
@@ -6330,183 +6417,183 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidents</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage des seuils</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidents détectés</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue chronologique</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies de tous les types de journaux chargés, regroupées par proximité temporelle (fenêtre de fusion de 5 minutes).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Incident plus détecté</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des journaux...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun incident détecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune anomalie n’a été trouvée dans les journaux chargés pour la plage de dates en cours. Le serveur a peut-être fonctionné normalement ; vous pouvez aussi élargir la plage de dates.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des anomalies</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité maximale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux analysés</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre :</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux incidents</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’analyse des causes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun incident sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenez à l’étape 1 et sélectionnez un incident pour en voir le détail.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de l’incident</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de journaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des anomalies</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des causes premières</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison avec les modes de défaillance connus de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun schéma connu ne correspond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
 </context>
 <context>
@@ -6514,7 +6601,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers : %1</translation>
     </message>
 </context>
 <context>
@@ -6522,7 +6609,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse IA</translation>
     </message>
 </context>
 <context>
@@ -6530,7 +6617,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble de l’analyse des journaux</translation>
     </message>
 </context>
 <context>
@@ -6538,7 +6625,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ParserChip.cpp" line="+33"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -6546,22 +6633,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins installés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -6569,27 +6656,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure : %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données : %1</translation>
     </message>
 </context>
 <context>
@@ -6598,83 +6685,83 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Requêtes</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes HTTP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des requêtes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique IPs</source>
-        <translation type="unfinished"></translation>
+        <translation>IP uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des requêtes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> Chronologie des requêtes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les filtres</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Errors Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs seulement</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes correspondantes</translation>
     </message>
 </context>
 <context>
@@ -6683,12 +6770,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat non approuvé</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur « %1 » utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6696,17 +6783,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet : %1
+Émetteur : %2
+Expiration : %3
+Empreinte SHA-256 :</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuver et connecter</translation>
     </message>
 </context>
 <context>
@@ -6715,52 +6805,52 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer des journaux d’exemple</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Génère les 13 types de journaux sur 14 jours de données corrélées, avec pics de performances, sessions de programmes et activité de scripts.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Base volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de base</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume ajusté par type de journal, en proportions réalistes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Generating sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des journaux d’exemple…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adding sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des journaux d’exemple…</translation>
     </message>
 </context>
 <context>
@@ -6768,32 +6858,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière erreur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions des programmes du serveur (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6801,7 +6891,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
@@ -6809,7 +6899,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une barre pour filtrer le tableau</translation>
     </message>
 </context>
 <context>
@@ -6817,77 +6907,77 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des erreurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts concernés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas concernés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des erreurs</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux codes d’erreur</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts les plus en erreur</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Steps with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas les plus en erreur</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Click to view formatted JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour voir le JSON mis en forme</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des erreurs : %1 • Scripts concernés : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas concernés : %1 • Codes d’erreur distincts : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux pas</translation>
     </message>
 </context>
 <context>
@@ -6895,88 +6985,88 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des événements de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Top Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales erreurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts les plus en erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Triggers with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs les plus en erreur</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des événements : %1 • Scripts uniques : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’erreur distincts : %1 • Programmes : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie de l’activité des scripts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux codes d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux scripts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux déclencheurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs / programmes les plus en erreur</translation>
     </message>
 </context>
 <context>
@@ -6984,12 +7074,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/analysis/ScriptLogAnalysis.cpp" line="+13"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de script</translation>
     </message>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
@@ -6997,7 +7087,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -7005,7 +7095,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location line="-36"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -7013,43 +7103,43 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
         <source>Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte du serveur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fms.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>fms.example.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save to Keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans le trousseau</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -7057,52 +7147,52 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Admin Console in your default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’Admin Console dans votre navigateur par défaut</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Refresh server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les données du serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>FMS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clients</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 utilisateurs</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour %1</translation>
     </message>
 </context>
 <context>
@@ -7112,123 +7202,123 @@ SHA-256 fingerprint:</source>
         <location line="+25"/>
         <location line="+165"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur</translation>
     </message>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases ouvertes max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels/s max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache moy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache min.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation de la santé du serveur</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Connected Clients Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients connectés dans le temps</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Performance per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances par appel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsecondes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S disque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KB/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko/s</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’accès au cache</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Remote Calls in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants en cours</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elapsed Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics de temps écoulé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed Time Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité du temps écoulé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de collecte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(%1 Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 maximum)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Max (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtré : %1</translation>
     </message>
 </context>
 <context>
@@ -7238,114 +7328,114 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache size &amp; max connections as reference lines on charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du cache et connexions max. en lignes de référence sur les graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live database status, client counts, file sizes, connected user details with privilege sets, session timeouts, ODBC/JDBC status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des bases en direct, nombre de clients, taille des fichiers, détail des utilisateurs connectés avec jeux de privilèges, délais d’expiration des sessions, état ODBC/JDBC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database file sizes and encryption status alongside call volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des fichiers de base de données et état du chiffrement, à côté des volumes d’appels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions des programmes, configuration des sauvegardes, plug-ins installés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PSOS limit, FMSE queuing threshold, API usage stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite PSOS, seuil de file d’attente FMSE, statistiques d’utilisation de l’API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+191"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="-185"/>
         <location line="+185"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>How Server Connection Enhances Your Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’apporte la connexion au serveur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -7353,108 +7443,108 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bêta)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun schéma chargé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 database loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 base de données chargée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 databases loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bases de données chargées</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+62"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant IA</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loaded Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux chargés</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation des journaux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DDR</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non reconnues</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
@@ -7462,12 +7552,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre latérale</translation>
     </message>
 </context>
 <context>
@@ -7475,7 +7565,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -7483,7 +7573,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer sur</translation>
     </message>
 </context>
 <context>
@@ -7491,13 +7581,13 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 : %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+40"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1</translation>
     </message>
 </context>
 <context>
@@ -7507,7 +7597,7 @@ SHA-256 fingerprint:</source>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1</translation>
     </message>
 </context>
 <context>
@@ -7515,37 +7605,37 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils de détection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez la sensibilité par type de journal, puis relancez l’analyse.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Re-analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Omit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les seuils n’ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7643,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées se situent loin en dehors de %2 – %3 et sont exclues de la chronologie.</translation>
     </message>
 </context>
 <context>
@@ -7563,142 +7653,142 @@ SHA-256 fingerprint:</source>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux</translation>
     </message>
     <message>
         <location line="-362"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des appels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé moy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente totale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients uniques</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Client Hotspots (by call count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients les plus actifs (par nombre d’appels)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles principales</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import a DDR to resolve table IDs to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez un DDR pour remplacer les ID de tables par leurs noms.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition du temps</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Top Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales opérations</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Elapsed Time Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution du temps écoulé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte thermique d’activité (date × heure)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click cell to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une cellule pour filtrer le tableau</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d’opération :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d’opération</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtré par :</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appels lents (&gt;250 ms) — %2 % de tous les appels</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appels très lents (&gt;1 s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Goulot principal : </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>All Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les opérations</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appels</translation>
     </message>
 </context>
 <context>
@@ -7707,32 +7797,32 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage des performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le serveur a-t-il ralenti, qui était actif à ce moment-là et qu’a-t-il fait ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoi</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours...</translation>
     </message>
 </context>
 <context>
@@ -7740,22 +7830,22 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats que vous avez approuvés en vous connectant à un FileMaker Server dont votre système n’approuve pas le certificat. Chacun n’est approuvé que pour son serveur et son port ; si un serveur présente un autre certificat, la question est posée à nouveau. Retirez-en un pour que la question soit reposée à la prochaine connexion.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat SHA-256</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -7763,95 +7853,95 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par utilisateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No user activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée d’activité des utilisateurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+95"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+93"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de privilèges</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Client Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>BD ouvertes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DB Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertures BD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>BD uniques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Première apparition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière apparition</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté actuellement</translation>
     </message>
 </context>
 <context>
@@ -7859,32 +7949,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Module Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de modules</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>WPE autostart is %1 on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le démarrage automatique du WPE est %1 sur ce serveur.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WPE errors with autostart disabled may indicate manual restart is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des erreurs WPE avec démarrage automatique désactivé peuvent indiquer qu’un redémarrage manuel est nécessaire.</translation>
     </message>
 </context>
 </TS>

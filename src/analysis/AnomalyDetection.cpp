@@ -2,34 +2,44 @@
 
 #include "analysis/AnomalyRules.h"
 #include "analysis/IncidentGrouping.h"
+#include "model/ParallelWork.h"
 
+#include <atomic>
+#include <functional>
 #include <iterator>
 
 namespace quorvane {
 
 std::optional<std::vector<Anomaly>> detectAnomalies(const LogEntrySnapshot& s, const DetectionThresholds& t,
                                                     const CancelCheck& cancelled) {
-    std::vector<std::vector<Anomaly>> found;
-    bool stopped = false;
-    // Runs one rule unless its log is empty or the run was cancelled.
-    const auto run = [&](const auto& entries, auto rule) {
-        if (stopped || entries.empty()) return;
+    // The rules read different logs and share nothing, so they run side by
+    // side; their findings are joined in rule order.
+    std::vector<std::function<std::vector<Anomaly>()>> rules;
+    const auto add = [&](const auto& entries, auto rule) {
+        if (entries.empty()) return;
+        rules.emplace_back([&entries, rule] { return rule(entries); });
+    };
+    add(s.statsEntries, [&](const auto& e) { return detectStatsAnomalies(e, t); });
+    add(s.eventEntries, [&](const auto& e) { return detectEventAnomalies(e, t); });
+    add(s.accessEntries, [&](const auto& e) { return detectAccessAnomalies(e, t); });
+    add(s.topCallStatsEntries, [&](const auto& e) { return detectTopCallAnomalies(e, t); });
+    add(s.clientStatsEntries, [&](const auto& e) { return detectClientStatsAnomalies(e, t); });
+    add(s.scriptEventEntries, [&](const auto& e) { return detectScriptEventAnomalies(e, t); });
+    add(s.fmdapiEntries, [&](const auto& e) { return detectDataAPIAnomalies(e, t); });
+    add(s.fmodataEntries, [&](const auto& e) { return detectODataAnomalies(e, t); });
+    add(s.facEntries, [&](const auto& e) { return detectAdminConsoleAnomalies(e); });
+    add(s.wpeEntries, [&](const auto& e) { return detectWPEAnomalies(e, t); });
+    std::vector<std::vector<Anomaly>> found(rules.size());
+    std::atomic<bool> stopped = false;
+    runInParallel(rules.size(), [&](std::size_t i) {
+        // A rule not yet started is skipped once the run is cancelled.
+        if (stopped.load(std::memory_order_relaxed)) return;
         if (cancelled && cancelled()) {
-            stopped = true;
+            stopped.store(true, std::memory_order_relaxed);
             return;
         }
-        found.push_back(rule(entries));
-    };
-    run(s.statsEntries, [&](const auto& e) { return detectStatsAnomalies(e, t); });
-    run(s.eventEntries, [&](const auto& e) { return detectEventAnomalies(e, t); });
-    run(s.accessEntries, [&](const auto& e) { return detectAccessAnomalies(e, t); });
-    run(s.topCallStatsEntries, [&](const auto& e) { return detectTopCallAnomalies(e, t); });
-    run(s.clientStatsEntries, [&](const auto& e) { return detectClientStatsAnomalies(e, t); });
-    run(s.scriptEventEntries, [&](const auto& e) { return detectScriptEventAnomalies(e, t); });
-    run(s.fmdapiEntries, [&](const auto& e) { return detectDataAPIAnomalies(e, t); });
-    run(s.fmodataEntries, [&](const auto& e) { return detectODataAnomalies(e, t); });
-    run(s.facEntries, [&](const auto& e) { return detectAdminConsoleAnomalies(e); });
-    run(s.wpeEntries, [&](const auto& e) { return detectWPEAnomalies(e, t); });
+        found[i] = rules[i]();
+    });
     if (stopped) return std::nullopt;
     std::size_t total = 0;
     for (const std::vector<Anomaly>& part : found)

@@ -26,7 +26,7 @@ public:
     void selectTopic(std::optional<HelpTopic> topic);
 
     QListWidget* sidebar() const { return sidebar_; }
-    // The page (or placeholder) the column shows now.
+    // The page (or the "choose a topic" note) the column shows now.
     QWidget* page() const;
 
 signals:

@@ -218,7 +218,6 @@ ScriptEventLocation splitScriptEventLocation(std::string_view location, TextAren
     };
     const auto stepNumber = [](OptText text) { return parseInt64Strict(text.value().view()); };
     constexpr std::size_t sepLen = kLocationSeparator.size();
-    constexpr std::size_t npos = std::string_view::npos;
 
     ScriptEventLocation out;
     out.database = part(0, first);
@@ -226,22 +225,22 @@ ScriptEventLocation splitScriptEventLocation(std::string_view location, TextAren
     case 0:
         break;
     case 1:
-        out.scriptName = part(first + sepLen, npos);
+        out.scriptName = part(first + sepLen, std::string_view::npos);
         break;
     case 2:
         out.scriptName = part(first + sepLen, last);
-        out.scriptStepNumber = stepNumber(part(last + sepLen, npos));
+        out.scriptStepNumber = stepNumber(part(last + sepLen, std::string_view::npos));
         break;
     case 3:
         out.scriptName = part(first + sepLen, secondToLast);
         out.scriptStepNumber = stepNumber(part(secondToLast + sepLen, last));
-        out.scriptStep = part(last + sepLen, npos);
+        out.scriptStep = part(last + sepLen, std::string_view::npos);
         break;
     default:
         out.scriptName =
             joinMiddleParts(location.substr(first + sepLen, secondToLast - (first + sepLen)), arena);
         out.scriptStepNumber = stepNumber(part(secondToLast + sepLen, last));
-        out.scriptStep = part(last + sepLen, npos);
+        out.scriptStep = part(last + sepLen, std::string_view::npos);
         break;
     }
     return out;

@@ -1,5 +1,5 @@
 // The "User Guide" window under the offscreen platform: the sidebar's
-// headers and rows, choosing each topic, the placeholder, selectable and
+// headers and rows, choosing each topic, the note shown before one is chosen, selectable and
 // copyable text, and the window the Help menu opens.
 
 #include "help/HelpView.h"
