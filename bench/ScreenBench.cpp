@@ -18,7 +18,10 @@
 #include "state/SettingsState.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -66,19 +69,24 @@ Sample sample() {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] LOG...\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
-    "(default 2) and prints the resident memory after the load and after every visit.\n";
+    "(default 2) and prints the resident memory after the load and after every visit.\n"
+    "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
+    "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     int rounds = 2;
+    QString shots;
     QStringList logs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+            shots = QString::fromLocal8Bit(argv[++i]);
         else
             logs << QString::fromLocal8Bit(argv[i]);
     }
@@ -135,6 +143,16 @@ int main(int argc, char** argv) {
             std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)\n", qPrintable(name), s.rssMb, s.heapMb,
                         static_cast<double>(timer.elapsed()) / 1000.0);
             std::fflush(stdout);
+            if (round == 1 && !shots.isEmpty()) {
+                QString file = screenTitle(view).toLower();
+                file.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+                const QString path =
+                    QDir(shots).filePath(QStringLiteral("%1-%2.png")
+                                             .arg(&view - screens.data(), 2, 10, QLatin1Char('0'))
+                                             .arg(file));
+                if (!window->screen()->grabWindow(0).save(path))
+                    std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            }
         }
     }
     const Sample end = sample();

@@ -10,6 +10,7 @@
 #include "app/ExplainButton.h"
 #include "app/MainWindow.h"
 #include "state/AppState.h"
+#include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "views/AnalysisPanelView.h"
 
@@ -57,19 +58,19 @@ protected:
 
 TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
     ASSERT_NE(panel, nullptr) << "the window hosts the analysis panel";
-    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
+    EXPECT_EVENTUALLY(button->isVisible());
     EXPECT_FALSE(panel->isVisible());
 
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
-    QTRY_VERIFY_WITH_TIMEOUT(!ai().streamingContent().isEmpty(), 10000);
+    EXPECT_EVENTUALLY(!ai().streamingContent().isEmpty());
 
     // Open: the click only closes the panel; the answer goes on arriving.
     click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(ai().isGenerating());
-    QTRY_VERIFY_WITH_TIMEOUT(!ai().isGenerating(), 20000);
+    EXPECT_EVENTUALLY(!ai().isGenerating());
     ASSERT_EQ(ai().messages().size(), 2u);
     EXPECT_EQ(ai().messages().back().content, emulator::cannedAnswer());
 
@@ -77,15 +78,15 @@ TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
     const QUuid firstQuestion = ai().messages().front().id;
     click();
     EXPECT_TRUE(panel->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(ai().isGenerating(), 10000);
+    EXPECT_EVENTUALLY(ai().isGenerating());
     EXPECT_EQ(ai().messages().size(), 1u);
     EXPECT_NE(ai().messages().front().id, firstQuestion);
 }
 
 TEST_F(ExplainPanelTest, LeavingTheScreenWithThePanelOpenStopsClearsAndCloses) {
-    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
+    EXPECT_EVENTUALLY(button->isVisible());
     click();
-    QTRY_VERIFY_WITH_TIMEOUT(!ai().streamingContent().isEmpty(), 10000);
+    EXPECT_EVENTUALLY(!ai().streamingContent().isEmpty());
 
     QStringList order;
     QObject::connect(&ai(), &AIAssistantState::isGeneratingChanged, panel, [&](bool on) {
@@ -110,9 +111,9 @@ TEST_F(ExplainPanelTest, LeavingTheScreenWithThePanelOpenStopsClearsAndCloses) {
 }
 
 TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
-    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(ai().selectedModelContextLength(), 131072, 10000); // details loaded
-    ai().setSelectedModelContextLength(999); // budget 500; 20 events take 988 tokens
+    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072); // details loaded
+    ai().setSelectedModelContextLength(999);                         // budget 500; 20 events take 988 tokens
     const auto chats = [&] {
         return std::count_if(emulatorServer.requests().begin(), emulatorServer.requests().end(),
                              [](const test::RecordedRequest& r) { return r.path() == "/api/chat"; });

@@ -7,6 +7,7 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/PromptEstimate.h"
+#include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
 
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(finished.wait(10000));
         ASSERT_EQ(ai().status().kind, AIConnectionStatus::Kind::available);
         ai().setSelectedModelName(QStringLiteral("llama3.2:latest"));
-        QTRY_COMPARE_WITH_TIMEOUT(ai().selectedModelContextLength(), 131072, 10000);
+        EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
     }
 
     // The Event screen over `count` entries a minute apart.
@@ -184,14 +185,13 @@ TEST_F(AnalysisPanelTest, NarrowingTheDateWindowFitsAndRunAnalysisStreamsTheAnsw
     panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton"))->click();
     EXPECT_FALSE(ai().contextOverflow());
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
-    QTRY_VERIFY_WITH_TIMEOUT(ai().isGenerating(), 10000);
+    EXPECT_EVENTUALLY(ai().isGenerating());
     EXPECT_EQ(firstShown, QStringLiteral("Thinking..."));
-    QTRY_VERIFY_WITH_TIMEOUT(ai().streamingContent().size() > 300, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!ai().isGenerating() || alignedAtBottom(panel->findChild<QWidget*>(
-                                                         QStringLiteral("streamingMessage"))),
-                             10000);
+    EXPECT_EVENTUALLY(ai().streamingContent().size() > 300);
+    EXPECT_EVENTUALLY(!ai().isGenerating() ||
+                      alignedAtBottom(panel->findChild<QWidget*>(QStringLiteral("streamingMessage"))));
     EXPECT_TRUE(ai().isGenerating()) << "the answer ended before the view followed it";
-    QTRY_VERIFY_WITH_TIMEOUT(!ai().isGenerating(), 20000);
+    EXPECT_EVENTUALLY(!ai().isGenerating());
 
     ASSERT_FALSE(partials.isEmpty());
     EXPECT_TRUE(emulator::cannedAnswer().startsWith(partials.first()));
@@ -206,9 +206,8 @@ TEST_F(AnalysisPanelTest, NarrowingTheDateWindowFitsAndRunAnalysisStreamsTheAnsw
                   ->findChild<QLabel*>(QStringLiteral("chatSender"))
                   ->text(),
               QStringLiteral("llama3.2:latest"));
-    QTRY_VERIFY_WITH_TIMEOUT(texts.front()->text().contains(QStringLiteral("busy but healthy")), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(alignedAtBottom(panel->findChild<QWidget*>(QStringLiteral("chatMessage"))),
-                             5000);
+    EXPECT_EVENTUALLY(texts.front()->text().contains(QStringLiteral("busy but healthy")));
+    EXPECT_EVENTUALLY(alignedAtBottom(panel->findChild<QWidget*>(QStringLiteral("chatMessage"))));
 }
 
 TEST_F(AnalysisPanelTest, RemoteModelBannerFollowsTheChosenModel) {
