@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizzato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri DB</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi DB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Negato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamate lente (%2% della finestra, picco %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventi di blocco record (%2% della finestra)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di attesa domina il tempo trascorso — probabile contesa di blocchi sui record</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client anomalo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso totale %1 — supera la soglia media + %2σ</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto anomalo del processo (evento 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma interrotto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione del programma bloccata</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori in 5 minuti</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disconnessioni in %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di %1 disconnessioni di client — possibile instabilità del server</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accessi negati in 5 minuti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibile attacco brute force o client configurato male</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disconnessioni in meno di 1 minuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione di massa — possibile arresto anomalo del server o guasto di rete</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di errore: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori Data API (tasso di errore %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori OData (tasso di errore %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori WPE (tasso di errore %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di errore FM: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori di script in 5 minuti</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di tempo trascorso: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>Media su 5 min %1 supera la base %2 di oltre %3σ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscontri cache scesi al %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Media su 5 min riscontri cache %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote in corso: media %1, picco %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>Arretrato di chiamate remote elevato e persistente nella finestra di 5 minuti</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco tempo trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo riscontri cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Molte chiamate remote</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto anomalo processo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di disconnessioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma interrotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma bloccato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso negato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione di massa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata lenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco record</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Client anomalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso amministratore</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo TopCallStats.log.
+Ogni riga registra una singola operazione di richiesta di un client remoto — in particolare le richieste dei client (fino a 25) con il tempo trascorso più lungo in ogni intervallo di raccolta delle statistiche. I campi di ogni riga sono Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time e Client Name.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo Event.log.
+Per impostazione predefinita, gli eventi che si verificano durante l&apos;esecuzione del server database vengono registrati con data e ora. Tra gli eventi registrati di solito vi sono:
+- avvio o arresto del server database
+- file di database aperti e chiusi dal server database
+- controlli di coerenza eseguiti sui file non chiusi correttamente
+- programmi nuovi, completati, futuri e in esecuzione
+- il motivo per cui un programma attivato non è riuscito
+- errori di script dai programmi di script FileMaker
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo Access.log.
+L&apos;Access.log registra eventi di livello informativo sui client che accedono al server database. Tra gli eventi tipici:
+- client che si connettono al server database e se ne disconnettono
+- accesso ai database da parte di account utente specifici o dell&apos;account Ospite
+- client a cui è stato negato l&apos;accesso per i limiti di connessione (client FileMaker Pro, Go, WebDirect e Data API)
+
+Avvisi ed errori non sono in questo log — finiscono in Event.log.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo ClientStats.log.
+Ogni riga registra l&apos;attività aggregata di un client durante un intervallo di raccolta delle statistiche. Campi di ogni riga:
+- Client: nome di accesso dell&apos;utente (Pro/Go), ID macchina con IP (ODBC/JDBC/Pubblicazione Web), ID sessione (WebDirect) o nome di accesso più IP/nome host (Data API)
+- Remote Calls: numero di chiamate remote completate
+- In Progress: numero di chiamate remote in sospeso
+- Elapsed Time: microsecondi per le chiamate completate o in sospeso
+- I/O Time: microsecondi di attesa per le operazioni di I/O
+- Wait Time: microsecondi di attesa per thread o risorse
+- Net Bytes In: byte ricevuti dal client
+- Net Bytes Out: byte inviati al client
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo Stats.log.
+Lo Stats.log registra le metriche di prestazione di FileMaker Server a un intervallo di campionamento regolare. Per ogni intervallo rileva Cache Hit %, Cache Unsaved %, Disk KB/sec (lettura e scrittura), Network KB/sec (in entrata e in uscita), Remote Calls/sec, Remote Calls In Progress e il tempo Elapsed/Wait/I-O per chiamata (in microsecondi).
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log Script Events.
+Questo log raccoglie gli eventi di errore degli script sul server — in particolare quelli chiamati dalle istruzioni di script Esegui script sul server ed Esegui script sul server con callback con privilegi di Accesso completo. Quando si usa l&apos;istruzione di script Imposta registrazione errori, il risultato del suo calcolo compare sulla stessa riga dei dettagli dell&apos;errore.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo FMSEScriptErrors.log (log degli errori di script di FileMaker Server).
+Ogni voce registra un errore di script sul server: data e ora, sessione, file di database, account, lo script (con il suo ID interno), l&apos;istruzione di script (con il suo numero), il codice di errore FileMaker e un parametro personalizzato facoltativo passato tramite Imposta registrazione errori (che può essere JSON o testo semplice).
+
+Segnala gli errori ricorrenti, gli script o le istruzioni che falliscono ripetutamente e i codici di errore notevoli. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log Data API.
+Il log Data API raccoglie l&apos;attività delle chiamate FileMaker Data API. Registra:
+- tutti gli errori FileMaker Data API che si sono verificati
+- la dimensione del payload di output per ogni chiamata FileMaker Data API (byte)
+- informazioni sulle chiamate FileMaker Data API che accedono ai database ospitati
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log OData API.
+Il log OData API raccoglie l&apos;attività delle chiamate OData API. Registra:
+- tutti gli errori OData API che si sono verificati
+- la dimensione del payload di output per ogni chiamata OData API
+- informazioni sulle chiamate OData API che accedono ai database ospitati
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log dell&apos;Admin Console.
+Il log dell&apos;Admin Console raccoglie l&apos;attività dell&apos;Admin Console e di FileMaker Admin API. Tra gli eventi registrati:
+- tutti gli errori di FileMaker Admin API
+- interazioni degli utenti con l&apos;Admin Console
+- avvio e arresto dell&apos;Admin Console
+- errori del test di notifica e-mail
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log degli arresti anomali di Web Publishing.
+Questo log raccoglie la diagnostica degli arresti anomali del Web Publishing Engine — stack trace e informazioni a livello di modulo quando il processo WPE incontra un errore irreversibile. Ogni voce corrisponde a un arresto anomalo.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log LoadSchedules.
+Il log LoadSchedules registra i risultati dell&apos;importazione dei programmi — inclusi programmi di backup, programmi di script, programmi di messaggi e programmi di verifica dei database. Rileva il numero e i tipi di programmi creati in ogni importazione, più gli eventuali errori incontrati.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo log WPE.
+Il log WPE raccoglie l&apos;attività del Web Publishing Engine. Tra gli eventi registrati:
+- errori del Web Publishing Engine (errori dell&apos;applicazione, di utilizzo, di sistema)
+- richieste degli utenti finali di FileMaker WebDirect
+- modifiche alla configurazione delle impostazioni di WebDirect
+- errori di esecuzione degli script e istruzioni non supportate da WebDirect
+- facoltativamente, i dettagli delle richieste XML di Custom Web Publishing
+
+Gli errori di routine (come &quot;Database not open&quot;) sono esclusi — vengono registrati solo gli errori non comuni.
+
+Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve riepilogo dello stato del server basato su questi dati. Al massimo 3-5 punti elenco. Cosa richiede attenzione per primo?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega cosa significano questi risultati per un amministratore di FileMaker Server. Qual è la causa principale dei problemi di prestazioni di questo client? Cosa dovrebbe fare?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questo incidente. Qual è la causa principale probabile? Come sono collegate tra loro le anomalie nei diversi tipi di log? Quale sequenza di eventi si è probabilmente verificata? Cosa dovrebbe fare un amministratore di FileMaker Server per evitarlo?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questa finestra di 24 ore di attività degli script sul server.
+
+PRIORITÀ (riportali PER PRIMI se presenti):
+1. Sessioni scadute, interrotte o con errori di script — indica per ciascuna il nome dello script, il nome del programma, l&apos;ora, il codice di errore e il motivo dell&apos;interruzione.
+2. Sessioni ancora in esecuzione senza ora di fine — possono indicare uno script bloccato.
+3. Sessioni insolitamente lunghe — confronta la durata di ogni script con quella di altri con lo stesso nome.
+
+POI, se rilevante:
+4. Conflitti di programmazione — script eseguiti contemporaneamente che potrebbero contendersi le risorse.
+5. Schemi — lo stesso script che fallisce ripetutamente, programmi troppo ravvicinati.
+6. Ottimizzazione — quali programmi si potrebbero spostare per ridurre le sovrapposizioni.
+
+Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra normale.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi ciò che ho davanti.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file CSV.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di contesto del modello superata. Prova un filtro di date più ristretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sembra un URL valido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono usare solo indirizzi http e https.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi nome utente e password dall&apos;indirizzo; inserisci una chiave API nel suo campo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una chiave API viene inviata solo tramite https, o tramite http a questo computer.</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto anomalo processo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma avviato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma completato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma interrotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma in esecuzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma in coda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma saltato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Database aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Database chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore database</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Server avviato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Server arrestato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione problemi richiede tre tipi di log caricati insieme:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log — metriche di prestazione a livello del server.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log — uso delle risorse per client.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log — i tempi delle singole operazioni.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta caricati tutti e tre, la barra laterale mostra un collegamento &quot;Risoluzione problemi&quot; sotto Strumenti.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo passaggio mostra una cronologia delle prestazioni del server con rilevamento automatico dei picchi. Indica il tipo principale di collo di bottiglia ed evidenzia i periodi con i tempi trascorsi più alti. Fai clic su un picco rilevato per vederne i dettagli.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo passaggio approfondisce per client per mostrare quali utenti o applicazioni hanno consumato più risorse: per ogni client il tempo trascorso, il numero di chiamate e come il tempo si divide tra attesa, I/O ed elaborazione.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo passaggio approfondisce per database e operazione per trovare quali operazioni hanno causato più tempo trascorso, e aiuta a capire se il problema sta in un file, un formato o uno script particolare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisiti</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: panoramica prestazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2: analisi client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 3: analisi destinazioni database</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di prestazioni</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento rileva da solo le anomalie in tutti i tipi di log caricati, le raggruppa in incidenti vicini nel tempo e ti aiuta a trovarne le cause principali confrontandole con schemi di guasto noti di FileMaker Server.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre la risoluzione problemi di prestazioni approfondisce i log Stats, ClientStats e TopCallStats, la correlazione log esamina tutti i tipi di log alla ricerca di eventi avvenuti nello stesso momento, ad esempio collegando arresti anomali a disconnessioni ed errori di script a picchi di tempo trascorso.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devono essere caricati almeno 2 tipi di log diversi; più tipi di log sono caricati, più correlazioni tra log si possono trovare. Quando lo strumento è disponibile, la barra laterale mostra un collegamento &quot;Correlazione log&quot; sotto Strumenti.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo passaggio mostra ogni incidente rilevato, ordinato per gravità. Ogni scheda di incidente mostra:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra temporale e la durata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tipi di log che hanno contribuito, ciascuno con il numero di anomalie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un badge di gravità (Critico o Avviso).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un riepilogo dei tipi di anomalia trovati.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una scheda di incidente per approfondirne i dettagli.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo passaggio mostra un&apos;unica cronologia di tutte le anomalie dell&apos;incidente, disposte per tipo di log. La sezione di ogni tipo di log ha schede statistiche e una tabella dati cliccabile delle anomalie trovate nella finestra temporale dell&apos;incidente. Il pulsante &quot;Vai all&apos;analisi della causa&quot; scorre fino alla sezione di analisi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sezione Analisi della causa principale confronta lo schema di anomalie dell&apos;incidente con modalità di guasto note di FileMaker Server. La sezione Dettagli chiave estrae dai dati dell&apos;incidente i codici di errore specifici, gli script che falliscono, le operazioni lente e i client anomali.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli schemi tra log richiedono anomalie da più di un tipo di log:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto del backup sulle prestazioni — cali della cache insieme a picchi di tempo trascorso durante un backup.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaurimento risorse del server — avvisi su CPU o memoria insieme a prestazioni ridotte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesa di blocchi sui record — tempo di attesa dominante insieme a chiamate lente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascata di errori di script — errori di script insieme a un impatto sulle prestazioni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto anomalo / instabilità del server — arresti anomali dei processi insieme a disconnessioni di massa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto del carico API — errori Data API insieme a prestazioni ridotte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli schemi autonomi scattano su un solo tipo di log:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di script persistenti — raffiche ricorrenti di errori di script senza impatto sulle prestazioni del server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di errori API — picchi del tasso di errori API senza impatto sulle prestazioni del server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffica di errori nel registro eventi — errori del server concentrati nel registro eventi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo delle prestazioni — picchi di tempo trascorso senza anomalie negli altri tipi di log.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni schema riconosciuto ha un livello di confidenza e raccomandazioni su cui agire.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>La gravità di un incidente è la più alta tra quelle delle anomalie che contiene. Le anomalie sono segnalate come critiche quando sono lontane dalla base:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli arresti anomali dei processi (evento 701) e le disconnessioni di massa sono sempre critici.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli avvisi FAC sulle risorse, per CPU, memoria e disco, sono sempre critici.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi di tempo trascorso oltre 4 sigma sopra la media, e cali del tasso di riscontri cache sotto il 90%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffiche di errori, gruppi di disconnessioni o chiamate lente a 2-3 volte la soglia configurata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi di errore API oltre il 50%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante &quot;Regola soglie&quot; nella barra dei passaggi apre il pannello Soglie di rilevamento, dove puoi regolare la sensibilità per tipo di log:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi script — il numero minimo di errori per finestra di 5 minuti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi — i conteggi minimi di una raffica di errori e di un gruppo di disconnessioni.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi — i conteggi minimi di accessi negati e di una disconnessione di massa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche — il moltiplicatore sigma e il livello di avviso del tasso di riscontri cache.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — la soglia delle chiamate lente e la percentuale minima.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — il moltiplicatore sigma per i valori anomali.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori API — il tasso di errore minimo in percentuale.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la regolazione, fai clic su &quot;Rianalizza&quot; per eseguire di nuovo il rilevamento con le nuove soglie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni sezione di soglia a cui si applica ha un riquadro espandibile &quot;Ometti errori&quot; che elenca i codici di errore più frequenti dei dati caricati, ordinati per frequenza. Selezionare dei codici li esclude dal rilevamento delle anomalie, il che aiuta a filtrare errori innocui come PSoS con un gruppo trovato di 0 o problemi di formato della Data API. Gli errori omessi compaiono comunque nelle singole viste dei log; sono esclusi solo dall&apos;analisi di correlazione.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le anomalie vengono trovate con la statistica (la media più N sigma su intervalli di 5 minuti) anziché con soglie fisse, così il rilevamento si adatta alla base normale del tuo server. Le anomalie a non più di 5 minuti l&apos;una dall&apos;altra sono raggruppate in un incidente, e un incidente dura al massimo 1 ora.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa fa</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: incidenti rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2: analisi dell&apos;incidente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemi di causa principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità degli incidenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie configurabili</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettere gli errori di disturbo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di rilevamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento mostra l&apos;esecuzione degli script di FileMaker Server come diagramma di Gantt: quando sono stati eseguiti gli script programmati e le sessioni Esegui script sul server (PSoS), quanto sono durati e se sono stati completati correttamente. Aiuta a trovare conflitti di programmazione, script di lunga durata ed errori ricorrenti.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento richiede il registro eventi (per gli script programmati) o il registro accessi (per le sessioni PSoS), o entrambi; più dati sono caricati, più completa è la cronologia. È elencato nella barra laterale sotto Strumenti quando è disponibile.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma — script avviati dai programmi di FileMaker Server. Queste sessioni sono costruite dagli eventi di avvio, completamento e interruzione del registro eventi e incrociate con il registro accessi per ulteriori dati sui tempi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (Esegui script sul server) — script avviati da richieste dei client tramite l&apos;istruzione di script Esegui script sul server. Queste sessioni sono costruite dagli eventi di connessione e disconnessione dei client FileMaker Script nel registro accessi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato (verde) — lo script è terminato normalmente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di script (rosso) — lo script è terminato con un codice di errore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (arancione) — il programma ha superato il limite di tempo configurato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto (grigio) — il programma è stato fermato (arresto del server, istruzione di script non supportata, azione di un amministratore o arresto del processo FMSE).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>In esecuzione (blu, tratteggiato) — lo script è partito, ma nei dati di log caricati non è stato trovato alcun evento di fine.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni barra è una sessione di script; la sua posizione orizzontale e la sua larghezza mostrano quando è stata eseguita e quanto è durata. Il navigatore dei giorni (&lt; &gt;) scorre i giorni con dati.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una barra per vedere i dettagli della sessione: nome dello script, nome del programma, ora di inizio e di fine, durata, stato, database aperti e codici di errore con la loro descrizione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il filtro (Tutti / Programmi / PSoS) limita il diagramma a un tipo di sessione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafico di concorrenza sotto il diagramma di Gantt mostra quanti script erano in esecuzione contemporaneamente in ogni momento della giornata.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando sono caricati sia il registro eventi sia il registro accessi, la cronologia li incrocia per un quadro più completo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sessioni di programma che hanno un evento di avvio ma nessun evento di completamento nel registro eventi vengono abbinate agli orari di disconnessione del registro accessi, che forniscono l&apos;ora di fine mancante.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>I database aperti durante una sessione vengono identificati dagli eventi di apertura e chiusura del registro accessi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando una sessione ha un errore di script, il pannello dei dettagli mostra il codice di errore FileMaker con la sua descrizione dal dizionario integrato degli errori FileMaker. I motivi di interruzione sono presi direttamente dal testo descrittivo del registro eventi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su &quot;Spiega questi risultati&quot; per un&apos;analisi IA dell&apos;attività degli script del giorno corrente. L&apos;IA riporta prima i problemi (timeout, interruzioni ed errori), poi i conflitti di programmazione e i suggerimenti di ottimizzazione.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script che vanno sempre in timeout — potrebbe essere necessario aumentare il limite di tempo del programma, oppure ottimizzare lo script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi sovrapposti — più script eseguiti contemporaneamente possono contendersi le risorse del server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di script ricorrenti — il codice di errore dice cosa non funziona.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi interrotti — il motivo dell&apos;interruzione (server arrestato, istruzione di script non supportata, azione dell&apos;amministratore) dice perché.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni in esecuzione senza fine — il file di log potrebbe essere stato troncato, o lo script potrebbe essere davvero bloccato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni PSoS molto lunghe — possono derivare da uno script attivato da un client che dura troppo e occupa uno slot del motore di script del server.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di sessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati delle sessioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggere il diagramma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Arricchimento tra log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca codici di errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi IA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,654 +1266,654 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa cercare</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modello IA analizza i tuoi dati di log e riporta i risultati principali. Per impostazione predefinita viene eseguito al 100% in locale tramite Ollama o LM Studio, e nulla lascia il tuo computer. Puoi anche collegare un tuo endpoint personalizzato o cloud (come OpenAI); i dati analizzati vengono allora inviati a quell&apos;endpoint. Quorvane contrassegna il modello selezionato come Locale o Remoto, così è sempre chiaro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta collegato un provider, un pulsante viola &quot;Spiega questi risultati&quot; compare nella barra degli strumenti di ogni vista i cui dati filtrati rientrano nella finestra di contesto del modello. Fai clic per un&apos;analisi IA una tantum dei dati che stai guardando.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane rileva automaticamente all&apos;avvio Ollama e LM Studio locali, e puoi anche collegare qualsiasi endpoint compatibile con OpenAI. I modelli di tutti i provider collegati compaiono in un unico selettore.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama — scaricalo da ollama.com e scarica un modello (ad esempio &quot;ollama pull qwen2.5:14b&quot;); poi viene eseguito da solo in background.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio — scaricalo da lmstudio.ai, carica un modello, poi avvia il server locale dalla scheda Developer di LM Studio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato o cloud — fai clic su Gestisci connessioni per aggiungere qualsiasi endpoint compatibile con OpenAI: uno strumento locale su una porta personalizzata, un server nella tua rete o un provider cloud (OpenAI, Gemini e altri) usato con la tua chiave API. Le chiavi sono conservate nel portachiavi di sistema (tramite il Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se avvii un provider locale dopo aver aperto Quorvane, fai clic sul pulsante di aggiornamento nella schermata Assistente IA. Gli endpoint personalizzati e cloud compaiono appena vengono aggiunti.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il modello dal menu a discesa nella schermata Assistente IA. I dettagli del modello mostrano la famiglia, il livello di quantizzazione e la dimensione della finestra di contesto. Ogni modello è contrassegnato con il suo provider (Ollama, LM Studio o una connessione personalizzata/cloud).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigliato: 7B parametri o più (di solito circa 4 GB o più su disco). I modelli più piccoli tendono a inventare dettagli che nel log non ci sono affatto, come nomi utente, nomi di programmi, schemi di errore o eventi inventati. Verifica sempre l&apos;output dell&apos;IA rispetto ai dati grezzi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punto ideale per la maggior parte degli utenti: un modello 7B, come &quot;qwen2:7b&quot; o &quot;llama3:8b&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli più grandi (14B+) — la migliore qualità di analisi, ma richiedono più RAM e possono causare rallentamenti evidenti. Un modello da 20B o più può superare la memoria disponibile di un computer da 16 GB e bloccare l&apos;intero sistema.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra di contesto decide quanti dati di log l&apos;IA può analizzare in una volta. Metà è riservata alla risposta dell&apos;IA, il che determina il &quot;budget del prompt&quot; per i dati. Quando i dati filtrati superano il budget del prompt, il clic sul pulsante apre un pannello con i dettagli sull&apos;uso dei token e suggerimenti per ridurre il set di dati; il pannello si aggiorna in tempo reale mentre regoli l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per i modelli noti la finestra di contesto viene compilata automaticamente, ma puoi sovrascriverla facendo clic sul valore e impostando una dimensione personalizzata. Questo aiuta con i modelli che Quorvane non riconosce, perché alcuni provider non indicano la dimensione del contesto. La sovrascrittura viene ricordata per ogni modello.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni vista ha la sua domanda predefinita, che viene inviata all&apos;IA quando fai clic su &quot;Spiega questi risultati&quot;. Per cambiare la domanda, apri Impostazioni (%1) → Prompt IA e modifica il prompt di una qualsiasi delle 17 viste supportate. Un badge &quot;personalizzato&quot; compare accanto alle viste modificate, e Ripristina su una vista personalizzata ripristina il predefinito. Le personalizzazioni restano valide tra un avvio e l&apos;altro di Quorvane.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe selezionate — in qualsiasi tabella dati, seleziona una o più righe, fai clic con il pulsante destro e scegli Analizza riga con IA (o Analizza N righe con IA quando sono selezionate più righe, dove N è il loro numero) per far analizzare solo quelle voci.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste dei log — analizza l&apos;intero set di dati filtrato del tipo di log corrente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di prestazioni (passaggio 3) — analizza i colli di bottiglia, le operazioni principali e i dati dei client del tuo approfondimento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log (passaggio 2) — analizza l&apos;intera cronologia dell&apos;incidente con tutte le sue anomalie, per l&apos;analisi della causa principale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funziona pienamente senza alcun provider LLM installato. Il pulsante IA è allora nascosto e nessun elemento legato all&apos;IA compare nelle viste di analisi. La voce Assistente IA della barra laterale mostra le istruzioni di configurazione se vuoi attivare l&apos;assistente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Provider supportati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzare i prompt IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove compare l&apos;IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza provider</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente IA</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Database Design Report (DDR) è un&apos;esportazione XML dello schema completo del tuo file FileMaker: tabelle, campi, script, account e relazioni. Importare un DDR permette a Quorvane di trasformare gli ID opachi dei tuoi log in nomi significativi e di mostrare il contesto dello schema che spiega i problemi di prestazioni.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il database in FileMaker Pro con privilegi di accesso completo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti → Database Design Report</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file o i file, scegli il formato XML e salva.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato è un file chiamato `&lt;dbname&gt;_fmp12.xml`. Schemi più grandi producono file più grandi; DDR di diverse centinaia di megabyte sono normali e supportati.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Importa DDR nella barra laterale, nella sezione Schema.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina un file XML DDR sulla zona di rilascio, o fai clic su Scegli file…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi caricare più DDR, uno per database.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi dei database vengono abbinati senza distinguere maiuscole e minuscole, togliendo `.fmp12`.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — la colonna Destinazione risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello Destinazioni principali della vista Chiamate principali — acquisisce le colonne Record, Calcoli non memorizzati e Non indicizzati. Espandere una riga mostra i dettagli a livello di campo con tipo, indicizzazione e indicatori di convalida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di prestazioni passaggio 3 — la stessa risoluzione dei nomi di tabelle e campi, e le stesse colonne di stato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un DDR è un&apos;istantanea presa al momento dell&apos;esportazione. Le modifiche allo schema successive (tabelle rinominate, nuovi campi, convalide modificate) non sono visibili finché non lo esporti e importi di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati DDR non vengono conservati tra un avvio e l&apos;altro di Quorvane; importali di nuovo dopo un riavvio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>I log di database senza un DDR importato continuano a mostrare gli ID grezzi, come ripiego.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta: questa funzione è nuova nella versione 1.3 e crescerà nelle versioni future (un visualizzatore delle istruzioni di script, i set di privilegi degli account, un browser completo dello schema).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare un DDR da FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare in Quorvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa viene arricchito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa DDR (Beta)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane analizza e visualizza i file di log di FileMaker Server per aiutarti a diagnosticare problemi di prestazioni, seguire l&apos;attività dei client e capire come si comporta il tuo server.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane è sviluppato in inglese, e questa traduzione è stata prodotta con l&apos;aiuto della tecnologia. Se noti formulazioni o grammatica migliorabili, scrivici a %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica i file di log dall&apos;Admin Console di FileMaker Server, nella sezione &quot;Registrazione&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina i file di log nell&apos;area di importazione, o fai clic su Scegli file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i file in attesa. Quorvane rileva da solo il tipo di log di ogni file.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Avvia analisi per caricare e analizzare i file di log in attesa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la barra laterale per spostarti tra le viste dei log caricati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;analisi, il dashboard Panoramica mostra una scheda per ogni tipo di log caricato, con il numero di voci e l&apos;intervallo di date. Fai clic su una scheda, o usa la barra laterale, per aprire la vista di analisi dettagliata di quel log con grafici, filtri e una tabella dati ricercabile.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio rapido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa vedrai</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi passi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina file .log o .txt nell&apos;area di importazione, o fai clic su Scegli file per selezionarli nel browser dei file. Puoi importare più file alla volta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima dell&apos;analisi, i file di log scelti attendono in un&apos;area di preparazione che mostra per ogni file il tipo di log rilevato, la dimensione e la data di modifica. Lì puoi rimuovere singoli file prima dell&apos;analisi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane rileva il tipo di log dal nome del file o dal suo contenuto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file duplicati (file con lo stesso nome) vengono esclusi automaticamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono supportati file fino a 200 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file di log i cui nomi sono stati cambiati a mano o dalla rotazione dei log vengono comunque rilevati automaticamente, ad esempio Event_old.log, Event_1.log o fmodata.log.1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file non riconosciuto mostra un indicatore di tipo Sconosciuto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la prima importazione, Aggiungi altri file nella barra laterale importa altri log senza cancellare i dati già caricati. Le nuove voci vengono unite ai dati caricati prima.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Come importare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dei file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere altri file</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare i file di log</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il generatore produce dati di log realistici ma fittizi per tutti i 13 tipi di log, così puoi esplorare le funzioni di Quorvane senza file di log reali di FileMaker Server. I dati generati includono picchi di prestazioni correlati che funzionano con l&apos;approfondimento della risoluzione problemi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Genera log di esempio nella schermata iniziale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli quante voci generare per tipo di log, da 100 fino a 100.000.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Genera e attendi un momento che l&apos;analisi sia terminata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane genera 14 giorni di dati e poi passa alla Panoramica, proprio come dopo l&apos;importazione di file reali.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il generatore crea un unico insieme condiviso di client, database e finestre di picco delle prestazioni, così che:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli stessi nomi di client compaiono nelle viste Statistiche client e Chiamate principali.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>I picchi di prestazioni in Statistiche server hanno un&apos;attività corrispondente nelle viste Statistiche client e Chiamate principali.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione problemi di prestazioni può approfondire dai picchi ai client e fino alle singole operazioni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro eventi e il registro accessi fanno riferimento agli stessi database e client.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si usa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati correlati</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatore di log di esempio</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>File → Impostazioni…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un argomento</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro per data</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle dati ed esportazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Load Schedules</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti e scorciatoie</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di log</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grafico a linee del volume delle richieste e degli errori nel tempo, con intervalli che si adattano all&apos;arco temporale del log. Trascina sul grafico per filtrare la tabella dati su quell&apos;intervallo di tempo; rilasciando il trascinamento lo applichi, e il pulsante Cancella sopra il grafico lo reimposta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di errore — una tabella cliccabile con codice di errore, descrizione e conteggio. Fai clic su una riga per filtrare la tabella dati su quel codice di errore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errori — una casella di controllo che mostra solo le voci di errore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri di riga dai pannelli di dettaglio, dalla cronologia e dalla tabella degli errori — una barra indicatrice dei filtri mostra i filtri attivi, con un pulsante che li cancella.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log Data API registra tutte le richieste HTTP a FileMaker Data API e le loro risposte, con metodo, endpoint, codici di errore, IP del client, account e database a cui si è acceduto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque schede cliccabili: Richieste totali, Errori, IP univoci, Account e Database. Fai clic su IP univoci, Account o Database per aprire un pannello di dettaglio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando è connessa a un server attivo, la vista mostra il limite di sessioni PSOS, la soglia di accodamento FMSE, gli IP univoci osservati e l&apos;uso della Data API riportato dal server (numero di chiamate e larghezza di banda).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodi HTTP — un grafico a torta di come le richieste si dividono tra GET, POST, PATCH, DELETE e PUT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre un pannello di dettaglio è aperto, i grafici sono nascosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una scheda statistica (IP, Account o Database) per aprire un pannello di dettaglio per ogni entità:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per indirizzo IP — Richieste, Errori, Account, Database e Metodi HTTP per IP. Fai clic su una riga per filtrare la tabella principale su quell&apos;IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per account — Richieste, Errori, IP, Database e Metodi per account. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per database — Richieste, Errori, IP, Account e Metodi per database. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP, Nome account e Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi di errore elevati — un&apos;ampia quota di errori può indicare client API configurati male o problemi di autenticazione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo IP che produce la maggior parte degli errori — può trattarsi di un&apos;integrazione malfunzionante o di un bot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di codici di errore 401 (non autorizzato) — possono indicare token scaduti o problemi con le credenziali.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di errore 952 o errori sui formati — spesso client API che chiedono formati inesistenti.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1842,20 +1929,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede di riepilogo</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto del server</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1869,14 +1956,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannelli di dettaglio</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1884,7 +1971,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1899,1342 +1986,1342 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella dati</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log OData registra tutte le richieste OData API a FileMaker Server. Viene analizzato come nella vista Data API, con pannelli di dettaglio e approfondimento con clic per filtrare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque schede cliccabili: Richieste totali, Errori, IP univoci, Account e Database. Fai clic su IP, Account o Database per aprire un pannello di dettaglio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodi HTTP — un grafico a torta di come le richieste si dividono tra i metodi di richiesta.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Come nella vista Data API, ci sono dettagli per indirizzo IP, account e database, e il clic su una loro riga filtra la tabella principale. I nomi dei database sono presi dall&apos;URL dell&apos;endpoint OData (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP e Nome account; non c&apos;è una colonna Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log dell&apos;Admin Console registra gli avvisi e le notifiche della FileMaker Admin Console, tra cui avvisi sulle soglie di CPU e memoria, errori dei componenti e messaggi informativi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei schede cliccabili che fungono anche da filtri:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali — fai clic per cancellare tutti i filtri.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori, Avvisi, Info — fai clic su una per filtrare per gravità.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi CPU, Avvisi memoria — fai clic su una per filtrare per tipo di notifica.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il filtro per gravità e quello per tipo di notifica si escludono a vicenda: sceglierne uno cancella l&apos;altro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per componente — un grafico a torta degli 8 componenti che generano più avvisi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di notifica — un grafico a barre dei 10 tipi di notifica più frequenti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pannello elenca gli 8 messaggi che si ripetono più spesso. Prima di confrontare i messaggi, ogni numero al loro interno è sostituito da &quot;#&quot; (normalizzazione), così che, ad esempio, &quot;CPU at 85%&quot; e &quot;CPU at 92%&quot; ricadano in un unico schema.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, Indirizzo IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi CPU — una CPU costantemente alta può indicare script fuori controllo, calcoli complessi o hardware sottodimensionato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi memoria — il server potrebbe aver bisogno di più RAM, o la sua cache potrebbe essere troppo piccola.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi ripetuti — un messaggio che ricorre molte volte indica spesso un problema di configurazione persistente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi più ripetuti</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log Eventi script registra gli errori degli script FileMaker eseguiti dai programmi sul server e dalle chiamate Esegui script sul server (PSoS). Ogni voce contiene il codice di errore FileMaker, il programma o l&apos;attivazione PSoS, il database, e lo script e l&apos;istruzione non riusciti.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro schede: Eventi totali, Script univoci, Codici errore (il numero di codici di errore FileMaker distinti) e Programmi (il numero di attivazioni distinte).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grafico a linee mostra gli errori di script nel tempo. Trascina sul grafico per filtrare la tabella dati su quell&apos;intervallo di tempo; rilasciando il trascinamento applichi l&apos;intervallo, e Cancella sopra il grafico lo reimposta.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti e tre i grafici sono interattivi: fai clic su una barra per filtrare la tabella dati sul valore di quella barra. I filtri di grafici diversi si possono combinare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori principali — un grafico a barre orizzontali dei 10 codici di errore principali, con le loro descrizioni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script con più errori — un grafico a barre orizzontali dei 10 script che producono più errori.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazioni con più errori — un grafico a barre orizzontali dei 10 programmi o attivazioni PSoS che producono più errori.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre una barra è selezionata, un badge a pillola accanto al titolo del grafico mostra il filtro attivo, con un pulsante che lo cancella.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma/Attivazione, Database, Script, N. istruzione e il testo dell&apos;istruzione. Descrizione errore spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore 401 (nessun record trovato) — molto comune nelle chiamate PSoS e spesso innocuo, ma volumi elevati possono indicare script inefficienti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore 301 (record bloccato) — indica una contesa per i blocchi dei record negli script sul server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo script che produce la maggior parte degli errori — segno che va corretto o che gli serve una gestione degli errori.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori provenienti da un programma particolare — il programma potrebbe operare su dati obsoleti o essere eseguito in un momento sbagliato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia eventi script</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log Errori script registra gli errori degli script sul server quando l&apos;istruzione di script &quot;Imposta registrazione errori&quot; è attiva (FileMaker Server 2023 e successivi). Ogni voce contiene il file di database, l&apos;account, lo script e l&apos;istruzione in cui si è verificato l&apos;errore, il codice di errore FileMaker e un parametro personalizzato facoltativo che lo script passa a &quot;Imposta registrazione errori&quot;. Il log completa Eventi script: Eventi script riguarda l&apos;esecuzione dei programmi e delle chiamate PSoS, mentre questo log è il registro dedicato degli errori all&apos;interno degli script.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro schede: Errori totali, Script coinvolti, Istruzioni coinvolte e Codici errore (il numero di codici di errore FileMaker distinti).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grafico a linee mostra gli errori nel tempo. Trascina sul grafico per filtrare la tabella dati su quell&apos;intervallo; rilasciando il trascinamento lo applichi, e Cancella lo reimposta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti e tre i grafici sono interattivi: fai clic su una barra per filtrare la tabella dati. I filtri si combinano.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore principali — i 10 codici di errore FileMaker principali, con le loro descrizioni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script con più errori — i 10 script che producono più errori.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni con più errori — le 10 istruzioni di script che producono più errori.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, File, Account, Script, Istruzione, N. istruzione, Errore (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), Sessione e Parametro. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il parametro personalizzato passato a &quot;Imposta registrazione errori&quot; può essere testo semplice o JSON. Quando è JSON, la cella Parametro mostra un badge &quot;{ }&quot;; fai clic sul badge per vedere il JSON formattato e selezionabile in un riquadro. (Registrare JSON strutturato in questo parametro è una convenzione comune e consigliata.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi l&apos;istruzione di script &quot;Imposta registrazione errori&quot; ai tuoi script e attivala sul server. L&apos;output va in FMSEScriptErrors.log nella cartella Logs del server. La documentazione di FileMaker contiene i dettagli.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo script o istruzione che produce la maggior parte degli errori — il primo punto in cui aggiungere la gestione degli errori.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori identici ripetuti in una breve finestra di tempo — spesso un ciclo che incorre sempre nello stesso errore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore 101 (record mancante) o 401 (nessun record corrispondente) — comuni nella logica di ricerca e nei cicli. Possono essere innocui, ma un volume elevato può indicare un problema di logica.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo di log è nuovo ed è contrassegnato come BETA nella barra laterale. Le segnalazioni di problemi di analisi e gli altri commenti aiutano a decidere come svilupparlo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia errori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare questo log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione a un FileMaker Server attivo è facoltativa e arricchisce l&apos;analisi dei log con il contesto in tempo reale del server. La connessione è in sola lettura: nessuna impostazione del server viene modificata.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome host del server (ad es. fms.example.com).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci le credenziali dell&apos;Admin Console (nome utente e password).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona Salva nel portachiavi per ricordare le credenziali la volta successiva; vengono conservate nel portachiavi di sistema (tramite il Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Connetti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il server usa un certificato autofirmato, ti viene chiesto se considerarlo attendibile. Accettandolo la decisione viene salvata, così non ti viene più chiesto per quell&apos;host.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file di log si importano a mano: scaricali dall&apos;Admin Console di FileMaker Server, in Configurazione → Registrazione, poi trascinali nell&apos;area di importazione o usa Scegli file. La connessione al server attivo serve solo ad arricchire l&apos;analisi: aggiunge contesto in tempo reale ma non trasferisce file di log.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la connessione, nelle viste dei log pertinenti compare un contesto aggiuntivo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il banner informativo del server, con nome e versione del server, numero di file e client e informazioni sulla licenza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali: le dimensioni dei file di database e il loro stato di crittografia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi: le definizioni dei programmi, la configurazione dei backup e i plug-in installati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server: la dimensione della cache e il numero massimo di connessioni, come linee di riferimento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API: il limite PSOS, la soglia di accodamento FMSE e le statistiche di uso delle API.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi: i valori di timeout delle sessioni e lo stato di ODBC/JDBC.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funziona pienamente senza connessione al server. Tutte le sezioni di arricchimento sono nascoste finché non è connesso; non si perde alcuna funzione, solo il contesto aggiuntivo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificati SSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare i log nell&apos;app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Arricchimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza connessione</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro eventi registra gli eventi a livello di server: errori, avvisi, riavvii, esecuzioni di programmi, disconnessioni di client e operazioni sui database. Spesso è il primo posto in cui guardare quando qualcosa va storto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro schede in alto mostrano Voci totali, Errori, Avvisi e Riavvii server per l&apos;intervallo di date corrente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando vengono trovati eventi rilevanti compaiono pannelli comprimibili. Fai clic sull&apos;intestazione di un pannello per espanderlo o comprimerlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresti anomali dei processi rilevati — elenca gli arresti anomali segnalati come evento 701, con data, ora e descrizione. Vale sempre la pena indagare.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzioni dei programmi — elenca le esecuzioni di programmi interrotte con data, ora e motivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessioni dei client — mostra quante disconnessioni ci sono state e se è stato rilevato un raggruppamento. 3 o più disconnessioni in una finestra di 2 minuti indicano un problema di rete lato server piuttosto che problemi di singoli client.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID evento di errore principali — i 10 ID evento di errore più frequenti, ciascuno con il numero di occorrenze e una descrizione di esempio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi del server — una tabella di riepilogo con, per ogni programma, il numero di esecuzioni, errori di script, timeout e interruzioni e l&apos;ultima esecuzione, come risulta dai log caricati. Le esecuzioni sono contate dagli eventi del server stesso che segnalano l&apos;esecuzione di un programma, quindi sono inclusi anche i programmi che non eseguono script, come i backup. Durante la connessione al server, una colonna Attivato mostra lo stato attuale di ogni programma.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità — un selettore segmentato che mostra tutte le voci, solo gli errori o solo gli avvisi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria — un menu a discesa che filtra per categoria di evento. Offre solo le categorie presenti nel log corrente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Gravità (un badge colorato), ID evento, Categoria, Server e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresti anomali dei processi (evento 701) — componenti di FileMaker Server si sono arrestati in modo anomalo e sono stati riavviati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzioni dei programmi — programmi non completati, spesso a causa di un timeout o di errori di script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessioni dei client raggruppate — molte disconnessioni in una breve finestra indicano un problema del server o della rete.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID evento di errore ripetuti — un ID evento che ricorre centinaia di volte suggerisce un problema sistemico.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannelli di avviso</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro accessi registra ogni connessione e disconnessione dei client, ogni apertura e chiusura di un database e ogni tentativo di accesso negato. Mostra chi si connette, quando e da quale applicazione.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque schede mostrano Voci totali, Utenti univoci, Connessioni, Database e i tentativi di accesso negati. Il numero di accessi negati è evidenziato in rosso quando non è zero.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la connessione a un server attivo, un pannello informativo mostra il timeout di sessione dei client Pro e Go, il timeout di WebDirect e se ODBC/JDBC è attivato, il che aiuta a capire gli schemi di disconnessione.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dettaglio per database con Aperture, Utenti univoci e Ultimo accesso, mostrato accanto al grafico a torta Tipi di client.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul nome di un database per filtrare la tabella dati principale sulle voci di quel database; fai clic di nuovo per rimuovere la selezione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la connessione a un server attivo compaiono altre colonne: Stato (un punto colorato), il numero attuale di client e la dimensione del file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la connessione a un server, un&apos;icona a lucchetto compare accanto a ogni database crittografato (crittografia dei dati inattivi).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla freccia di una riga con client connessi per espanderla e vedere chi è connesso ora, con nome account, set di privilegi e durata della connessione.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di client — un grafico a torta delle connessioni per tipo di client (Pro, Go, WebDirect, Data API, ODBC).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre un filtro è attivo i grafici sono nascosti, così i risultati filtrati hanno più spazio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabella con una riga per utente (client) che mostra Connessioni, Aperture DB, DB univoci, il numero di accessi negati (in rosso quando non è zero), Ultima versione, Prima visita e Ultima visita.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un selettore segmentato sopra la tabella filtra per tipo di client (Pro, Go, WebDirect e altri).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una riga per filtrare la tabella dati principale sulle voci di quell&apos;utente; fai clic di nuovo per rimuovere la selezione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonna Ultima versione mostra la versione di FileMaker Pro più recente con cui ogni utente si è connesso, il che aiuta a trovare client con versioni obsolete.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la connessione a un server attivo, un punto verde segna gli utenti connessi ora, e compaiono le colonne Durata e DB aperti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla freccia di una riga per espanderla e vedere quali database ha aperto quell&apos;utente, con nome account e set di privilegi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione — un menu a discesa che filtra per tipo di azione (connessione, disconnessione, apertura, chiusura, negato e altre).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client — fai clic su una riga utente nella tabella di riepilogo per filtrare per quel client.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante Cancella reimposta tutti i filtri.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne della tabella sono Timestamp, Azione (un badge colorato), Client, Tipo, Database, Account, IP e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativi di accesso negati — possono indicare credenziali errate, privilegi revocati o tentativi di brute force.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti con versioni vecchie di FileMaker — possono causare problemi di compatibilità.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture di database inattese — database aperti da client sconosciuti o in orari insoliti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molte disconnessioni di utenti particolari — possono indicare una rete instabile per quel client.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo attività database</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo attività utenti</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i pulsanti predefiniti nella barra degli strumenti per filtrare rapidamente un intervallo di tempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultime 24 ore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 7 giorni (il predefinito all&apos;importazione)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 14 giorni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dati — mostra tutto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i selettori di data Da e A per impostare un intervallo di tempo personalizzato. Il filtro si applica globalmente a tutte le viste dei log caricati, quindi passando da un log all&apos;altro la finestra temporale resta la stessa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;importazione, il filtro per data è impostato sugli ultimi 7 giorni, contati a ritroso dalla voce di log più recente. Se i tuoi log sono più vecchi, passa a &quot;Tutto&quot; per vedere tutti i dati.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La maggior parte dei grafici temporali supporta la selezione di un intervallo trascinando per filtrare. Fai clic e trascina su un grafico a linee nelle viste Registro eventi, Registro accessi, Data API, OData, Eventi script, Chiamate principali, Statistiche client, Statistiche server, Admin Console o WPE per evidenziare un intervallo di tempo; sotto il cursore compare una banda blu. Rilascia il mouse per applicare l&apos;intervallo, e la tabella dati sottostante viene filtrata sulle voci di quella finestra.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il filtro per intervallo appartiene a una sola vista e si aggiunge al filtro per data globale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su &quot;Cancella&quot; sopra il grafico per reimpostare l&apos;intervallo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare un nuovo intervallo mentre ne è attivo uno lo sostituisce.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server ha tre grafici (Client, Prestazioni, I/O disco) — trascinare su uno qualsiasi di essi evidenzia l&apos;intervallo su tutti e tre insieme.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazioni rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo personalizzato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro per intervallo sui grafici temporali</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi nel campo di ricerca per filtrare le righe su tutte le colonne. Una riga corrisponde quando uno qualsiasi dei valori delle sue colonne contiene il testo scritto. Il filtro viene eseguito in background, così Quorvane resta reattivo anche con grandi set di dati.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sull&apos;intestazione di una colonna per passare da uno stato di ordinamento all&apos;altro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo clic: ordine crescente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo clic: ordine decrescente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzo clic: rimuove l&apos;ordinamento e riporta le righe all&apos;ordine che avevano prima.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tabelle mostrano 50 righe per pagina. Usa i controlli di pagina in basso per spostarti tra le pagine; viene mostrato l&apos;intervallo corrente, ad esempio &quot;1-50 di 1.234&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante di esportazione salva la vista corrente come file CSV. L&apos;esportazione contiene tutte le righe, non solo la pagina corrente, ed esegue l&apos;escape dei campi per la compatibilità con i fogli di calcolo, inclusa la protezione contro l&apos;iniezione di formule.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa il mouse su una cella per vederne il contenuto completo in un suggerimento, utile per descrizioni o messaggi lunghi che la tabella tronca. Passando il mouse sui codici di errore compare la loro descrizione dal dizionario integrato dei codici di errore FileMaker.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane offre due modi di stampare:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intera vista — premi %1 (o scegli File → Stampa) per stampare tutto ciò che stai guardando: i grafici correnti, la tabella dati filtrata e i filtri attivi. Un&apos;analisi IA che hai eseguito viene aggiunta in fondo. Le viste degli strumenti come la Cronologia attività vengono stampate automaticamente in orizzontale.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la tabella — il pulsante Stampa nella barra degli strumenti della tabella stampa solo le righe mostrate, senza grafici. Per stampare più righe, aumenta prima il selettore delle righe per pagina. Le stampe delle tabelle sono sempre in orizzontale.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log Chiamate principali (TopCallStats) registra le operazioni di database più costose sul server, con tempo trascorso, tempo di attesa (blocco record), tempo I/O e byte di rete. È il log principale per diagnosticare le prestazioni lente.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei schede: Chiamate totali, Media trascorso, Max trascorso, Attesa totale, I/O totale e Client univoci.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate lente (oltre 250 ms) — mostrate con il loro numero e la loro percentuale su tutte le chiamate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate molto lente (oltre 1 s) — mostrate separatamente quando ce ne sono.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista classifica automaticamente il collo di bottiglia principale dalla ripartizione del tempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco record — domina il tempo di attesa. Rivedi gli script che modificano i record e li tengono aperti troppo a lungo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O disco — domina il tempo I/O. Può indicare problemi di prestazioni dello storage o grandi calcoli non memorizzati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione/Rete — domina il tempo di elaborazione, spesso per ricerche complesse o campi riassunto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione del tempo — un grafico a torta delle quote di tempo di attesa (arancione), I/O (rosso) ed elaborazione (blu).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni principali — un grafico a barre orizzontali delle 10 operazioni principali, con un selettore segmentato che passa tra Chiamate (conteggio), Tempo trascorso, Attesa e I/O; il colore delle barre cambia con la metrica scelta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento tempo trascorso — un grafico a linee del tempo trascorso massimo e medio nel tempo. Trascina sul grafico per filtrare la tabella dati su quell&apos;intervallo di tempo; rilasciando il trascinamento lo applichi, e Cancella sopra il grafico lo reimposta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client più attivi — un grafico a barre orizzontali dei 10 client principali per numero di chiamate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa di calore attività — una griglia di date per ore che mostra l&apos;intensità del tempo trascorso. Ogni cella rappresenta un&apos;ora di un giorno; fai clic su una cella per filtrare la tabella dati su quell&apos;ora.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro operazione — un menu a discesa che mostra un solo tipo di operazione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sulla mappa di calore — filtra la tabella sulla data e l&apos;ora scelte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sul grafico di andamento — filtra la tabella sul timestamp scelto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri di grafico combinati — entrambi i filtri dei grafici possono essere attivi contemporaneamente e si sommano.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillole dei filtri — i filtri attivi compaiono come pillole blu con un pulsante Cancella tutto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Trascorso, Attesa, I/O, Rete in, Rete out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna Dimensione file e una colonna con lo stato di crittografia.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi trascorsi in rosso — le operazioni che durano più di 1 secondo valgono quasi sempre un&apos;indagine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti caldi nella mappa di calore — celle concentrate con tempo trascorso elevato indicano problemi di prestazioni che si ripetono in certi orari.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo client che domina il grafico dei client più attivi — potrebbe eseguire uno script o un processo inefficiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di attesa dominante — indica una contesa sui blocchi dei record tra utenti.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle chiamate lente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificazione del collo di bottiglia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri e interazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazioni principali</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client registra a intervalli regolari l&apos;uso delle risorse di ogni client: chiamate remote, tempo trascorso, tempo di attesa, tempo I/O e byte di rete. Usalo per trovare i client che usano più risorse del server.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei schede: Intervalli totali, Client univoci, Chiamate totali, Trascorso totale, Max trascorso (il peggior singolo intervallo di un client) e Rete totale (byte).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista segnala i client il cui tempo trascorso supera la media di oltre 2 deviazioni standard. Quando ne trova, un pannello di avviso ne elenca fino a 10 per nome.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiori consumatori di risorse — un grafico a barre orizzontali dei 10 client principali per tempo trascorso totale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione del tempo — un grafico a barre orizzontali impilate di attesa (arancione), I/O (ciano) ed elaborazione (viola) per gli 8 client principali. Mostra a colpo d&apos;occhio se il tempo di un client va nell&apos;attesa dei blocchi, nell&apos;I/O disco o nell&apos;elaborazione.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote nel tempo — un grafico a linee del volume di chiamate nel tempo. Trascina sul grafico per filtrare la tabella dei dati grezzi su quell&apos;intervallo di tempo; rilasciando il trascinamento lo applichi, e Cancella sopra il grafico lo reimposta.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervalli, Chiamate, Trascorso, Max trascorso, Attesa, I/O, Byte in e Byte out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico Chiamate remote. Le sue colonne sono Timestamp, Client, Chiamate, Trascorso, Attesa, I/O, Rete in e Rete out, e puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client anomali — i client segnalati potrebbero eseguire script inefficienti o elaborare set di dati insolitamente grandi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto elevato tra tempo di attesa e tempo trascorso — un client che passa la maggior parte del tempo in attesa subisce i blocchi dei record da parte di altri utenti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi improvvisi nel grafico Chiamate remote — possono coincidere con script programmati o operazioni batch.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un client con tempo trascorso molto più alto degli altri — spesso indica uno script o un flusso di lavoro particolare che vale la pena ottimizzare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento anomalie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella di riepilogo client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client grezze</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server registra a intervalli regolari i dati aggregati sullo stato del server: client connessi per tipo, rapporto di riscontri cache, chiamate remote al secondo, tempo trascorso, di attesa e I/O per chiamata, e throughput del disco. È la vista d&apos;insieme delle prestazioni del server nel tempo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei schede: Max database aperti (il picco), Max client (il picco), Max chiamate/s, Media riscontri cache %, Min riscontri cache % (il calo peggiore) e Intervalli (il numero di punti dati).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una serie di controlli automatici dello stato, ciascuno con un indicatore di gravità colorato: blu per sano, arancione per avviso, rosso per critico:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto riscontri cache — avviso sotto il 99 percento, critico sotto il 95 percento. Mostra la dimensione della cache configurata sul server mentre è connesso un server attivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote in corso — avviso da 3 chiamate simultanee, critico da 5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del tempo trascorso — segnala quando il tempo trascorso di picco supera 5 volte la media ed è sopra i 50 ms.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta — riporta la frequenza media di raccolta dei dati e avvisa quando le lacune superano 5 minuti (un possibile fermo).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura dei dati — consiglia almeno 14 giorni di dati per un&apos;analisi significativa della base.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client connessi nel tempo — un grafico a linee con serie separate per Pro, Go, WebDirect e ODBC, ciascuna mostrata solo se non è zero. Mentre è connesso un server attivo e il numero di client si avvicina al numero massimo di connessioni, una linea di riferimento rossa tratteggiata segna quel limite.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni per chiamata — un grafico a linee del tempo trascorso, di attesa e I/O per chiamata nel tempo. Mostra come cambiano le prestazioni durante la giornata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O disco — un grafico a linee del throughput di lettura e scrittura in KB/s nel tempo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DB, Cache %, Chiamate/s, RCIP, Trascorso/chiamata, Attesa/chiamata, I/O/chiamata, Rete in, Rete out, Lettura disco e Scrittura disco. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cali del rapporto di riscontri cache — anche pochi punti percentuali sotto 100 possono peggiorare molto le prestazioni. Valuta di dare al server una cache più grande.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi del tempo trascorso — mettili in relazione con l&apos;ora del giorno per trovare gli script programmati o i periodi di carico dietro i rallentamenti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di client vicino al limite della licenza del server — potrebbe essere necessario usare le connessioni con più parsimonia, o aggiornare la licenza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffiche di I/O disco — spesso coincidono con le finestre di backup o con grandi importazioni ed esportazioni.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione dello stato del server</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — apre una nuova finestra, uno spazio di lavoro indipendente sugli stessi log.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — stampa l&apos;intera vista.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — apre le Impostazioni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri altre finestre con %1 per guardare più log contemporaneamente. Tutte le finestre condividono gli stessi log caricati, il DDR e la connessione al server, ma ciascuna mantiene la propria vista, il proprio filtro per data e la propria sessione IA, così puoi ad esempio studiare Statistiche client in una finestra e Registro eventi in un&apos;altra, ciascuna filtrata su un intervallo di tempo diverso.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modo di lavorare comune: individua un picco a una certa ora in un log, poi apri una seconda finestra per vedere cosa facevano gli altri log in quel momento, senza perdere il punto. Cancella tutto chiude le finestre aggiuntive e torna alla schermata di importazione.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica insieme tutti e cinque i log principali (Event, Access, Stats, ClientStats, TopCallStats) per l&apos;analisi più completa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la risoluzione problemi quando indaghi sulle prestazioni; ti guida dai sintomi alla causa principale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la correlazione log quando sono caricati più tipi di log e vuoi incidenti trasversali ai log (ad esempio: gli errori di script coincidevano con i picchi di tempo trascorso?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il filtro per data sul periodo in esame, poi passa da una vista di log all&apos;altra; il filtro resta lo stesso in tutte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti al server per vedere le dimensioni dei file nella vista Chiamate principali. Un file grande con un alto volume di chiamate racconta una storia diversa da uno piccolo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Ollama o LM Studio in esecuzione, usa Spiega questi risultati per ottenere un&apos;analisi IA. Se il pulsante è disattivato a causa della dimensione dei dati, restringi il filtro per data.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in CSV per ulteriori analisi in Excel o per condividere i dati con l&apos;assistenza Claris.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella vista Statistiche server, i controlli della valutazione dello stato sono colorati:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde — sano, nessuna azione necessaria.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione — un avviso, merita un&apos;indagine.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso — critico, probabilmente incide sulle prestazioni.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rapporto di riscontri cache sotto il 99% spesso significa che il server ha bisogno di più RAM assegnata alla cache.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista Chiamate principali e la risoluzione problemi suddividono i colli di bottiglia delle prestazioni in tre categorie:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco record (tempo di attesa) — client in attesa di blocchi sui record detenuti da altri utenti. Ottimizza gli script in modo che rilascino prima i record.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O disco — letture e scritture su disco lente. Può indicare uno storage sottodimensionato o calcoli non memorizzati molto grandi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione — tempo di CPU sul server, spesso causato da ricerche complesse, calcoli non memorizzati o campi riassunto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sospetti che Quorvane non analizzi completamente i tuoi file di log, o vuoi aiutare a migliorare la copertura del parser, apri Impostazioni (%1) → Diagnostica e attiva Registra righe sconosciute. Nella barra laterale compare allora una nuova voce Righe sconosciute che mostra le righe di log che i parser non hanno potuto interpretare completamente, raggruppate per parser, con testo di esempio anonimizzato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito DISATTIVATO — attivalo solo per la risoluzione di problemi o per contribuire.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stringhe tra virgolette e gli indirizzi IP sono anonimizzati, ma altro testo che può identificare qualcuno può restare, quindi controlla il rapporto prima di inviarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Copia tutto&quot; copia negli appunti l&apos;intero rapporto anonimizzato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Invia allo sviluppatore&quot; apre una nuova e-mail già indirizzata a %1, con il rapporto negli appunti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivando l&apos;interruttore si cancellano tutte le voci registrate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Più finestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Buone pratiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggere la valutazione dello stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Capire i tipi di collo di bottiglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità diagnostica (righe sconosciute)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log degli arresti anomali WPE contiene la diagnostica degli arresti anomali del Web Publishing Engine, inclusa l&apos;identificazione del thread e gli stack trace. Queste voci indicano di solito un problema serio del processo Web Publishing Engine.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella elenca le voci di diagnostica degli arresti anomali con l&apos;identificazione del thread e mostra graficamente la profondità di ogni stack. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi voce — gli arresti anomali del Web Publishing Engine non sono normali, quindi ognuno merita un&apos;indagine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresti anomali che si ripetono in orari simili — possono indicare una particolare azione di un utente WebDirect o un processo programmato che provoca l&apos;arresto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack trace — sono ciò che va passato all&apos;assistenza Claris per la diagnosi.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log WPE registra l&apos;attività di richiesta del Web Publishing Engine: richieste ai suoi moduli XML e JSON, errori e dettagli dei client.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista ha quattro schede: Richieste totali, Errori, IP univoci e Account. Fai clic su IP univoci o Account per aprire un pannello di dettaglio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre è connesso un server attivo, la vista mostra se l&apos;avvio automatico del WPE è attivo. Quando l&apos;avvio automatico è disattivato e sono presenti errori gravi, la vista mostra un avviso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di modulo — un grafico a torta di come le richieste si dividono tra XML e JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore principali — un grafico a barre dei 10 codici di errore più frequenti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>I grafici sono nascosti mentre è attivo un filtro o un pannello di dettaglio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per indirizzo IP — per ogni indirizzo IP le Richieste, il numero di errori gravi, gli Account e i Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per account — per ogni account le Richieste, il numero di errori gravi, gli IP e i Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le colonne sono Timestamp, Gravità, IP client, Account, Modulo (XML/JSON), Errore FM, Byte e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione; i byte sono mostrati in unità leggibili. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori gravi — ogni voce di livello grave rappresenta una richiesta fallita completamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alto tasso di errori da un solo indirizzo IP — può indicare un&apos;applicazione web configurata male.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del modulo XML dove ci si aspetta solo JSON — potrebbe essere ancora in uso il vecchio Custom Web Publishing.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log Load Schedules registra l&apos;esito delle operazioni di importazione dei programmi: quali programmi sono stati caricati correttamente e quali avevano file mancanti o altri errori.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista ha quattro schede: Righe totali; Caricati (i programmi importati correttamente); File mancanti (i programmi i cui riferimenti a file mancano); Tipi di programma (il numero di tipi di programma distinti).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invece di una tabella dati convenzionale, la vista mostra ogni voce di programma come una scheda colorata secondo il tipo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde (Caricato) — il programma è stato importato correttamente; la scheda mostra nome e tipo del programma.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso (File mancante) — il programma fa riferimento a un file non trovato; la scheda mostra in rosso il percorso del file mancante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu (Riepilogo) — le righe di riepilogo del log di importazione.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio (Info) — righe informative.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci con un file mancante — il programma è configurato, ma il file di database non è dove il server lo aspetta. Ripristina il file o aggiorna il percorso del programma.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di programma inattesi — verifica che ogni programma elencato corrisponda alla configurazione del server che intendi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione a schede</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3329,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della richiesta.</translation>
     </message>
 </context>
 <context>
@@ -3250,12 +3337,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le credenziali (errore %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare le credenziali (errore %1).</translation>
     </message>
 </context>
 <context>
@@ -3263,27 +3350,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello &apos;%1&apos; non trovato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di streaming: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al provider LLM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuta una risposta non valida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati perché non sono nel formato corretto.</translation>
     </message>
 </context>
 <context>
@@ -3291,202 +3378,202 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma i backup nelle ore di minor carico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta i backup progressivi per ridurre l&apos;impatto sulla cache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora il tempo di recupero del rapporto di riscontri cache dopo i backup</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che l&apos;I/O dello storage di backup non saturi il disco</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca script o sessioni PSOS fuori controllo che consumano CPU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta l&apos;assegnazione di RAM del server con le impostazioni della dimensione della cache</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aumentare le risorse del server o di ridurre il carico di utenti simultanei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se in questa finestra erano in corso scansioni antivirus o aggiornamenti del sistema operativo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifica la tabella/i record bloccati dalle destinazioni di TopCallStats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi le istruzioni di script che mantengono i blocchi a lungo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta istruzioni Salva record/richieste negli script di lunga durata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se gli utenti lasciano record aperti nei formati collegati</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica quali script falliscono e i loro codici di errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi la gestione degli errori degli script — gli script falliti ritentano in modo aggressivo?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che gli script non lascino record bloccati in caso di errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se gli script programmati vengono eseguiti nei momenti di massimo utilizzo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nel registro eventi i dettagli dell&apos;arresto anomalo (evento 701)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina i log degli arresti anomali (fmscwpc) per gli stack trace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se l&apos;arresto anomalo è correlato a operazioni specifiche dei client</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che sul server sia installata l&apos;ultima patch di FMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora arresti anomali ricorrenti in orari simili</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi il volume di richieste Data API e i codici di errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se i client API ritentano le richieste fallite (amplificando il carico)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta una limitazione della frequenza delle API, se non è già configurata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la gestione delle sessioni API — le sessioni non chiuse consumano risorse</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina i codici di errore nei dettagli dell&apos;anomalia qui sopra per identificare la causa principale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che gli script abbiano una corretta gestione degli errori (Imposta cattura errori + Se Get(LastError))</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca chiamate PSoS in cui il gruppo trovato può essere vuoto — una fonte comune di errori 401 innocui</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il filtro Ometti errori in Soglie di rilevamento per escludere i codici di errore di disturbo noti</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina i codici di errore specifici — alcuni (come 401) possono indicare una logica applicativa prevista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se i client API inviano richieste malformate o chiedono formati mancanti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica le configurazioni delle tabelle correlate se gli errori riguardano relazioni vuote</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il filtro Ometti errori per escludere dal rilevamento i codici di errore innocui noti</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina gli ID evento specifici nei dettagli dell&apos;anomalia qui sopra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ID evento ricorrenti che possono indicare un problema persistente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con la vista Registro eventi per il contesto completo di ogni errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il filtro Ometti errori per escludere dal rilevamento gli ID evento innocui noti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica i fattori esterni: aggiornamenti del sistema operativo, scansioni antivirus, I/O dello storage di backup</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la risoluzione problemi di prestazioni per un approfondimento dettagliato del tempo trascorso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina l&apos;utilizzo dell&apos;hardware del server in questa finestra</translation>
     </message>
 </context>
 <context>
@@ -3494,12 +3581,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di log (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo semplice (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3507,132 +3594,132 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni di database più costose con ripartizione dettagliata dei tempi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi del server, errori, esecuzione dei programmi e gestione dei processi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni e disconnessioni dei client e schemi di accesso ai database</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo di risorse e metriche di prestazione per client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato aggregato del server: riscontri cache %, client, I/O disco, chiamate/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di esecuzione degli script dalle attività programmate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori degli script sul server: quale script, istruzione e codice di errore (Imposta registrazione errori)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività di richiesta/risposta di FileMaker Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività di richiesta/risposta di OData API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi dell&apos;Admin Console, notifiche su CPU/memoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Publishing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica degli arresti anomali e stack trace del Web Publishing Engine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Load Schedules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati dell&apos;importazione dei programmi e avvisi di file mancanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Log delle richieste del Web Publishing Engine (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3640,12 +3727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri collegamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire questo indirizzo nel browser?</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione non riuscita — controlla la chiave API di questa connessione.</translation>
     </message>
 </context>
 <context>
@@ -3662,89 +3749,89 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — il modello selezionato è remoto, quindi l&apos;analisi lascia questo computer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> in locale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente IA — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 connesso%2. Usa &quot;Spiega questi risultati&quot; in qualsiasi vista i cui dati filtrati rientrano nella finestra di contesto del modello per un&apos;analisi basata sull&apos;IA.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server — %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso a FMS %1. I metadati del server arricchiscono l&apos;analisi dei log.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati in tempo reale — dimensioni dei database, sessioni dei client e dettagli di configurazione.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di prestazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondimento guidato in 3 passaggi per identificare i colli di bottiglia delle prestazioni</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento di anomalie tra log — trova incidenti che coinvolgono più tipi di log, con soglie configurabili</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia di tutta l&apos;attività del server — script programmati, sessioni PSoS e connessioni dei client di ogni tipo</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo di log caricato</numerusform>
+            <numerusform>%n tipi di log caricati</numerusform>
         </translation>
     </message>
 </context>
@@ -3753,22 +3840,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura del file: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare il tipo di file di log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane non analizza questo tipo di log — saltato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto</translation>
     </message>
 </context>
 <context>
@@ -3776,52 +3863,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa schermata non è disponibile in questa build di Quorvane.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe sconosciute</translation>
     </message>
 </context>
 <context>
@@ -3829,7 +3916,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3837,22 +3924,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -3860,7 +3947,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
 </context>
 <context>
@@ -3868,526 +3955,526 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di analisi dei log di FileMaker Server</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di log supportati</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse e posizioni dei log</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni predefinite dei log di FMS:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per impostazione predefinita l&apos;app viene eseguita al 100% su questo computer — i tuoi log sono analizzati in locale e non vengono caricati su alcun server. I dati lasciano il tuo computer solo se configuri un endpoint LLM cloud o remoto.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo strumento non è affiliato a Claris International Inc. o a FileMaker. È fornito così com&apos;è per scopi didattici e diagnostici.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane è sviluppato in inglese. Questa traduzione è stata prodotta con l&apos;aiuto della tecnologia — se noti formulazioni o grammatica migliorabili, faccelo sapere a </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 Analisi automatica della vista corrente 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>D: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modello: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi IA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi IA (segue)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato stampato nulla.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono pagine da stampare.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non ha accettato le pagine.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti PDF (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anomalia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld anomalie</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto del backup sulle prestazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che un programma di backup abbia causato lo svuotamento della cache, con tempi trascorsi elevati e un possibile impatto sui client.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaurimento risorse del server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Admin Console ha segnalato avvisi su CPU o memoria in concomitanza con un calo delle prestazioni. Il server potrebbe essere sottodimensionato o avere processi fuori controllo.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesa di blocchi sui record</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevate operazioni dominate dal tempo di attesa insieme a picchi di prestazioni. Probabilmente più client o script si contendono gli stessi record.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascata di errori di script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di esecuzione degli script in concomitanza con problemi di prestazioni. Gli script che falliscono potrebbero ritentare, generare carico o lasciare record in stati incoerenti.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto anomalo / instabilità del server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati arresti anomali dei processi e/o disconnessioni di massa. Il processo di FileMaker Server potrebbe essersi arrestato in modo anomalo e riavviato.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto del carico API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli errori Data API coincidono con un calo delle prestazioni. Un traffico API intenso potrebbe contribuire al carico del server, oppure i problemi di prestazioni causano timeout delle API.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di script persistenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori di script rilevati in %2 burst%3. Potrebbero indicare errori non gestiti in script programmati o attivati.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di errori API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori API da %2 senza un corrispondente calo delle prestazioni del server. Gli errori potrebbero essere problemi lato client o un comportamento previsto dell&apos;applicazione.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffica di errori nel registro eventi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori del server rilevati nel registro eventi. Esamina gli ID evento e le descrizioni per determinarne la gravità.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringi l&apos;intervallo di date attorno a questo picco e consulta le singole viste dei log per il contesto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo delle prestazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server, ma nessuna anomalia negli altri tipi di log caricati in questa finestra. La causa potrebbe essere esterna a FileMaker Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server. Carica altri tipi di log (Event, TopCallStats, ClientStats) per un&apos;analisi più approfondita.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Script con più errori</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni lente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client anomali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di tempo trascorso</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la risoluzione problemi di prestazioni per un&apos;analisi più approfondita del tempo trascorso (QUANDO → CHI → COSA)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta la vista Registro eventi per la cronologia completa degli eventi del server attorno a questa finestra temporale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina la vista Chiamate principali per identificare le operazioni costose specifiche e le tabelle di destinazione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la stabilità dell&apos;infrastruttura di rete in questo periodo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo incidente copre %1 — valuta se possano essere coinvolte più cause principali</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i dati di log in CSV per l&apos;analisi offline o per condividerli con l&apos;assistenza Claris</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log (incidente)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Log coinvolti</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun incidente rilevato nell&apos;intervallo di date corrente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log — Incidenti</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log — Incidente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità: %1 • Durata: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie: %1 • Log coinvolti: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza di eventi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi della causa principale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schema di guasto FMS noto corrisponde. Esamina la sequenza di anomalie qui sotto per un&apos;analisi manuale.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>confidenza %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi generale</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log — Sequenza di anomalie</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidenza: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazioni</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli chiave</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -4395,32 +4482,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -4428,53 +4515,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa connessione è salvata una chiave API</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova connessione</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova in corso…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso — 1 modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso — %1 modelli</translation>
     </message>
 </context>
 <context>
@@ -4482,52 +4569,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti a qualsiasi server IA che usa l&apos;API compatibile con OpenAI — uno strumento locale su una porta personalizzata, un server di modelli nella tua rete o un provider cloud con la tua chiave API. Ollama e LM Studio sulle porte predefinite vengono rilevati automaticamente e non servono voci qui.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna connessione personalizzata</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungine una per usare una porta personalizzata, un server nella tua rete o un modello cloud.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi connessione</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>100% locale per impostazione predefinita. Le connessioni che aggiungi qui possono inviare i tuoi dati di log fuori da questo computer — solo quelle che scegli di usare.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere dal portachiavi di sistema la chiave API di “%1”: %2 Rimuovila lì a mano; il suo nome è l&apos;account del portachiavi della connessione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API non rimossa</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL non valido</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta — controlla l&apos;URL, la porta e che il server sia in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -4535,32 +4622,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza la domanda posta all&apos;IA quando fai clic sul pulsante con il cervello in ogni vista. Lascia un campo vuoto per usare il predefinito integrato. Fai clic su Ripristina per rimuovere una personalizzazione.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste di analisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste dei log</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma di Gantt</translation>
     </message>
 </context>
 <context>
@@ -4568,7 +4655,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4576,52 +4663,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Negati</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di client</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le azioni</translation>
     </message>
 </context>
 <context>
@@ -4629,88 +4716,88 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server attendibili</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova finestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto di Quorvane</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file non sono stati caricati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno dei file scelti è stato caricato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file non sono stati caricati:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente</translation>
     </message>
 </context>
 <context>
@@ -4718,27 +4805,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione backup</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso backup: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup parallelo: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
 </context>
 <context>
@@ -4746,7 +4833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato SSL</translation>
     </message>
 </context>
 <context>
@@ -4754,17 +4841,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per salvare il grafico come file PNG</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta o trascina fuori il grafico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta grafico</translation>
     </message>
 </context>
 <context>
@@ -4772,7 +4859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -4781,92 +4868,92 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso totale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete totale</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiori consumatori di risorse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione tempo client principali</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo client</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — Riepilogo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — Dati grezzi</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote nel tempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per filtrare la tabella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati client anomali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client grezze (%1 voci)</translation>
     </message>
 </context>
 <context>
@@ -4874,124 +4961,124 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi connessione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica connessione</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>ad es. OpenAI, GPU dell&apos;ufficio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila un endpoint comune, poi aggiungi la chiave se serve.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di base</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL di base in stile OpenAI, incluso il segmento della versione (di solito termina con /v1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata — scrivi per sostituirla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla la tua chiave API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi la chiave salvata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per i server locali. Conservata in modo sicuro nel portachiavi di sistema — mai scritta su disco in chiaro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo ora indica un altro server: la chiave salvata non viene inviata lì. Scrivi di nuovo la chiave per usarla con questo server; altrimenti salvando la rimuovi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo endpoint non è su questo computer. I dati di log che analizzi con esso saranno inviati a quel server.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva senza provare</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova in corso…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sembra un URL valido.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi — controlla l&apos;URL, la porta e che il server sia in esecuzione.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la chiave salvata dal portachiavi di sistema.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare la chiave nel portachiavi di sistema.</translation>
     </message>
 </context>
 <context>
@@ -4999,32 +5086,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di contesto</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il valore rilevato automaticamente</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzata</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -5033,103 +5120,103 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione schema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file XML DDR per arricchire l&apos;analisi dei log con nomi di tabelle, informazioni sui campi e dettagli degli account</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Database nei log</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia qui i file XML DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi DDR...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Come esportare un DDR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>In FileMaker Pro:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Apri il database in FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Vai a **Strumenti &gt; Database Design Report**</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Seleziona il file e spunta tutte le opzioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Scegli il formato **XML** e salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Importa qui il file `_fmp12.xml` risultante</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemi caricati (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi questo schema</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun DDR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i file XML DDR esportati da FileMaker Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>File XML (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5137,17 +5224,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi XML: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file XML DDR valido (atteso l&apos;elemento radice &lt;FMPReport&gt;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento &lt;File&gt; mancante nel DDR XML</translation>
     </message>
 </context>
 <context>
@@ -5155,12 +5242,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decodificare l&apos;XML in %1</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -5168,33 +5255,33 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lettura di %n file...</numerusform>
+            <numerusform>Lettura di %n file...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 di %2 non riuscito</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizzato %1 — %2 voci (%3 di %4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fatto — %1 voci da %n tipo di log</numerusform>
+            <numerusform>Fatto — %1 voci da %n tipi di log</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione dello schema non è disponibile</translation>
     </message>
 </context>
 <context>
@@ -5202,52 +5289,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / pagina</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima pagina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un numero di pagina e premi Invio per andarci</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 di %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>di %1</translation>
     </message>
 </context>
 <context>
@@ -5255,48 +5342,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le righe della tabella mostrate ora (usa il selettore del numero di righe qui sotto per mostrarne di più; %1 stampa l&apos;intera vista)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia 1 riga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %1 righe</translation>
     </message>
 </context>
 <context>
@@ -5304,27 +5391,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe mostrate</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %1 righe come TSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia riga come TSV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza %1 righe con IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza riga con IA</translation>
     </message>
 </context>
 <context>
@@ -5332,81 +5419,81 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo attività database</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di attività dei database disponibile</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di privilegi</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo accesso</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Crittografato a riposo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun client connesso al momento</translation>
     </message>
 </context>
 <context>
@@ -5414,43 +5501,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Crittografato</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei database (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non crittografato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5458,32 +5545,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -5491,22 +5578,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra righe sconosciute</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, i parser registrano le righe di log che non hanno potuto interpretare completamente — gravità non riconosciute, timestamp malformati, messaggi che non corrispondono alle forme attese. Le righe registrate compaiono in una nuova voce &apos;Diagnostica&apos; della barra laterale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un aiuto per gli sviluppatori: mostra le righe che il parser ha scartato senza avvisare o analizzato solo in parte, così possono essere segnalate e il parser migliorato. Disattivandolo si cancellano le voci registrate.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumentati: Registro eventi, Registro accessi, Eventi script, FAC, Data API, OData, Web Publishing, Statistiche server, Chiamate principali, Statistiche client, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5514,107 +5601,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia riga</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe sconosciute</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe di log che i parser non hanno potuto interpretare completamente. Utili da segnalare per migliorare il parser.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anonimizzazione è fatta al meglio — controlla prima di inviare.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia allo sviluppatore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna riga registrata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica un file di log. Tutto ciò che i parser strumentati non hanno potuto interpretare comparirà qui.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 distinte • %2 totali</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto copiato negli appunti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il rapporto negli appunti. Riprova, oppure seleziona le righe di esempio e copiale tu.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il rapporto negli appunti, quindi non è stata aperta alcuna e-mail. Riprova, oppure seleziona le righe di esempio e copiale tu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail è troppo lunga per un link di posta. Il rapporto è negli appunti: incollalo in un messaggio a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare l&apos;e-mail. Il rapporto è negli appunti: incollalo in un messaggio a %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un programma di posta. Il rapporto è negli appunti: incollalo in un messaggio a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto copiato negli appunti. Incollalo nella nuova e-mail a %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di esempio copiata negli appunti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la riga di esempio negli appunti.</translation>
     </message>
 </context>
 <context>
@@ -5622,7 +5709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>prime %1 di %2 voci</translation>
     </message>
 </context>
 <context>
@@ -5630,24 +5717,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5655,52 +5742,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresti anomali dei processi rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzioni dei programmi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessioni dei client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>ID evento di errore principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi del server</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le categorie</translation>
     </message>
 </context>
 <context>
@@ -5708,17 +5795,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia eventi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
 </context>
 <context>
@@ -5726,17 +5813,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega questi risultati</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni un&apos;analisi IA dei risultati (~%1 token)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di dati troppo grande (~%1 token, budget del prompt %2). Fai clic per i dettagli.</translation>
     </message>
 </context>
 <context>
@@ -5744,37 +5831,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva grafico</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico non salvato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il grafico in “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -5782,22 +5869,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5806,13 +5893,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5820,82 +5907,82 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi CPU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi memoria</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia eventi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutti i filtri</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Per componente</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi più ripetuti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una riga per filtrare la tabella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio: %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione di %1 messaggi ripetuti per la stampa…</translation>
     </message>
 </context>
 <context>
@@ -5903,72 +5990,72 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera log di esempio</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>File .log, fino a 200 MB per file</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>File da analizzare</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file non sono stati identificati. Verranno saltati durante l&apos;analisi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia analisi</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori di analisi:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti a FileMaker Server (facoltativo)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia qui i file di log o fai clic per sfogliare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia altri file o fai clic per aggiungerli</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation> in totale</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ricaricati, già caricati e invariati: %1</translation>
     </message>
 </context>
 <context>
@@ -5976,7 +6063,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe corrispondenti</translation>
     </message>
 </context>
 <context>
@@ -5984,42 +6071,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite PSOS del server: %1 sessioni.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservati %1 IP client univoci in questo periodo del log.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni FMSE prima dell&apos;accodamento: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate API: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In entrata: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dall&apos;ultimo riavvio del server)</translation>
     </message>
 </context>
 <context>
@@ -6027,7 +6114,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6036,22 +6123,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Publishing</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread univoci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack trace</translation>
     </message>
 </context>
 <context>
@@ -6059,53 +6146,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività — Vista 24 ore</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione in questo giorno</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi le sessioni %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica un registro eventi (per i programmi) o un registro accessi (per le sessioni client e PSoS)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione trovata nell&apos;intervallo di date corrente. I messaggi dei programmi nel registro eventi non sono in inglese, e le esecuzioni dei programmi vengono lette solo dai messaggi in inglese.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione trovata nell&apos;intervallo di date corrente</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività</translation>
     </message>
 </context>
 <context>
@@ -6113,17 +6200,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni simultanee</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione simultanea in questo giorno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco: %1</translation>
     </message>
 </context>
 <context>
@@ -6131,22 +6218,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno precedente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno successivo</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sessione in questo giorno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sessioni in questo giorno</translation>
     </message>
 </context>
 <context>
@@ -6154,7 +6241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione trovata</translation>
     </message>
 </context>
 <context>
@@ -6162,7 +6249,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
 </context>
 <context>
@@ -6170,32 +6257,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli sessione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi dettagli sessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Database (%1):</translation>
     </message>
 </context>
 <context>
@@ -6203,12 +6290,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione in questo giorno</translation>
     </message>
 </context>
 <context>
@@ -6216,7 +6303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
 </context>
 <context>
@@ -6284,27 +6371,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Load Schedules</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File mancanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di programma</translation>
     </message>
 </context>
 <context>
@@ -6312,17 +6399,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Per gravità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Per log</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
 </context>
 <context>
@@ -6330,183 +6417,183 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidenti</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola soglie</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidenti rilevati</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista cronologia</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie in tutti i tipi di log caricati, raggruppate per vicinanza temporale (finestra di unione di 5 minuti).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidente non più rilevato</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei log in corso...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun incidente rilevato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei dati di log caricati non sono state trovate anomalie nell&apos;intervallo di date corrente. Il server potrebbe aver funzionato normalmente, oppure prova ad ampliare l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie totali</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità massima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di log analizzati</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Critici (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna agli incidenti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all&apos;analisi della causa</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun incidente selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al passaggio 1 e seleziona un incidente per vederne i dettagli.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio incidente</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di log</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia anomalie</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi della causa principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto con le modalità di guasto note di FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schema noto corrisponde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinazione di anomalie di questo incidente non corrisponde a uno schema di guasto FMS riconosciuto. Esamina i dettagli delle anomalie qui sopra per un&apos;analisi manuale.</translation>
     </message>
 </context>
 <context>
@@ -6514,7 +6601,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
 </context>
 <context>
@@ -6522,7 +6609,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi IA</translation>
     </message>
 </context>
 <context>
@@ -6530,7 +6617,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica dell&apos;analisi dei log</translation>
     </message>
 </context>
 <context>
@@ -6538,7 +6625,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ParserChip.cpp" line="+33"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -6546,22 +6633,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in installati</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -6569,27 +6656,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora: %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Account: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database: %1</translation>
     </message>
 </context>
 <context>
@@ -6598,83 +6685,83 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Richieste</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodi HTTP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Richieste totali</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique IPs</source>
-        <translation type="unfinished"></translation>
+        <translation>IP univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> Cronologia delle richieste</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutti i filtri</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una riga per filtrare la tabella</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Errors Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errori</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe corrispondenti</translation>
     </message>
 </context>
 <context>
@@ -6683,12 +6770,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato non attendibile</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6696,17 +6783,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soggetto: %1
+Emittente: %2
+Scadenza: %3
+Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta e connetti</translation>
     </message>
 </context>
 <context>
@@ -6715,52 +6805,52 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera log di esempio</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera tutti i 13 tipi di log con 14 giorni di dati di esempio correlati, inclusi picchi di prestazioni, sessioni dei programmi e attività degli script per le dimostrazioni.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Base volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di base</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di voci varia per tipo di log secondo le proporzioni reali</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Generating sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dei log di esempio…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adding sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta dei log di esempio…</translation>
     </message>
 </context>
 <context>
@@ -6768,32 +6858,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo errore</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei programmi del server (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6801,7 +6891,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
 </context>
 <context>
@@ -6809,7 +6899,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una barra per filtrare la tabella</translation>
     </message>
 </context>
 <context>
@@ -6817,77 +6907,77 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Script coinvolti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni coinvolte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia errori</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore principali</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Script con più errori</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Steps with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni con più errori</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Click to view formatted JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per vedere il JSON formattato</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori totali: %1 • Script coinvolti: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni coinvolte: %1 • Codici errore distinti: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni principali</translation>
     </message>
 </context>
 <context>
@@ -6895,88 +6985,88 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Script univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia eventi script</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Top Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Script con più errori</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Triggers with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazioni con più errori</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi totali: %1 • Script univoci: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore distinti: %1 • Programmi: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività script</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Script principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazioni principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazioni / programmi con più errori</translation>
     </message>
 </context>
 <context>
@@ -6984,12 +7074,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/analysis/ScriptLogAnalysis.cpp" line="+13"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi script</translation>
     </message>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
 </context>
 <context>
@@ -6997,7 +7087,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -7005,7 +7095,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location line="-36"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -7013,43 +7103,43 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
         <source>Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fms.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>fms.example.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>password</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save to Keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nel portachiavi</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
 </context>
 <context>
@@ -7057,52 +7147,52 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel browser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Admin Console in your default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;Admin Console nel browser predefinito</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Refresh server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna i dati del server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti dal server</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>FMS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 utenti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato %1</translation>
     </message>
 </context>
 <context>
@@ -7112,123 +7202,123 @@ SHA-256 fingerprint:</source>
         <location line="+25"/>
         <location line="+165"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server</translation>
     </message>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Max database aperti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Max client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Max chiamate/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Media riscontri cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Min riscontri cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione dello stato del server</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Connected Clients Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Client connessi nel tempo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Performance per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni per chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsecondi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KB/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto riscontri cache</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Remote Calls in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote in corso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elapsed Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi di tempo trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed Time Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del tempo trascorso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura dei dati</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(%1 Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 massimo)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Max (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrati: %1</translation>
     </message>
 </context>
 <context>
@@ -7238,114 +7328,114 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al server</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache size &amp; max connections as reference lines on charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della cache e connessioni massime come linee di riferimento sui grafici</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live database status, client counts, file sizes, connected user details with privilege sets, session timeouts, ODBC/JDBC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dei database in tempo reale, numero di client, dimensioni dei file, dettagli degli utenti connessi con set di privilegi, timeout delle sessioni, stato ODBC/JDBC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database file sizes and encryption status alongside call volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dei file di database e stato di crittografia accanto ai volumi di chiamate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei programmi, configurazione dei backup, plug-in installati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PSOS limit, FMSE queuing threshold, API usage stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite PSOS, soglia di accodamento FMSE, statistiche di uso delle API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+191"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location line="-185"/>
         <location line="+185"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>How Server Connection Enhances Your Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Come la connessione al server arricchisce i tuoi dati</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
 </context>
 <context>
@@ -7353,108 +7443,108 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Beta)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schema caricato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 database loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 database caricato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 databases loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 database caricati</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+62"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente IA</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loaded Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Log caricati</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlazione log</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa DDR</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe sconosciute</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi altri file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
 </context>
 <context>
@@ -7462,12 +7552,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra laterale</translation>
     </message>
 </context>
 <context>
@@ -7475,7 +7565,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -7483,7 +7573,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro attivo</translation>
     </message>
 </context>
 <context>
@@ -7491,13 +7581,13 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio %1: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+40"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio %1</translation>
     </message>
 </context>
 <context>
@@ -7507,7 +7597,7 @@ SHA-256 fingerprint:</source>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio %1</translation>
     </message>
 </context>
 <context>
@@ -7515,37 +7605,37 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie di rilevamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola la sensibilità per tipo di log, poi rianalizza.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Re-analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Rianalizza</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Omit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ometti %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le soglie: %1</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7643,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci cadono molto al di fuori di %2 – %3 e sono escluse dalla cronologia.</translation>
     </message>
 </context>
 <context>
@@ -7563,142 +7653,142 @@ SHA-256 fingerprint:</source>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="-362"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa totale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O totale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client univoci</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Client Hotspots (by call count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client più attivi (per numero di chiamate)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazioni principali</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import a DDR to resolve table IDs to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un DDR per tradurre gli ID delle tabelle in nomi.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione del tempo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Top Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni principali</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrica</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Elapsed Time Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento tempo trascorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per filtrare la tabella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa di calore attività (data x ora)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click cell to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una cella per filtrare la tabella</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro operazione:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro operazione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrato per:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamate lente (&gt;250ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamate molto lente (&gt;1s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia principale: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>All Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le operazioni</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamate</translation>
     </message>
 </context>
 <context>
@@ -7707,32 +7797,32 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di prestazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il server era lento, chi era attivo in quel momento e cosa stava facendo?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
 </context>
 <context>
@@ -7740,22 +7830,22 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificati che hai considerato attendibili connettendoti a un FileMaker Server il cui certificato non è attendibile per il tuo sistema. Ognuno è attendibile solo per il suo server e la sua porta; a un server che presenta un altro certificato viene chiesto di nuovo. Rimuovine uno per ricevere di nuovo la richiesta alla prossima connessione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato SHA-256</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -7763,95 +7853,95 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo attività utenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No user activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di attività degli utenti disponibile</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+95"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+93"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di privilegi</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Client Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome client</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>DB aperti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DB Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture DB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>DB univoci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Negati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima versione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima visita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima visita</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso al momento</translation>
     </message>
 </context>
 <context>
@@ -7859,32 +7949,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Module Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di modulo</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>WPE autostart is %1 on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avvio automatico del WPE è %1 su questo server.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>attivato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WPE errors with autostart disabled may indicate manual restart is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori WPE con l&apos;avvio automatico disattivato possono indicare che serve un riavvio manuale.</translation>
     </message>
 </context>
 </TS>
