@@ -508,6 +508,13 @@ QString dominantBottleneckOf(const CallTotals& totals) {
     return dominantBottleneckOf(totals.wait, totals.io, totals.processing);
 }
 
+QString bottleneckDisplayName(const QString& bottleneck) {
+    if (bottleneck == QLatin1String("Wait")) return TroubleshooterText::tr("Wait");
+    if (bottleneck == QLatin1String("I/O")) return TroubleshooterText::tr("I/O");
+    if (bottleneck == QLatin1String("Processing")) return TroubleshooterText::tr("Processing");
+    return bottleneck;
+}
+
 CallAnalysis analyzeCalls(const EntryView<TopCallStatsEntry>& calls) {
     CallAnalysis out;
     out.totals = sumCalls(calls);

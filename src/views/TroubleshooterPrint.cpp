@@ -249,11 +249,11 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
         12);
     analysis.addText(TroubleshooterPrintText::tr("Total calls: ") + formatDecimal(t.calls) +
                          TroubleshooterPrintText::tr(" \u2022 Max elapsed: ") + formatDuration(t.maxElapsed) +
-                         QLatin1Char('\n') + TroubleshooterPrintText::tr("Dominant bottleneck: ") + dominant +
-                         TroubleshooterPrintText::tr(" \u2014 Wait ") + formatFixed(waitShare, 0) +
-                         TroubleshooterPrintText::tr("% | I/O ") + formatFixed(ioShare, 0) +
-                         TroubleshooterPrintText::tr("% | Processing ") + formatFixed(processingShare, 0) +
-                         QLatin1Char('%'),
+                         QLatin1Char('\n') + TroubleshooterPrintText::tr("Dominant bottleneck: ") +
+                         bottleneckDisplayName(dominant) + TroubleshooterPrintText::tr(" \u2014 Wait ") +
+                         formatFixed(waitShare, 0) + TroubleshooterPrintText::tr("% | I/O ") +
+                         formatFixed(ioShare, 0) + TroubleshooterPrintText::tr("% | Processing ") +
+                         formatFixed(processingShare, 0) + QLatin1Char('%'),
                      lineFont(), Qt::black);
     if (t.elapsed >= 1) {
         analysis.addText(TroubleshooterPrintText::tr("Time Breakdown"), sectionFont(), Qt::black);

@@ -822,7 +822,7 @@ void CallStepPage::applyCalls() {
     const QString dominant = dominantBottleneckOf(t);
     cards_[0]->setValue(formatDecimal(t.calls));
     cards_[1]->setValue(formatDuration(t.maxElapsed));
-    cards_[2]->setValue(dominant);
+    cards_[2]->setValue(bottleneckDisplayName(dominant));
 
     breakdown_->setVisible(t.elapsed >= 1);
     pie_->setData(
