@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar predeterminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir BD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar BD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llamadas lentas (%2% de la ventana, pico %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventos de bloqueo de registros (%2% de la ventana)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de espera domina el tiempo transcurrido: probable contención por bloqueo de registros</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente atípico: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo total transcurrido %1: supera el umbral de media + %2σ</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso (evento 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa bloqueado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores en 5 minutos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconexiones en %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de %1 desconexiones de clientes: puede indicar inestabilidad del servidor</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accesos denegados en 5 minutos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>Posible ataque de fuerza bruta o cliente mal configurado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconexiones en menos de 1 minuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión masiva: posible fallo del servidor o de la red</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de Data API (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de OData (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de WPE (tasa de error %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de FM: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de script en 5 minutos</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de tiempo transcurrido: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de 5 min %1 supera la referencia %2 en &gt;%3σ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos de caché bajaron a %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos de caché (media 5 min) %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas en curso: media %1, pico %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulación alta y sostenida de llamadas remotas en una ventana de 5 minutos</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Caída de caché</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas altas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de desconexiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa bloqueado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión masiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada lenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente atípico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de Admin Console</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este TopCallStats.log.
+Cada fila registra una única operación de solicitud de un cliente remoto; en concreto, las solicitudes de clientes (hasta 25) con el mayor tiempo transcurrido en cada intervalo de recopilación de estadísticas. Los campos de cada fila son Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time y Client Name.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Event.log.
+De forma predeterminada, los eventos que se producen mientras el servidor de bases de datos está en ejecución se registran con fecha y hora. Entre los eventos registrados habitualmente están:
+- el inicio o la detención del servidor de bases de datos
+- los archivos de base de datos que el servidor de bases de datos abre y cierra
+- las comprobaciones de coherencia de archivos que no se cerraron correctamente
+- los programas nuevos, completados, próximos y en ejecución
+- el motivo por el que un programa activado no se completó correctamente
+- los errores de script de los programas de scripts de FileMaker
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Access.log.
+El Access.log registra eventos de nivel informativo sobre los clientes que acceden al servidor de bases de datos. Entre los eventos habituales están:
+- clientes que se conectan al servidor de bases de datos y se desconectan de él
+- accesos a bases de datos por cuentas de usuario concretas o por la cuenta de invitado
+- clientes a los que se denegó el acceso por los límites de conexión (clientes de FileMaker Pro, Go, WebDirect y Data API)
+
+Las advertencias y los errores no están en este registro: van al Event.log.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este ClientStats.log.
+Cada fila registra la actividad agregada de un cliente durante un intervalo de recopilación de estadísticas. Campos de cada fila:
+- Client: nombre de inicio de sesión del usuario (Pro/Go), ID de equipo con IP (ODBC/JDBC/Publicación web), ID de sesión (WebDirect) o inicio de sesión del usuario más IP/nombre de host (Data API)
+- Remote Calls: número de llamadas remotas completadas
+- In Progress: número de llamadas remotas pendientes
+- Elapsed Time: microsegundos de las llamadas completadas o pendientes
+- I/O Time: microsegundos de espera de operaciones de E/S
+- Wait Time: microsegundos de espera de subprocesos o recursos
+- Net Bytes In: bytes recibidos del cliente
+- Net Bytes Out: bytes enviados al cliente
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este Stats.log.
+El Stats.log registra métricas de rendimiento de FileMaker Server a intervalos de muestreo regulares. En cada intervalo recoge Cache Hit %, Cache Unsaved %, Disk KB/sec (lectura y escritura), Network KB/sec (entrada y salida), Remote Calls/sec, Remote Calls In Progress y el tiempo Elapsed/Wait/I-O por llamada (en microsegundos).
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de eventos de script.
+Este registro recoge los eventos de error de los scripts del servidor; en concreto, los llamados por los pasos de script Perform Script on Server y Perform Script on Server with Callback con privilegios de acceso total. Cuando se usa el paso de script Set Error Logging, su resultado de cálculo aparece en la misma línea que los detalles del error.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este FMSEScriptErrors.log (registro de errores de script de FileMaker Server).
+Cada entrada registra un error de script en el servidor: la fecha y hora, la sesión, el archivo de base de datos, la cuenta, el script (con su ID interno), el paso de script (con su número de paso), el código de error de FileMaker y un parámetro personalizado opcional pasado mediante Set Error Logging (que puede ser JSON o texto sin formato).
+
+Señala los errores recurrentes, los scripts o pasos que fallan repetidamente y los códigos de error destacables. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de Data API.
+El registro de Data API recoge la actividad de las llamadas de FileMaker Data API. Registra:
+- todos los errores de FileMaker Data API que se han producido
+- el tamaño de la carga útil de salida de cada llamada de FileMaker Data API (bytes)
+- información sobre las llamadas de FileMaker Data API que acceden a bases de datos alojadas
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de OData API.
+El registro de OData API recoge la actividad de las llamadas de OData API. Registra:
+- todos los errores de OData API que se han producido
+- el tamaño de la carga útil de salida de cada llamada de OData API
+- información sobre las llamadas de OData API que acceden a bases de datos alojadas
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de Admin Console.
+El registro de Admin Console recoge la actividad de Admin Console y de FileMaker Admin API. Entre los eventos registrados están:
+- todos los errores de FileMaker Admin API
+- las interacciones de los usuarios con Admin Console
+- el inicio y la detención de Admin Console
+- los errores de prueba de notificación por correo electrónico
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de fallos de Publicación web.
+Este registro recoge los diagnósticos de fallos de Web Publishing Engine: trazas de pila e información de módulos cuando el proceso WPE sufre un error fatal. Cada entrada corresponde a un fallo.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro LoadSchedules.
+El registro LoadSchedules recoge los resultados de la importación de programas, incluidos los programas de copia de seguridad, de script, de mensajes y de verificación de bases de datos. Registra el número y los tipos de programas creados en cada importación, además de los errores encontrados.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este registro de WPE.
+El registro de WPE recoge la actividad de Web Publishing Engine. Entre los eventos registrados están:
+- errores de Web Publishing Engine (errores de aplicación, de uso y del sistema)
+- solicitudes de usuarios finales de FileMaker WebDirect
+- cambios en la configuración de WebDirect
+- errores de ejecución de scripts y pasos no admitidos en WebDirect
+- opcionalmente, los detalles de las solicitudes XML de Publicación web personalizada
+
+Los errores rutinarios (como &quot;Database not open&quot;) se excluyen: solo se registran los errores poco comunes.
+
+Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen breve del estado del servidor a partir de estos datos. Como máximo 3-5 viñetas. ¿Qué requiere atención primero?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica qué significan estos hallazgos para un administrador de FileMaker Server. ¿Cuál es la causa raíz de los problemas de rendimiento de este cliente? ¿Qué debería hacer?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza este incidente. ¿Cuál es la causa raíz probable? ¿Cómo se relacionan las anomalías de los distintos tipos de registro? ¿Qué secuencia de eventos se produjo probablemente? ¿Qué debería hacer un administrador de FileMaker Server para evitarlo?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza esta ventana de 24 horas de actividad de scripts del servidor.
+
+PRIORIZA (indica esto PRIMERO si existe):
+1. Sesiones que agotaron el tiempo, se cancelaron o tuvieron errores de script: indica para cada una el nombre del script, el nombre del programa, la hora, el código de error y el motivo de la cancelación.
+2. Sesiones aún en ejecución sin hora de fin: pueden indicar un script bloqueado.
+3. Sesiones inusualmente largas: compara la duración de cada script con la de otros del mismo nombre.
+
+DESPUÉS, si procede:
+4. Conflictos de programación: scripts que se ejecutan a la vez y podrían competir por recursos.
+5. Patrones: el mismo script fallando repetidamente, programas demasiado juntos.
+6. Optimización: qué programas podrían reprogramarse para reducir solapamientos.
+
+Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parezca normal.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume lo que tengo delante.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Usted</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se superó la ventana de contexto del modelo. Pruebe un filtro de fechas más estrecho o un modelo con una ventana de contexto mayor.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>No parece una URL válida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden usar direcciones http y https.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quite el nombre de usuario y la contraseña de la dirección; ponga la clave de API en su propio campo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave de API solo se envía por https, o por http a este equipo.</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexión de cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa iniciado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa completado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa cancelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de programa agotado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa en ejecución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa omitido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos abierta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos cerrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor iniciado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor detenido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>El solucionador de problemas necesita tres tipos de registro cargados a la vez:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log: métricas de rendimiento a nivel del servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log: uso de recursos por cliente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log: la duración de las operaciones individuales.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando los tres están cargados, la barra lateral muestra un enlace &quot;Solucionador de problemas&quot; en Herramientas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra una línea de tiempo del rendimiento del servidor con detección automática de picos. Indica el tipo principal de cuello de botella y resalta los periodos con los tiempos transcurridos más altos. Haga clic en un pico detectado para ver sus detalles.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso desglosa por cliente qué usuarios o aplicaciones consumieron más recursos: por cliente, el tiempo transcurrido, el número de llamadas y cómo se reparte el tiempo entre espera, E/S y procesamiento.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso desglosa por base de datos y operación qué operaciones causaron más tiempo transcurrido, y ayuda a saber si el problema está en un archivo, una presentación o un script concretos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1: Resumen de rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2: Análisis de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3: Análisis de destinos de base de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta detecta por sí sola anomalías en todos los tipos de registro cargados, las agrupa en incidentes que coinciden en el tiempo y le ayuda a encontrar sus causas raíz comparándolas con patrones de fallo conocidos de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras que el solucionador de problemas de rendimiento profundiza en los registros Stats, ClientStats y TopCallStats, la correlación de registros busca en todos los tipos de registro eventos ocurridos al mismo tiempo, por ejemplo, relacionando fallos con desconexiones y errores de script con picos de tiempo transcurrido.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deben estar cargados al menos 2 tipos de registro distintos; cuantos más tipos de registro se carguen, más correlaciones entre registros se pueden encontrar. Cuando la herramienta está disponible, la barra lateral muestra un enlace &quot;Correlación de registros&quot; en Herramientas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra todos los incidentes detectados, ordenados por gravedad. Cada tarjeta de incidente muestra:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de tiempo y la duración.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de registro que contribuyeron, cada uno con su número de anomalías.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una insignia de gravedad (Crítico o Advertencia).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resumen de los tipos de anomalía encontrados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una tarjeta de incidente para ver los detalles del incidente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso muestra una única línea de tiempo de todas las anomalías del incidente, organizadas por tipo de registro. La sección de cada tipo de registro tiene tarjetas de estadísticas y una tabla de datos en la que se puede hacer clic con las anomalías encontradas en la ventana de tiempo del incidente. El botón &quot;Ir al análisis de causa raíz&quot; desplaza la vista hasta la sección de análisis.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sección Análisis de causa raíz compara el patrón de anomalías del incidente con modos de fallo conocidos de FileMaker Server. La sección Detalles clave extrae de los datos del incidente los códigos de error concretos, los scripts que fallan, las operaciones lentas y los clientes atípicos.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los patrones entre registros necesitan anomalías de más de un tipo de registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la copia de seguridad en el rendimiento: caídas de caché junto con picos de tiempo transcurrido durante una copia de seguridad.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotamiento de recursos del servidor: alertas de CPU o memoria junto con un rendimiento degradado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contención por bloqueo de registros: el tiempo de espera predomina, junto con llamadas lentas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada de errores de script: fallos de script junto con un impacto en el rendimiento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo o inestabilidad del servidor: fallos de proceso junto con desconexiones masivas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la carga de API: errores de Data API junto con un rendimiento degradado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los patrones independientes se activan con un solo tipo de registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script persistentes: ráfagas recurrentes de errores de script sin impacto en el rendimiento del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de errores de API: picos en la tasa de errores de API sin impacto en el rendimiento del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfaga de errores en el registro de eventos: errores del servidor concentrados en el registro de eventos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradación del rendimiento: picos de tiempo transcurrido sin anomalías en los demás tipos de registro.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada patrón detectado incluye un nivel de confianza y recomendaciones para actuar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>La gravedad de un incidente es la gravedad más alta de las anomalías que contiene. Las anomalías se marcan como críticas cuando se alejan mucho de la referencia:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fallos de proceso (evento 701) y las desconexiones masivas son siempre críticos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alertas de recursos de FAC, de CPU, memoria y disco, son siempre críticas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos de tiempo transcurrido más de 4 sigma por encima de la media y caídas de la tasa de aciertos de caché por debajo del 90%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfagas de errores, grupos de desconexiones o llamadas lentas de 2 a 3 veces el umbral configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de error de API superiores al 50%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel Umbrales de detección, donde puede ajustar la sensibilidad por tipo de registro:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script: el número mínimo de errores por ventana de 5 minutos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos: los recuentos mínimos de una ráfaga de errores y de un grupo de desconexiones.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso: los recuentos mínimos de accesos denegados y de una desconexión masiva.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas: el multiplicador sigma y el nivel de advertencia de la tasa de aciertos de caché.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: el multiplicador sigma para valores atípicos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de API: la tasa de error mínima en porcentaje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras ajustarlos, haga clic en &quot;Volver a analizar&quot; para repetir la detección con los nuevos umbrales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada sección de umbrales a la que se aplica tiene un desplegable &quot;Omitir errores&quot; que enumera los códigos de error más frecuentes de los datos cargados, ordenados por frecuencia. Al marcar códigos, se excluyen de la detección de anomalías, lo que ayuda a filtrar errores inofensivos como PSoS con un conjunto encontrado de 0 o problemas de presentación de Data API. Los errores omitidos siguen apareciendo en las vistas de cada registro; solo se excluyen del análisis de correlación.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las anomalías se detectan mediante estadística (la media más N sigma en intervalos de 5 minutos) en lugar de umbrales fijos, de modo que la detección se adapta a la referencia normal de su servidor. Las anomalías separadas 5 minutos o menos se agrupan en un incidente, y un incidente dura como máximo 1 hora.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1: Incidentes detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2: Análisis del incidente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones de causa raíz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del incidente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales configurables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir errores irrelevantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de detección</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta muestra la ejecución de scripts de FileMaker Server como un diagrama de Gantt: cuándo se ejecutaron los scripts programados y las sesiones de Realizar script en servidor (PSoS), cuánto tardaron y si terminaron correctamente. Ayuda a encontrar conflictos de programación, scripts de larga duración y fallos recurrentes.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta necesita el registro de eventos (para los scripts programados) o el registro de acceso (para las sesiones PSoS), o ambos; cuantos más datos se carguen, más completa será la línea de tiempo. Aparece en la barra lateral en Herramientas cuando está disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: scripts iniciados por programas de FileMaker Server. Estas sesiones se construyen a partir de los eventos de inicio, finalización y cancelación del registro de eventos, y se cruzan con el registro de acceso para obtener más datos de tiempo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (Realizar script en servidor): scripts iniciados por solicitudes de clientes mediante el paso de script Realizar script en servidor. Estas sesiones se construyen a partir de los eventos de conexión y desconexión de los clientes FileMaker Script en el registro de acceso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado (verde): el script terminó con normalidad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de script (rojo): el script terminó con un código de error.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado (naranja): el programa superó su límite de tiempo configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado (gris): el programa se detuvo (cierre del servidor, paso de script no admitido, acción de un administrador o detención del proceso FMSE).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución (azul, discontinuo): el script se inició, pero no se encontró ningún evento de fin en los datos de registro cargados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada barra es una sesión de script; su posición horizontal y su anchura muestran cuándo se ejecutó y cuánto tardó. El navegador de días (&lt; &gt;) recorre los días que tienen datos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en cualquier barra para ver los detalles de la sesión: nombre del script, nombre del programa, horas de inicio y fin, duración, estado, las bases de datos abiertas y los códigos de error con sus descripciones.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro (Todos / Programas / PSoS) limita el diagrama a un tipo de sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico de simultaneidad bajo el diagrama de Gantt muestra cuántos scripts se estaban ejecutando a la vez en cada momento del día.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando están cargados el registro de eventos y el registro de acceso, la línea de tiempo los cruza para dar una imagen más completa:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sesiones de programa que tienen un evento de inicio pero ningún evento de finalización en el registro de eventos se comparan con las horas de desconexión del registro de acceso, que aportan la hora de fin que falta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bases de datos abiertas durante una sesión se identifican a partir de los eventos de apertura y cierre del registro de acceso.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una sesión tiene un error de script, el panel de detalles muestra el código de error de FileMaker con su descripción del diccionario de errores de FileMaker integrado. Los motivos de cancelación se toman directamente del texto de descripción del registro de eventos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Explicar estos hallazgos&quot; para obtener un análisis por IA de la actividad de scripts del día actual. La IA informa primero de los problemas (tiempos agotados, cancelaciones y errores), y después de los conflictos de programación y sugerencias de optimización.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts que agotan el tiempo sistemáticamente: puede que haya que aumentar el límite de tiempo de su programa u optimizar el script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas solapados: varios scripts ejecutándose a la vez pueden competir por los recursos del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script recurrentes: el código de error indica qué está fallando.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas cancelados: el motivo de la cancelación (servidor detenido, paso de script no admitido, acción de un administrador) indica por qué.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones en ejecución sin fin: puede que el archivo de registro se haya cortado o que el script esté realmente bloqueado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones PSoS muy largas: pueden deberse a un script iniciado por un cliente que tarda demasiado y ocupa una plaza del motor de scripts del servidor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leer el diagrama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enriquecimiento entre registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de códigos de error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,654 +1266,654 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué buscar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modelo de IA analiza sus datos de registro e informa de los hallazgos clave. De forma predeterminada se ejecuta al 100% en local mediante Ollama o LM Studio, y nada sale de su equipo. También puede conectar un endpoint propio personalizado o en la nube (como OpenAI); en ese caso, los datos analizados se envían a ese endpoint. Quorvane marca el modelo seleccionado como Local o Remoto, para que siempre quede claro.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez conectado un proveedor, aparece un botón morado &quot;Explicar estos hallazgos&quot; en la barra de herramientas de cada vista cuyos datos filtrados quepan en la ventana de contexto del modelo. Haga clic en él para obtener un análisis puntual por IA de los datos que está viendo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane detecta automáticamente Ollama y LM Studio locales al iniciarse, y también puede conectar cualquier endpoint compatible con OpenAI. Los modelos de todos los proveedores conectados aparecen en un único selector.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama: descárguelo de ollama.com y descargue un modelo (por ejemplo &quot;ollama pull qwen2.5:14b&quot;); después se ejecuta solo en segundo plano.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio: descárguelo de lmstudio.ai, cargue un modelo e inicie el servidor local desde la pestaña Developer de LM Studio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado o en la nube: haga clic en Gestionar conexiones para añadir cualquier endpoint compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de su red o un proveedor en la nube (OpenAI, Gemini y otros) usado con su propia clave de API. Las claves se guardan en el llavero del sistema (mediante Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si inicia un proveedor local después de abrir Quorvane, haga clic en el botón de actualizar de la pantalla Asistente de IA. Los endpoints personalizados y en la nube aparecen en cuanto se añaden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo en el menú desplegable de la pantalla Asistente de IA. Los detalles del modelo muestran la familia, el nivel de cuantización y el tamaño de la ventana de contexto. Cada modelo lleva la etiqueta de su proveedor (Ollama, LM Studio o una conexión personalizada o en la nube).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado: 7B parámetros o más (normalmente unos 4 GB o más en disco). Los modelos más pequeños tienden a inventar detalles que no están en el registro, como nombres de usuario, nombres de programas, patrones de error o eventos inventados. Compare siempre la respuesta de la IA con los datos originales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto óptimo para la mayoría de usuarios: un modelo de 7B, como &quot;qwen2:7b&quot; o &quot;llama3:8b&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos más grandes (14B+): la mejor calidad de análisis, pero necesitan más RAM y pueden causar retrasos notables. Un modelo de 20B o más puede superar la memoria disponible de un equipo con 16 GB y dejar todo el sistema sin respuesta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de contexto determina cuántos datos de registro puede analizar la IA a la vez. La mitad se reserva para la respuesta de la IA, lo que fija el &quot;presupuesto del prompt&quot; para los datos. Cuando los datos filtrados superan el presupuesto del prompt, al hacer clic en el botón se abre un panel con detalles del uso de tokens y sugerencias para reducir el conjunto de datos; el panel se actualiza en directo mientras ajusta el intervalo de fechas.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para los modelos conocidos, la ventana de contexto se rellena automáticamente, pero puede cambiarla haciendo clic en el valor y fijando un tamaño personalizado. Esto ayuda con los modelos que Quorvane no reconoce, porque algunos proveedores no indican su tamaño de contexto. El cambio se recuerda por modelo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada vista tiene su propia pregunta predeterminada, que se envía a la IA al hacer clic en &quot;Explicar estos hallazgos&quot;. Para cambiar lo que se pregunta, abra Ajustes (%1) → Prompts de IA y edite el prompt de cualquiera de las 17 vistas admitidas. Junto a las vistas modificadas aparece la insignia &quot;personalizado&quot;, y Restablecer en una vista personalizada recupera el valor predeterminado. Las personalizaciones se conservan entre ejecuciones de Quorvane.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas seleccionadas: en cualquier tabla de datos, seleccione una o varias filas, haga clic con el botón derecho y elija Analizar fila con IA (o Analizar N filas con IA cuando hay varias filas seleccionadas, siendo N su número) para analizar solo esas entradas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de registro: analiza el conjunto completo de datos filtrados del tipo de registro actual.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento (paso 3): analiza los cuellos de botella, las operaciones principales y los datos de clientes de su desglose.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros (paso 2): analiza la línea de tiempo completa del incidente con todas sus anomalías, para el análisis de causa raíz.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funciona plenamente sin ningún proveedor de LLM instalado. En ese caso, el botón de IA se oculta y no aparece ningún elemento de IA en ninguna vista de análisis. El elemento Asistente de IA de la barra lateral muestra instrucciones de configuración si desea activar el asistente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedores admitidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar los prompts de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde aparece la IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proveedor</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un informe de diseño de base de datos (DDR) es una exportación XML del esquema completo de su archivo de FileMaker: tablas, campos, scripts, cuentas y relaciones. Al importar un DDR, Quorvane puede convertir los ID opacos de sus registros en nombres con sentido y mostrar el contexto del esquema que explica los problemas de rendimiento.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra la base de datos en FileMaker Pro con privilegios de acceso total.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas → Informe de diseño de base de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo o los archivos, elija el formato XML y guarde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado es un archivo llamado `&lt;dbname&gt;_fmp12.xml`. Los esquemas más grandes producen archivos más grandes; los DDR de varios cientos de megabytes son normales y se admiten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra Importar DDR en la barra lateral, en su sección Esquema.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre un archivo XML de DDR a la zona de soltar, o haga clic en Elegir archivos…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede cargar varios DDR, uno por base de datos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de las bases de datos se comparan sin distinguir mayúsculas y minúsculas, sin `.fmp12`.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: la columna Target resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de destinos principales de Estadísticas de llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3 del solucionador de problemas de rendimiento: la misma resolución de nombres de tablas y campos, y las mismas columnas de estado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un DDR es una instantánea tomada en el momento de la exportación. Los cambios de esquema posteriores (tablas renombradas, campos nuevos, validaciones modificadas) no se reflejan hasta que lo exporte e importe de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del DDR no se conservan entre ejecuciones de Quorvane; impórtelo de nuevo tras reiniciar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros de bases de datos sin DDR importado siguen mostrando los ID sin resolver, como alternativa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta: esta función es nueva en la versión 1.3 y crecerá en futuras versiones (un visor de pasos de script, conjuntos de privilegios de cuentas, un explorador completo del esquema).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un DDR desde FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en Quorvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué se enriquece</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR (beta)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane analiza y visualiza los archivos de registro de FileMaker Server para ayudarle a diagnosticar problemas de rendimiento, seguir la actividad de los clientes y entender cómo se comporta su servidor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se desarrolla en inglés, y esta traducción se ha hecho con ayuda de la tecnología. Si ve una redacción o una gramática mejorables, díganoslo en %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargue los archivos de registro desde Admin Console de FileMaker Server, en su sección &quot;Registros&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre los archivos de registro al área de importación o haga clic en Elegir archivos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los archivos preparados. Quorvane detecta por sí solo el tipo de registro de cada archivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Empezar a procesar para cargar y analizar los archivos de registro preparados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la barra lateral para moverse entre las vistas de los registros cargados.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el procesamiento, el panel Resumen muestra una tarjeta por cada tipo de registro cargado, con su número de entradas y su intervalo de fechas. Haga clic en una tarjeta, o use la barra lateral, para abrir la vista de análisis detallado de ese registro, con gráficos, filtros y una tabla de datos con búsqueda.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio rápido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué verá</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre archivos .log o .txt al área de importación, o haga clic en Elegir archivos para seleccionarlos en el explorador de archivos. Puede importar varios archivos a la vez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del procesamiento, los archivos de registro elegidos esperan en un área de preparación que muestra el tipo de registro detectado, el tamaño y la fecha de modificación de cada archivo. Ahí puede quitar archivos sueltos antes de procesar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane detecta el tipo de registro por el nombre del archivo o por su contenido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos duplicados (con el mismo nombre de archivo) se evitan automáticamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se admiten archivos de hasta 200 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de registro cuyo nombre se cambió a mano o por la rotación de registros se siguen detectando automáticamente, por ejemplo Event_old.log, Event_1.log o fmodata.log.1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo no reconocido muestra el indicador de tipo Desconocido.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la primera importación, Añadir más archivos en la barra lateral importa más registros sin borrar los datos ya cargados. Las nuevas entradas se combinan con los datos cargados antes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación de archivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir más archivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de registro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>El generador produce datos de registro realistas pero ficticios para los 13 tipos de registro, para que pueda explorar las funciones de Quorvane sin archivos de registro reales de FileMaker Server. Los datos generados incluyen picos de rendimiento correlacionados que funcionan con el desglose del solucionador de problemas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Generar registros de ejemplo en la pantalla de inicio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cuántas entradas generar por tipo de registro, de 100 a 100.000.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Generar y espere un momento hasta que termine el procesamiento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane genera 14 días de datos y luego pasa al Resumen, igual que tras importar archivos reales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>El generador crea un conjunto común de clientes, bases de datos y ventanas de picos de rendimiento, de modo que:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>El solucionador de problemas de rendimiento puede desglosar desde los picos hasta los clientes y hasta operaciones individuales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos y el registro de acceso se refieren a las mismas bases de datos y clientes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usarlo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos correlacionados</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de ejemplo</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo → Ajustes…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tema</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado por fecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de datos y exportación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión al servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos y atajos</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas del volumen de solicitudes y de errores a lo largo del tiempo, cuyo tamaño de intervalo se adapta al periodo del registro. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica, y el botón Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error: una tabla en la que se puede hacer clic, con código de error, descripción y recuento. Haga clic en una fila para filtrar la tabla de datos por ese código de error.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errores: una casilla que muestra solo las entradas de error.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de fila de los paneles de desglose, la línea de tiempo y la tabla de errores: una barra de indicadores de filtro muestra los filtros activos, con un botón que los borra.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de Data API recoge todas las solicitudes HTTP a FileMaker Data API y sus respuestas, con método, endpoint, códigos de error, IP del cliente, cuenta y base de datos consultada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas en las que se puede hacer clic: Solicitudes totales, Errores, IP únicas, Cuentas y Bases de datos. Haga clic en IP únicas, Cuentas o Bases de datos para abrir un panel de desglose detallado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, la vista muestra el límite de sesiones PSoS, el umbral de cola de FMSE, las IP únicas observadas y el uso de Data API que indica el servidor (número de llamadas y ancho de banda).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos HTTP: un gráfico circular del reparto de las solicitudes entre GET, POST, PATCH, DELETE y PUT.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un panel de desglose abierto, los gráficos se ocultan.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una tarjeta de estadísticas (IP, Cuentas o Bases de datos) para abrir un panel de desglose con detalles por entidad:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por dirección IP: solicitudes, errores, cuentas, bases de datos y métodos HTTP por IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por cuenta: solicitudes, errores, IP, bases de datos y métodos por cuenta. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por base de datos: solicitudes, errores, IP, cuentas y métodos por base de datos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address, Account Name y Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de error altas: una gran proporción de errores puede indicar clientes de API mal configurados o problemas de autenticación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una IP que produce la mayoría de los errores: puede ser una integración que funciona mal o un bot.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos del código de error 401 (no autorizado): pueden indicar tokens caducados o problemas con las credenciales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error 952 o errores sobre presentaciones: a menudo clientes de API que piden presentaciones que no existen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1842,20 +1929,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de resumen</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de solicitudes</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1869,14 +1956,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles de desglose</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1884,7 +1971,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1899,1342 +1986,1342 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de datos</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de OData recoge todas las solicitudes de OData API a FileMaker Server. Se analiza igual que en la vista de Data API, con paneles de desglose y filtrado al hacer clic.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas en las que se puede hacer clic: Solicitudes totales, Errores, IP únicas, Cuentas y Bases de datos. Haga clic en IP, Cuentas o Bases de datos para abrir un panel de desglose.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos HTTP: un gráfico circular del reparto de las solicitudes entre los métodos de solicitud.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Como en la vista de Data API, hay desgloses por dirección IP, cuenta y base de datos, y al hacer clic en cualquiera de sus filas se filtra la tabla principal. Los nombres de las bases de datos se toman de la URL del endpoint de OData (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address y Account Name; no hay columna Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de Admin Console recoge las alertas y notificaciones de FileMaker Admin Console, entre ellas alertas sobre umbrales de CPU y memoria, errores de componentes y mensajes informativos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas en las que se puede hacer clic y que también actúan como filtros:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales: haga clic para borrar todos los filtros.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores, Advertencias, Info: haga clic en una para filtrar por gravedad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU, Alertas de memoria: haga clic en una para filtrar por tipo de notificación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de gravedad y el de tipo de notificación se excluyen mutuamente: al elegir uno se borra el otro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por componente: un gráfico circular de los 8 componentes que generan más alertas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de notificación: un gráfico de barras de los 10 tipos de notificación más frecuentes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un panel enumera los 8 mensajes que más se repiten. Antes de comparar los mensajes, cada número se sustituye por &quot;#&quot; (normalización), de modo que, por ejemplo, &quot;CPU at 85%&quot; y &quot;CPU at 92%&quot; caen en un mismo patrón.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Severity, Component, Category, Error Code, IP Address y Message. Pase el puntero sobre un código de error para ver su descripción. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU: un uso de CPU alto y sostenido puede indicar scripts descontrolados, cálculos complejos o hardware insuficiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de memoria: puede que el servidor necesite más RAM o que su caché sea demasiado pequeña.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes repetidos: un mensaje que aparece muchas veces suele indicar un problema de configuración persistente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes más repetidos</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos de script recoge los errores de los scripts de FileMaker ejecutados por programas del servidor y por llamadas a Realizar script en servidor (PSoS). Cada entrada contiene el código de error de FileMaker, el programa o el desencadenante PSoS, la base de datos, y el script y el paso que fallaron.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas: Eventos totales, Scripts únicos, Códigos de error (el número de códigos de error de FileMaker distintos) y Programas (el número de desencadenantes distintos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas muestra los errores de script a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica el intervalo, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tres gráficos son interactivos: haga clic en una barra para filtrar la tabla de datos por el valor de esa barra. Los filtros de distintos gráficos se pueden combinar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores principales: un gráfico de barras horizontales de los 10 códigos de error principales, con sus descripciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores: un gráfico de barras horizontales de los 10 scripts que más errores producen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes con más errores: un gráfico de barras horizontales de los 10 programas o desencadenantes PSoS que más errores producen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay una barra seleccionada, una insignia con forma de píldora junto al título del gráfico muestra el filtro activo, con un botón que lo borra.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # y el texto del paso. Error Description explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 401 (no se encontraron registros): muy habitual en llamadas PSoS y a menudo inofensivo, pero un volumen alto puede indicar scripts poco eficientes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 301 (registro bloqueado): indica contención por bloqueos de registros en scripts del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script que produce la mayoría de los errores: señal de que necesita depuración o gestión de errores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores que vienen de un programa concreto: puede que el programa se ejecute con datos obsoletos o en un mal momento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos de script</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de errores de script recoge los errores de los scripts del servidor cuando el paso de script &quot;Establecer registro de errores&quot; está activado (FileMaker Server 2023 y posteriores). Cada entrada contiene el archivo de base de datos, la cuenta, el script y el paso donde se produjo el error, el código de error de FileMaker y un parámetro personalizado opcional que el script pasa a &quot;Establecer registro de errores&quot;. El registro complementa a Eventos de script: Eventos de script trata de la ejecución de programas y llamadas PSoS, mientras que este registro es el registro dedicado de los errores dentro de los scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas: Errores totales, Scripts afectados, Pasos afectados y Códigos de error (el número de códigos de error de FileMaker distintos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico de líneas muestra los errores a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo; al soltar se aplica, y Borrar lo restablece.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tres gráficos son interactivos: haga clic en una barra para filtrar la tabla de datos. Los filtros se combinan.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales: los 10 códigos de error de FileMaker principales, con sus descripciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores: los 10 scripts que más errores producen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos con más errores: los 10 pasos de script que más errores producen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, File, Account, Script, Step, Step #, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Session y Parameter. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>El parámetro personalizado pasado a &quot;Establecer registro de errores&quot; puede ser texto sin formato o JSON. Cuando es JSON, la celda Parameter muestra una insignia &quot;{ }&quot;; haga clic en ella para ver el JSON con formato y seleccionable en una ventana emergente. (Registrar JSON estructurado en este parámetro es una convención habitual y recomendada.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada el paso de script &quot;Establecer registro de errores&quot; a sus scripts y actívelo en el servidor. La salida va a FMSEScriptErrors.log en la carpeta Logs del servidor. La documentación de FileMaker tiene los detalles.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un script o paso que produce la mayoría de los errores: el primer sitio donde añadir gestión de errores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores idénticos repetidos en poco tiempo: a menudo un bucle que se topa una y otra vez con el mismo fallo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 101 (falta el registro) o 401 (ningún registro coincide): habituales en lógica de búsqueda y bucles. Pueden ser inofensivos, pero un volumen alto puede indicar un problema de lógica.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de registro es nuevo y está marcado como BETA en la barra lateral. Los informes de problemas de procesamiento y otros comentarios ayudan a decidir cómo evolucionará.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de errores</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar este registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse a un FileMaker Server en vivo es opcional y enriquece el análisis de registros con contexto en tiempo real del servidor. La conexión es de solo lectura: no se modifica ningún ajuste del servidor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de host de su servidor (p. ej., fms.example.com).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca las credenciales de Admin Console (nombre de usuario y contraseña).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque Guardar en el llavero para recordar las credenciales la próxima vez; se guardan en el llavero del sistema (mediante Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Conectar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si su servidor usa un certificado autofirmado, se le muestra un aviso de confianza. Al aceptarlo se guarda la decisión, de modo que no se le vuelve a preguntar por ese host.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de registro se importan a mano: descárguelos desde Admin Console de FileMaker Server, en Configuración → Registro, y arrástrelos al área de importación o use Elegir archivos. La conexión al servidor en vivo solo sirve para enriquecer: añade contexto en tiempo real al análisis, pero no transfiere archivos de registro.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado, se muestra contexto adicional en las vistas de registro correspondientes:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>El banner de información del servidor, con el nombre del servidor, la versión, el número de archivos y clientes, y su información de licencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos: las definiciones de programas, la configuración de copias de seguridad y los plug-ins instalados.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor: el tamaño de la caché y el número máximo de conexiones, como líneas de referencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API: el límite de PSoS, el umbral de cola de FMSE y las estadísticas de uso de la API.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso: los valores de tiempo de espera de sesión y el estado de ODBC/JDBC.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane funciona plenamente sin conexión al servidor. Mientras está desconectado, todas las secciones de enriquecimiento se ocultan; no se pierde ninguna función, solo el contexto adicional.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados SSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llevar los registros a la aplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enriquecimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de eventos recoge los eventos a nivel del servidor: errores, advertencias, reinicios, ejecuciones de programas, desconexiones de clientes y operaciones de bases de datos. Suele ser el primer sitio donde mirar cuando algo va mal.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios del servidor para el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se encuentran eventos destacables aparecen paneles plegables. Haga clic en el encabezado de un panel para expandirlo o plegarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso detectados: enumera los fallos notificados como evento 701, con su fecha y hora y su descripción. Siempre merece la pena investigarlos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas: enumera las ejecuciones de programas canceladas con su fecha y hora y sus motivos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes: muestra cuántas desconexiones hubo y si se detectaron agrupaciones. 3 o más desconexiones en una ventana de 2 minutos apuntan a un problema de red del lado del servidor más que a problemas de clientes concretos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error principales: los 10 ID de eventos de error más frecuentes, cada uno con su número de apariciones y una descripción de ejemplo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas del servidor: una tabla resumen con, para cada programa, el número de ejecuciones, errores de script, tiempos agotados y cancelaciones, y su última ejecución, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que un programa se está ejecutando, por lo que se incluyen los programas que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna Activado muestra el estado en vivo de cada programa.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: un selector segmentado que muestra todas las entradas, solo los errores o solo las advertencias.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: un menú desplegable que filtra por categoría de evento. Solo ofrece las categorías presentes en el registro actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Severity (una insignia con código de color), Event ID, Category, Server y Description. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso (evento 701): componentes de FileMaker Server fallaron y se reiniciaron.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas: programas que no terminaron, a menudo por un tiempo agotado o por errores de script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes agrupadas: muchas desconexiones en poco tiempo apuntan a un problema del servidor o de la red.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error repetidos: un mismo ID de evento que aparece cientos de veces sugiere un problema sistémico.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles de alerta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de acceso recoge cada conexión y desconexión de clientes, cada apertura y cierre de una base de datos y cada intento de acceso denegado. Muestra quién se conecta, cuándo y desde qué aplicación.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco tarjetas muestran Entradas totales, Usuarios únicos, Conexiones, Bases de datos y los intentos de acceso denegados. El número de denegados se resalta en rojo cuando no es cero.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, un panel de información muestra el tiempo de espera de sesión de los clientes Pro y Go, el tiempo de espera de WebDirect y si ODBC/JDBC está activado, lo que ayuda a entender los patrones de desconexión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un desglose por base de datos con aperturas, usuarios únicos y último acceso, junto al gráfico circular Tipos de cliente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el nombre de una base de datos para filtrar la tabla de datos principal por las entradas de esa base de datos; vuelva a hacer clic para quitar la selección.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo aparecen más columnas: Estado (un punto con código de color), el número actual de clientes y el tamaño del archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor, aparece un icono de candado junto a cada base de datos cifrada (cifrado en reposo).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el cheurón de una fila que tenga clientes conectados para expandirla y ver quién está conectado ahora, con el nombre de cuenta, el conjunto de privilegios y la duración de la conexión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cliente: un gráfico circular de las conexiones por tipo de cliente (Pro, Go, WebDirect, Data API, ODBC).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un filtro activo, los gráficos se ocultan para que los resultados filtrados tengan más espacio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla con una fila por usuario (cliente) que muestra conexiones, aperturas de BD, BD únicas, el número de denegados (en rojo si no es cero), última versión, primera vez visto y última vez visto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un selector segmentado sobre la tabla filtra por tipo de cliente (Pro, Go, WebDirect y otros).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una fila para filtrar la tabla de datos principal por las entradas de ese usuario; vuelva a hacer clic para quitar la selección.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna Última versión muestra la versión de FileMaker Pro más reciente con la que se conectó cada usuario, lo que ayuda a encontrar clientes con versiones antiguas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras está conectado a un servidor en vivo, un punto verde marca a los usuarios conectados ahora y aparecen las columnas Duración y BD abiertas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el cheurón de una fila para expandirla y ver qué bases de datos tiene abiertas ese usuario, con el nombre de cuenta y el conjunto de privilegios.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción: un menú desplegable que filtra por tipo de acción (conexión, desconexión, apertura, cierre, denegado y otras).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente: haga clic en la fila de un usuario en la tabla resumen para filtrar por ese cliente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Borrar restablece todos los filtros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas de la tabla son Timestamp, Action (una insignia con código de color), Client, Type, Database, Account, IP y Description. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos de acceso denegados: pueden deberse a credenciales erróneas, privilegios revocados o intentos de fuerza bruta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios con versiones antiguas de FileMaker: pueden causar problemas de compatibilidad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperturas de bases de datos inesperadas: bases de datos abiertas por clientes desconocidos o a horas inusuales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas desconexiones de usuarios concretos: pueden indicar una red inestable para ese cliente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de usuarios</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los botones predefinidos de la barra de herramientas para filtrar rápidamente por un intervalo de tiempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 24 horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días (el valor predeterminado al importar)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 14 días</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los datos: lo muestra todo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los selectores de fecha Desde y Hasta para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al importar, el filtro de fechas se fija de forma predeterminada en los últimos 7 días, contados hacia atrás desde la entrada de registro más reciente. Si sus registros son más antiguos, cambie a &quot;Todo&quot; para ver todos los datos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Estadísticas de llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de intervalo pertenece a una vista y actúa sobre el filtro global de fechas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en &quot;Borrar&quot; sobre el gráfico para restablecer el intervalo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar un nuevo intervalo mientras hay uno activo lo sustituye.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor tiene tres gráficos (Clientes, Rendimiento, E/S de disco): al arrastrar sobre cualquiera de ellos, el intervalo se resalta en los tres a la vez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predefinidos rápidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo personalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento predeterminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de intervalo en gráficos de línea de tiempo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba en el campo de búsqueda para filtrar las filas en todas las columnas. Una fila coincide cuando alguno de sus valores de columna contiene el texto escrito. El filtrado se ejecuta en segundo plano, de modo que Quorvane sigue respondiendo incluso con conjuntos de datos grandes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el encabezado de una columna para recorrer los estados de ordenación:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer clic: orden ascendente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo clic: orden descendente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer clic: quita la ordenación y devuelve las filas al orden que tenían antes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas muestran 50 filas por página. Use los controles de página de la parte inferior para moverse entre páginas; se muestra el intervalo actual, por ejemplo &quot;1-50 de 1.234&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón de exportación guarda la vista actual como archivo CSV. La exportación contiene todas las filas, no solo la página actual, y escapa los campos para que sean compatibles con hojas de cálculo, con protección contra la inyección de fórmulas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el puntero sobre cualquier celda para ver su contenido completo en una información sobre herramientas, útil para descripciones o mensajes largos que la tabla recorta. Los códigos de error muestran su descripción del diccionario integrado de códigos de error de FileMaker al pasar el puntero sobre ellos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ofrece dos formas de imprimir:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista completa: pulse %1 (o elija Archivo → Imprimir) para imprimir todo lo que está viendo: los gráficos actuales, la tabla de datos filtrada y los filtros activos. Se añade al final el análisis de IA que haya ejecutado. Las vistas de herramientas, como la Línea de tiempo de actividad del servidor, se imprimen automáticamente en horizontal.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la tabla: el botón Imprimir de la barra de herramientas de la tabla imprime solo las filas mostradas, sin gráficos. Para imprimir más filas, aumente antes el selector de filas por página. Las tablas siempre se imprimen en horizontal.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales registra las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Llamadas totales, Transcurrido medio, Transcurrido máx., Espera total, E/S total y Clientes únicos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas lentas (más de 250 ms): se muestran con su número y su porcentaje sobre todas las llamadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas muy lentas (más de 1 s): se muestran aparte cuando las hay.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista clasifica automáticamente el cuello de botella principal a partir del reparto del tiempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros: predomina el tiempo de espera. Revise los scripts que modifican registros y los mantienen abiertos demasiado tiempo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: predomina el tiempo de E/S. Puede indicar problemas de rendimiento del almacenamiento o cálculos no almacenados grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento/Red: predomina el tiempo de procesamiento, a menudo por búsquedas complejas o campos de resumen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo: un gráfico circular de la proporción de tiempo de espera (naranja), E/S (rojo) y procesamiento (azul).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones principales: un gráfico de barras horizontales de las 10 operaciones principales, con un selector segmentado que cambia entre Llamadas (recuento), Tiempo transcurrido, Espera y E/S; el color de las barras cambia con la métrica elegida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias del tiempo transcurrido: un gráfico de líneas del tiempo transcurrido máximo y medio a lo largo del tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes más activos: un gráfico de barras horizontales de los 10 clientes con más llamadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de calor de actividad: una cuadrícula de fechas por horas que muestra la intensidad del tiempo transcurrido. Cada celda representa una hora de un día; haga clic en una celda para filtrar la tabla de datos por esa hora.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de operación: un menú desplegable que muestra solo un tipo de operación.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en el mapa de calor: filtra la tabla por la fecha y la hora elegidas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en el gráfico de tendencia: filtra la tabla por la fecha y hora elegidas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de gráfico combinados: ambos filtros de gráfico pueden estar activos a la vez y se suman.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Píldoras de filtro: los filtros activos aparecen como píldoras azules con un botón Borrar todo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out y Client. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, las llamadas y el tiempo total transcurrido. Mientras hay un servidor en vivo conectado, aparecen también una columna de tamaño de archivo y otra con el estado de cifrado.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos transcurridos en rojo: casi siempre merece la pena investigar las operaciones que tardan más de 1 segundo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos calientes en el mapa de calor: las celdas concentradas con tiempo transcurrido alto apuntan a problemas de rendimiento que se repiten a ciertas horas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cliente que domina el gráfico de clientes más activos: puede estar ejecutando un script o proceso poco eficiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio del tiempo de espera: apunta a contención por bloqueo de registros entre usuarios.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de llamadas lentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de cuellos de botella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros e interacciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos principales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes registra el uso de recursos de cada cliente a intervalos regulares: llamadas remotas, tiempo transcurrido, tiempo de espera, tiempo de E/S y bytes de red. Úselo para encontrar los clientes que más recursos del servidor consumen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Intervalos totales, Clientes únicos, Llamadas totales, Transcurrido total, Transcurrido máx. (el peor intervalo individual de un cliente) y Red total (bytes).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista marca los clientes cuyo tiempo transcurrido supera la media en más de 2 desviaciones estándar. Si encuentra alguno, un panel de advertencia enumera hasta 10 por su nombre.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores consumidores de recursos: un gráfico de barras horizontales de los 10 clientes con más tiempo transcurrido total.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo: un gráfico de barras horizontales apiladas de espera (naranja), E/S (cian) y procesamiento (morado) para los 8 clientes principales. Muestra de un vistazo si el tiempo de un cliente se va en esperar bloqueos, en E/S de disco o en procesamiento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas a lo largo del tiempo: un gráfico de líneas del volumen de llamadas en el tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos sin procesar a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla agregada de totales por cliente con las columnas Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico de llamadas remotas. Sus columnas son Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In y Net Out, y puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes anómalos: los clientes marcados pueden estar ejecutando scripts poco eficientes o procesando conjuntos de datos inusualmente grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción alta de tiempo de espera respecto al tiempo transcurrido: un cliente que pasa la mayor parte del tiempo esperando sufre bloqueos de registros de otros usuarios.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos repentinos en el gráfico de llamadas remotas: pueden coincidir con scripts programados u operaciones por lotes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cliente con un tiempo transcurrido mucho mayor que los demás: suele apuntar a un script o flujo de trabajo concreto que conviene optimizar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de anomalías</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla resumen de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes sin procesar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor registra cifras agregadas del estado del servidor a intervalos regulares: clientes conectados por tipo, tasa de aciertos de caché, llamadas remotas por segundo, tiempo transcurrido, de espera y de E/S por llamada, y rendimiento del disco. Es la vista de conjunto del rendimiento del servidor a lo largo del tiempo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis tarjetas: Máx. BD abiertas (el pico), Máx. clientes (el pico), Máx. llamadas/s, Aciertos caché med. %, Aciertos caché mín. % (la peor caída) e Intervalos (el número de puntos de datos).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conjunto de comprobaciones de estado automáticas, cada una con un indicador de gravedad en color: azul para correcto, naranja para advertencia, rojo para crítico:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de aciertos de caché: advertencia por debajo del 99 por ciento, crítico por debajo del 95 por ciento. Muestra el tamaño de caché configurado en el servidor mientras hay un servidor en vivo conectado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas en curso: advertencia a partir de 3 llamadas simultáneas, crítico a partir de 5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del tiempo transcurrido: avisa cuando el tiempo transcurrido máximo supera 5 veces la media y está por encima de 50 ms.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de recopilación: indica la frecuencia media de recopilación de datos y avisa cuando los huecos superan los 5 minutos (una posible caída).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos: recomienda al menos 14 días de datos para un análisis de referencia con sentido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes conectados a lo largo del tiempo: un gráfico de líneas con series separadas para Pro, Go, WebDirect y ODBC, cada una mostrada solo cuando no es cero. Mientras hay un servidor en vivo conectado y el número de clientes se acerca a su número máximo de conexiones, una línea de referencia roja discontinua marca ese límite.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento por llamada: un gráfico de líneas del tiempo transcurrido, de espera y de E/S por llamada a lo largo del tiempo. Muestra cómo cambia el rendimiento durante el día.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: un gráfico de líneas del rendimiento de lectura y escritura en KB/s a lo largo del tiempo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Cache % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caídas de la tasa de aciertos de caché: incluso unos pocos puntos por debajo de 100 pueden perjudicar mucho el rendimiento. Considere dar al servidor una caché mayor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos del tiempo transcurrido: relaciónelos con la hora del día para encontrar los scripts programados o los periodos de carga que hay detrás de las ralentizaciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de clientes cerca del límite de la licencia del servidor: puede que haya que usar las conexiones con más moderación o ampliar la licencia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfagas de E/S de disco: suelen coincidir con las ventanas de copia de seguridad o con importaciones y exportaciones grandes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del estado del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abre una ventana nueva, un espacio de trabajo independiente sobre los mismos registros.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: imprime la vista completa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abre los Ajustes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra más ventanas con %1 para ver varios registros a la vez. Todas las ventanas comparten los mismos registros cargados, el DDR y la conexión al servidor, pero cada una mantiene su propia vista, su filtro de fechas y su sesión de IA; así puede, por ejemplo, estudiar Estadísticas de clientes en una ventana y el registro de eventos en otra, cada una filtrada a un intervalo de tiempo distinto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una forma habitual de trabajar: detectar un pico a una hora concreta en un registro y abrir una segunda ventana para ver qué hacían los demás registros en ese momento, sin perder el sitio. Borrar todo cierra las ventanas adicionales y vuelve a la pantalla de importación.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue juntos los cinco registros principales (Event, Access, Stats, ClientStats, TopCallStats) para el análisis más completo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas al investigar el rendimiento; le guía desde los síntomas hasta la causa raíz.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la correlación de registros cuando haya varios tipos de registro cargados y quiera incidentes entre registros (por ejemplo: ¿coincidieron los errores de script con picos de tiempo transcurrido?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fije el filtro de fechas en el periodo que investiga y cambie entre las vistas de registro; el filtro es el mismo en todas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Estadísticas de llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Ollama o LM Studio en ejecución, use Explicar estos hallazgos para obtener un análisis por IA. Si el botón está desactivado por el tamaño de los datos, acote el filtro de fechas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte a CSV para seguir analizando en Excel o para compartir los datos con el soporte de Claris.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>En la vista Estadísticas del servidor, las comprobaciones de la evaluación del estado tienen un código de color:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: correcto, no hace falta hacer nada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja: una advertencia que merece investigarse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo: crítico, probablemente afecta al rendimiento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tasa de aciertos de caché por debajo del 99% suele significar que el servidor necesita asignar más RAM a su caché.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de registros (tiempo de espera): clientes que esperan bloqueos de registros que tienen otros usuarios. Optimice los scripts para que liberen antes los registros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco: lecturas y escrituras de disco lentas. Puede indicar un almacenamiento insuficiente o cálculos no almacenados muy grandes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento: tiempo de CPU en el servidor, a menudo causado por búsquedas complejas, cálculos no almacenados o campos de resumen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sospecha que Quorvane no procesa por completo sus archivos de registro, o quiere ayudar a mejorar la cobertura de los analizadores, abra Ajustes (%1) → Diagnóstico y active Capturar líneas no reconocidas. Aparece entonces un nuevo elemento Líneas no reconocidas en la barra lateral, que muestra las líneas de registro que los analizadores no pudieron interpretar por completo, agrupadas por analizador y con texto de ejemplo anonimizado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado de forma predeterminada: actívelo solo para diagnosticar problemas o para contribuir.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cadenas entre comillas y las direcciones IP se anonimizan, pero puede quedar otro texto que identifique a alguien; revise el informe antes de enviarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Copiar todo&quot; copia el informe anonimizado completo al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Enviar al desarrollador&quot; abre un correo nuevo ya dirigido a %1, con el informe en el portapapeles.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al desactivar el interruptor se borran todas las entradas capturadas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias ventanas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas prácticas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leer la evaluación del estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cuello de botella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de diagnóstico (líneas no reconocidas)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de fallos de WPE contiene los diagnósticos de fallos de Web Publishing Engine, con la identificación del subproceso y las trazas de pila. Estas entradas suelen indicar un problema grave del proceso de Web Publishing Engine.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla enumera las entradas de diagnóstico de fallos con la identificación de su subproceso y muestra gráficamente la profundidad de cada pila. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier entrada: los fallos de Web Publishing Engine no son normales, así que cada uno merece investigarse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos que se repiten a horas parecidas: pueden apuntar a una acción concreta de un usuario de WebDirect o a un proceso programado que desencadena el fallo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de pila: son lo que hay que facilitar al soporte de Claris para el diagnóstico.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de WPE recoge la actividad de solicitudes de Web Publishing Engine: solicitudes a sus módulos XML y JSON, errores y detalles de los clientes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista tiene cuatro tarjetas: Solicitudes totales, Errores, IP únicas y Cuentas. Haga clic en IP únicas o Cuentas para abrir un panel de desglose.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay un servidor en vivo conectado, la vista muestra si el inicio automático de WPE está activado. Si está desactivado y hay errores graves, la vista muestra una advertencia.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de módulo: un gráfico circular del reparto de las solicitudes entre XML y JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales: un gráfico de barras de los 10 códigos de error más frecuentes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los gráficos se ocultan mientras hay un filtro o un panel de desglose activo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por dirección IP: por cada dirección IP, las solicitudes, el número de errores graves, las cuentas y los módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose por cuenta: por cada cuenta, las solicitudes, el número de errores graves, las IP y los módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas son Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes y Message. Pase el puntero sobre un código de error para ver su descripción; los bytes se muestran en unidades legibles. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores graves: cada entrada de nivel grave corresponde a una solicitud que falló por completo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tasa de error alta desde una dirección IP: puede indicar una aplicación web mal configurada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad del módulo XML donde solo se espera JSON: puede que aún se use la Publicación web personalizada heredada.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de carga de programas recoge el resultado de las operaciones de importación de programas: qué programas se cargaron correctamente y cuáles tenían archivos que faltan u otros errores.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista tiene cuatro tarjetas: Líneas totales; Cargados (los programas importados correctamente); Archivos que faltan (los programas cuyas referencias a archivos faltan); Tipos de programa (el número de tipos de programa distintos).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de una tabla de datos convencional, la vista muestra cada entrada de programa como una tarjeta coloreada según su tipo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde (Cargado): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo (Archivo que falta): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul (Resumen): las líneas de resumen del registro de importación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris (Info): líneas informativas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas con un archivo que falta: el programa está configurado, pero el archivo de base de datos no está donde el servidor lo espera. Restaure el archivo o actualice la ruta del programa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de programa inesperados: confirme que cada programa de la lista coincide con la configuración del servidor que pretende.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación en tarjetas</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3329,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
 </context>
 <context>
@@ -3250,12 +3337,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las credenciales (error %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron eliminar las credenciales (error %1).</translation>
     </message>
 </context>
 <context>
@@ -3263,27 +3350,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el modelo &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de transmisión: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el proveedor de LLM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibió una respuesta no válida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los datos porque no tienen el formato correcto.</translation>
     </message>
 </context>
 <context>
@@ -3291,202 +3378,202 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Programe las copias de seguridad fuera de las horas punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere copias de seguridad progresivas para reducir el impacto en la caché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigile el tiempo de recuperación de la tasa de aciertos de caché tras las copias de seguridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que la E/S del almacenamiento de copias de seguridad no satura el disco</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque scripts descontrolados o sesiones PSoS que consuman CPU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la asignación de RAM del servidor frente a los ajustes de tamaño de caché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere aumentar los recursos del servidor o reducir la carga de usuarios simultáneos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si había análisis antivirus o actualizaciones del sistema operativo durante esta ventana</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifique la tabla o los registros bloqueados a partir de los destinos de TopCallStats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los pasos de script que mantienen bloqueos durante mucho tiempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere pasos Confirmar registros en los scripts de larga duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si hay usuarios que dejan registros abiertos en presentaciones conectadas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe qué scripts fallan y sus códigos de error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la gestión de errores de los scripts: ¿reintentan agresivamente los scripts que fallan?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que los scripts no dejan registros bloqueados cuando hay un error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si hay scripts programados ejecutándose en horas de uso intenso</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte en el registro de eventos los detalles del fallo del evento 701</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los registros de fallos (fmscwpc) en busca de trazas de pila</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si el fallo se relaciona con operaciones concretas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el servidor tiene el último parche de FMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigile si hay fallos recurrentes a horas parecidas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise el volumen de solicitudes y los códigos de error de Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los clientes de API reintentan las solicitudes fallidas (lo que amplifica la carga)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere limitar la tasa de la API si aún no está configurado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la gestión de sesiones de la API: las sesiones no cerradas consumen recursos</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los códigos de error en los detalles de la anomalía de arriba para identificar la causa raíz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los scripts gestionan bien los errores (Establecer captura de errores + Si Get(LastError))</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque llamadas PSoS en las que el conjunto encontrado pueda estar vacío: una fuente habitual de errores 401 inofensivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores en Umbrales de detección para excluir códigos de error irrelevantes conocidos</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los códigos de error concretos: algunos (como 401) pueden indicar una lógica de aplicación esperada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si los clientes de API envían solicitudes mal formadas o piden presentaciones que no existen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la configuración de las tablas relacionadas si los errores hacen referencia a relaciones vacías</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores para excluir de la detección códigos de error inofensivos conocidos</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte los ID de evento concretos en los detalles de la anomalía de arriba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque ID de evento recurrentes que puedan indicar un problema persistente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste con la vista Registro de eventos para ver el contexto completo de cada error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el filtro Omitir errores para excluir de la detección ID de evento inofensivos conocidos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe factores externos: actualizaciones del sistema operativo, análisis antivirus, E/S del almacenamiento de copias de seguridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas de rendimiento para desglosar en detalle el tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise el uso del hardware del servidor durante esta ventana</translation>
     </message>
 </context>
 <context>
@@ -3494,12 +3581,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3507,132 +3594,132 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad. de llamadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones de base de datos más costosas, con desglose de tiempos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos del servidor, errores, ejecución de programas y gestión de procesos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones y desconexiones de clientes y patrones de acceso a bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad. de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de recursos y métricas de rendimiento por cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad. del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado global del servidor: aciertos de caché %, clientes, E/S de disco, llamadas/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de ejecución de scripts de tareas programadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Err. de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script del servidor: script, paso y código de error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de solicitudes y respuestas de FileMaker Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de solicitudes y respuestas de OData API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de Admin Console, notificaciones de CPU y memoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnósticos de fallos y trazas de pila de Web Publishing Engine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de importación de programas y avisos de archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de solicitudes de Web Publishing Engine (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3640,12 +3727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir esta dirección en el navegador?</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
 </context>
 <context>
@@ -3662,89 +3749,89 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — el modelo seleccionado es remoto, así que el análisis sale de este equipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> en local</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a %1%2. Use &quot;Explicar estos hallazgos&quot; en cualquier vista cuyos datos filtrados quepan en la ventana de contexto del modelo para obtener un análisis con IA.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a FMS %1. Los metadatos del servidor enriquecen el análisis de registros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos en vivo: tamaños de bases de datos, sesiones de clientes y detalles de configuración.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose guiado en 3 pasos para identificar cuellos de botella de rendimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de anomalías entre registros: encuentre incidentes que abarcan varios tipos de registro, con umbrales configurables</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de toda la actividad del servidor: scripts programados, sesiones PSoS y conexiones de clientes de todos los tipos</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo de registro cargado</numerusform>
+            <numerusform>%n tipos de registro cargados</numerusform>
         </translation>
     </message>
 </context>
@@ -3753,22 +3840,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar el tipo de archivo de registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no analiza este tipo de registro: omitido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío</translation>
     </message>
 </context>
 <context>
@@ -3776,52 +3863,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla no está disponible en esta compilación de Quorvane.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no reconocidas</translation>
     </message>
 </context>
 <context>
@@ -3829,7 +3916,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3837,22 +3924,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -3860,7 +3947,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando...</translation>
     </message>
 </context>
 <context>
@@ -3868,526 +3955,526 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de análisis de registros de FileMaker Server</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro admitidos</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos y ubicación de los registros</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada de los registros de FMS:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>De forma predeterminada, la aplicación se ejecuta al 100% en este equipo: sus registros se procesan en local y no se suben a ningún servidor. Los datos solo salen de su equipo si configura un endpoint de LLM en la nube o remoto.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta herramienta no está afiliada a Claris International Inc. ni a FileMaker. Se ofrece tal cual, con fines educativos y de diagnóstico.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se desarrolla en inglés. Esta traducción se ha hecho con ayuda de la tecnología; si ve una redacción o una gramática mejorables, díganoslo en </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 Análisis automático de la vista actual 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>P: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA (cont.)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó el PDF.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay páginas que imprimir.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó las páginas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anomalía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld anomalías</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la copia de seguridad en el rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que un programa de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotamiento de recursos del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console notificó alertas de CPU o memoria coincidentes con una degradación del rendimiento. Puede que el servidor tenga recursos insuficientes o procesos descontrolados.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>Contención por bloqueo de registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron operaciones dominadas por el tiempo de espera junto con picos de rendimiento. Es probable que varios clientes o scripts compitan por los mismos registros.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada de errores de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores de ejecución de scripts coincidieron con problemas de rendimiento. Puede que los scripts que fallan se reintenten, generen carga o dejen registros en estados incoherentes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo o inestabilidad del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron fallos de proceso o desconexiones masivas. Puede que el proceso de FileMaker Server haya fallado y se haya reiniciado.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la carga de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores de Data API coinciden con una degradación del rendimiento. Puede que el tráfico intenso de API contribuya a la carga del servidor, o que los problemas de rendimiento provoquen tiempos de espera agotados en la API.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script persistentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron %1 errores de script en %2 ráfaga%3. Pueden indicar errores no gestionados en scripts programados o desencadenados.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de errores de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de API de %2 sin una degradación correspondiente del rendimiento del servidor. Pueden ser problemas del lado del cliente o un comportamiento esperado de la aplicación.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráfaga de errores en el registro de eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron %1 errores del servidor en el registro de eventos. Revise los ID de evento y las descripciones para determinar la gravedad.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>Acote el intervalo de fechas alrededor de este pico y consulte las vistas de cada registro para obtener contexto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradación del rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor, pero no se encontraron anomalías en los demás tipos de registro cargados durante esta ventana. La causa puede ser ajena a FileMaker Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor. Cargue más tipos de registro (Event, TopCallStats, ClientStats) para un análisis más profundo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts que más fallan</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error de API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones lentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes atípicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido máximo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el solucionador de problemas de rendimiento para analizar más a fondo el tiempo transcurrido (CUÁNDO → QUIÉN → QUÉ)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte la vista Registro de eventos para ver el historial completo de eventos del servidor en torno a esta ventana de tiempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la estabilidad de la infraestructura de red durante este periodo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>Este incidente abarca %1: valore si puede haber varias causas raíz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte los datos de registro a CSV para analizarlos sin conexión o compartirlos con el soporte de Claris</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros (incidente)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros implicados</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron incidentes en el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: incidentes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: incidente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: %1 • Duración: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías: %1 • Registros implicados: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia de eventos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincide ningún patrón de fallo conocido de FMS. Revise la secuencia de anomalías de abajo para un análisis manual.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>confianza: %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico general</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros: secuencia de anomalías</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles clave</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4395,32 +4482,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -4428,53 +4515,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una clave de API guardada para esta conexión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar conexión</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: 1 modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: %1 modelos</translation>
     </message>
 </context>
 <context>
@@ -4482,52 +4569,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a cualquier servidor de IA que use la API compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de modelos de su red o un proveedor en la nube con su propia clave de API. Ollama y LM Studio en sus puertos predeterminados se detectan automáticamente y no necesitan una entrada aquí.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay conexiones personalizadas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una para usar un puerto personalizado, un servidor de su red o un modelo en la nube.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conexión</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>100% local de forma predeterminada. Las conexiones que añada aquí pueden enviar sus datos de registro fuera de este equipo, pero solo las que decida usar.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la clave de API de “%1” del llavero del sistema: %2 Quítela allí a mano; su nombre es la cuenta de llavero de la conexión.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se quitó la clave de API</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no válida</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta: compruebe la URL, el puerto y que el servidor esté en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -4535,32 +4622,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalice la pregunta que se hace a la IA al hacer clic en el botón del cerebro de cada vista. Deje un campo vacío para usar el valor integrado. Haga clic en Restablecer para quitar una personalización.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de análisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de registro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de Gantt</translation>
     </message>
 </context>
 <context>
@@ -4568,7 +4655,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4576,52 +4663,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegados</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cliente</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las acciones</translation>
     </message>
 </context>
 <context>
@@ -4629,88 +4716,88 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones de IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de confianza</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva ventana</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quorvane</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos no se cargaron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó ninguno de los archivos elegidos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos no se cargaron:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>
@@ -4718,27 +4805,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de copias de seguridad</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de copia de seguridad: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad en paralelo: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -4746,7 +4833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado SSL</translation>
     </message>
 </context>
 <context>
@@ -4754,17 +4841,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para guardar el gráfico como archivo PNG</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o arrastrar el gráfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar gráfico</translation>
     </message>
 </context>
 <context>
@@ -4772,7 +4859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -4781,92 +4868,92 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido máx.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red total</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de clientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: resumen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes: sin procesar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas a lo largo del tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes anómalos detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
 </context>
 <context>
@@ -4874,124 +4961,124 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conexión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar conexión</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., OpenAI, GPU de la oficina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene un endpoint habitual y añada su clave si hace falta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL base</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL base al estilo de OpenAI, incluido el segmento de versión (suele terminar en /v1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada: escriba para sustituirla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegue su clave de API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la clave guardada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjelo en blanco para servidores locales. Se guarda de forma segura en el llavero del sistema; nunca se escribe en el disco sin cifrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección ahora indica otro servidor: la clave guardada no se envía allí. Vuelva a escribir la clave para usarla con este servidor; si no, al guardar se quitará.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este endpoint no está en este equipo. Los datos de registro que analice con él se enviarán a ese servidor.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sin probar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>No parece una URL válida.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar: compruebe la URL, el puerto y que el servidor esté en ejecución.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la clave guardada del llavero del sistema.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la clave en el llavero del sistema.</translation>
     </message>
 </context>
 <context>
@@ -4999,32 +5086,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de contexto</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>tokens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el valor detectado automáticamente</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -5033,103 +5120,103 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de esquemas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe archivos XML de DDR para enriquecer el análisis de registros con nombres de tablas, información de campos y detalles de cuentas</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos en los registros</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte aquí archivos XML de DDR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando DDR...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo exportar un DDR</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>En FileMaker Pro:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abra la base de datos en FileMaker Pro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Vaya a **Herramientas &gt; Informe de diseño de base de datos**</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Seleccione el archivo y marque todas las opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Elija el formato **XML** y guarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Importe aquí el archivo `_fmp12.xml` resultante</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas cargados (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este esquema</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tablas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin DDR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione archivos XML de DDR exportados desde FileMaker Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5137,17 +5224,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al procesar el XML: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo XML de DDR válido (se esperaba el elemento raíz &lt;FMPReport&gt;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el elemento &lt;File&gt; en el XML del DDR</translation>
     </message>
 </context>
 <context>
@@ -5155,12 +5242,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar el XML en %1</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de procesamiento desconocido</translation>
     </message>
 </context>
 <context>
@@ -5168,33 +5255,33 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo %n archivo...</numerusform>
+            <numerusform>Leyendo %n archivos...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el archivo %1 de %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesado %1: %2 entradas (%3 de %4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listo: %1 entradas de %n tipo de registro</numerusform>
+            <numerusform>Listo: %1 entradas de %n tipos de registro</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación de esquemas no está disponible</translation>
     </message>
 </context>
 <context>
@@ -5202,52 +5289,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / página</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número de página y pulse Intro para ir a ella</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando %1-%2 de %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
 </context>
 <context>
@@ -5255,48 +5342,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir las filas de la tabla que se muestran ahora (use el selector de número de filas de abajo para mostrar más; %1 imprime la vista completa)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 1 fila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 filas</translation>
     </message>
 </context>
 <context>
@@ -5304,27 +5391,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas mostradas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 filas como TSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar fila como TSV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar %1 filas con IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar fila con IA</translation>
     </message>
 </context>
 <context>
@@ -5332,81 +5419,81 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de actividad de bases de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de privilegios</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperturas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Último acceso</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado en reposo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay clientes conectados ahora</translation>
     </message>
 </context>
 <context>
@@ -5414,43 +5501,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de bases de datos (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cifrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5458,32 +5545,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -5491,22 +5578,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar líneas no reconocidas</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, los analizadores guardan las líneas de registro que no pudieron interpretar por completo: gravedades no reconocidas, fechas mal formadas, patrones de mensaje que no coincidían con la forma esperada. Las capturas aparecen en un nuevo elemento &apos;Diagnóstico&apos; de la barra lateral.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una ayuda para desarrolladores: muestra las líneas que el analizador descartó en silencio o procesó a medias, para poder notificarlas y mejorar el analizador. Al desactivarlo se borran las entradas capturadas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, estadísticas de llamadas principales, estadísticas de clientes, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5514,107 +5601,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar línea</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no reconocidas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de registro que los analizadores no pudieron interpretar por completo. Útiles para notificarlas y mejorar el analizador.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La anonimización no es perfecta: revise antes de enviar.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al desarrollador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay capturas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un archivo de registro. Aquí aparecerá todo lo que los analizadores instrumentados no puedan interpretar.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 distintas • %2 en total</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe copiado al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el informe al portapapeles. Inténtelo de nuevo o seleccione las líneas de ejemplo y cópielas usted mismo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el informe al portapapeles, así que no se abrió ningún correo. Inténtelo de nuevo o seleccione las líneas de ejemplo y cópielas usted mismo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo es demasiado largo para un enlace de correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ningún programa de correo. El informe está en el portapapeles: péguelo en un mensaje a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe copiado al portapapeles. Péguelo en el nuevo correo a %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de ejemplo copiada al portapapeles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la línea de ejemplo al portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -5622,7 +5709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>primeras %1 de %2 entradas</translation>
     </message>
 </context>
 <context>
@@ -5630,24 +5717,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5655,52 +5742,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos de proceso detectados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelaciones de programas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconexiones de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de eventos de error principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas del servidor</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
 </context>
 <context>
@@ -5708,17 +5795,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
 </context>
 <context>
@@ -5726,17 +5813,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener un análisis por IA de los hallazgos (~%1 tokens)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de datos demasiado grande (~%1 tokens, presupuesto del prompt %2). Haga clic para ver detalles.</translation>
     </message>
 </context>
 <context>
@@ -5744,37 +5831,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PNG…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico no guardado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el gráfico en “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -5782,22 +5869,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5806,13 +5893,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5820,82 +5907,82 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas totales</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de CPU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de memoria</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todos los filtros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Por componente</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes más repetidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando %1 mensajes repetidos para imprimir…</translation>
     </message>
 </context>
 <context>
@@ -5903,72 +5990,72 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar registros de ejemplo</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos .log, hasta 200 MB por archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para procesar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron identificar algunos archivos. Se omitirán durante el procesamiento.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a procesar</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de procesamiento:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse a FileMaker Server (opcional)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte aquí los archivos de registro o haga clic para buscarlos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte más archivos o haga clic para añadir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivo%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han vuelto a cargar porque ya estaban cargados y sin cambios: %1</translation>
     </message>
 </context>
 <context>
@@ -5976,7 +6063,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas coincidentes</translation>
     </message>
 </context>
 <context>
@@ -5984,42 +6071,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de PSoS del servidor: %1 sesiones.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se observaron %1 IP de cliente únicas en este periodo del registro.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de FMSE antes de la cola: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas a la API: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desde el último reinicio del servidor)</translation>
     </message>
 </context>
 <context>
@@ -6027,7 +6114,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6036,22 +6123,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación web</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Subprocesos únicos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de pila</translation>
     </message>
 </context>
 <context>
@@ -6059,53 +6146,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor: vista de 24 horas</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones este día</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las sesiones de %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un registro de eventos (para programas) o un registro de acceso (para sesiones de cliente y PSoS)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones en el intervalo de fechas actual. Los mensajes de programas del registro de eventos no están en inglés, y las ejecuciones de programas solo se leen de mensajes en inglés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones en el intervalo de fechas actual</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
 </context>
 <context>
@@ -6113,17 +6200,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones simultáneas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones simultáneas este día</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico: %1</translation>
     </message>
 </context>
 <context>
@@ -6131,22 +6218,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día siguiente</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sesión este día</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones este día</translation>
     </message>
 </context>
 <context>
@@ -6154,7 +6241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sesiones</translation>
     </message>
 </context>
 <context>
@@ -6162,7 +6249,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abierta</translation>
     </message>
 </context>
 <context>
@@ -6170,32 +6257,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — abierta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la sesión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar detalles de la sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos (%1):</translation>
     </message>
 </context>
 <context>
@@ -6203,12 +6290,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones este día</translation>
     </message>
 </context>
 <context>
@@ -6216,7 +6303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
@@ -6284,27 +6371,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de programas</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de programa</translation>
     </message>
 </context>
 <context>
@@ -6312,17 +6399,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Por gravedad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Por registro</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
 </context>
 <context>
@@ -6330,183 +6417,183 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidentes</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de umbrales</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidentes detectados</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de línea de tiempo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías de todos los tipos de registro cargados, agrupadas por proximidad en el tiempo (ventana de agrupación de 5 minutos).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>El incidente ya no se detecta</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando registros...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron incidentes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron anomalías en los datos de registro cargados dentro del intervalo de fechas actual. Puede que el servidor funcionara con normalidad; también puede ampliar el intervalo de fechas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías totales</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad máxima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Críticos (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los incidentes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún incidente seleccionado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva al paso 1 y seleccione un incidente para ver sus detalles.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle del incidente</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalías</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de anomalías</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de causa raíz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación con modos de fallo conocidos de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincide ningún patrón conocido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
 </context>
 <context>
@@ -6514,7 +6601,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos: %1</translation>
     </message>
 </context>
 <context>
@@ -6522,7 +6609,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis con IA</translation>
     </message>
 </context>
 <context>
@@ -6530,7 +6617,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del análisis de registros</translation>
     </message>
 </context>
 <context>
@@ -6538,7 +6625,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ParserChip.cpp" line="+33"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -6546,22 +6633,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins instalados</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -6569,27 +6656,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora: %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -6598,83 +6685,83 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos HTTP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes totales</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique IPs</source>
-        <translation type="unfinished"></translation>
+        <translation>IP únicas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de solicitudes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> Línea de tiempo de solicitudes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todos los filtros</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Errors Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errores</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas coincidentes</translation>
     </message>
 </context>
 <context>
@@ -6683,12 +6770,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado no fiable</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor &quot;%1&quot; usa un certificado en el que su sistema no confía. Es habitual con los certificados autofirmados de FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6696,17 +6783,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujeto: %1
+Emisor: %2
+Caduca: %3
+Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar y conectar</translation>
     </message>
 </context>
 <context>
@@ -6715,52 +6805,52 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar registros de ejemplo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera los 13 tipos de registro con 14 días de datos de ejemplo correlacionados, incluidos picos de rendimiento, sesiones de programas y actividad de scripts para demostraciones.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Base volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen base</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de entradas se escala por tipo de registro para imitar las proporciones reales</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Generating sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando registros de ejemplo…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adding sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo registros de ejemplo…</translation>
     </message>
 </context>
 <context>
@@ -6768,32 +6858,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Último error</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de programas del servidor (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6801,7 +6891,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
 </context>
 <context>
@@ -6809,7 +6899,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una barra para filtrar la tabla</translation>
     </message>
 </context>
 <context>
@@ -6817,77 +6907,77 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts afectados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos afectados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de errores</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Steps with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos con más errores</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Click to view formatted JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ver el JSON con formato</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores totales: %1 • Scripts afectados: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos afectados: %1 • Códigos de error distintos: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos principales</translation>
     </message>
 </context>
 <context>
@@ -6895,88 +6985,88 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts únicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de eventos de script</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Top Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts con más errores</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Triggers with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes con más errores</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos totales: %1 • Scripts únicos: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error distintos: %1 • Programas: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo de actividad de scripts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de error principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes / programas con más errores</translation>
     </message>
 </context>
 <context>
@@ -6984,12 +7074,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/analysis/ScriptLogAnalysis.cpp" line="+13"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de script</translation>
     </message>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
 </context>
 <context>
@@ -6997,7 +7087,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -7005,7 +7095,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location line="-36"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -7013,43 +7103,43 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
         <source>Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del servidor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fms.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>fms.example.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>contraseña</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save to Keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el llavero</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
 </context>
 <context>
@@ -7057,52 +7147,52 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el navegador</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Admin Console in your default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Admin Console en el navegador predeterminado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Refresh server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los datos del servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectarse del servidor</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>FMS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 usuarios</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado %1</translation>
     </message>
 </context>
 <context>
@@ -7112,123 +7202,123 @@ SHA-256 fingerprint:</source>
         <location line="+25"/>
         <location line="+165"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. BD abiertas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. clientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. llamadas/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos caché med.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos caché mín.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del estado del servidor</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Connected Clients Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes conectados a lo largo del tiempo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Performance per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento por llamada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsegundos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S de disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KB/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de aciertos de caché</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Remote Calls in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas remotas en curso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elapsed Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos de tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed Time Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de recopilación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(%1 Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 máximo)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Max (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado: %1</translation>
     </message>
 </context>
 <context>
@@ -7238,114 +7328,114 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión al servidor</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache size &amp; max connections as reference lines on charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de caché y máximo de conexiones como líneas de referencia en los gráficos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live database status, client counts, file sizes, connected user details with privilege sets, session timeouts, ODBC/JDBC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado en vivo de las bases de datos, número de clientes, tamaños de archivo, detalles de usuarios conectados con conjuntos de privilegios, tiempos de espera de sesión, estado de ODBC/JDBC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database file sizes and encryption status alongside call volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños y estado de cifrado de los archivos de base de datos junto a los volúmenes de llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de programas, configuración de copias de seguridad, plug-ins instalados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PSOS limit, FMSE queuing threshold, API usage stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de PSoS, umbral de cola de FMSE, estadísticas de uso de la API</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+191"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <location line="-185"/>
         <location line="+185"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos del servidor en vivo: tamaños de bases de datos, sesiones de clientes, detalles de configuración y más.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>How Server Connection Enhances Your Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo la conexión al servidor enriquece sus datos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -7353,108 +7443,108 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>(beta)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay esquemas cargados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 database loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 base de datos cargada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 databases loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bases de datos cargadas</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+62"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de IA</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loaded Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros cargados</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación de registros</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad del servidor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DDR</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no reconocidas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir más archivos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
@@ -7462,12 +7552,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra lateral</translation>
     </message>
 </context>
 <context>
@@ -7475,7 +7565,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -7483,7 +7573,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro activo</translation>
     </message>
 </context>
 <context>
@@ -7491,13 +7581,13 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+40"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1</translation>
     </message>
 </context>
 <context>
@@ -7507,7 +7597,7 @@ SHA-256 fingerprint:</source>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1</translation>
     </message>
 </context>
 <context>
@@ -7515,37 +7605,37 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales de detección</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la sensibilidad por tipo de registro y vuelva a analizar.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Re-analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a analizar</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Omit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los umbrales: %1</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7643,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</translation>
     </message>
 </context>
 <context>
@@ -7563,142 +7653,142 @@ SHA-256 fingerprint:</source>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
         <location line="-362"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas totales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido máx.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes únicos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Client Hotspots (by call count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes más activos (por número de llamadas)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos principales</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import a DDR to resolve table IDs to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto del tiempo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Top Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones principales</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Elapsed Time Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias del tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de calor de actividad (fecha x hora)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click cell to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una celda para filtrar la tabla</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de operación:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de operación</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado por:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llamadas lentas (&gt;250ms): %2% de todas las llamadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llamadas muy lentas (&gt;1s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuello de botella principal: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>All Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llamadas</translation>
     </message>
 </context>
 <context>
@@ -7707,32 +7797,32 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionador de problemas de rendimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuándo estuvo lento el servidor, quién estaba activo entonces y qué hizo?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
 </context>
 <context>
@@ -7740,22 +7830,22 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados en los que confió al conectarse a un FileMaker Server cuyo certificado no es de confianza para su sistema. Cada uno es de confianza solo para su servidor y puerto; si un servidor presenta otro certificado, se vuelve a preguntar. Quite uno para que se le pregunte de nuevo en la próxima conexión.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado SHA-256</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -7763,95 +7853,95 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de actividad de usuarios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No user activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de actividad de usuarios</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+95"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+93"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de privilegios</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Client Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>BD abiertas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DB Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperturas de BD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>BD únicas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Última IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera vez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Última vez</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado ahora</translation>
     </message>
 </context>
 <context>
@@ -7859,32 +7949,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de WPE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Module Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de módulo</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>WPE autostart is %1 on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio automático de WPE está %1 en este servidor.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WPE errors with autostart disabled may indicate manual restart is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de WPE con el inicio automático desactivado: puede que haga falta reiniciar a mano.</translation>
     </message>
 </context>
 </TS>

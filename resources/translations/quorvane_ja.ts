@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマイズ済み</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトを編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -24,32 +24,32 @@
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="+38"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DB</source>
-        <translation type="unfinished"></translation>
+        <translation>DB を開く</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close DB</source>
-        <translation type="unfinished"></translation>
+        <translation>DB を閉じる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -57,142 +57,142 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出し %1 件 (時間枠の %2%、ピーク %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>処理: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロックのイベント %1 件 (時間枠の %2%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait time dominates elapsed time — likely record lock contention</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間が経過時間の大半を占めています — レコードロックの競合の可能性があります</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外れ値のクライアント: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total elapsed %1 — exceeds mean + %2σ threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>経過合計 %1 — 平均 + %2σ のしきい値を超えています</translation>
     </message>
     <message>
         <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュ (イベント 701)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールが中止されました</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの実行がブロックされました</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分間に %1 件のエラー</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 秒間に %1 件の切断</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cluster of %1 client disconnects — may indicate server instability</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のクライアント切断が集中 — サーバーが不安定な可能性があります</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 access denied in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分間に %1 件のアクセス拒否</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Possible brute force or misconfigured client</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルートフォース攻撃、またはクライアントの設定ミスの可能性があります</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 disconnects in under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分未満に %1 件の切断</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mass disconnection event — possible server crash or network failure</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉切断 — サーバーのクラッシュまたはネットワーク障害の可能性があります</translation>
     </message>
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API エラー %1 件 (エラー率 %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>OData エラー %1 件 (エラー率 %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE エラー %1 件 (エラー率 %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM エラーコード: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 script errors in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分間に %1 件のスクリプトエラー</translation>
     </message>
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間のスパイク: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-min avg %1 exceeds baseline %2 by &gt;%3σ</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分平均 %1 がベースライン %2 を %3σ 超上回っています</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率が %1% に低下</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分平均のキャッシュヒット率 %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のリモート呼び出し 平均 %1、ピーク %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sustained high remote call backlog over 5-minute window</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分間の時間枠でリモート呼び出しの滞留が続いています</translation>
     </message>
 </context>
 <context>
@@ -200,17 +200,17 @@
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>重大</translation>
     </message>
 </context>
 <context>
@@ -218,87 +218,87 @@
     <message>
         <location line="-22"/>
         <source>Elapsed Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間のスパイク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache Hit Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット低下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出し過多</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Event</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーイベント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>切断の集中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール中止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールのブロック</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス拒否</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉切断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Call</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Record Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロック</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Outlier</source>
-        <translation type="unfinished"></translation>
+        <translation>外れ値のクライアント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData Error</source>
-        <translation type="unfinished"></translation>
+        <translation>OData エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者アラート</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,10 @@
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この TopCallStats.log を分析してください。
+各行は 1 件のリモートクライアント要求の処理を記録しています — 具体的には、各使用状況収集間隔中に最も長い経過時間を要したクライアント要求 (最大 25 件) です。各行のフィールドは Timestamp、Start Time、End Time、Total Elapsed、Operation、Target、Network Bytes In、Network Bytes Out、Elapsed Time、Wait Time、I/O Time、Client Name です。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -323,7 +326,16 @@ By default, events that occur while the Database Server is running are logged an
 - scripting errors from FileMaker script schedules
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Event.log を分析してください。
+デフォルトでは、データベースサーバーの実行中に発生したイベントがタイムスタンプ付きで記録されます。記録される代表的なイベント:
+- データベースサーバーの起動または停止
+- データベースサーバーによるデータベースファイルのオープンとクローズ
+- 正しく閉じられなかったファイルに対して行われた整合性チェック
+- 新規、完了、予定、および実行中のスケジュール
+- 有効なスケジュールが成功しなかった理由
+- FileMaker スクリプトスケジュールのスクリプトエラー
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,7 +348,15 @@ The Access.log records information-level events about clients accessing the Data
 Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Access.log を分析してください。
+Access.log には、データベースサーバーへのクライアントのアクセスに関する情報レベルのイベントが記録されます。代表的なイベント:
+- データベースサーバーに接続、および接続を解除したクライアント
+- 特定のユーザアカウントまたはゲストアカウントによるデータベースへのアクセス
+- 接続制限によってアクセスを拒否されたクライアント (FileMaker Pro、Go、WebDirect、Data API のクライアント)
+
+警告とエラーはこのログにはありません — それらは Event.log に記録されます。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -352,7 +372,18 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 - Net Bytes Out: bytes sent to client
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この ClientStats.log を分析してください。
+各行は、使用状況収集間隔中の 1 つのクライアントの集計アクティビティを記録しています。各行のフィールド:
+- Client: ユーザのログイン名 (Pro/Go)、IP を含むマシン ID (ODBC/JDBC/Web 公開)、セッション ID (WebDirect)、またはユーザのログイン名と IP/ホスト名 (Data API)
+- Remote Calls: 完了したリモート呼び出しの数
+- In Progress: 保留中のリモート呼び出しの数
+- Elapsed Time: 完了または保留中の呼び出しのマイクロ秒数
+- I/O Time: I/O 処理の待機に費やしたマイクロ秒数
+- Wait Time: スレッドまたはリソースの待機に費やしたマイクロ秒数
+- Net Bytes In: クライアントから受信したバイト数
+- Net Bytes Out: クライアントへ送信したバイト数
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -360,7 +391,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The Stats.log records FileMaker Server performance metrics at a regular sampling interval. For each interval it captures Cache Hit %, Cache Unsaved %, Disk KB/sec (Read and Written), Network KB/sec (In and Out), Remote Calls/sec, Remote Calls In Progress, and the Elapsed/Wait/I-O Time per call (in microseconds).
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Stats.log を分析してください。
+Stats.log には、FileMaker Server のパフォーマンス指標が一定のサンプリング間隔で記録されます。各間隔について、Cache Hit %、Cache Unsaved %、Disk KB/sec (Read と Written)、Network KB/sec (In と Out)、Remote Calls/sec、Remote Calls In Progress、および呼び出しあたりの Elapsed/Wait/I-O Time (マイクロ秒単位) を記録します。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -368,7 +402,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Script Events ログを分析してください。
+このログは、サーバースクリプトのスクリプトエラーイベントを記録します — 具体的には、完全アクセス権で「サーバー上のスクリプト実行」および「コールバック付きサーバー上のスクリプト実行」スクリプトステップから呼び出されたものです。「エラーログ設定」スクリプトステップを使用した場合、その計算結果がエラーの詳細と同じ行に表示されます。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -376,7 +413,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Each entry records a server-side script error: the timestamp, session, database file, account, the script (with its internal ID), the script step (with its step number), the FileMaker error code, and an optional custom parameter passed via Set Error Logging (which may be JSON or plain text).
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この FMSEScriptErrors.log (FileMaker Server のスクリプトエラーログ) を分析してください。
+各エントリはサーバーサイドのスクリプトエラーを記録しています: タイムスタンプ、セッション、データベースファイル、アカウント、スクリプト (内部 ID 付き)、スクリプトステップ (ステップ番号付き)、FileMaker のエラーコード、および「エラーログ設定」で渡された任意のカスタムパラメータ (JSON またはプレーンテキスト) です。
+
+繰り返し発生するエラー、何度も失敗するスクリプトやステップ、注目すべきエラーコードを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -387,7 +427,13 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Data API ログを分析してください。
+Data API ログは FileMaker Data API の呼び出しのアクティビティを記録します。記録内容:
+- 発生したすべての FileMaker Data API エラー
+- 各 FileMaker Data API 呼び出しの出力ペイロードのサイズ (バイト)
+- ホストされているデータベースにアクセスする FileMaker Data API 呼び出しの情報
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -398,7 +444,13 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この OData API ログを分析してください。
+OData API ログは OData API の呼び出しのアクティビティを記録します。記録内容:
+- 発生したすべての OData API エラー
+- 各 OData API 呼び出しの出力ペイロードのサイズ
+- ホストされているデータベースにアクセスする OData API 呼び出しの情報
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -410,7 +462,14 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 - email notification test errors
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Admin Console ログを分析してください。
+Admin Console ログは Admin Console と FileMaker Admin API のアクティビティを記録します。記録されるイベント:
+- すべての FileMaker Admin API エラー
+- Admin Console でのユーザの操作
+- Admin Console の起動と停止
+- メール通知のテストのエラー
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -418,7 +477,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 This log captures Web Publishing Engine crash diagnostics — stack traces and module-level information when the WPE process encounters a fatal error. Each entry corresponds to a crash event.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Web 公開のクラッシュログを分析してください。
+このログは Web 公開エンジンのクラッシュ診断を記録します — WPE プロセスが致命的なエラーに遭遇したときのスタックトレースとモジュールレベルの情報です。各エントリは 1 件のクラッシュイベントに対応します。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -426,7 +488,10 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 The LoadSchedules log records the results of importing schedules — including backup schedules, script schedules, message schedules, and verify database schedules. It captures the count and types of schedules created during each import, plus any errors encountered.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この LoadSchedules ログを分析してください。
+LoadSchedules ログは、スケジュールの読み込みの結果を記録します — バックアップスケジュール、スクリプトスケジュール、メッセージスケジュール、データベース検証スケジュールを含みます。各読み込みで作成されたスケジュールの数と種類、および発生したエラーを記録します。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -441,22 +506,32 @@ The WPE log captures Web Publishing Engine activity. Logged events include:
 Routine errors (like &quot;Database not open&quot;) are excluded — only uncommon errors are logged.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>この WPE ログを分析してください。
+WPE ログは Web 公開エンジンのアクティビティを記録します。記録されるイベント:
+- Web 公開エンジンのエラー (アプリケーションエラー、使用エラー、システムエラー)
+- FileMaker WebDirect のエンドユーザの要求
+- WebDirect 設定の変更
+- WebDirect でのスクリプト実行エラーと未サポートのステップ
+- オプションで、カスタム Web 公開の XML 要求の詳細
+
+日常的なエラー (&quot;Database not open&quot; など) は除外されます — 一般的でないエラーのみが記録されます。
+
+管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation type="unfinished"></translation>
+        <translation>このデータに基づくサーバーの健全性の簡潔な要約。箇条書きで最大 3～5 項目。最初に対処すべきことは何ですか?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの結果が FileMaker Server の管理者にとって何を意味するかを説明してください。このクライアントのパフォーマンス問題の根本原因は何ですか? 何をすべきですか?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation type="unfinished"></translation>
+        <translation>このインシデントを分析してください。考えられる根本原因は何ですか? 異なるログタイプの異常は互いにどう関係していますか? どのような順序でイベントが発生した可能性がありますか? FileMaker Server の管理者はこれを防ぐために何をすべきですか?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,12 +548,24 @@ THEN if relevant:
 6. Optimization — which schedules could be rescheduled to reduce overlap.
 
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバースクリプトのアクティビティのこの 24 時間の時間枠を分析してください。
+
+優先事項 (該当するものがあれば最初に報告):
+1. タイムアウト、中止、またはスクリプトエラーが発生したセッション — それぞれについてスクリプト名、スケジュール名、時刻、エラーコード、中止の理由を述べてください。
+2. 終了時刻がなくまだ実行中のセッション — スクリプトが停止している可能性があります。
+3. 異常に長いセッション — 各スクリプトの所要時間を同じ名前の他のスクリプトと比較してください。
+
+次に、該当する場合:
+4. スケジュールの競合 — 同時に実行され、リソースを奪い合う可能性のあるスクリプト。
+5. パターン — 同じスクリプトが繰り返し失敗している、スケジュールの間隔が近すぎる。
+6. 最適化 — 重なりを減らすために時刻を変更できるスケジュール。
+
+データにある具体的な時刻、所要時間、名前を挙げてください。正常に見えるものは省略してください。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
-        <translation type="unfinished"></translation>
+        <translation>目の前にあるものを要約してください。</translation>
     </message>
 </context>
 <context>
@@ -486,17 +573,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV を書き出す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CSV file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイルを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -504,7 +591,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>あなた</translation>
     </message>
 </context>
 <context>
@@ -512,17 +599,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのコンテキストウインドウを超えました。日付フィルタを絞り込むか、コンテキストウインドウの大きいモデルを使用してください。</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The server sent a line longer than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server sent an answer longer than 4 million characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
 </context>
 <context>
@@ -530,22 +617,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
 </context>
 <context>
@@ -554,7 +641,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -562,22 +649,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な URL ではないようです。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>http と https のアドレスのみ使用できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスからユーザ名とパスワードを削除してください。API キーは専用のフィールドに入力してください。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>An API key is only sent over https, or over http to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーは https、またはこのコンピュータへの http でのみ送信されます。</translation>
     </message>
 </context>
 <context>
@@ -585,107 +672,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-26"/>
         <source>Process Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの切断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール開始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール完了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール中止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールのタイムアウト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール実行中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール待機中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールのスキップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを開いた</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを閉じた</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Started</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー起動</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>認証</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -693,275 +780,275 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューターには、3 つのログタイプを一緒に読み込む必要があります:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stats.log — performance metrics at the level of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log — サーバーレベルのパフォーマンス指標。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ClientStats.log — resource usage per client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ClientStats.log — クライアントごとのリソース使用量。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TopCallStats.log — the timing of individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats.log — 個々の処理のタイミング。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 つすべてを読み込むと、サイドバーの「ツール」の下に「トラブルシューター」のリンクが表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This step shows a timeline of the server&apos;s performance with automatic detection of spikes. It names the main type of bottleneck and highlights the periods with the highest elapsed times. Click a detected spike to see its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップでは、スパイクを自動検出したサーバーのパフォーマンスのタイムラインを表示します。主なボトルネックの種類を示し、経過時間が最も長い期間を強調表示します。検出されたスパイクをクリックすると詳細が表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップでは、クライアントごとに掘り下げて、どのユーザやアプリケーションが最も多くのリソースを消費したかを示します: クライアントごとの経過時間、呼び出し数、およびその時間の待ち・I/O・処理への内訳です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step drills down by database and operation to find which operations caused the most elapsed time, and helps to tell whether the problem lies in a particular file, layout or script.</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップでは、データベースと処理ごとに掘り下げて、どの処理が最も経過時間を要したかを調べ、問題が特定のファイル、レイアウト、スクリプトにあるかどうかの判断を助けます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+149"/>
         <location line="+118"/>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>要件</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 1: パフォーマンスの概要</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 2: クライアントの分析</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 3: データベースのターゲット分析</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+50"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool detects anomalies across all loaded log types by itself, groups them into incidents that belong together in time, and helps you find their root causes by matching them against known failure patterns of FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>このツールは、読み込んだすべてのログタイプにわたって異常を自動的に検出し、時間的に関連するものをインシデントにまとめ、FileMaker Server の既知の障害パターンと照合して根本原因の特定を助けます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whereas the Performance Troubleshooter drills into the Stats, ClientStats and TopCallStats logs, Log Correlation looks across all log types for events that happened at the same time, for example connecting crashes with disconnects and script errors with spikes of elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューターが Stats、ClientStats、TopCallStats の各ログを掘り下げるのに対し、ログ相関はすべてのログタイプにわたって同時に発生したイベントを探します。たとえば、クラッシュと切断、スクリプトエラーと経過時間のスパイクを結び付けます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>少なくとも 2 種類のログタイプを読み込む必要があります。読み込むログタイプが多いほど、ログ間の相関を多く見つけられます。ツールが使用可能になると、サイドバーの「ツール」の下に「ログ相関」のリンクが表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップでは、検出されたすべてのインシデントを重大度順に表示します。各インシデントカードには次の内容が表示されます:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time window and the duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間枠と継続時間。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The log types that contributed, each with its number of anomalies.</source>
-        <translation type="unfinished"></translation>
+        <translation>関係したログタイプと、それぞれの異常の数。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A severity badge (Critical or Warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度のバッジ (重大または警告)。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A summary of the kinds of anomaly found.</source>
-        <translation type="unfinished"></translation>
+        <translation>検出された異常の種類の要約。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click an incident card to drill into the incident&apos;s details.</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントカードをクリックすると、インシデントの詳細を掘り下げられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップでは、インシデント内のすべての異常を 1 つのタイムラインにログタイプ別に表示します。各ログタイプのセクションには、統計カードと、インシデントの時間枠内で検出された異常のクリック可能なデータテーブルがあります。「根本原因の分析へ移動」ボタンを押すと、分析セクションまでスクロールします。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Root Cause Analysis section matches the incident&apos;s pattern of anomalies against known failure modes of FileMaker Server. The Key Details section picks out of the incident&apos;s data the particular error codes, the failing scripts, the slow operations and the outlying clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>「根本原因の分析」セクションでは、インシデントの異常のパターンを FileMaker Server の既知の障害モードと照合します。「主な詳細」セクションでは、インシデントのデータから特定のエラーコード、失敗したスクリプト、低速な処理、外れ値のクライアントを抽出します。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ横断のパターンには、複数のログタイプの異常が必要です:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup Performance Impact — cache drops together with spikes of elapsed time during a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップによるパフォーマンスへの影響 — バックアップ中のキャッシュ低下と経過時間のスパイク。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Resource Exhaustion — CPU or memory alerts together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーリソースの枯渇 — CPU またはメモリのアラートとパフォーマンスの低下。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking Contention — wait time that dominates, together with slow calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロックの競合 — 待ち時間が大半を占め、低速な呼び出しを伴う。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Error Cascade — script failures together with an impact on performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラーの連鎖 — スクリプトの失敗とパフォーマンスへの影響。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Crash / Instability — process crashes together with mass disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのクラッシュ / 不安定 — プロセスのクラッシュと一斉切断。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>API 負荷による影響 — Data API エラーとパフォーマンスの低下。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>単独のパターンは 1 つのログタイプで発生します:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Persistent Script Errors — recurring bursts of script errors without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>持続的なスクリプトエラー — サーバーのパフォーマンスに影響しない、繰り返し発生するスクリプトエラーの集中。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API Error Spike — spikes of the API error rate without an impact on the server&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>API エラーのスパイク — サーバーのパフォーマンスに影響しない、API エラー率のスパイク。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Log Error Burst — server errors concentrated in the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログのエラー集中 — イベントログに集中したサーバーエラー。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Performance Degradation — spikes of elapsed time with no anomalies in the other log types.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスの低下 — 他のログタイプに異常のない経過時間のスパイク。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every matched pattern comes with a confidence level and recommendations to act on.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致した各パターンには、信頼度と対処のための推奨事項が付きます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントの重大度は、含まれる異常のうち最も高い重大度です。ベースラインから大きく外れた異常は重大と判定されます:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process crashes (Event 701) and mass disconnects are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュ (イベント 701) と一斉切断は常に重大です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FAC resource alerts, for CPU, memory and disk, are always critical.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU、メモリ、ディスクに関する FAC のリソースアラートは常に重大です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均より 4 シグマを超える経過時間のスパイク、および 90% 未満へのキャッシュヒット率の低下。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error bursts, disconnect clusters or slow calls at 2 to 3 times the configured threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定されたしきい値の 2～3 倍のエラー集中、切断の集中、低速な呼び出し。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation type="unfinished"></translation>
+        <translation>50% を超える API エラー率。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップバーの「しきい値の調整」ボタンを押すと「検出しきい値」パネルが開き、ログタイプごとに感度を調整できます:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Script Events — 5 分間の時間枠あたりの最小エラー数。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ — エラー集中と切断の集中の最小件数。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ — アクセス拒否と一斉切断の最小件数。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats — シグマの倍率とキャッシュヒット率の警告レベル。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Top Call Stats — 低速な呼び出しのしきい値と最小の割合。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client Stats — 外れ値のシグマの倍率。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>API エラー — 最小エラー率 (パーセント)。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後、「再分析」をクリックすると新しいしきい値で検出が再実行されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する各しきい値セクションには「エラーを除外」の開閉項目があり、読み込んだデータで最も多いエラーコードが頻度順に表示されます。コードにチェックを付けると異常の検出から除外されます。これは、対象レコードが 0 件の PSoS や Data API のレイアウトの問題など、無害なエラーを除外するのに役立ちます。除外したエラーも個々のログ画面には表示されます。除外されるのは相関分析からのみです。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>異常は固定のしきい値ではなく統計 (5 分ごとの時間区分に対する平均 + N シグマ) によって検出されるため、検出はサーバーの通常のベースラインに適応します。間隔が 5 分以内の異常は 1 つのインシデントにまとめられ、1 つのインシデントは最長 1 時間です。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -971,198 +1058,198 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/GettingStartedPages.cpp" line="+128"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+69"/>
         <source>What It Does</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 1: 検出されたインシデント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 2: インシデントの分析</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Root Cause Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>根本原因のパターン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incident Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントの重大度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configurable Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>設定可能なしきい値</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit Noise Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズとなるエラーの除外</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>検出方法</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation type="unfinished"></translation>
+        <translation>このツールは、FileMaker Server でのスクリプトの実行をガントチャートで表示します: スケジュールされたスクリプトと「サーバー上のスクリプト実行」(PSoS) のセッションがいつ実行され、どれだけ時間がかかり、正常に完了したかどうかです。スケジュールの競合、長時間実行されるスクリプト、繰り返し発生する失敗を見つけるのに役立ちます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>このツールには、イベントログ (スケジュールされたスクリプト用) またはアクセスログ (PSoS セッション用)、あるいはその両方が必要です。読み込むデータが多いほど、タイムラインは完全になります。使用可能な場合は、サイドバーの「ツール」の下に表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール — FileMaker Server のスケジュールによって開始されたスクリプト。これらのセッションはイベントログの開始、完了、中止のイベントから組み立てられ、追加のタイミングデータのためにアクセスログと照合されます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PSoS (Perform Script on Server) — scripts started by client requests through the Perform Script on Server script step. These sessions are built from the Access Log&apos;s connect and disconnect events of FileMaker Script clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS (サーバー上のスクリプト実行) — 「サーバー上のスクリプト実行」スクリプトステップによるクライアントの要求で開始されたスクリプト。これらのセッションは、FileMaker Script クライアントのアクセスログの接続・切断イベントから組み立てられます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Completed (green) — the script finished normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了 (緑) — スクリプトは正常に終了しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripting Error (red) — the script completed with an error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラー (赤) — スクリプトはエラーコードで完了しました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト (オレンジ) — スケジュールが設定された時間制限を超えました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation type="unfinished"></translation>
+        <translation>中止 (グレー) — スケジュールが停止されました (サーバーのシャットダウン、未サポートのスクリプトステップ、管理者による操作、または FMSE プロセスの停止)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running (blue, dashed) — the script started, but no end event was found in the loaded log data.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中 (青、破線) — スクリプトは開始しましたが、読み込んだログデータに終了イベントが見つかりませんでした。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>各バーは 1 つのスクリプトセッションです。横の位置と幅は、いつ実行され、どれだけ時間がかかったかを示します。日付ナビゲータ (&lt; &gt;) でデータのある日を順に移動できます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>バーをクリックすると、セッションの詳細が表示されます: スクリプト名、スケジュール名、開始・終了時刻、所要時間、状態、開いたデータベース、エラーコードとその説明です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタ (すべて / スケジュール / PSoS) で、チャートを 1 つのセッションタイプに絞り込めます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The concurrency chart below the Gantt chart shows how many scripts were running at the same time at each point of the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>ガントチャートの下の同時実行チャートは、1 日の各時点で同時に実行されていたスクリプトの数を示します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログとアクセスログの両方を読み込むと、タイムラインはそれらを照合してより完全な全体像を示します:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログに開始イベントはあるが完了イベントがないスケジュールのセッションは、アクセスログの切断時刻と照合され、欠けている終了時刻が補われます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The databases opened during a session are identified from the Access Log&apos;s open and close events.</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション中に開かれたデータベースは、アクセスログのオープン・クローズのイベントから特定されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When a session has a scripting error, the detail panel shows the FileMaker error code with its description from the built-in FileMaker error dictionary. Abort reasons are taken directly from the description text of the Event Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションにスクリプトエラーがある場合、詳細パネルには FileMaker のエラーコードと、組み込みの FileMaker エラー辞書による説明が表示されます。中止の理由はイベントログの説明テキストからそのまま取得されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>「これらの結果を説明」をクリックすると、その日のスクリプトのアクティビティを AI が分析します。AI はまず問題 (タイムアウト、中止、エラー) を報告し、次にスケジュールの競合と最適化の提案を示します。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>常にタイムアウトするスクリプト — スケジュールの時間制限を引き上げるか、スクリプトを最適化する必要があるかもしれません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>重なり合うスケジュール — 同時に実行される複数のスクリプトがサーバーのリソースを奪い合う可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring scripting errors — the error code tells what is failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し発生するスクリプトエラー — エラーコードから何が失敗しているかがわかります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止されたスケジュール — 中止の理由 (サーバーの停止、未サポートのスクリプトステップ、管理者による操作) から原因がわかります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Running sessions with no end — the log file may have been cut off, or the script may really hang.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了のない実行中セッション — ログファイルが途中で切れているか、スクリプトが本当に停止している可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very long PSoS sessions — they may come from a client-triggered script that takes too long and occupies a slot of the server&apos;s scripting engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>非常に長い PSoS セッション — クライアントから起動されたスクリプトに時間がかかりすぎ、サーバーのスクリプトエンジンの枠を占有している可能性があります。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Session Types</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの種類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートの見方</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-Log Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ横断での補完</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Code Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコードの参照</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,654 +1266,654 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+66"/>
         <location line="+45"/>
         <source>What to Look For</source>
-        <translation type="unfinished"></translation>
+        <translation>注目すべき点</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI モデルがログデータを分析し、主な結果を報告します。デフォルトでは Ollama または LM Studio を通じて 100% ローカルで実行され、データがコンピュータの外に出ることはありません。独自のカスタムエンドポイントやクラウドエンドポイント (OpenAI など) に接続することもでき、その場合は分析対象のデータがそのエンドポイントに送信されます。Quorvane は選択したモデルに「ローカル」または「リモート」の印を付けるので、常にどちらかがわかります。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロバイダに接続すると、現在フィルタされているデータがモデルのコンテキストウインドウに収まるすべての画面のツールバーに、紫色の「これらの結果を説明」ボタンが表示されます。クリックすると、表示中のデータを AI が 1 回分析します。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane detects a local Ollama and LM Studio automatically at start-up, and you can also connect any OpenAI-compatible endpoint. The models of all connected providers appear in one single picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は起動時にローカルの Ollama と LM Studio を自動的に検出します。また、OpenAI 互換の任意のエンドポイントにも接続できます。接続されたすべてのプロバイダのモデルが 1 つの選択リストに表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama — ollama.com からダウンロードしてモデルを取得すると (例: &quot;ollama pull qwen2.5:14b&quot;)、バックグラウンドで自動的に動作します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LM Studio — download it from lmstudio.ai, load a model, then start the local server from LM Studio&apos;s Developer tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio — lmstudio.ai からダウンロードしてモデルを読み込み、LM Studio の Developer タブからローカルサーバーを起動します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムまたはクラウド — 「接続の管理」をクリックして、OpenAI 互換の任意のエンドポイントを追加します: カスタムポートのローカルツール、ネットワーク上のサーバー、または独自の API キーで使用するクラウドプロバイダ (OpenAI、Gemini など)。キーはシステムのキーチェーン (Secret Service 経由) に保存されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you start a local provider after Quorvane was opened, click the refresh button on the AI Assistant screen. Custom and cloud endpoints appear as soon as they are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane を開いた後にローカルプロバイダを起動した場合は、「AI アシスタント」画面の更新ボタンをクリックしてください。カスタムエンドポイントとクラウドエンドポイントは追加するとすぐに表示されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the model from the drop-down on the AI Assistant screen. The model details show the family, the quantization level and the context window size. Every model is tagged with its provider (Ollama, LM Studio, or a custom/cloud connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>「AI アシスタント」画面のドロップダウンからモデルを選択します。モデルの詳細には、ファミリー、量子化レベル、コンテキストウインドウのサイズが表示されます。各モデルにはプロバイダ (Ollama、LM Studio、またはカスタム/クラウド接続) のタグが付きます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation type="unfinished"></translation>
+        <translation>推奨: 7B パラメータ以上 (通常ディスク上で約 4 GB 以上)。小さなモデルは、架空のユーザ名、スケジュール名、エラーパターン、イベントなど、ログにまったくない詳細を作り出す傾向があります。AI の出力は必ず元のデータと照らし合わせてください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>多くのユーザに最適: &quot;qwen2:7b&quot; や &quot;llama3:8b&quot; などの 7B モデル。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Larger models (14B+) — the best analysis quality, but they need more RAM and may cause noticeable lag. A model of 20B or more can exceed the available memory of a computer with 16 GB and make the whole system unresponsive.</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなモデル (14B 以上) — 分析の品質は最も高いですが、より多くの RAM が必要で、目立つ遅延が生じることがあります。20B 以上のモデルは 16 GB のコンピュータの使用可能メモリを超え、システム全体が応答しなくなることがあります。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテキストウインドウによって、AI が一度に分析できるログデータの量が決まります。その半分は AI の応答用に予約され、残りがデータ用の「プロンプト予算」になります。フィルタされたデータがプロンプト予算を超えている場合、ボタンをクリックするとトークン使用量の詳細とデータを小さくするための提案を示すパネルが開きます。日付範囲を調整すると、パネルはその場で更新されます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For known models the context window is filled in automatically, but you can override it by clicking the value and setting a custom size. This helps with models Quorvane does not recognise, because some providers do not report their context size. The override is remembered per model.</source>
-        <translation type="unfinished"></translation>
+        <translation>既知のモデルではコンテキストウインドウが自動的に設定されますが、値をクリックしてカスタムサイズを設定すれば上書きできます。プロバイダによってはコンテキストサイズを報告しないため、これは Quorvane が認識しないモデルで役立ちます。上書きはモデルごとに記憶されます。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>各画面には独自のデフォルトの質問があり、「これらの結果を説明」をクリックすると AI に送信されます。質問を変更するには、設定 (%1) → AI プロンプトを開き、対応する 17 の画面のいずれかのプロンプトを編集します。上書きした画面の横には「カスタマイズ済み」のバッジが表示され、カスタマイズした画面で「リセット」を押すとデフォルトに戻ります。カスタマイズは Quorvane を再起動しても保持されます。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Selected rows — in any data table, select one or more rows, right-click and choose Analyze Row with AI (or Analyze N Rows with AI when several rows are selected, N being their number) to have just those entries analysed.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行 — 任意のデータテーブルで 1 行以上を選択し、右クリックして「AI で行を分析」(複数行を選択した場合は「AI で N 行を分析」、N は行数) を選ぶと、それらのエントリだけが分析されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Views — analyses the full filtered data set of the current log type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ画面 — 現在のログタイプのフィルタされたデータセット全体を分析します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Troubleshooter (Step 3) — analyses the bottlenecks, top operations and client data of your drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューター (ステップ 3) — 掘り下げたボトルネック、上位の処理、クライアントのデータを分析します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation (Step 2) — analyses the full incident timeline with all its anomalies, for root-cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関 (ステップ 2) — 根本原因の分析のために、すべての異常を含むインシデントのタイムライン全体を分析します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorvane works fully without any LLM provider installed. The AI button is then hidden and no AI-related element appears on any analysis view. The AI Assistant sidebar item shows setup instructions if you want to enable the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は LLM プロバイダがインストールされていなくても完全に動作します。その場合、AI ボタンは非表示になり、分析画面に AI 関連の要素は表示されません。アシスタントを有効にしたい場合は、サイドバーの「AI アシスタント」項目に設定手順が表示されます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Supported Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>対応プロバイダ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customizing AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>AI プロンプトのカスタマイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where AI Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>AI が表示される場所</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>プロバイダがない場合</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタント</translation>
     </message>
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースデザインレポート (DDR) は、FileMaker ファイルのスキーマ全体 (テーブル、フィールド、スクリプト、アカウント、リレーションシップ) を XML で書き出したものです。DDR を読み込むと、Quorvane はログ内のわかりにくい ID を意味のある名前に変換し、パフォーマンスの問題を説明するスキーマの情報を示せるようになります。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open the database in FileMaker Pro with full access privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Pro で完全アクセス権を使ってデータベースを開きます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools → Database Design Report</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール → データベースデザインレポート</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the file or files, choose the XML format, and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択し、XML 形式を選んで保存します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果は `&lt;dbname&gt;_fmp12.xml` という名前のファイルになります。スキーマが大きいほどファイルも大きくなります。数百 MB の DDR も普通であり、サポートされています。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open DDR Import in the sidebar, in its Schema section.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーの「スキーマ」セクションにある「DDR の読み込み」を開きます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag a DDR XML file onto the drop zone, or click Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の XML ファイルをドロップ領域にドラッグするか、「ファイルを選択…」をクリックします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can load several DDRs, one per database.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースごとに 1 つずつ、複数の DDR を読み込めます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database names are matched without regard to case, with `.fmp12` stripped.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース名は大文字と小文字を区別せず、`.fmp12` を除いて照合されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し — Target 列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出しの上位ターゲットパネル — 「レコード」「非保存計算」「索引なし」の列が加わります。行を展開すると、タイプ、索引、入力値の制限のフラグを含むフィールドレベルの詳細が表示されます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Performance Troubleshooter Step 3 — the same resolution of table and field names, and the same health columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューターのステップ 3 — 同じテーブル名・フィールド名の解決と、同じ健全性の列。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A DDR is a snapshot taken at the time of export. Schema changes made afterwards (renamed tables, new fields, modified validations) are not reflected until you export and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR は書き出し時点のスナップショットです。その後のスキーマの変更 (テーブル名の変更、新しいフィールド、入力値の制限の変更) は、書き出して読み込み直すまで反映されません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR のデータは Quorvane を再起動すると保持されません。再起動後にもう一度読み込んでください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Logs from databases without an imported DDR go on showing raw IDs, as a graceful fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR を読み込んでいないデータベースのログは、代替として元の ID のまま表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版: この機能はバージョン 1.3 の新機能で、今後のリリースで拡張されます (スクリプトステップビューア、アカウントのアクセス権セット、完全なスキーマブラウザ)。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exporting a DDR from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Pro から DDR を書き出す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importing into Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane への読み込み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What Gets Enriched</source>
-        <translation type="unfinished"></translation>
+        <translation>補完される内容</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>制限事項</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の読み込み (ベータ版)</translation>
     </message>
     <message>
         <location filename="../../src/help/GettingStartedPages.cpp" line="-117"/>
         <source>Quorvane parses and visualizes FileMaker Server log files to help you diagnose performance problems, follow client activity and understand how your server behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は FileMaker Server のログファイルを解析して可視化し、パフォーマンスの問題の診断、クライアントのアクティビティの追跡、サーバーの動作の理解を助けます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane is developed in English, and this translation was produced with the help of technology. If you notice wording or grammar that could be better, please tell us at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は英語で開発されており、この翻訳は技術の助けを借りて作成されました。改善できる表現や文法に気付いた場合は、%1 までお知らせください。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server Admin Console の「ログ」セクションからログファイルをダウンロードします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag the log files onto the import area, or click Choose Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルを読み込み領域にドラッグするか、「ファイルを選択」をクリックします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review the staged files. Quorvane detects the log type of each file by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>準備されたファイルを確認します。Quorvane は各ファイルのログタイプを自動的に検出します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click Begin Parsing to load and analyze the staged log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>「解析を開始」をクリックすると、準備されたログファイルが読み込まれて分析されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the sidebar to move between the views of the loaded logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーを使って、読み込んだログの画面間を移動します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After parsing, the Overview dashboard shows one card for each loaded log type, with its entry count and date range. Click a card, or use the sidebar, to open that log&apos;s detailed analysis view with charts, filters and a searchable data table.</source>
-        <translation type="unfinished"></translation>
+        <translation>解析後、「概要」ダッシュボードには読み込んだログタイプごとにカードが 1 枚表示され、エントリ数と日付範囲が示されます。カードをクリックするかサイドバーを使うと、チャート、フィルタ、検索可能なデータテーブルを備えたそのログの詳細な分析画面が開きます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックスタート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What You&apos;ll See</source>
-        <translation type="unfinished"></translation>
+        <translation>表示される内容</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/HelpTopic.cpp" line="-39"/>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>はじめに</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag .log or .txt files onto the import area, or click Choose Files to pick them in the file browser. You can import several files at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>.log または .txt ファイルを読み込み領域にドラッグするか、「ファイルを選択」をクリックしてファイルブラウザで選択します。複数のファイルを一度に読み込めます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before parsing, the chosen log files wait in a staging area that shows each file&apos;s detected log type, file size and modification date. You can remove single files there before parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>解析前に、選択したログファイルは準備領域で待機します。そこには各ファイルの検出されたログタイプ、ファイルサイズ、変更日が表示されます。解析前に個々のファイルを削除できます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane detects the log type from the file name or from the file&apos;s content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane はファイル名またはファイルの内容からログタイプを検出します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate files (files with the same file name) are prevented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>重複したファイル (同じファイル名のファイル) は自動的に防止されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Files of up to 200 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 200 MB のファイルがサポートされます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log files whose names were changed by hand or by log rolling are still detected automatically, for example Event_old.log, Event_1.log or fmodata.log.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>手作業またはログのローテーションで名前が変わったログファイルも、自動的に検出されます。例: Event_old.log、Event_1.log、fmodata.log.1。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A file that is not recognized shows an Unknown type indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>認識されないファイルには「不明」のタイプ表示が付きます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After the first import, Add More Files in the sidebar imports further logs without clearing the data already loaded. The new entries are merged with the data loaded before.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の読み込み後は、サイドバーの「ファイルを追加」で、読み込み済みのデータを消去せずにさらにログを読み込めます。新しいエントリは以前に読み込んだデータに統合されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み方法</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Staging</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの準備</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adding More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Importing Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルの読み込み</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The generator produces realistic but fake log data for all 13 log types, so you can explore Quorvane&apos;s features without real FileMaker Server log files. The generated data includes correlated performance spikes that work with the Troubleshooter&apos;s drill-down.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジェネレータは 13 種類すべてのログタイプについて、リアルで架空のログデータを生成するので、実際の FileMaker Server のログファイルがなくても Quorvane の機能を試せます。生成されるデータには、トラブルシューターの掘り下げで使える相関したパフォーマンスのスパイクが含まれます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click Generate Sample Logs on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム画面で「サンプルログを生成」をクリックします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose how many entries to generate per log type, from 100 up to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログタイプごとに生成するエントリ数を 100～100,000 の範囲で選びます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Generate and wait a moment until parsing has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>「生成」をクリックし、解析が終わるまで少し待ちます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane generates 14 days of data and then moves to the Overview, just as after importing real files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は 14 日分のデータを生成し、実際のファイルを読み込んだときと同様に「概要」に移動します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation type="unfinished"></translation>
+        <translation>ジェネレータはクライアント、データベース、パフォーマンスのスパイクの時間枠を 1 組共有して作成するので:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況と最長呼び出しに同じクライアント名が現れます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況のパフォーマンスのスパイクには、クライアントの使用状況と最長呼び出しに対応するアクティビティがあります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Performance Troubleshooter can drill down from the spikes to the clients and on to single operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューターで、スパイクからクライアント、さらに個々の処理へと掘り下げられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Event log and the Access log refer to the same databases and clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログとアクセスログは同じデータベースとクライアントを参照します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correlated Data</source>
-        <translation type="unfinished"></translation>
+        <translation>相関したデータ</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <source>Sample Log Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルログジェネレータ</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPage.cpp" line="+30"/>
         <source>File → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル → 設定…</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpPageWidgets.cpp" line="+129"/>
         <source>•</source>
-        <translation type="unfinished"></translation>
+        <translation>•</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Select a topic</source>
-        <translation type="unfinished"></translation>
+        <translation>トピックを選択</translation>
     </message>
     <message>
         <location filename="../../src/help/HelpTopic.cpp" line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+56"/>
         <source>Date Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>日付フィルタ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/SharedControlsPages.cpp" line="+60"/>
         <source>Data Tables &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>データテーブルと書き出し</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+105"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="+82"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="-105"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+45"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+62"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-88"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベント</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/ScriptLogPages.cpp" line="+91"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-109"/>
         <source>WPE Crashes</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE クラッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+66"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE ログ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの読み込み</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="+7"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー接続</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/help/TipsPage.cpp" line="+111"/>
         <source>Tips &amp; Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントとショートカット</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>ログタイプ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求数とエラーの推移を示す折れ線グラフで、区分の幅はログの期間に合わせて変わります。チャート上をドラッグするとデータテーブルをその時間範囲で絞り込めます。ドラッグを離すと確定し、チャートの上の「クリア」ボタンでリセットされます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード — エラーコード、説明、件数のクリック可能な表。行をクリックすると、データテーブルをそのエラーコードで絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors Only — a checkbox that shows only the error entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのみ — エラーのエントリだけを表示するチェックボックス。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row filters from the breakdown panels, the timeline and the error table — a filter indicator bar shows the active filters, with a button that clears them.</source>
-        <translation type="unfinished"></translation>
+        <translation>内訳パネル、タイムライン、エラー表からの行フィルタ — フィルタ表示バーに有効なフィルタと、それらをクリアするボタンが表示されます。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API ログは、FileMaker Data API へのすべての HTTP 要求とその応答を、メソッド、エンドポイント、エラーコード、クライアントの IP、アカウント、アクセスしたデータベースとともに記録します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック可能な 5 枚のカード: 総要求数、エラー、ユニーク IP、アカウント、データベース。ユニーク IP、アカウント、データベースをクリックすると、詳しい内訳パネルが開きます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中のサーバーに接続している間は、サーバーが報告する PSOS セッションの上限、FMSE の待機しきい値、観測されたユニーク IP、Data API の使用量 (呼び出し数と帯域幅) が表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HTTP Methods — a pie chart of how the requests divide among GET, POST, PATCH, DELETE and PUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP メソッド — 要求が GET、POST、PATCH、DELETE、PUT にどう分かれるかを示す円グラフ。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>While a breakdown panel is open the charts are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>内訳パネルを開いている間、チャートは非表示になります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation type="unfinished"></translation>
+        <translation>統計カード (IP、アカウント、データベース) をクリックすると、項目ごとの詳細を示す内訳パネルが開きます:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレスの内訳 — IP ごとの要求、エラー、アカウント、データベース、HTTP メソッド。行をクリックすると、メインの表をその IP で絞り込みます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの内訳 — アカウントごとの要求、エラー、IP、データベース、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの内訳 — データベースごとの要求、エラー、IP、アカウント、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、HTTP メソッド、エンドポイント、IP アドレス、アカウント名、データベースです。エラー列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High error rates — a large share of errors may point to misconfigured API clients or to problems with authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>高いエラー率 — エラーの割合が大きい場合、API クライアントの設定ミスや認証の問題が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One IP producing most of the errors — may be a malfunctioning integration or a bot.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つの IP がエラーの大半を生じている — 誤動作している連携やボットの可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clusters of error code 401 (unauthorized) — may point to expired tokens or problems with credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード 401 (認証されていない) の集中 — トークンの期限切れや資格情報の問題が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error code 952 or errors about layouts — often API clients that ask for layouts that do not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード 952 やレイアウトに関するエラー — 存在しないレイアウトを要求する API クライアントであることがよくあります。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1842,20 +1929,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
         <source>Summary Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>概要カード</translation>
     </message>
     <message>
         <location line="-109"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+1"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-47"/>
         <source>Server Context</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの状況</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>要求のタイムライン</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1869,14 +1956,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>チャート</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+46"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Breakdown Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>内訳パネル</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1884,7 +1971,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ServerLogPages.cpp" line="-103"/>
         <location line="+105"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタ</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1899,1342 +1986,1342 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>データテーブル</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>OData ログは、FileMaker Server へのすべての OData API 要求を記録します。Data API 画面と同じように、内訳パネルとクリックによる絞り込みで分析されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック可能な 5 枚のカード: 総要求数、エラー、ユニーク IP、アカウント、データベース。IP、アカウント、データベースをクリックすると内訳パネルが開きます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>HTTP Methods — a pie chart of how the requests divide among the request methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP メソッド — 要求が各メソッドにどう分かれるかを示す円グラフ。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API 画面と同様に、IP アドレス、アカウント、データベースごとの内訳があり、その行をクリックするとメインの表が絞り込まれます。データベース名は OData エンドポイントの URL (/fmi/odata/v4/{database}) から取得されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、HTTP メソッド、エンドポイント、IP アドレス、アカウント名です。データベース列はありません。エラー列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The Admin Console log records the alerts and notifications of the FileMaker Admin Console, among them alerts about CPU and memory thresholds, errors of components and informational messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console ログは、FileMaker Admin Console のアラートと通知を記録します。CPU とメモリのしきい値に関するアラート、コンポーネントのエラー、情報メッセージなどが含まれます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタとしても機能するクリック可能な 6 枚のカード:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Entries — click it to clear all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>総エントリ数 — クリックするとすべてのフィルタをクリアします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors, Warnings, Info — click one to filter by severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー、警告、情報 — クリックすると重大度で絞り込みます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts, Memory Alerts — click one to filter by notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU アラート、メモリアラート — クリックすると通知の種類で絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度のフィルタと通知の種類のフィルタは排他的で、一方を選ぶともう一方はクリアされます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>By Component — a pie chart of the 8 components that generate the most alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネント別 — アラートが最も多い 8 つのコンポーネントの円グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notification Types — a bar chart of the 10 most frequent notification types.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知の種類 — 最も多い 10 種類の通知の棒グラフ。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルには最も頻繁に繰り返される 8 つのメッセージが表示されます。比較の前に、メッセージ中のすべての数値は &quot;#&quot; に置き換えられる (正規化) ため、たとえば &quot;CPU at 85%&quot; と &quot;CPU at 92%&quot; は 1 つのパターンにまとめられます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、重大度、コンポーネント、カテゴリ、エラーコード、IP アドレス、メッセージです。エラーコードにポインタを合わせると説明が表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU alerts — sustained high CPU may point to runaway scripts, complex calculations or undersized hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU アラート — CPU の高負荷が続く場合、暴走しているスクリプト、複雑な計算、またはハードウェアの能力不足が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Memory alerts — the server may need more RAM, or its cache may be too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリアラート — サーバーの RAM が不足しているか、キャッシュが小さすぎる可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated messages — one message that occurs many times often points to a persistent configuration problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返されるメッセージ — 同じメッセージが何度も出る場合、設定の問題が続いていることがよくあります。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しの多いメッセージ</translation>
     </message>
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベントログは、サーバーサイドのスケジュールと「サーバー上のスクリプト実行」(PSoS) の呼び出しによって実行された FileMaker スクリプトのエラーを記録します。各エントリには、FileMaker のエラーコード、スケジュールまたは PSoS のトリガ、データベース、失敗したスクリプトとステップが含まれます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation type="unfinished"></translation>
+        <translation>4 枚のカード: 総イベント数、ユニークスクリプト、エラーコード (異なる FileMaker エラーコードの数)、スケジュール (異なるトリガの数)。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>折れ線グラフにスクリプトエラーの推移が表示されます。チャート上をドラッグするとデータテーブルをその時間範囲で絞り込めます。ドラッグを離すと範囲が確定し、チャートの上の「クリア」でリセットされます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 つのチャートはすべてインタラクティブです: バーをクリックすると、データテーブルをそのバーの値で絞り込みます。異なるチャートのフィルタは組み合わせられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Errors — a horizontal bar chart of the top 10 error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラー — 上位 10 件のエラーコードとその説明の横棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — a horizontal bar chart of the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いスクリプト — エラーを生じている上位 10 件のスクリプトの横棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いトリガ — エラーを生じている上位 10 件のスケジュールまたは PSoS トリガの横棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a bar is selected, a pill-shaped badge next to the chart&apos;s title shows the active filter, with a button that clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>バーが選択されている間、チャートのタイトルの横に有効なフィルタを示す丸いバッジと、それをクリアするボタンが表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、FM エラー、エラーの説明、件数、スケジュール/トリガ、データベース、スクリプト、ステップ番号、ステップのテキストです。エラーの説明は、組み込みの FileMaker エラーコード辞書からコードをわかりやすい言葉で説明します。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error 401 (no records found) — very common in PSoS calls and often harmless, but high volumes can point to inefficient scripting.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー 401 (レコードが見つからない) — PSoS の呼び出しでは非常によくあり、多くは無害ですが、件数が多い場合は非効率なスクリプトが考えられます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error 301 (record locked) — points to contention for record locks in server-side scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー 301 (レコードがロックされている) — サーバーサイドスクリプトでのレコードロックの競合が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One script producing most of the errors — a sign that it needs debugging or error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのスクリプトがエラーの大半を生じている — デバッグやエラー処理が必要な兆候です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation type="unfinished"></translation>
+        <translation>特定のスケジュールからのエラー — スケジュールが古いデータに対して、または不適切な時刻に実行されている可能性があります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベントのタイムライン</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラーログは、「エラーログ設定」スクリプトステップが有効な場合 (FileMaker Server 2023 以降) に、サーバーサイドスクリプトのエラーを記録します。各エントリには、データベースファイル、アカウント、エラーが発生したスクリプトとステップ、FileMaker のエラーコード、およびスクリプトが「エラーログ設定」に渡す任意のカスタムパラメータが含まれます。このログはスクリプトイベントを補完します: スクリプトイベントはスケジュールと PSoS の呼び出しの実行に関するもので、このログはスクリプト内のエラーの専用の記録です。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation type="unfinished"></translation>
+        <translation>4 枚のカード: 総エラー数、該当スクリプト、該当ステップ、エラーコード (異なる FileMaker エラーコードの数)。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>折れ線グラフにエラーの推移が表示されます。チャート上をドラッグするとデータテーブルをその範囲で絞り込めます。ドラッグを離すと確定し、「クリア」でリセットされます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 つのチャートはすべてインタラクティブです: バーをクリックするとデータテーブルを絞り込みます。フィルタは組み合わせられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — the top 10 FileMaker error codes, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーコード — 上位 10 件の FileMaker エラーコードとその説明。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Scripts with Errors — the top 10 scripts that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いスクリプト — エラーを生じている上位 10 件のスクリプト。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Steps with Errors — the top 10 script steps that produce errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いステップ — エラーを生じている上位 10 件のスクリプトステップ。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、ファイル、アカウント、スクリプト、ステップ、ステップ番号、エラー (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、セッション、パラメータです。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation type="unfinished"></translation>
+        <translation>「エラーログ設定」に渡すカスタムパラメータは、プレーンテキストまたは JSON です。JSON の場合、パラメータのセルに &quot;{ }&quot; のバッジが表示されます。バッジをクリックすると、整形された選択可能な JSON がポップオーバーに表示されます。(このパラメータに構造化された JSON を記録するのは、一般的で推奨される方法です。)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトに「エラーログ設定」スクリプトステップを追加し、サーバーで有効にします。出力はサーバーの Logs フォルダの FMSEScriptErrors.log に書き込まれます。詳しくは FileMaker のドキュメントを参照してください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One script or step producing most of the errors — the first place to add error handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのスクリプトやステップがエラーの大半を生じている — 最初にエラー処理を追加すべき場所です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identical errors repeated within a short time window — often a loop that runs into the same failure again and again.</source>
-        <translation type="unfinished"></translation>
+        <translation>短い時間枠内で繰り返される同一のエラー — 多くの場合、同じ失敗を何度も繰り返すループです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error 101 (record is missing) or 401 (no records match) — common in find and loop logic. May be harmless, but a high volume can point to a logic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー 101 (レコードが見つからない) または 401 (一致するレコードがない) — 検索やループのロジックでよくあります。無害な場合もありますが、件数が多い場合はロジックの問題が考えられます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This log type is new and is marked BETA in the sidebar. Reports of parse problems and other feedback help decide how it develops next.</source>
-        <translation type="unfinished"></translation>
+        <translation>このログタイプは新しく、サイドバーでは BETA と表示されます。解析の問題の報告やその他のフィードバックは、今後の開発の参考になります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのタイムライン</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>JSON Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON パラメータ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabling This Log</source>
-        <translation type="unfinished"></translation>
+        <translation>このログを有効にする</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中の FileMaker Server への接続は任意で、サーバーのリアルタイムの状況でログ分析を補完します。接続は読み取り専用で、サーバーの設定は一切変更されません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter your server&apos;s host name (e.g., fms.example.com).</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのホスト名を入力します (例: fms.example.com)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter the Admin Console credentials (user name and password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console の資格情報 (ユーザ名とパスワード) を入力します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation type="unfinished"></translation>
+        <translation>「キーチェーンに保存」にチェックを付けると、資格情報が次回のために記憶されます。資格情報はシステムのキーチェーン (Secret Service 経由) に保管されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>「接続」をクリックします。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>If your server uses a self-signed certificate, you are shown a trust prompt. Accepting it saves the trust decision, so you are not asked again for that host.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが自己署名証明書を使用している場合は、信頼の確認が表示されます。承認すると信頼の判断が保存され、そのホストについて再び尋ねられることはありません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルは手作業で読み込みます: FileMaker Server Admin Console の「構成」→「ログ」からダウンロードし、読み込み領域にドラッグするか「ファイルを選択」を使います。稼働中のサーバーへの接続は補完のためだけのもので、分析にリアルタイムの状況を加えますが、ログファイルは転送しません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中は、関連するログ画面に追加の情報が表示されます:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server info banner, with the server&apos;s name, version, counts of files and clients, and its licence information.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー情報バナー: サーバーの名前、バージョン、ファイル数とクライアント数、ライセンス情報。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し: データベースファイルのサイズと暗号化の状態。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ: スケジュールの定義、バックアップの構成、インストールされたプラグイン。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況: キャッシュサイズと最大接続数を基準線として表示。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API: PSOS の上限、FMSE の待機しきい値、API の使用状況の統計。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ: セッションのタイムアウト値と ODBC/JDBC の状態。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane はサーバーに接続しなくても完全に動作します。切断中は補完のセクションがすべて非表示になります。失われる機能はなく、追加の情報がなくなるだけです。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL 証明書</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Getting Your Logs Into the App</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをアプリに取り込む</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>補完</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続なしの場合</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログは、サーバーレベルのイベントを記録します: エラー、警告、再起動、スケジュールの実行、クライアントの切断、データベースの操作。問題が起きたとき、最初に見るべき場所であることがよくあります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>上部の 4 枚のカードには、現在の日付範囲の総エントリ数、エラー、警告、サーバーの再起動が表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Collapsible panels appear when notable events are found. Click a panel&apos;s header to expand or collapse it.</source>
-        <translation type="unfinished"></translation>
+        <translation>注目すべきイベントが見つかると、折りたたみ可能なパネルが表示されます。パネルのヘッダをクリックすると展開または折りたたみます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected — lists the crashes reported as event 701, with their timestamps and descriptions. Always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>検出されたプロセスのクラッシュ — イベント 701 として報告されたクラッシュを、タイムスタンプと説明とともに一覧表示します。常に調査する価値があります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの中止 — 中止されたスケジュールの実行を、タイムスタンプと理由とともに一覧表示します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Disconnects — shows how many disconnects there were and whether clustering was detected. 3 or more disconnects within a 2-minute window point to a network problem on the server&apos;s side rather than to problems of single clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの切断 — 切断の数と、集中が検出されたかどうかを示します。2 分間に 3 件以上の切断がある場合、個々のクライアントの問題ではなく、サーバー側のネットワークの問題が考えられます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Error Event IDs — the 10 most frequent error event IDs, each with its number of occurrences and one sample description.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーイベント ID — 最も多い 10 件のエラーイベント ID を、発生回数と説明の例 1 件とともに示します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのスケジュール — 読み込んだログに見られる各スケジュールの実行回数、スクリプトエラー、タイムアウト、中止の件数と最終実行を示す要約表。実行回数はスケジュールの実行を報告するサーバー自身のイベントから数えるため、バックアップなどスクリプトを実行しないスケジュールも含まれます。サーバーに接続している間は、「有効」列に各スケジュールの現在の状態が表示されます。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Severity — a segmented picker that shows all entries, errors only or warnings only.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度 — すべてのエントリ、エラーのみ、警告のみを切り替えるセグメント選択。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category — a dropdown that filters by event category. It offers only the categories present in the current log.</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ — イベントのカテゴリで絞り込むドロップダウン。現在のログにあるカテゴリだけが表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、重大度 (色分けされたバッジ)、イベント ID、カテゴリ、サーバー、説明です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュ (イベント 701) — FileMaker Server のコンポーネントがクラッシュして再起動しました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの中止 — 完了しなかったスケジュール。多くはタイムアウトやスクリプトエラーが原因です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clustered client disconnects — many disconnects within a short window point to a problem of the server or the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>集中したクライアントの切断 — 短い時間枠内の多数の切断は、サーバーまたはネットワークの問題を示します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeated error event IDs — one event ID that occurs hundreds of times suggests a systemic problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返されるエラーイベント ID — 同じイベント ID が何百回も発生する場合、システム全体の問題が考えられます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alert Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>アラートパネル</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Access log records every client connection and disconnection, every opening and closing of a database and every denied access attempt. It shows who connects, when, and from which application.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログは、すべてのクライアントの接続と切断、データベースのオープンとクローズ、拒否されたアクセスの試みを記録します。誰が、いつ、どのアプリケーションから接続したかがわかります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Five cards show Total Entries, Unique Users, Connections, Databases and the denied access attempts. The denied count is highlighted in red when it is not zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>5 枚のカードに、総エントリ数、ユニークユーザ、接続、データベース、拒否されたアクセスの試みが表示されます。拒否の件数は 0 でない場合に赤で強調表示されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>While connected to a live server, an information panel shows the session timeout of Pro and Go clients, the WebDirect timeout and whether ODBC/JDBC is enabled, which helps to understand patterns of disconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中のサーバーに接続している間は、情報パネルに Pro と Go のクライアントのセッションタイムアウト、WebDirect のタイムアウト、ODBC/JDBC が有効かどうかが表示され、切断のパターンを理解するのに役立ちます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースごとのオープン数、ユニークユーザ、最終アクセスの内訳で、「クライアントの種類」の円グラフと並べて表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース名をクリックすると、メインのデータテーブルをそのデータベースのエントリで絞り込みます。もう一度クリックすると選択が解除されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中のサーバーに接続している間は、さらに列が表示されます: 状態 (色分けされた点)、現在のクライアント数、ファイルサイズ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a server, a lock icon stands next to each encrypted database (Encryption at Rest).</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーに接続している間は、暗号化されたデータベース (保存データの暗号化) の横に鍵のアイコンが表示されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click the chevron of a row that has connected clients to expand it and see who is connected now, with account name, privilege set and duration of the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中のクライアントがある行の山形記号をクリックすると展開され、現在接続しているユーザが、アカウント名、アクセス権セット、接続時間とともに表示されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Types — a pie chart of the connections by client type (Pro, Go, WebDirect, Data API, ODBC).</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの種類 — クライアントの種類 (Pro、Go、WebDirect、Data API、ODBC) ごとの接続の円グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While a filter is active the charts are hidden, so that the filtered results get more room.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタが有効な間は、絞り込んだ結果により多くのスペースを与えるためにチャートが非表示になります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザ (クライアント) ごとに 1 行の表で、接続、DB オープン、ユニーク DB、拒否の件数 (0 でない場合は赤)、最終バージョン、初回確認、最終確認を表示します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A segmented picker above the table filters by client type (Pro, Go, WebDirect and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>表の上のセグメント選択で、クライアントの種類 (Pro、Go、WebDirect など) で絞り込めます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>行をクリックすると、メインのデータテーブルをそのユーザのエントリで絞り込みます。もう一度クリックすると選択が解除されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>「最終バージョン」列には、各ユーザが接続に使った最新の FileMaker Pro のバージョンが表示され、古いバージョンのクライアントを見つけるのに役立ちます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中のサーバーに接続している間は、現在接続しているユーザに緑の点が付き、「接続時間」と「開いている DB」の列が表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click the chevron of a row to expand it and see which databases that user has open, with account name and privilege set.</source>
-        <translation type="unfinished"></translation>
+        <translation>行の山形記号をクリックすると展開され、そのユーザが開いているデータベースが、アカウント名とアクセス権セットとともに表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Action — a dropdown that filters by type of action (connect, disconnect, open, close, denied and others).</source>
-        <translation type="unfinished"></translation>
+        <translation>アクション — アクションの種類 (接続、切断、オープン、クローズ、拒否など) で絞り込むドロップダウン。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client — click a user row in the summary table to filter by that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント — 要約表のユーザの行をクリックすると、そのクライアントで絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>「クリア」ボタンですべてのフィルタがリセットされます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の列は、タイムスタンプ、アクション (色分けされたバッジ)、クライアント、種類、データベース、アカウント、IP、説明です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否されたアクセスの試み — 誤った資格情報、取り消されたアクセス権、またはブルートフォース攻撃の可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Users on old FileMaker versions — can cause compatibility problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>古い FileMaker バージョンのユーザ — 互換性の問題を引き起こすことがあります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unexpected database opens — databases opened by unfamiliar clients or at unusual times.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないデータベースのオープン — 見慣れないクライアントによって、または通常と異なる時刻に開かれたデータベース。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High disconnect counts of particular users — may point to an unstable network for that client.</source>
-        <translation type="unfinished"></translation>
+        <translation>特定のユーザの多い切断数 — そのクライアントのネットワークが不安定な可能性があります。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースアクティビティの要約</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザアクティビティの要約</translation>
     </message>
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバーのプリセットボタンを使うと、時間範囲ですばやく絞り込めます:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 24 時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 Days (the default on import)</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 7 日間 (読み込み時のデフォルト)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 14 日間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 30 日間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Data — shows everything</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデータ — すべてを表示</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>「開始」と「終了」の日付選択でカスタムの時間範囲を設定します。フィルタは読み込んだすべてのログ画面に共通に適用されるため、ログを切り替えても同じ時間枠が保たれます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み時、日付フィルタは最新のログエントリからさかのぼって過去 7 日間がデフォルトになります。ログがそれより古い場合は、「すべて」に切り替えるとすべてのデータが表示されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほとんどのタイムラインチャートでは、ドラッグによる範囲の絞り込みができます。イベントログ、アクセスログ、Data API、OData、スクリプトイベント、最長呼び出し、クライアントの使用状況、サーバーの使用状況、Admin Console、WPE の各画面の折れ線グラフ上をクリックしてドラッグすると、時間範囲が強調表示され、カーソルの下に青い帯が表示されます。マウスを離すと範囲が確定し、下のデータテーブルがその時間枠内のエントリで絞り込まれます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The range filter belongs to one view and works on top of the global date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲フィルタは 1 つの画面に属し、全体の日付フィルタに重ねて機能します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートの上の「クリア」をクリックすると範囲がリセットされます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragging a new range while one is active replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲が有効な間に新しい範囲をドラッグすると、置き換えられます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats has three charts (Clients, Performance, Disk I/O) — dragging on any one of them highlights the range on all three together.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況には 3 つのチャート (クライアント、パフォーマンス、ディスク I/O) があり、いずれかでドラッグすると 3 つすべてで範囲が強調表示されます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックプリセット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム範囲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの動作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range Filter on Timeline Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインチャートでの範囲フィルタ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type in the search field to filter the rows across all columns. A row matches when any of its column values contains the typed text. The filtering runs in the background, so Quorvane stays responsive even with large data sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索フィールドに入力すると、すべての列にわたって行が絞り込まれます。いずれかの列の値に入力したテキストが含まれている行が一致します。絞り込みはバックグラウンドで実行されるため、大きなデータセットでも Quorvane は応答し続けます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation type="unfinished"></translation>
+        <translation>列のヘッダをクリックすると、並べ替えの状態が切り替わります:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回目のクリック: 昇順に並べ替え。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 回目のクリック: 降順に並べ替え。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 回目のクリック: 並べ替えを解除し、行を並べ替え前の順序に戻します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>表には 1 ページあたり 50 行が表示されます。下部のページ操作でページ間を移動します。現在の範囲が &quot;1-50 of 1,234&quot; のように表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The export button saves the current view as a CSV file. The export contains all rows, not only the current page, and escapes the fields for spreadsheet compatibility, including protection against formula injection.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出しボタンは、現在の表示を CSV ファイルとして保存します。書き出しには現在のページだけでなくすべての行が含まれ、表計算ソフトとの互換性のためにフィールドがエスケープされます (数式インジェクションへの対策を含む)。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hover over any cell to see its full content in a tooltip, which helps with long descriptions or messages that the table truncates. Error codes show their description from the built-in FileMaker error code dictionary when you hover over them.</source>
-        <translation type="unfinished"></translation>
+        <translation>セルにポインタを合わせると、ツールチップに内容全体が表示されます。表で切り詰められる長い説明やメッセージに便利です。エラーコードにポインタを合わせると、組み込みの FileMaker エラーコード辞書による説明が表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane には 2 つの印刷方法があります:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面全体 — %1 を押す (または「ファイル」→「印刷」を選ぶ) と、表示中のすべてを印刷します: 現在のチャート、絞り込んだデータテーブル、有効なフィルタ。実行した AI 分析も付け加えられます。サーバー活動タイムラインなどのツール画面は自動的に横向きで印刷されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table only — the Print button in the table&apos;s toolbar prints just the rows currently shown, without charts. To print more rows, raise the rows-per-page selector first. Table printouts are always landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>表のみ — 表のツールバーの「印刷」ボタンは、チャートなしで現在表示されている行だけを印刷します。より多くの行を印刷するには、先にページあたりの行数を増やしてください。表の印刷は常に横向きです。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagination</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ送り</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV の書き出し</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールチップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し (Admin Console の「最長呼び出しの使用状況」ログ、TopCallStats.log) は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>6 枚のカード: 総呼び出し数、平均経過時間、最大経過時間、総待ち時間、総 I/O 時間、ユニーククライアント。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出し (250 ms 超) — 件数と全呼び出しに占める割合とともに表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation type="unfinished"></translation>
+        <translation>非常に低速な呼び出し (1 秒超) — ある場合は別に表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation type="unfinished"></translation>
+        <translation>画面は時間の内訳から主なボトルネックを自動的に分類します:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking — wait time dominates. Review the scripts that modify records and keep them open too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロック — 待ち時間が大半を占めています。レコードを変更して長く開いたままにするスクリプトを見直してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — I/O time dominates. May point to storage performance problems or large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク I/O — I/O 時間が大半を占めています。ストレージのパフォーマンスの問題や、大きな非保存計算が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理/ネットワーク — 処理時間が大半を占めています。多くは複雑な検索や集計フィールドが原因です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Breakdown — a pie chart of the shares of Wait (orange), I/O (red) and Processing (blue) time.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間の内訳 — 待ち (オレンジ)、I/O (赤)、処理 (青) の時間の割合を示す円グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位の処理 — 上位 10 件の処理の横棒グラフ。セグメント選択で呼び出し数、経過時間、待ち、I/O を切り替えられ、選んだ指標に応じてバーの色が変わります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間の傾向 — 最大と平均の経過時間の推移を示す折れ線グラフ。チャート上をドラッグするとデータテーブルをその時間範囲で絞り込めます。ドラッグを離すと確定し、チャートの上の「クリア」でリセットされます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Hotspots — a horizontal bar chart of the top 10 clients by number of calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントのホットスポット — 呼び出し数で上位 10 件のクライアントの横棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティのヒートマップ — 日付 × 時間の格子で、経過時間の大きさを示します。各セルは 1 日のうちの 1 時間を表し、セルをクリックするとデータテーブルをその時間で絞り込みます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Operation filter — a dropdown that shows only one type of operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理のフィルタ — 1 種類の処理だけを表示するドロップダウン。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Heatmap click — filters the table to the chosen date and hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒートマップのクリック — 選んだ日付と時間で表を絞り込みます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>傾向チャートのクリック — 選んだタイムスタンプで表を絞り込みます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined chart filters — both chart filters can be active at the same time and stack on each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートのフィルタの組み合わせ — 両方のチャートのフィルタを同時に有効にでき、重ねて適用されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter pills — active filters show as blue pills with a Clear All button.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタのピル — 有効なフィルタは青いピルとして表示され、「すべてクリア」ボタンが付きます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>列は、タイムスタンプ、処理、ターゲット、経過、待ち、I/O、受信、送信、クライアントです。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、呼び出し数、経過合計) が示されます。稼働中のサーバーに接続している間は、ファイルサイズの列と暗号化の状態の列も表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤い経過時間 — 1 秒を超える処理は、ほぼ常に調査する価値があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hot spots in the heatmap — concentrated cells of high elapsed time point to performance problems that recur at certain times.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒートマップのホットスポット — 経過時間の大きいセルが集中している場合、特定の時刻に繰り返し起きるパフォーマンスの問題が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client dominating the hotspots chart — it may be running an inefficient script or process.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのクライアントがホットスポットのチャートの大半を占める — 非効率なスクリプトや処理を実行している可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait time dominating — points to record-locking contention between users.</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間が大半を占める — ユーザ間のレコードロックの競合が考えられます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Slow Call Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出しの検出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottleneck Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>ボトルネックの分類</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filters &amp; Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタと操作</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のターゲット</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況は、各クライアントのリソースの使用量を一定間隔で記録します: リモート呼び出し、経過時間、待ち時間、I/O 時間、ネットワークのバイト数。サーバーのリソースを最も多く使うクライアントを見つけるのに使います。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>6 枚のカード: 総間隔数、ユニーククライアント、総呼び出し数、経過合計、最大経過時間 (1 つのクライアントの最悪の 1 間隔)、ネットワーク合計 (バイト)。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view flags clients whose elapsed time lies more than 2 standard deviations above the mean. When it finds any, a warning panel lists up to 10 of them by name.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面は、経過時間が平均より 2 標準偏差を超えて高いクライアントを検出します。見つかった場合は、警告パネルに最大 10 件を名前で一覧表示します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Resource Consumers — a horizontal bar chart of the top 10 clients by total elapsed time.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース消費の多いクライアント — 経過合計で上位 10 件のクライアントの横棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time Breakdown — a stacked horizontal bar chart of Wait (orange), I/O (cyan) and Processing (purple) for the top 8 clients. It shows at a glance whether a client&apos;s time goes into waiting for locks, into disk I/O or into processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間の内訳 — 上位 8 件のクライアントの待ち (オレンジ)、I/O (シアン)、処理 (紫) の積み上げ横棒グラフ。クライアントの時間がロック待ち、ディスク I/O、処理のどれに費やされているかが一目でわかります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出しの推移 — 呼び出し量の推移を示す折れ線グラフ。チャート上をドラッグすると元データの表をその時間範囲で絞り込めます。ドラッグを離すと確定し、チャートの上の「クリア」でリセットされます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントごとの合計の集計表で、列はクライアント、間隔、呼び出し、経過、最大経過、待ち、I/O、受信バイト、送信バイトです。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、リモート呼び出しのチャートをクリックすると自動的に展開されます。列はタイムスタンプ、クライアント、呼び出し、経過、待ち、I/O、受信、送信で、CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>異常なクライアント — 検出されたクライアントは、非効率なスクリプトを実行しているか、異常に大きなデータを処理している可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High ratio of wait time to elapsed time — a client that spends most of its time waiting suffers from record locking by other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間に対する待ち時間の比率が高い — 時間の大半を待機に費やしているクライアントは、他のユーザによるレコードロックの影響を受けています。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sudden spikes in the Remote Calls chart — they may coincide with scheduled scripts or batch operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出しのチャートの急なスパイク — スケジュールされたスクリプトやバッチ処理と重なっている可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One client with far higher elapsed time than the others — this often points to a particular script or workflow worth optimising.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのクライアントの経過時間が他よりはるかに大きい — 多くの場合、最適化する価値のある特定のスクリプトやワークフローを示しています。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>異常の検出</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Summary Table</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの要約表</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw Client Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況の元データ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況は、サーバーの健全性を示す集計値を一定間隔で記録します: 種類別の接続クライアント、キャッシュヒット率、1 秒あたりのリモート呼び出し、呼び出しあたりの経過・待ち・I/O 時間、ディスクのスループット。サーバーのパフォーマンスの推移を大局的に見る画面です。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation type="unfinished"></translation>
+        <translation>6 枚のカード: 最大オープンデータベース数 (ピーク)、最大クライアント数 (ピーク)、最大呼び出し数/秒、平均キャッシュヒット率、最小キャッシュヒット率 (最悪の落ち込み)、間隔 (データポイントの数)。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的な健全性チェックの一覧で、それぞれに色分けされた重大度の表示が付きます: 青は正常、オレンジは警告、赤は重大です:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cache Hit Ratio — warning below 99 percent, critical below 95 percent. Shows the cache size configured on the server while a live server is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率 — 99% 未満で警告、95% 未満で重大。稼働中のサーバーに接続している間は、サーバーに設定されたキャッシュサイズを表示します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote Calls in Progress — warning at 3 or more, critical at 5 or more concurrent calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のリモート呼び出し — 同時呼び出しが 3 件以上で警告、5 件以上で重大。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed Time Stability — flags when the peak elapsed time exceeds 5 times the average and is above 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間の安定性 — ピークの経過時間が平均の 5 倍を超え、かつ 50 ms を超える場合に検出します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval — reports the average frequency of data collection and warns when gaps exceed 5 minutes (a possible downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation>収集間隔 — データ収集の平均頻度を報告し、間隔が 5 分を超える (停止時間の可能性) 場合に警告します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Coverage — recommends at least 14 days of data for a meaningful baseline analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>データの範囲 — 意味のあるベースライン分析のため、少なくとも 14 日分のデータを推奨します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected Clients Over Time — a line chart with separate series for Pro, Go, WebDirect and ODBC, each shown only when it is not zero. While a live server is connected and the client count approaches its maximum number of connections, a red dashed reference line marks that ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続クライアントの推移 — Pro、Go、WebDirect、ODBC の系列を別々に示す折れ線グラフで、それぞれ 0 でない場合だけ表示されます。稼働中のサーバーに接続していて、クライアント数が最大接続数に近づくと、その上限を赤い破線の基準線で示します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Performance per Call — a line chart of elapsed, wait and I/O time per call over time. It shows how performance changes during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりのパフォーマンス — 呼び出しあたりの経過・待ち・I/O 時間の推移を示す折れ線グラフ。1 日の中でパフォーマンスがどう変わるかがわかります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク I/O — 読み取りと書き込みのスループット (KB/秒) の推移を示す折れ線グラフ。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>列は、タイムスタンプ、Pro、Go、WD、ODBC、DB、キャッシュ %、呼び出し/秒、RCIP、経過/呼び出し、待ち/呼び出し、I/O/呼び出し、受信、送信、ディスク読み取り、ディスク書き込みです。キャッシュ % は 95% 未満で赤、95～99% でオレンジ、RCIP は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率の低下 — 100% からわずか数 % 下がるだけでもパフォーマンスが大きく損なわれることがあります。サーバーのキャッシュを大きくすることを検討してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spikes of the elapsed time — relate them to the time of day to find the scheduled scripts or busy periods behind the slowdowns.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間のスパイク — 時刻と関連付けて、速度低下の背後にあるスケジュールされたスクリプトや混雑する時間帯を見つけてください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client count approaching the limit of the server&apos;s licence — the connections may need to be used more sparingly, or the licence upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント数がサーバーのライセンスの上限に近づいている — 接続をより節約して使うか、ライセンスのアップグレードが必要かもしれません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bursts of disk I/O — they often coincide with backup windows or large imports and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク I/O の集中 — 多くの場合、バックアップの時間帯や大量のインポート・エクスポートと重なっています。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの健全性の評価</translation>
     </message>
     <message>
         <location filename="../../src/help/TipsPage.cpp" line="-100"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 新しいウインドウを開きます。同じログに対する独立した作業領域です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 — prints the whole view.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 画面全体を印刷します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 設定を開きます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で別のウインドウを開くと、複数のログを同時に見られます。すべてのウインドウは読み込んだログ、DDR、サーバー接続を共有しますが、それぞれが独自の画面、日付フィルタ、AI セッションを持つため、たとえばクライアントの使用状況とイベントログを別々のウインドウで、異なる時間範囲に絞り込んで調べられます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>よくある使い方: あるログで特定の時刻のスパイクを見つけたら、2 つ目のウインドウを開いて、今の位置を失わずにその時点で他のログがどうだったかを確認します。「すべてクリア」で追加のウインドウが閉じ、読み込み画面に戻ります。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load all five core logs together (Event, Access, Stats, ClientStats, TopCallStats) for the most complete analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>最も完全な分析のために、5 つの主要なログ (Event、Access、Stats、ClientStats、TopCallStats) をまとめて読み込んでください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスを調査するときはトラブルシューターを使います。症状から根本原因へと導いてくれます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation type="unfinished"></translation>
+        <translation>複数のログタイプを読み込んでいて、ログをまたがるインシデントを見たい場合 (例: スクリプトエラーと経過時間のスパイクが重なっていたか?) は、ログ相関を使います。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付フィルタを調査対象の期間に設定してから、ログ画面を切り替えます。フィルタはすべての画面で同じままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーに接続すると、最長呼び出しの横にファイルサイズが表示されます。呼び出しの多い大きなファイルと小さなファイルでは、意味が異なります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama または LM Studio を実行中であれば、「これらの結果を説明」で AI による分析を得られます。データサイズのためにボタンが無効な場合は、日付フィルタを絞り込んでください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel でさらに分析したり、Claris サポートとデータを共有したりするには、CSV に書き出します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況の画面では、健全性の評価のチェックが色分けされます:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green — healthy, no action needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>緑 — 正常。対処は不要です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange — a warning, worth investigating.</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジ — 警告。調査する価値があります。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red — critical, likely to be impacting performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤 — 重大。パフォーマンスに影響している可能性が高い状態です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A cache hit ratio below 99% often means that the server needs more RAM allocated to its cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率が 99% 未満の場合、多くはサーバーのキャッシュにより多くの RAM を割り当てる必要があります。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出しとトラブルシューターは、パフォーマンスのボトルネックを 3 つのカテゴリに分類します:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロック (待ち時間) — 他のユーザが保持するレコードロックをクライアントが待っています。レコードをより早く解放するようにスクリプトを最適化してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disk I/O — slow disk reads and writes. May point to undersized storage or to very large unstored calculations.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク I/O — ディスクの読み書きが低速です。ストレージの能力不足や、非常に大きな非保存計算が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理 — サーバーの CPU 時間です。多くは複雑な検索、非保存計算、集計フィールドが原因です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you suspect that Quorvane does not fully parse your log files, or you want to help improve parser coverage, open Settings (%1) → Diagnostics and turn on Capture parser unknowns. A new Parser Unknowns item then appears in the sidebar and shows the log lines that the parsers could not fully interpret, grouped by parser, with anonymised sample text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane がログファイルを完全に解析していないと思われる場合や、パーサの対応範囲の改善に協力したい場合は、設定 (%1) → 診断を開き、「パーサの不明行を記録」をオンにします。サイドバーに新しく「パーサの不明行」項目が表示され、パーサが完全には解釈できなかったログ行が、パーサ別に匿名化されたサンプルテキストとともに表示されます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default OFF — turn it on only when troubleshooting or contributing.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトはオフ — トラブルシューティングや協力するときだけオンにしてください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>引用符で囲まれた文字列と IP アドレスは匿名化されますが、個人を特定できる他のテキストが残る場合があるため、送信前にレポートを確認してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>「すべてコピー」で、匿名化されたレポート全体をクリップボードにコピーします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>「開発者にメール」で、%1 宛ての新しいメールが開き、レポートはクリップボードに入ります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turning the toggle off clears all captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替えをオフにすると、記録されたエントリはすべて消去されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードショートカット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>複数のウインドウ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストプラクティス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading the Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>健全性の評価の見方</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Understanding Bottleneck Types</source>
-        <translation type="unfinished"></translation>
+        <translation>ボトルネックの種類を理解する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation type="unfinished"></translation>
+        <translation>診断モード (パーサの不明行)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
         <source>The WPE crash log holds the crash diagnostics of the Web Publishing Engine, including the identification of the thread and stack traces. Such entries usually mean a serious problem of the Web Publishing Engine process.</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE クラッシュログには、スレッドの識別情報やスタックトレースを含む、Web 公開エンジンのクラッシュ診断が記録されます。このようなエントリは通常、Web 公開エンジンのプロセスに深刻な問題があることを意味します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The table lists the crash diagnostic entries with their thread identification and shows the depth of each stack graphically. You can sort it and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>表はクラッシュ診断のエントリをスレッドの識別情報とともに一覧表示し、各スタックの深さをグラフで示します。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリが 1 件でもある — Web 公開エンジンのクラッシュは正常ではないため、どれも調査に値します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crashes that repeat at similar times — they may point to a particular WebDirect user action or to a scheduled process that sets the crash off.</source>
-        <translation type="unfinished"></translation>
+        <translation>似た時刻に繰り返すクラッシュ — 特定の WebDirect ユーザの操作や、クラッシュを引き起こすスケジュールされた処理が考えられます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stack traces — these are what to pass to Claris support for diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタックトレース — 診断のために Claris サポートに渡すべきものです。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE ログは、Web 公開エンジンの要求のアクティビティを記録します: XML と JSON のモジュールへの要求、エラー、クライアントの詳細。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面には 4 枚のカードがあります: 総要求数、エラー、ユニーク IP、アカウント。ユニーク IP またはアカウントをクリックすると内訳パネルが開きます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>While a live server is connected, the view shows whether WPE autostart is on. When autostart is off and severe errors are present, the view shows a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中のサーバーに接続している間は、WPE の自動起動がオンかどうかを表示します。自動起動がオフで重大なエラーがある場合は、警告を表示します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Module Types — a pie chart of how the requests divide between XML and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールの種類 — 要求が XML と JSON にどう分かれるかを示す円グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes — a bar chart of the 10 most frequent error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーコード — 最も多い 10 件のエラーコードの棒グラフ。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The charts are hidden while a filter or a breakdown panel is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタまたは内訳パネルが有効な間は、チャートが非表示になります。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレスの内訳 — IP アドレスごとの要求、重大件数、アカウント、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの内訳 — アカウントごとの要求、重大件数、IP、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>列は、タイムスタンプ、重大度、クライアント IP、アカウント、モジュール (XML/JSON)、FM エラー、バイト、メッセージです。エラーコードにポインタを合わせると説明が表示され、バイト数は読みやすい単位で表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Severe errors — every entry of severe level stands for a request that failed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なエラー — 重大レベルのエントリは、それぞれ完全に失敗した要求を表します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A high error rate from one IP address — it may point to a misconfigured web application.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つの IP アドレスからの高いエラー率 — Web アプリケーションの設定ミスが考えられます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>XML module activity where only JSON is expected — legacy Custom Web Publishing may still be in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON だけが想定されるところでの XML モジュールのアクティビティ — 従来のカスタム Web 公開がまだ使われている可能性があります。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの読み込みログは、スケジュールの読み込み処理の結果を記録します: どのスケジュールが正常に読み込まれ、どれにファイルの欠落やその他のエラーがあったか。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation type="unfinished"></translation>
+        <translation>画面には 4 枚のカードがあります: 総行数、読み込み済み (正常に読み込まれたスケジュール)、欠落ファイル (ファイル参照が欠けているスケジュール)、スケジュールの種類 (異なるスケジュールの種類の数)。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のデータテーブルの代わりに、画面はすべてのスケジュールのエントリを種類ごとに色分けしたカードで表示します:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>緑 (読み込み済み) — スケジュールは正常に読み込まれました。カードにはスケジュールの名前と種類が表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤 (欠落ファイル) — スケジュールが見つからないファイルを参照しています。カードには欠落したファイルのパスが赤で表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blue (Summary) — the summary lines of the import log.</source>
-        <translation type="unfinished"></translation>
+        <translation>青 (要約) — 読み込みログの要約行。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gray (Info) — informational lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー (情報) — 情報の行。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが欠落しているエントリ — スケジュールは構成されていますが、データベースファイルがサーバーの想定する場所にありません。ファイルを復元するか、スケジュールのパスを更新してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないスケジュールの種類 — 一覧のすべてのスケジュールが意図したサーバー構成と一致していることを確認してください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Card-Based Display</source>
-        <translation type="unfinished"></translation>
+        <translation>カード形式の表示</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3329,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求がタイムアウトしました。</translation>
     </message>
 </context>
 <context>
@@ -3250,12 +3337,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報を保存できませんでした (エラー %1)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to delete credentials (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報を削除できませんでした (エラー %1)。</translation>
     </message>
 </context>
 <context>
@@ -3263,27 +3350,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル &apos;%1&apos; が見つかりません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーミングエラー: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to the LLM provider</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM プロバイダに接続できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な応答を受信しました</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
+        <translation>データの形式が正しくないため、読み取れませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3291,202 +3378,202 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
         <source>Schedule backups during off-peak hours</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップはピーク時間外にスケジュールする</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider progressive backups to reduce cache impact</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュへの影響を減らすため、プログレッシブバックアップを検討する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monitor cache hit ratio recovery time after backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ後のキャッシュヒット率の回復時間を監視する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify backup storage I/O is not saturating the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ先ストレージの I/O がディスクを飽和させていないか確認する</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU を消費している暴走スクリプトや PSOS セッションがないか確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server RAM allocation vs. cache size settings</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの RAM 割り当てとキャッシュサイズの設定を見直す</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider increasing server resources or reducing concurrent user load</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのリソースを増やすか、同時ユーザの負荷を減らすことを検討する</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for antivirus scans or OS updates running during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>この時間枠にウイルス対策のスキャンや OS の更新が実行されていないか確認する</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats のターゲットからロックされたテーブル/レコードを特定する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script steps that hold locks for extended periods</source>
-        <translation type="unfinished"></translation>
+        <translation>長時間ロックを保持するスクリプトステップを見直す</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider Commit Records steps in long-running scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>長時間実行されるスクリプトに「レコード/検索条件確定」ステップを入れることを検討する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for users leaving records open in connected layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>接続したレイアウトでユーザがレコードを開いたままにしていないか確認する</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check which scripts are failing and their error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>どのスクリプトが失敗しているか、そのエラーコードを確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトのエラー処理を見直す — 失敗したスクリプトが過剰に再試行していないか?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify scripts are not leaving records locked on error</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトがエラー時にレコードをロックしたままにしていないか確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check if scheduled scripts are running during peak usage</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールされたスクリプトがピーク時に実行されていないか確認する</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check Event Log for Event 701 crash details</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログでイベント 701 のクラッシュの詳細を確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review crash logs (fmscwpc) for stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュログ (fmscwpc) のスタックトレースを確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if the crash correlates with specific client operations</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュが特定のクライアントの操作と相関していないか確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify server is running the latest FMS patch</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーで最新の FMS パッチが実行されているか確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monitor for recurring crashes at similar times</source>
-        <translation type="unfinished"></translation>
+        <translation>似た時刻に繰り返すクラッシュを監視する</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Review Data API request volume and error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API の要求量とエラーコードを確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check if API clients are retrying failed requests (amplifying load)</source>
-        <translation type="unfinished"></translation>
+        <translation>API クライアントが失敗した要求を再試行していないか (負荷の増幅) 確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Consider API rate limiting if not already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ設定していなければ、API のレート制限を検討する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify API session management — leaked sessions consume resources</source>
-        <translation type="unfinished"></translation>
+        <translation>API のセッション管理を確認する — 解放されないセッションはリソースを消費する</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
-        <translation type="unfinished"></translation>
+        <translation>上の異常の詳細にあるエラーコードを確認して根本原因を特定する</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトに適切なエラー処理 (エラー処理 [オン] + If Get(LastError)) があるか確認する</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Look for PSoS calls where found set may be empty — a common source of benign 401 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>対象レコードが空になりうる PSoS 呼び出しを探す — 無害な 401 エラーのよくある原因</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>「検出しきい値」の「エラーを除外」フィルタで、既知のノイズとなるエラーコードを除外する</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
-        <translation type="unfinished"></translation>
+        <translation>個々のエラーコードを確認する — 401 などは想定どおりのアプリケーションロジックの場合がある</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check if API clients are sending malformed requests or hitting missing layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>API クライアントが不正な要求を送っていないか、存在しないレイアウトにアクセスしていないか確認する</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Verify related table configurations if errors reference empty relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが空のリレーションシップを参照している場合は、関連テーブルの構成を確認する</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>「エラーを除外」フィルタで、既知の無害なエラーコードを検出から除外する</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check the specific event IDs in the anomaly details above</source>
-        <translation type="unfinished"></translation>
+        <translation>上の異常の詳細にある個々のイベント ID を確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for recurring event IDs that may indicate a persistent issue</source>
-        <translation type="unfinished"></translation>
+        <translation>持続的な問題を示す可能性のある繰り返しのイベント ID を探す</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cross-reference with Event Log view for full context around each error</source>
-        <translation type="unfinished"></translation>
+        <translation>各エラーの前後の状況全体を、イベントログの画面と照らし合わせる</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation type="unfinished"></translation>
+        <translation>「エラーを除外」フィルタで、既知の無害なイベント ID を検出から除外する</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>外部要因を確認する: OS の更新、ウイルス対策のスキャン、バックアップ先ストレージの I/O</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the Performance Troubleshooter for detailed elapsed time drill-down</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間を詳しく掘り下げるにはパフォーマンストラブルシューターを使う</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
-        <translation type="unfinished"></translation>
+        <translation>この時間枠のサーバーハードウェアの使用率を確認する</translation>
     </message>
 </context>
 <context>
@@ -3494,12 +3581,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイル (*.log *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -3507,132 +3594,132 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most expensive database operations with detailed timing breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>最も負荷の高いデータベース処理と詳しい時間の内訳</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのイベント、エラー、スケジュールの実行、プロセス管理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client connections, disconnections, and database access patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの接続・切断とデータベースへのアクセスのパターン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per-client resource consumption and performance metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントごとのリソース消費とパフォーマンス指標</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー全体の健全性: キャッシュヒット率、クライアント、ディスク I/O、呼び出し/秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors from scheduled tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールされたタスクのスクリプト実行エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー側スクリプトのエラー: スクリプト、ステップ、コード (エラーログ設定)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FileMaker Data API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Data API の要求と応答のアクティビティ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData API request/response activity</source>
-        <translation type="unfinished"></translation>
+        <translation>OData API の要求と応答のアクティビティ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console alerts, CPU/memory notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console のアラート、CPU/メモリの通知</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 公開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine crash diagnostics and stack traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 公開エンジンのクラッシュ診断とスタックトレース</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの読み込み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの読み込み結果と欠落ファイルの警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE ログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Publishing Engine request logs (XML/JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 公開エンジンの要求ログ (XML/JSON)</translation>
     </message>
 </context>
 <context>
@@ -3640,12 +3727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを開く</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスをブラウザで開きますか?</translation>
     </message>
 </context>
 <context>
@@ -3653,7 +3740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました — この接続の API キーを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -3662,88 +3749,88 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <location line="-27"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> と </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation> — 選択したモデルはリモートのため、分析データはこのコンピュータの外に送信されます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> locally</source>
-        <translation type="unfinished"></translation>
+        <translation> (ローカル)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>AI Assistant — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタント — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続済み%2。フィルタしたデータがモデルのコンテキストウインドウに収まる画面では、「これらの結果を説明」で AI による分析を利用できます。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Server — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー — %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected to FMS %1. Server metadata is enriching your log analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1 に接続済みです。サーバーのメタデータでログ分析を補完しています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live metadata — database sizes, client sessions, and configuration details.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、リアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューター</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guided 3-step drill-down to identify performance bottlenecks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 ステップの案内に沿って掘り下げ、パフォーマンスのボトルネックを特定</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-log anomaly detection — find incidents that span multiple log types with configurable thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ横断の異常検出 — 設定可能なしきい値で、複数のログタイプにまたがるインシデントを検出</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timeline of all server activity — scheduled scripts, PSoS sessions, and client connections across all types</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのサーバー活動のタイムライン — スケジュールされたスクリプト、PSoS セッション、あらゆる種類のクライアント接続</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n log type(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種類のログを読み込み済み</numerusform>
         </translation>
     </message>
 </context>
@@ -3752,22 +3839,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み取りエラー: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not determine log file type</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルの種類を判別できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvane doesn&apos;t analyze this log type — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane はこのログタイプを分析しません — スキップしました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です</translation>
     </message>
 </context>
 <context>
@@ -3775,52 +3862,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
         <source>This screen is not available in this build of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログの読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタント</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>パーサの不明行</translation>
     </message>
 </context>
 <context>
@@ -3828,7 +3915,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3836,22 +3923,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -3859,7 +3946,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>考え中...</translation>
     </message>
 </context>
 <context>
@@ -3867,526 +3954,526 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 バイト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FileMaker Server Log Analysis Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server ログ分析ツール</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Supported Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>対応するログタイプ</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Resources &amp; Log Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースとログの場所</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default FMS Log Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS のデフォルトのログの場所:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリはデフォルトで 100% このコンピュータ上で動作します — ログはローカルで解析され、どのサーバーにもアップロードされません。データがコンピュータの外に出るのは、クラウドまたはリモートの LLM エンドポイントを設定した場合だけです。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>このツールは Claris International Inc. および FileMaker とは関係ありません。教育と診断の目的で現状のまま提供されます。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane は英語で開発されています。この翻訳は技術の助けを借りて作成されました — 改善できる表現や文法に気付いた場合は、次の宛先までお知らせください: </translation>
     </message>
     <message>
         <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
         <source>【 Automated analysis of the current view 】</source>
-        <translation type="unfinished"></translation>
+        <translation>【 現在の画面の自動分析 】</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation type="unfinished"></translation>
+        <translation>Q: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>モデル: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>AI Analysis (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析 (続き)</translation>
     </message>
     <message>
         <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
         <location line="+45"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF として保存</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>The PDF was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も印刷されませんでした。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quorvane — </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane — </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There are no pages to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷するページがありません。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer did not accept the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンタがページを受け付けませんでした。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 書類 (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
         <source>1 anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件の異常</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%lld anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 件の異常</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Backup Performance Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップによるパフォーマンスへの影響</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップスケジュールがキャッシュのフラッシュを引き起こし、経過時間の増加とクライアントへの影響につながったと見られます。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Server Resource Exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーリソースの枯渇</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console が、パフォーマンスの低下と同時に CPU またはメモリのアラートを報告しました。サーバーのリソースが不足しているか、暴走しているプロセスがある可能性があります。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Record Locking Contention</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードロックの競合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスのスパイクとともに、待ち時間が大半を占める処理が検出されました。複数のクライアントやスクリプトが同じレコードを奪い合っている可能性があります。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Script Error Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラーの連鎖</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトの実行エラーがパフォーマンスの問題と同時に発生しました。失敗したスクリプトが再試行して負荷を生んでいるか、レコードを不整合な状態のままにしている可能性があります。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Server Crash / Instability</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのクラッシュ / 不安定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスのクラッシュまたは一斉切断 (あるいはその両方) が検出されました。FileMaker Server のプロセスがクラッシュして再起動した可能性があります。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>API Load Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>API 負荷による影響</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API エラーがパフォーマンスの低下と同時に発生しています。大量の API トラフィックがサーバーの負荷の一因になっているか、パフォーマンスの問題が API のタイムアウトを引き起こしている可能性があります。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Persistent Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>持続的なスクリプトエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 回の集中%3 で %1 件のスクリプトエラーが検出されました。スケジュールまたはトリガで実行されるスクリプトに未処理のエラーがある可能性があります。</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>API Error Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>API エラーのスパイク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 で %1 件の API エラーがありましたが、対応するサーバーのパフォーマンスの低下はありません。クライアント側の問題か、想定どおりのアプリケーションの動作の可能性があります。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Event Log Error Burst</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログのエラー集中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログで %1 件のサーバーエラーが検出されました。イベント ID と説明を確認して重大度を判断してください。</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation type="unfinished"></translation>
+        <translation>このスパイクの前後に日付範囲を絞り込み、個々のログ画面で状況を確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Degradation</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスの低下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況で経過時間のスパイクが検出されましたが、この時間枠に読み込んだ他のログタイプには異常が見つかりませんでした。原因は FileMaker Server の外部にある可能性があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況で経過時間のスパイクが検出されました。より詳しく分析するには、他のログタイプ (Event、TopCallStats、ClientStats) を読み込んでください。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Top Failing Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗の多いスクリプト</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Script Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトのエラーコード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>API Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>API のエラーコード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な処理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlier Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>外れ値のクライアント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ピークの経過時間</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間をさらに分析するにはパフォーマンストラブルシューターを使う (いつ → 誰が → 何を)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check Event Log view for full server event history around this time window</source>
-        <translation type="unfinished"></translation>
+        <translation>この時間枠の前後のサーバーイベントの履歴全体をイベントログの画面で確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出しで、負荷の高い特定の処理と対象のテーブルを特定する</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Verify network infrastructure stability during this period</source>
-        <translation type="unfinished"></translation>
+        <translation>この期間のネットワーク基盤の安定性を確認する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation type="unfinished"></translation>
+        <translation>このインシデントは %1 にまたがっています — 複数の根本原因が関わっている可能性を検討する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation type="unfinished"></translation>
+        <translation>オフラインでの分析や Claris サポートとの共有のため、ログデータを CSV に書き出す</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PSoS</source>
-        <translation type="unfinished"></translation>
+        <translation>PSoS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントセッション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
         <source>Log Correlation (Incident)</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関 (インシデント)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>所要時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+21"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>異常</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Contributing Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>関係したログ</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No incidents detected in the current date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation — Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関 — インシデント一覧</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Incident</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関 — インシデント</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度: %1 • 所要時間: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>異常: %1 • 関係したログ: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
         <source>Event Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントの順序</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>根本原因の分析</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS の既知の障害パターンに一致するものはありませんでした。下の異常の順序を確認して、手動で分析してください。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 confidence]</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼度: %1]</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
         <source>General Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>一般的なトラブルシューティング</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log Correlation — Anomaly Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関 — 異常の順序</translation>
     </message>
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>件数</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼度: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>推奨事項</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Key Details</source>
-        <translation type="unfinished"></translation>
+        <translation>主な詳細</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -4394,32 +4481,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ai/AIAssistantState.cpp" line="+14"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>利用不可</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -4427,53 +4514,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>名称未設定</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An API key is saved for this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>この接続の API キーは保存されています</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続をテスト</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト中…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected — 1 model</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み — 1 モデル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected — %1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み — %1 モデル</translation>
     </message>
 </context>
 <context>
@@ -4481,52 +4568,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI 互換 API を話す任意の AI サーバーに接続できます — カスタムポートのローカルツール、ネットワーク上のモデルサーバー、または独自の API キーを使うクラウドプロバイダ。デフォルトポートの Ollama と LM Studio は自動的に検出されるため、ここに登録する必要はありません。</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No custom connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム接続はまだありません</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add one to use a custom port, a server on your network, or a cloud model.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムポート、ネットワーク上のサーバー、クラウドのモデルを使うには、接続を追加してください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を追加</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>100% local by default. Connections you add here may send your log data off this computer — only the ones you choose to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトでは 100% ローカルです。ここで追加した接続は、使用を選んだものに限り、ログデータをこのコンピュータの外に送信する場合があります。</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>名称未設定</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の API キーをシステムのキーチェーンから削除できませんでした: %2 キーチェーンで手動で削除してください。名前は接続のキーチェーンアカウントです。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>API key not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーは削除されませんでした</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な URL</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No response — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答がありません — URL とポート、およびサーバーが実行中であることを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -4534,32 +4621,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation type="unfinished"></translation>
+        <translation>各画面の脳のボタンをクリックしたときに AI に尋ねる質問をカスタマイズします。組み込みのデフォルトを使うには、フィールドを空のままにします。上書きを消去するには「リセット」をクリックします。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Analysis Views</source>
-        <translation type="unfinished"></translation>
+        <translation>分析画面</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Views</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ画面</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gantt Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ガントチャート</translation>
     </message>
 </context>
 <context>
@@ -4567,7 +4654,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中…</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -4575,52 +4662,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+47"/>
         <location line="+129"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ</translation>
     </message>
     <message>
         <location line="-168"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>総エントリ数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークユーザ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Client Types</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの種類</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>アクション</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアクション</translation>
     </message>
 </context>
 <context>
@@ -4628,88 +4715,88 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>AI プロンプト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 接続</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trusted Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼するサーバー</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>新規ウインドウ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ヘルプ</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Some Files Were Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込まれなかったファイルがあります</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None of the chosen files were loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルはどれも読み込まれませんでした。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは読み込まれませんでした:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザガイド</translation>
     </message>
 </context>
 <context>
@@ -4717,27 +4804,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
         <source>Backup Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの構成</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップパス: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>並列バックアップ: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
@@ -4745,7 +4832,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-85"/>
         <source>SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL 証明書</translation>
     </message>
 </context>
 <context>
@@ -4753,17 +4840,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
         <source>Drag to save the chart as a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグしてチャートを PNG ファイルとして保存</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export or drag out the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートを書き出すか、ドラッグして取り出す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートを書き出す</translation>
     </message>
 </context>
 <context>
@@ -4771,7 +4858,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -4780,92 +4867,92 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Total Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>総間隔数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーククライアント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>総呼び出し数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過合計</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大経過時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク合計</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Resource Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース消費の多いクライアント</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Top Clients Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>上位クライアントの時間の内訳</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの要約</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Client Stats — Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況 — 要約</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Stats — Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況 — 元データ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Remote Calls Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出しの推移</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出し</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Anomalous Clients Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>異常なクライアントを検出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
 </context>
 <context>
@@ -4873,124 +4960,124 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を追加</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を編集</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>e.g. OpenAI, Office GPU box</source>
-        <translation type="unfinished"></translation>
+        <translation>例: OpenAI、オフィスの GPU マシン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill in a common endpoint, then add your key if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>よく使われるエンドポイントを入力し、必要ならキーを追加します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>選択…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ベース URL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The OpenAI-style base URL, including the version segment (usually ends in /v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI 形式のベース URL。バージョン部分を含みます (通常は /v1 で終わります)。</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API キー</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Saved — type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済み — 入力すると置き換えます</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーを貼り付け</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove the saved key</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したキーを削除</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Leave blank for local servers. Stored securely in the system keychain — never written to disk in the clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルサーバーの場合は空欄のままにします。システムのキーチェーンに安全に保存され、平文でディスクに書き込まれることはありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスが別のサーバーを指しています: 保存したキーはそこには送信されません。このサーバーで使うにはキーをもう一度入力してください。そうしない場合、保存するとキーは削除されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This endpoint is not on this computer. Log data you analyze with it will be sent to that server.</source>
-        <translation type="unfinished"></translation>
+        <translation>このエンドポイントはこのコンピュータ上にありません。これを使って分析するログデータは、そのサーバーに送信されます。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Without Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>テストせずに保存</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト中…</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>That doesn&apos;t look like a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な URL ではないようです。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Couldn&apos;t connect — check the URL, port, and that the server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続できませんでした — URL とポート、およびサーバーが実行中であることを確認してください。</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The saved key could not be removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したキーをシステムのキーチェーンから削除できませんでした。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The key could not be stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーをシステムのキーチェーンに保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4998,32 +5085,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテキストウインドウ</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>トークン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset to the auto-detected value</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出された値にリセット</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
 </context>
 <context>
@@ -5032,103 +5119,103 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーマの読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import DDR XML files to enrich log analysis with table names, field info, and account details</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の XML ファイルを読み込んで、テーブル名、フィールド情報、アカウントの詳細でログ分析を補完します</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Databases in Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ内のデータベース</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Drop DDR XML files here</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の XML ファイルをここにドロップ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Parsing DDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR を解析中...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>How to Export a DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の書き出し方法</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Pro で:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1. Open the database in FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>1. FileMaker Pro でデータベースを開きます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Go to **Tools &gt; Database Design Report**</source>
-        <translation type="unfinished"></translation>
+        <translation>2. **ツール &gt; データベースデザインレポート** を選びます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Select the file and check all options</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ファイルを選択し、すべてのオプションにチェックを付けます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Choose **XML** format and save</source>
-        <translation type="unfinished"></translation>
+        <translation>4. **XML** 形式を選んで保存します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Import the resulting `_fmp12.xml` file here</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 作成された `_fmp12.xml` ファイルをここで読み込みます</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loaded Schemas (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだスキーマ (%1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Remove this schema</source>
-        <translation type="unfinished"></translation>
+        <translation>このスキーマを削除</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テーブル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No DDR</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR なし</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select DDR XML files exported from FileMaker Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Pro から書き出した DDR の XML ファイルを選択してください</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML ファイル (*.xml *.XML)</translation>
     </message>
 </context>
 <context>
@@ -5136,17 +5223,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML の解析エラー: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な DDR の XML ファイルではありません (&lt;FMPReport&gt; ルート要素が必要です)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DDR XML missing &lt;File&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の XML に &lt;File&gt; 要素がありません</translation>
     </message>
 </context>
 <context>
@@ -5154,12 +5241,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+80"/>
         <source>Could not decode XML at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で XML をデコードできませんでした</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Unknown parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な解析エラー</translation>
     </message>
 </context>
 <context>
@@ -5167,31 +5254,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location filename="../../src/model/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを読み取り中...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1/%2 が失敗しました</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を解析しました — %2 件 (%3/%4)</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Done — %1 entries from %n log type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>完了 — %n 種類のログから %1 件</numerusform>
         </translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Schema import is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーマの読み込みは使用できません</translation>
     </message>
 </context>
 <context>
@@ -5199,52 +5286,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行数</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 / page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / ページ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のページ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>前のページ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>次のページ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のページ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type a page number and press Return to jump</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ番号を入力して Return キーを押すと移動します</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Showing %1-%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 件中 %1-%2 件を表示</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
 </context>
 <context>
@@ -5252,48 +5339,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+35"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV を書き出す</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation type="unfinished"></translation>
+        <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行をコピー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行をコピー</translation>
     </message>
 </context>
 <context>
@@ -5301,27 +5388,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行を表示</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy %1 Rows as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行を TSV としてコピー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Row as TSV</source>
-        <translation type="unfinished"></translation>
+        <translation>行を TSV としてコピー</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Analyze %1 Rows with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI で %1 行を分析</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Analyze Row with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI で行を分析</translation>
     </message>
 </context>
 <context>
@@ -5329,81 +5416,81 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
         <source>Database Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースアクティビティの要約</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No database activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースアクティビティのデータがありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザ</translation>
     </message>
     <message>
         <location line="-64"/>
         <location line="+64"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス権セット</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+62"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>接続時間</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>オープン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークユーザ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>最終アクセス</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Encrypted at Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>保存データの暗号化</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clients currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>現在接続しているクライアントはありません</translation>
     </message>
 </context>
 <context>
@@ -5411,43 +5498,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+23"/>
         <source>Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの定義 (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化なし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5455,32 +5542,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>期間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>～</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -5488,22 +5575,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>パーサの不明行を記録</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、パーサは完全には解釈できなかったログ行を記録します — 認識できない重大度、不正なタイムスタンプ、想定した形に一致しなかったメッセージのパターンなど。記録はサイドバーの新しい「診断」項目に表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは開発者向けの補助機能です: パーサが黙って捨てたり一部だけ解析したりした行を表示し、報告してパーサを改善できるようにします。オフにすると記録されたエントリは消去されます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation type="unfinished"></translation>
+        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、最長呼び出し、クライアントの使用状況、WPE。</translation>
     </message>
 </context>
 <context>
@@ -5511,107 +5598,107 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>行をコピー</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>パーサの不明行</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>パーサが完全には解釈できなかったログ行です。報告してパーサの改善に役立てられます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名化は可能な範囲で行われます — 送信前に確認してください。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてコピー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>開発者にメール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No captures yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録はありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load a log file. Anything the instrumented parsers could not interpret will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルを読み込んでください。対象のパーサが解釈できなかったものがここに表示されます。</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 distinct • %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 種類 • 合計 %2 件</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートをクリップボードにコピーしました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be copied to the clipboard. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートをクリップボードにコピーできませんでした。もう一度試すか、サンプル行を選択して自分でコピーしてください。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The report could not be copied to the clipboard, so no e-mail was opened. Try again, or select the sample lines and copy them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートをクリップボードにコピーできなかったため、メールは開かれませんでした。もう一度試すか、サンプル行を選択して自分でコピーしてください。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールがメールリンクには長すぎます。レポートはクリップボードにあります: %1 宛てのメッセージに貼り付けてください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを準備できませんでした。レポートはクリップボードにあります: %1 宛てのメッセージに貼り付けてください。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールプログラムを開けませんでした。レポートはクリップボードにあります: %1 宛てのメッセージに貼り付けてください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Report copied to the clipboard. Paste it into the new e-mail to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートをクリップボードにコピーしました。%1 宛ての新しいメールに貼り付けてください。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample line copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル行をクリップボードにコピーしました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sample line could not be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル行をクリップボードにコピーできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5619,7 +5706,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 件中最初の %1 件</translation>
     </message>
 </context>
 <context>
@@ -5627,24 +5714,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5652,52 +5739,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+32"/>
         <location line="+189"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <location line="-214"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>総エントリ数</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Process Crashes Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>検出されたプロセスのクラッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborts</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの中止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client Disconnects</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの切断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Error Event IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーイベント ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのスケジュール</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのカテゴリ</translation>
     </message>
 </context>
 <context>
@@ -5705,17 +5792,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントのタイムライン</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
 </context>
 <context>
@@ -5723,17 +5810,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
         <source>Explain These Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの結果を説明</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を AI で分析 (約 %1 トークン)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>データセットが大きすぎます (約 %1 トークン、プロンプト予算 %2)。クリックすると詳細を表示します。</translation>
     </message>
 </context>
 <context>
@@ -5741,37 +5828,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG として保存…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF として保存…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 書類 (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートを保存</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chart Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートは保存されませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>チャートを「%1」に保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -5779,22 +5866,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通知: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5803,13 +5890,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
         <location filename="../../src/views/FacView.cpp" line="+55"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
@@ -5817,82 +5904,82 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+40"/>
         <location line="+139"/>
         <source>Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console</translation>
     </message>
     <message>
         <location line="-173"/>
         <source>Total Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>総エントリ数</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU アラート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリアラート</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントのタイムライン</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフィルタをクリア</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>By Component</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネント別</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しの多いメッセージ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>件数</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>例: %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
 </context>
 <context>
@@ -5900,72 +5987,72 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルログを生成</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>.log files, up to 200 MB per file</source>
-        <translation type="unfinished"></translation>
+        <translation>.log ファイル、1 ファイルあたり最大 200 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Files to Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>解析するファイル</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Some files could not be identified. They will be skipped during parsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>識別できなかったファイルがあります。解析時にスキップされます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Begin Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>解析を開始</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析エラー:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Connect to FileMaker Server (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server に接続 (オプション)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drop log files here or click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにログファイルをドロップ、またはクリックして参照</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop more files or click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>さらにファイルをドロップ、またはクリックして追加</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 file%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイル%2 (%3)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>​</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み済みで変更がないため、再読み込みしませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -5973,7 +6060,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する行: %1</translation>
     </message>
 </context>
 <context>
@@ -5981,42 +6068,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの PSOS の上限: %1 セッション。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation type="unfinished"></translation>
+        <translation>このログの期間に %1 件のユニークなクライアント IP を確認しました。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>待機開始までの FMSE セッション数: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API 呼び出し: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>受信: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>送信: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(since last server restart)</source>
-        <translation type="unfinished"></translation>
+        <translation>(前回のサーバー再起動以降)</translation>
     </message>
 </context>
 <context>
@@ -6024,7 +6111,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmodataView.cpp" line="+9"/>
         <source>OData</source>
-        <translation type="unfinished"></translation>
+        <translation>OData</translation>
     </message>
 </context>
 <context>
@@ -6033,22 +6120,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
         <location line="+47"/>
         <source>Web Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 公開</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>総イベント数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークスレッド</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stack Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>スタックトレース</translation>
     </message>
 </context>
 <context>
@@ -6056,53 +6143,53 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン — 24 時間表示</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のセッションはありません</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Show or hide %1 sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 セッションの表示/非表示</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ (スケジュール用) またはアクセスログ (クライアントと PSoS のセッション用) を読み込んでください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付範囲にセッションが見つかりませんでした。イベントログのスケジュールのメッセージが英語ではありません。スケジュールの実行は英語のメッセージからのみ読み取られます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付範囲にセッションが見つかりませんでした</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sessions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション (%1)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
 </context>
 <context>
@@ -6110,17 +6197,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
         <source>Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>同時セッション</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No concurrent sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日の同時セッションはありません</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %1</translation>
     </message>
 </context>
 <context>
@@ -6128,22 +6215,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-109"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>前の日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>次の日</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>1 session this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のセッション: 1 件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 sessions this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のセッション: %1 件</translation>
     </message>
 </context>
 <context>
@@ -6151,7 +6238,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+35"/>
         <source>No Sessions Found</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションが見つかりません</translation>
     </message>
 </context>
 <context>
@@ -6159,7 +6246,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>継続中</translation>
     </message>
 </context>
 <context>
@@ -6167,32 +6254,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 継続中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの詳細</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの詳細を閉じる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース (%1):</translation>
     </message>
 </context>
 <context>
@@ -6200,12 +6287,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムライン</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No sessions on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のセッションはありません</translation>
     </message>
 </context>
 <context>
@@ -6213,7 +6300,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
@@ -6281,27 +6368,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの読み込み</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Total Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>総行数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み済み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>欠落ファイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの種類</translation>
     </message>
 </context>
 <context>
@@ -6309,17 +6396,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度別</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ別</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -6327,183 +6414,183 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデント</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値の調整</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Detected Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>検出されたインシデント</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeline view</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムライン表示</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだすべてのログタイプの異常を、時間的な近さでまとめたもの (5 分間の統合時間枠)。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Incident No Longer Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントは検出されなくなりました</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Analyzing logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを分析中...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Incidents Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントは検出されませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付範囲では、読み込んだログデータに異常は見つかりませんでした。サーバーが正常に動作していた可能性があります。日付範囲を広げてみてください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Total Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>総異常数</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worst Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>最大の重大度</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types Analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>分析したログタイプ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタ:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Critical (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>重大 (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>警告 (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>情報 (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ページ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Back to Incidents</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデント一覧に戻る</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Jump to Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>根本原因の分析へ移動</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Incident Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントが選択されていません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go back to Step 1 and select an incident to view its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 1 に戻り、インシデントを選択して詳細を表示してください。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Incident Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>インシデントの詳細</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>異常</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Types</source>
-        <translation type="unfinished"></translation>
+        <translation>ログタイプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>所要時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>重大度</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anomaly Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>異常のタイムライン</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Root Cause Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>根本原因の分析</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server の既知の障害モードとのパターン照合。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Known Pattern Matched</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する既知のパターンはありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
 </context>
 <context>
@@ -6511,7 +6598,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル: %1</translation>
     </message>
 </context>
 <context>
@@ -6519,7 +6606,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析</translation>
     </message>
 </context>
 <context>
@@ -6527,7 +6614,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ分析の概要</translation>
     </message>
 </context>
 <context>
@@ -6535,7 +6622,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/ParserChip.cpp" line="+33"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -6543,22 +6630,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされたプラグイン</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
@@ -6566,27 +6653,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻: %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース: %1</translation>
     </message>
 </context>
 <context>
@@ -6595,83 +6682,83 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>要求</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP メソッド</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>総要求数</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique IPs</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーク IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>要求のタイムライン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Request Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation> 要求のタイムライン</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフィルタをクリア</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a row to filter the table</source>
-        <translation type="unfinished"></translation>
+        <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Errors Only</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのみ</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 matching rows</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する行: %1</translation>
     </message>
 </context>
 <context>
@@ -6680,12 +6767,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼されていない証明書</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6693,17 +6780,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>サブジェクト: %1
+発行者: %2
+有効期限: %3
+SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼して接続</translation>
     </message>
 </context>
 <context>
@@ -6712,52 +6802,52 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルログを生成</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ用に、パフォーマンスのスパイク、スケジュールのセッション、スクリプトのアクティビティを含む、相関した 14 日分のサンプルデータで 13 種類すべてのログタイプを生成します。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Base volume</source>
-        <translation type="unfinished"></translation>
+        <translation>基本の量</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Entry counts scale per log type to match real-world proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ数はログタイプごとに実際の比率に合わせて調整されます</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Generating sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルログを生成中…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adding sample logs…</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルログを追加中…</translation>
     </message>
 </context>
 <context>
@@ -6765,32 +6855,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Error</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のエラー</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのスケジュールの定義 (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6798,7 +6888,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
 </context>
 <context>
@@ -6806,7 +6896,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>バーをクリックすると表を絞り込みます</translation>
     </message>
 </context>
 <context>
@@ -6814,77 +6904,77 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>総エラー数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>該当スクリプト</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Steps Affected</source>
-        <translation type="unfinished"></translation>
+        <translation>該当ステップ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+95"/>
         <source>Error Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのタイムライン</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーコード</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いスクリプト</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+95"/>
         <source>Top Steps with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いステップ</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Click to view formatted JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると整形された JSON を表示します</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>総エラー数: %1 • 該当スクリプト: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>該当ステップ: %1 • 異なるエラーコード: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のステップ</translation>
     </message>
 </context>
 <context>
@@ -6892,88 +6982,88 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベント</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Events</source>
-        <translation type="unfinished"></translation>
+        <translation>総イベント数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークスクリプト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Event Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベントのタイムライン</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Top Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いスクリプト</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Triggers with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いトリガ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>総イベント数: %1 • ユニークスクリプト: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>異なるエラーコード: %1 • スケジュール: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Script Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトアクティビティのタイムライン</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Error Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のエラーコード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のスクリプト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のトリガ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの多いトリガ / スケジュール</translation>
     </message>
 </context>
 <context>
@@ -6981,12 +7071,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/analysis/ScriptLogAnalysis.cpp" line="+13"/>
         <source>Script Events</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトイベント</translation>
     </message>
     <message>
         <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
 </context>
 <context>
@@ -6994,7 +7084,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -7002,7 +7092,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location line="-36"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -7010,43 +7100,43 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
         <source>Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのホスト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fms.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>fms.example.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザ名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save to Keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>キーチェーンに保存</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+74"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
@@ -7054,52 +7144,52 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザで開く</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Admin Console in your default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのブラウザで Admin Console を開く</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Refresh server data</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータを更新</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから切断</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>FMS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 クライアント</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ユーザ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に更新</translation>
     </message>
 </context>
 <context>
@@ -7109,123 +7199,123 @@ SHA-256 fingerprint:</source>
         <location line="+25"/>
         <location line="+165"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況</translation>
     </message>
     <message>
         <location line="-189"/>
         <source>Max Open Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>最大オープン DB 数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>最大クライアント数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Calls/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>最大呼び出し数/秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キャッシュヒット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Cache Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>最小キャッシュヒット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Server Health Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの健全性の評価</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Connected Clients Over Time</source>
-        <translation type="unfinished"></translation>
+        <translation>接続クライアントの推移</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Performance per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりのパフォーマンス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクロ秒</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク I/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KB/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/秒</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Remote Calls in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のリモート呼び出し</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elapsed Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間のスパイク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elapsed Time Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間の安定性</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>収集間隔</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>データの範囲</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(%1 Maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(最大 %1)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Max (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>絞り込み: %1</translation>
     </message>
 </context>
 <context>
@@ -7235,114 +7325,114 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー接続</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache size &amp; max connections as reference lines on charts</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュサイズと最大接続数をチャートの基準線として表示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Log</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live database status, client counts, file sizes, connected user details with privilege sets, session timeouts, ODBC/JDBC status</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの現在の状態、クライアント数、ファイルサイズ、接続ユーザの詳細とアクセス権セット、セッションのタイムアウト、ODBC/JDBC の状態</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database file sizes and encryption status alongside call volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出し量と並べてデータベースファイルのサイズと暗号化の状態を表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの定義、バックアップの構成、インストールされたプラグイン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PSOS limit, FMSE queuing threshold, API usage stats</source>
-        <translation type="unfinished"></translation>
+        <translation>PSOS の上限、FMSE の待機しきい値、API の使用状況の統計</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+191"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location line="-185"/>
         <location line="+185"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>How Server Connection Enhances Your Data</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー接続でデータがどう補完されるか</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
@@ -7350,108 +7440,108 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>(β)</translation>
     </message>
     <message>
         <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーマ未読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 database loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 データベースを読み込み済み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 databases loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 データベースを読み込み済み</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+62"/>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタント</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>FileMaker Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FileMaker Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loaded Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだログ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ相関</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Activity Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーマ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DDR Import</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR の読み込み</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parser Unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>パーサの不明行</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add More Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
 </context>
 <context>
@@ -7459,12 +7549,12 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバー</translation>
     </message>
 </context>
 <context>
@@ -7472,7 +7562,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -7480,7 +7570,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/components/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
-        <translation type="unfinished"></translation>
+        <translation>絞り込み中</translation>
     </message>
 </context>
 <context>
@@ -7488,13 +7578,13 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+40"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1</translation>
     </message>
 </context>
 <context>
@@ -7504,7 +7594,7 @@ SHA-256 fingerprint:</source>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1</translation>
     </message>
 </context>
 <context>
@@ -7512,37 +7602,37 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>検出しきい値</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログタイプごとに感度を調整してから、再分析してください。</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Re-analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>再分析</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Omit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除外</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値を保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -7550,7 +7640,7 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエントリは %2 – %3 から大きく外れているため、タイムラインから除外されています。</translation>
     </message>
 </context>
 <context>
@@ -7560,142 +7650,142 @@ SHA-256 fingerprint:</source>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="-362"/>
         <source>Total Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>総呼び出し数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>平均経過時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大経過時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>総待ち時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>総 I/O 時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーククライアント</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Client Hotspots (by call count)</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントのホットスポット (呼び出し数順)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のターゲット</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import a DDR to resolve table IDs to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>時間の内訳</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Top Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>上位の処理</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>指標</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Elapsed Time Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間の傾向</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティのヒートマップ (日付 × 時間)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click cell to filter table</source>
-        <translation type="unfinished"></translation>
+        <translation>セルをクリックすると表を絞り込みます</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>処理のフィルタ:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>処理のフィルタ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>絞り込み:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出し %1 件 (&gt;250ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>非常に低速な呼び出し %1 件 (&gt;1s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>主なボトルネック: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>All Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての処理</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 呼び出し</translation>
     </message>
 </context>
 <context>
@@ -7704,32 +7794,32 @@ SHA-256 fingerprint:</source>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンストラブルシューター</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーはいつ遅かったのか、そのとき誰が忙しく、何をしていたのか?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>いつ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Who</source>
-        <translation type="unfinished"></translation>
+        <translation>誰が</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>何を</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析中...</translation>
     </message>
 </context>
 <context>
@@ -7737,22 +7827,22 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが信頼しない証明書を持つ FileMaker Server に接続したときに信頼した証明書です。それぞれ、そのサーバーとポートに対してのみ信頼されます。別の証明書を提示したサーバーについては、もう一度確認されます。削除すると、次回の接続時に再び確認されます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の SHA-256</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -7760,95 +7850,95 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザアクティビティの要約</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No user activity data available</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザアクティビティのデータがありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+95"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+93"/>
         <source>Privilege Set</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス権セット</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Client Name</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント名</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>接続時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>開いている DB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DB Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>DB オープン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique DBs</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーク DB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Version</source>
-        <translation type="unfinished"></translation>
+        <translation>最終バージョン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>最終 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>初回確認</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>最終確認</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not currently connected</source>
-        <translation type="unfinished"></translation>
+        <translation>現在は接続していません</translation>
     </message>
 </context>
 <context>
@@ -7856,32 +7946,32 @@ SHA-256 fingerprint:</source>
     <message>
         <location filename="../../src/views/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE ログ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Module Types</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールの種類</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>WPE autostart is %1 on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサーバーでは WPE の自動起動が%1です。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WPE errors with autostart disabled may indicate manual restart is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動が無効な状態での WPE エラーは、手動での再起動が必要なことを示している可能性があります。</translation>
     </message>
 </context>
 </TS>

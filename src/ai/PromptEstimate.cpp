@@ -6,6 +6,8 @@
 #include "model/DataStore.h"
 #include "model/TextUtil.h"
 
+#include <charconv>
+
 namespace quorvane {
 
 namespace {
@@ -93,6 +95,14 @@ std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window) {
     // inventory of loaded logs.
     const std::int64_t x = (*characters + 60) * 10;
     return x > 34 ? x / 35 : 1;
+}
+
+QString tokenCountText(std::int64_t tokens) {
+    if (tokens < 1000) return QString::number(tokens);
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / 1000.0,
+                                 std::chars_format::fixed, 1);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf)) + QLatin1Char('K');
 }
 
 std::int64_t builtPromptTokens(const QString& prompt) {

@@ -18,6 +18,11 @@ class AIContextSource;
 // or less. A prompt fits when its estimate is at most the budget.
 std::int64_t promptBudget(std::int64_t contextLength);
 
+// A token count as the toolbar and the panel show it: below 1000 the plain
+// number ("999"), else thousands with one decimal and a full stop ("1.0K",
+// "4.1K"), whatever the locale.
+QString tokenCountText(std::int64_t tokens);
+
 // The estimate for the window's active screen; none when the screen has
 // nothing to analyse (which is not the same as 0).
 std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window);

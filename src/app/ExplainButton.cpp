@@ -4,19 +4,16 @@
 #include "components/Icons.h"
 #include "components/Palette.h"
 #include "state/AppState.h"
+#include "state/PromptEstimateInputs.h"
 
 #include <QApplication>
-#include <charconv>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace quorvane {
-
-QString tokenCountText(std::int64_t tokens) {
-    if (tokens < 1000) return QString::number(tokens);
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / 1000.0,
-                                 std::chars_format::fixed, 1);
-    return QString::fromLatin1(buf, r.ptr - buf) + QLatin1Char('K');
-}
 
 ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
     : QPushButton(tr("Explain These Findings"), parent)
@@ -24,20 +21,13 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
     , estimator_(std::move(estimator))
     , analyzer_(std::move(analyzer)) {
     setObjectName(QStringLiteral("explainButton"));
+    setAccessibleName(tr("Explain These Findings"));
+    if (parent) parent->installEventFilter(this);
     connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
     AIAssistantState& ai = appState_.aiAssistant();
-    for (auto signal :
-         {&AIAssistantState::statusChanged, &AIAssistantState::selectedModelContextLengthChanged})
-        connect(&ai, signal, this, &ExplainButton::refresh);
+    connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
-    for (auto signal :
-         {&AppState::activeViewChanged, &AppState::troubleshooterContextChanged,
-          &AppState::logCorrelationSelectedIncidentChanged, &AppState::ganttSelectedDateChanged})
-        connect(&appState_, signal, this, &ExplainButton::refresh);
-    for (auto signal : {&DateWindow::dateStartChanged, &DateWindow::dateEndChanged})
-        connect(&appState_, signal, this, &ExplainButton::refresh);
-    connect(&appState_, &AppState::logCorrelationStepChanged, this, &ExplainButton::refresh);
-    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &ExplainButton::refresh);
+    onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -69,9 +59,42 @@ void ExplainButton::refresh() {
     look.setColor(QPalette::ButtonText, labelColor_);
     setPalette(look);
     setIcon(symbolIcon(QStringLiteral("brain.head.profile"), labelColor_));
-    setToolTip(fits ? tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_))
-                    : tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
-                          .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+    // The help text says what a click does now: with the panel open it only
+    // closes the panel.
+    if (ai.showChatPanel())
+        setToolTip(tr("Close the AI Analysis panel (an answer in progress keeps arriving)"));
+    else if (fits)
+        setToolTip(tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_)));
+    else
+        setToolTip(tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
+                       .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+    fitToToolbar();
+}
+
+QSize ExplainButton::minimumSizeHint() const {
+    // The symbol alone: the toolbar may take the label back when room is short.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, iconSize(), this);
+}
+
+bool ExplainButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) fitToToolbar();
+    return QPushButton::eventFilter(watched, event);
+}
+
+void ExplainButton::fitToToolbar() {
+    QWidget* bar = parentWidget();
+    if (!bar || !bar->layout() || isHidden()) return;
+    // What the rest of the toolbar asks for does not depend on this button's
+    // label, so the choice is stable.
+    if (!compact_) labelledWidth_ = sizeHint().width();
+    const int others = bar->layout()->sizeHint().width() - sizeHint().width();
+    const bool compact = bar->width() < others + labelledWidth_;
+    if (compact == compact_) return;
+    compact_ = compact;
+    setText(compact ? QString() : accessibleName());
 }
 
 void ExplainButton::onClicked() {

@@ -16,9 +16,6 @@ namespace quorvane {
 
 class AppState;
 
-// "999", "1.0K", "2.6K".
-QString tokenCountText(std::int64_t tokens);
-
 class ExplainButton : public QPushButton {
     Q_OBJECT
 public:
@@ -37,8 +34,18 @@ public:
     QColor labelColor() const { return labelColor_; }
     QColor tintColor() const { return tint_; }
 
+    // Where the toolbar is too narrow for the label (the analysis panel open
+    // beside a small window), the button shows its symbol alone rather than
+    // squeezing the date filter; the label stays its accessible name.
+    bool isCompact() const { return compact_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onClicked();
+    void fitToToolbar();
 
     AppState& appState_;
     Estimator estimator_;
@@ -47,6 +54,8 @@ private:
     std::int64_t budget_ = 0;
     QColor labelColor_;
     QColor tint_;
+    bool compact_ = false;
+    int labelledWidth_ = 0; // the width with the label, kept while compact
 };
 
 } // namespace quorvane

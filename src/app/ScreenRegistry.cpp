@@ -1,10 +1,12 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/AIConnectionsView.h"
 #include "app/DiagnosticsView.h"
 #include "app/OverviewView.h"
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
+#include "views/AIAssistantView.h"
 #include "views/AccessLogView.h"
 #include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
@@ -77,6 +79,11 @@ const ScreenRegistry& ScreenRegistry::builtin() {
               [](WindowContext& c, QWidget* parent) { return new TroubleshooterView(c.appState, parent); });
         r.add(ActiveView::of(ActiveView::Kind::ddrImport),
               [](WindowContext& c, QWidget* parent) { return new DDRImportView(c.appState, parent); });
+        r.add(ActiveView::of(ActiveView::Kind::aiAssistant), [](WindowContext& c, QWidget* parent) {
+            return new AIAssistantView(
+                c, [](SettingsState& s, QWidget* p) -> QWidget* { return new AIConnectionsView(s, p); },
+                parent);
+        });
         r.add(ActiveView::of(ActiveView::Kind::server), [](WindowContext& c, QWidget* parent) -> QWidget* {
             auto* server = liveServer(c);
             return server ? new ServerView(*server, parent)

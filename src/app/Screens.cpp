@@ -17,6 +17,7 @@
 #include "model/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
+#include "views/AnalysisPanelView.h"
 #include "views/ServerConnectionPanel.h"
 
 namespace quorvane {
@@ -26,6 +27,9 @@ void installBuiltinParts(Application& app) {
     app.shellParts().sidebar = [](WindowContext& c, QWidget* parent) { return new SidebarView(c, parent); };
     app.shellParts().dateFilter = [](WindowContext& c, QWidget* parent) -> QWidget* {
         return new DateRangeFilter(c.appState, parent);
+    };
+    app.shellParts().analysisPanel = [](WindowContext& c, QWidget* parent) -> QWidget* {
+        return new AnalysisPanelView(c.appState, parent);
     };
     app.shellParts().importScreen = [](WindowContext& c, QWidget* parent) -> QWidget* {
         FileImportView::EmbeddedParts embedded;

@@ -100,6 +100,7 @@ constexpr std::array kSymbols = {
     // Model connections and the privacy notes
     SymbolMapping{"plus", "plus"},
     SymbolMapping{"cloud", "cloud"},
+    SymbolMapping{"cloud.fill", "cloud"}, // the outline: the set has no filled cloud
     SymbolMapping{"desktopcomputer", "device-desktop"},
     SymbolMapping{"key.fill", "key"},
     SymbolMapping{"trash", "trash"},

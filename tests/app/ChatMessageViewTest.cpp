@@ -1,4 +1,5 @@
 #include "components/ChatMessageViews.h"
+#include "support/Eventually.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -45,13 +46,13 @@ TEST(MarkdownTextView, ShowsPlainTextFirstThenStyles) {
     MarkdownTextView view(QStringLiteral("## Title\n**bold**"));
     EXPECT_EQ(view.textFormat(), Qt::PlainText);
     EXPECT_EQ(view.text(), QStringLiteral("## Title\n**bold**"));
-    QTRY_VERIFY(view.isRendered());
+    EXPECT_EVENTUALLY(view.isRendered());
     EXPECT_EQ(view.textFormat(), Qt::RichText);
     EXPECT_TRUE(view.text().contains(QStringLiteral("<b>bold</b>")));
     EXPECT_TRUE(view.text().contains(QStringLiteral("## Title")));
 
     view.setContent(QString(QChar(0xDC00)) + QStringLiteral("*x*"));
-    QTRY_COMPARE(view.textFormat(), Qt::PlainText);
+    EXPECT_EVENTUALLY_EQ(view.textFormat(), Qt::PlainText);
     EXPECT_EQ(view.text(), QString(QChar(0xDC00)) + QStringLiteral("*x*"));
 }
 
@@ -69,15 +70,16 @@ TEST(MarkdownTextView, LinkOpensOnlyAfterConfirmingTheFullAddress) {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
     MarkdownTextView view(QStringLiteral("[docs](https://example.com/a?b=1)"));
     view.show();
-    QTRY_VERIFY(view.isRendered());
+    EXPECT_EVENTUALLY(view.isRendered());
 
     const auto answer = [&](QMessageBox::StandardButton button) {
         emit view.linkActivated(QStringLiteral("https://example.com/a?b=1"));
         QMessageBox* box = nullptr;
-        QTRY_VERIFY((box = view.findChild<QMessageBox*>(QStringLiteral("openLinkConfirmation"))) != nullptr);
+        EXPECT_EVENTUALLY((box = view.findChild<QMessageBox*>(QStringLiteral("openLinkConfirmation"))) !=
+                          nullptr);
         EXPECT_EQ(box->informativeText(), QStringLiteral("https://example.com/a?b=1"));
         box->button(button)->click();
-        QTRY_VERIFY(view.findChild<QMessageBox*>(QStringLiteral("openLinkConfirmation")) == nullptr);
+        EXPECT_EVENTUALLY(view.findChild<QMessageBox*>(QStringLiteral("openLinkConfirmation")) == nullptr);
     };
     answer(QMessageBox::Cancel);
     EXPECT_TRUE(sink.opened.isEmpty());

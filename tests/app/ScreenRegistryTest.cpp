@@ -6,6 +6,7 @@
 #include "app/DiagnosticsView.h"
 #include "app/OverviewView.h"
 #include "support/ScreenTestSupport.h"
+#include "views/AIAssistantView.h"
 #include "views/AccessLogView.h"
 #include "views/ClientStatsView.h"
 #include "views/DDRImportView.h"
@@ -59,6 +60,7 @@ TEST_F(ScreenRegistryTest, EachViewGetsItsScreen) {
         {ActiveView::of(ActiveView::Kind::ganttChart), GanttChartView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::troubleshooter), TroubleshooterView::staticMetaObject.className()},
         {ActiveView::of(ActiveView::Kind::ddrImport), DDRImportView::staticMetaObject.className()},
+        {ActiveView::of(ActiveView::Kind::aiAssistant), AIAssistantView::staticMetaObject.className()},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QWidget> screen(ScreenRegistry::builtin().create(c.view, context, nullptr));

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "model/DataStore.h"
 #include "state/SettingsState.h"
+#include "support/Eventually.h"
 
 #include <QDialog>
 #include <QSettings>
@@ -36,7 +37,7 @@ TEST_F(SecondaryWindows, CloseShortcutClosesTheSettingsAndHelpWindows) {
         ASSERT_NE(window, nullptr);
         activate(window);
         QTest::keySequence(window, close);
-        QTRY_VERIFY(!window->isVisible());
+        EXPECT_EVENTUALLY(!window->isVisible());
     }
 }
 
@@ -51,7 +52,7 @@ TEST_F(SecondaryWindows, EscClosesASheetOfTheSettingsWindowOnly) {
     sheet->open();
     activate(sheet);
     QTest::keyClick(sheet, Qt::Key_Escape);
-    QTRY_VERIFY(settings->findChildren<QDialog*>().isEmpty());
+    EXPECT_EVENTUALLY(settings->findChildren<QDialog*>().isEmpty());
     EXPECT_TRUE(settings->isVisible());
 }
 

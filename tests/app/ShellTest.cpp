@@ -11,6 +11,7 @@
 #include "model/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 
 #include <QDialog>
@@ -144,7 +145,8 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     EXPECT_TRUE(ai.showChatPanel());
     EXPECT_EQ(analyses, 1);
     EXPECT_FALSE(ai.contextOverflow());
-    // Second click only closes.
+    // Second click only closes, as the help text says.
+    EXPECT_TRUE(button.toolTip().startsWith(QStringLiteral("Close the AI Analysis panel")));
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_FALSE(ai.showChatPanel());
     EXPECT_EQ(analyses, 1);
@@ -269,16 +271,16 @@ TEST(SSLTrustPromptTest, ANewWindowAsksTheOpenQuestionToo) {
     MainWindow* first = app.newWindow();
     EXPECT_EQ(promptOf(first), nullptr);
     connection->ask(QStringLiteral("fms.example"));
-    QTRY_VERIFY(promptOf(first) != nullptr);
+    EXPECT_EVENTUALLY(promptOf(first) != nullptr);
 
     MainWindow* second = app.newWindow();
-    QTRY_VERIFY(promptOf(second) != nullptr);
+    EXPECT_EVENTUALLY(promptOf(second) != nullptr);
     EXPECT_NE(promptOf(first), nullptr);
 
     promptOf(second)->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     EXPECT_EQ(connection->cancels, 1);
     connection->withdraw(); // the connection's answer to a cancel: the question is gone
-    QTRY_VERIFY(promptOf(first) == nullptr && promptOf(second) == nullptr);
+    EXPECT_EVENTUALLY(promptOf(first) == nullptr && promptOf(second) == nullptr);
 }
 
 // The settings window's tabs carry their symbols, and the text of the settings
@@ -345,7 +347,7 @@ TEST(WindowAssistantTest, FirstShowAndConnectionChangesRunDiscovery) {
     AIAssistantState& ai = window->appState().aiAssistant();
     window->show();
     EXPECT_EQ(ai.settings(), static_cast<AssistantSettings*>(&app.settings()));
-    QTRY_COMPARE(ai.status().kind, AIConnectionStatus::Kind::available);
+    EXPECT_EVENTUALLY_EQ(ai.status().kind, AIConnectionStatus::Kind::available);
     EXPECT_EQ(ai.connectedProviderNames(), QStringList{QStringLiteral("Ollama")});
     const auto tagRequests = [&] {
         return std::count_if(ollama.requests().begin(), ollama.requests().end(),
@@ -357,6 +359,6 @@ TEST(WindowAssistantTest, FirstShowAndConnectionChangesRunDiscovery) {
     added.name = QStringLiteral("Elsewhere");
     added.baseURLString = nowhere.toString();
     app.settings().setAIConnections({added});
-    QTRY_VERIFY(tagRequests() > before);
-    QTRY_COMPARE(ai.status().kind, AIConnectionStatus::Kind::available);
+    EXPECT_EVENTUALLY(tagRequests() > before);
+    EXPECT_EVENTUALLY_EQ(ai.status().kind, AIConnectionStatus::Kind::available);
 }

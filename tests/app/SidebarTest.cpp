@@ -283,6 +283,8 @@ TEST_F(SidebarTest, SelectionAndActiveViewFollowEachOther) {
     EXPECT_EQ(state.activeView(), ActiveView::log(LogType::access));
     clickRow(sidebar, QStringLiteral("ganttChart"));
     EXPECT_EQ(state.activeView(), ActiveView::of(Kind::ganttChart));
+    clickRow(sidebar, QStringLiteral("aiAssistant"));
+    EXPECT_EQ(state.activeView(), ActiveView::of(Kind::aiAssistant));
     clickRow(sidebar, QStringLiteral("server"));
     EXPECT_EQ(state.activeView(), ActiveView::of(Kind::server));
 

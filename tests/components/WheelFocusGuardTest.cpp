@@ -4,6 +4,8 @@
 
 #include "components/WheelFocusGuard.h"
 
+#include "support/Eventually.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -101,7 +103,7 @@ protected:
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         other_->setFocus();
-        QTRY_VERIFY(other_->hasFocus());
+        EXPECT_EVENTUALLY(other_->hasFocus());
     }
 
     std::unique_ptr<QWidget> window_;
@@ -120,7 +122,7 @@ TEST_P(WheelFocusGuardTest, UnfocusedControlLetsThePageScroll) {
 
 TEST_P(WheelFocusGuardTest, FocusedControlTakesTheWheel) {
     control_->setFocus();
-    QTRY_VERIFY(control_->hasFocus());
+    EXPECT_EVENTUALLY(control_->hasFocus());
     const int before = GetParam().value(control_);
     turnWheelOver(control_);
     EXPECT_NE(GetParam().value(control_), before);

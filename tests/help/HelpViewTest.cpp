@@ -9,6 +9,7 @@
 #include "help/HelpPageWidgets.h"
 #include "model/DataStore.h"
 #include "state/SettingsState.h"
+#include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
 
 #include <QAction>
@@ -213,7 +214,7 @@ TEST_F(HelpWindow, EveryTextCanBeSelectedAndCopied) {
     EXPECT_EQ(paragraph->selectedText(), QStringLiteral("Quorvane"));
     QApplication::clipboard()->clear();
     QTest::keySequence(paragraph, QKeySequence::Copy);
-    QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("Quorvane"));
+    EXPECT_EVENTUALLY_EQ(QApplication::clipboard()->text(), QStringLiteral("Quorvane"));
 }
 
 TEST(HelpMenu, OpensTheUserGuideOnGettingStarted) {

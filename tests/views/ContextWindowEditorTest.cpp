@@ -3,6 +3,7 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantSettings.h"
+#include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 
 #include <QFocusEvent>
@@ -80,7 +81,7 @@ protected:
         assistant->refreshProviders();
         ASSERT_TRUE(finished.wait(10000));
         assistant->setSelectedModelName(QStringLiteral("llama3.2:latest"));
-        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("131072"), 10000);
+        EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
     }
 
     QString badge() const { return editor->findChild<QLabel*>(QStringLiteral("contextBadge"))->text(); }
@@ -113,14 +114,14 @@ TEST_F(ContextWindowEditorTest, TypedNumberBecomesTheOverrideAndResetRemovesIt) 
     EXPECT_EQ(settings.overrides.value(QStringLiteral("ollama|llama3.2:latest")), 32768);
     EXPECT_EQ(badge(), QStringLiteral("Custom"));
     EXPECT_TRUE(resetShown());
-    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("32768"), 10000);
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("32768"));
 
     // Leaving the field after typing commits; text without a readable number removes.
     type(QStringLiteral("lots"));
     leaveField();
     EXPECT_TRUE(settings.overrides.isEmpty());
     EXPECT_EQ(badge(), QStringLiteral("Auto"));
-    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("131072"), 10000);
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
 
     type(QStringLiteral("8000"));
     leaveField();
@@ -129,7 +130,7 @@ TEST_F(ContextWindowEditorTest, TypedNumberBecomesTheOverrideAndResetRemovesIt) 
     EXPECT_TRUE(settings.overrides.isEmpty());
     EXPECT_EQ(badge(), QStringLiteral("Auto"));
     EXPECT_FALSE(resetShown());
-    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("131072"), 10000);
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
 }
 
 TEST_F(ContextWindowEditorTest, LeavingTheFieldUntouchedStoresNothing) {

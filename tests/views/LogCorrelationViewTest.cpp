@@ -12,6 +12,7 @@
 #include "components/charts/ChartView.h"
 #include "components/charts/LaneScatterChart.h"
 #include "components/print/PrintRenderer.h"
+#include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
@@ -135,7 +136,7 @@ TEST_F(LogCorrelationViewTest, StepOneToTwoAndBackClosesTheAssistantsPanel) {
     // The jump scrolls the root-cause divider to the top.
     view->findChild<QPushButton*>(QStringLiteral("jumpToRootCause"))->click();
     QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-    QTRY_VERIFY(bar->value() > 0 || bar->maximum() == 0);
+    EXPECT_EVENTUALLY(bar->value() > 0 || bar->maximum() == 0);
 
     // The step bar only goes back.
     view->stepButton(2)->click();

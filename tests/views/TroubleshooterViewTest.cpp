@@ -12,6 +12,7 @@
 #include "components/StatCard.h"
 #include "components/charts/ChartView.h"
 #include "components/print/PrintRenderer.h"
+#include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/TroubleshooterCharts.h"
 #include "views/TroubleshooterController.h"
@@ -181,9 +182,9 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     // The minimum peak follows the slider at once, the list after the pause.
     step1->minPeakSlider()->setValue(10'000);
     EXPECT_EQ(step1->countLabel()->text(), QStringLiteral("2 spikes detected"));
-    QTRY_COMPARE(step1->countLabel()->text(), QStringLiteral("1 spikes detected"));
+    EXPECT_EVENTUALLY_EQ(step1->countLabel()->text(), QStringLiteral("1 spikes detected"));
     step1->minPeakSlider()->setValue(0);
-    QTRY_COMPARE(step1->rows().size(), 2);
+    EXPECT_EVENTUALLY_EQ(step1->rows().size(), 2);
     step1->sortPicker()->setCurrentIndex(1); // by time: latest first
     EXPECT_EQ(step1->rows()[0]->spot().startTime, at(1200));
 
@@ -358,12 +359,12 @@ TEST_F(TroubleshooterViewTest, SpikeListPagesByTwentyFiveAndKeepsItsPageInRange)
 
     // A higher minimum peak leaves 30 spikes: the page moves back to the last one.
     view->controller().setSpikeMinThreshold(40'000);
-    QTRY_COMPARE(view->controller().filteredHotSpots().size(), 30u);
+    EXPECT_EVENTUALLY_EQ(view->controller().filteredHotSpots().size(), 30u);
     EXPECT_EQ(view->controller().spikePageIndex(), 1u);
     EXPECT_EQ(step1->rows().size(), 5);
     // A shrinking slider range keeps the chosen minimum.
     view->controller().setSpikeMinThreshold(60'000);
-    QTRY_VERIFY(view->controller().filteredHotSpots().empty());
+    EXPECT_EVENTUALLY(view->controller().filteredHotSpots().empty());
     EXPECT_EQ(view->controller().spikeMinThreshold(), 60'000);
     view->controller().detectSpikes();
     settle(*view);

@@ -5,6 +5,7 @@
 #include "components/FilterIndicatorBar.h"
 #include "components/StatCard.h"
 #include "server/ServerConnectionState.h"
+#include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "views/FmscwpcView.h"
@@ -90,7 +91,7 @@ protected:
 TEST_F(WebPublishingViewTest, CrashCardsCountThreadsExactlyAndTracesWithFrames) {
     store().ingest(parseCrashes(4, 2)); // entries 0 and 3 carry two frames
     auto view = makeView<FmscwpcView>();
-    QTRY_VERIFY(view->controller().hasResults());
+    EXPECT_EVENTUALLY(view->controller().hasResults());
     EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Events=4", "Unique Threads=2", "Stack Traces=2"}));
     EXPECT_EQ(view->entryTable()->controller().source()->size(), 4u);
@@ -124,7 +125,7 @@ TEST_F(WebPublishingViewTest, CrashPrintsFiftyOfManyOrSaysThereAreNone) {
 TEST_F(WebPublishingViewTest, WpeCardsOpenFiveColumnPanelsWhoseRowsNarrowTheTable) {
     store().ingest(parseWpe(kWpe));
     auto view = makeView<WpeView>();
-    QTRY_VERIFY(view->controller().hasResults() && !view->controller().isComputing());
+    EXPECT_EVENTUALLY(view->controller().hasResults() && !view->controller().isComputing());
     // A negative code is an error like any other code but 0.
     EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Requests=5", "Errors=3", "Unique IPs=3", "Accounts=2"}));
@@ -157,7 +158,7 @@ TEST_F(WebPublishingViewTest, WpeAutostartNoteFollowsTheLiveServer) {
     server->applySnapshot(snapshot);
     server->setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
     auto view = makeView<WpeView>();
-    QTRY_VERIFY(view->controller().hasResults() && !view->controller().isComputing());
+    EXPECT_EVENTUALLY(view->controller().hasResults() && !view->controller().isComputing());
     const auto texts = [&] {
         QStringList parts;
         if (view->autostartNote())
@@ -179,7 +180,7 @@ TEST_F(WebPublishingViewTest, WpeAutostartNoteFollowsTheLiveServer) {
 TEST_F(WebPublishingViewTest, WpePrintsModulesAndTheTableNamingTheSelection) {
     store().ingest(parseWpe(kWpe));
     auto view = makeView<WpeView>();
-    QTRY_VERIFY(view->controller().hasResults() && !view->controller().isComputing());
+    EXPECT_EVENTUALLY(view->controller().hasResults() && !view->controller().isComputing());
     view->controller().toggleSelection(RequestBreakdown::account, QStringLiteral("bob"));
     const auto pages = view->printPages();
     ASSERT_EQ(pages.size(), 2u);
