@@ -8,6 +8,11 @@ namespace quorvane {
 
 namespace {
 
+// The incident summaries read on the correlation screen.
+struct IncidentText {
+    Q_DECLARE_TR_FUNCTIONS(LogCorrelation)
+};
+
 struct AnomalyTypeInfo {
     const char* rawValue; // also the English display name
     const char* icon;
@@ -117,10 +122,12 @@ QString Incident::summaryText() const {
 
     QStringList parts;
     for (const auto& [type, count] : groups)
-        parts.append(QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(rawValue(type)));
+        parts.append(QString::number(count) + QLatin1Char(' ') + displayName(type));
     const std::size_t n = logTypes().size();
-    return QString::number(n) + QStringLiteral(" log type") + (n == 1 ? QString() : QStringLiteral("s")) +
-           QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    const QString joined = parts.join(QStringLiteral(", "));
+    if (n == 1) return IncidentText::tr("1 log type: %1").arg(joined);
+    return IncidentText::tr("%n log types: %1", nullptr, static_cast<int>(std::min<std::size_t>(n, 1000)))
+        .arg(joined);
 }
 
 } // namespace quorvane

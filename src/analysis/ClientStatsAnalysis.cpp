@@ -12,9 +12,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::ClientStatsView", text);
-}
+struct ClientStatsText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ClientStatsView)
+};
 
 struct ClientTotals {
     std::int64_t calls = 0;
@@ -159,16 +159,16 @@ std::vector<BarChartDataPoint> clientElapsedBars(const std::vector<ClientSummary
 }
 
 QString remoteCallsSeriesName() {
-    return trView("Remote Calls");
+    return ClientStatsText::tr("Remote Calls");
 }
 QString waitCategoryName() {
-    return trView("Wait");
+    return ClientStatsText::tr("Wait");
 }
 QString ioCategoryName() {
-    return trView("I/O");
+    return ClientStatsText::tr("I/O");
 }
 QString processingCategoryName() {
-    return trView("Processing");
+    return ClientStatsText::tr("Processing");
 }
 
 } // namespace quorvane

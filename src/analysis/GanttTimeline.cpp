@@ -2,6 +2,7 @@
 
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
@@ -37,6 +38,10 @@ EpochMs ganttDayEnd(EpochMs dayStart, const QTimeZone& zone) {
 }
 
 namespace {
+
+struct GanttText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::GanttChartView)
+};
 
 // Day starts of many times: the calendar lookup is done once per day, not
 // once per session.
@@ -112,7 +117,7 @@ std::optional<EpochMs> ganttSettledDay(const std::vector<EpochMs>& days, EpochMs
 
 QString GanttDayPosition::text() const {
     if (!index) return {};
-    return QStringLiteral("Day %1 of %2").arg(*index + 1).arg(count);
+    return GanttText::tr("Day %1 of %2").arg(*index + 1).arg(count);
 }
 
 GanttDayPosition ganttDayPosition(const std::vector<EpochMs>& days, EpochMs selected) {

@@ -8,18 +8,19 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LogCorrelation", text);
-}
+struct CorrelationText {
+    Q_DECLARE_TR_FUNCTIONS(LogCorrelation)
+};
 
-QString tr(const char* text, std::int64_t n) {
-    return QCoreApplication::translate("LogCorrelation", text)
-        .replace(QStringLiteral("%lld"), QString::number(n));
+// The count a plural text is chosen by.
+int pluralCount(std::size_t n) {
+    return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
 }
 
 bool hasType(const std::set<AnomalyType>& types, AnomalyType t) {
@@ -37,7 +38,7 @@ std::int64_t entryTotal(const Incident& incident, std::initializer_list<AnomalyT
 QStringList translated(std::initializer_list<const char*> texts) {
     QStringList out;
     for (const char* t : texts)
-        out.append(tr(t));
+        out.append(CorrelationText::tr(t));
     return out;
 }
 
@@ -142,13 +143,13 @@ QString contributingLogsText(const Incident& incident) {
 }
 
 QString incidentCountText(std::size_t count) {
-    return QString::number(count) + QStringLiteral(" incident") +
-           (count == 1 ? QString() : QStringLiteral("s"));
+    if (count == 1) return CorrelationText::tr("1 incident");
+    return CorrelationText::tr("%n incidents", nullptr, pluralCount(count));
 }
 
 QString anomalyCountText(std::size_t count) {
-    if (count == 1) return tr("1 anomaly");
-    return tr("%lld anomalies", static_cast<std::int64_t>(count));
+    if (count == 1) return CorrelationText::tr("1 anomaly");
+    return CorrelationText::tr("%n anomalies", nullptr, pluralCount(count));
 }
 
 // --- grouping ----------------------------------------------------------------------
@@ -204,9 +205,10 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
             });
         if (backup || hasType(T, AnomalyType::scheduleAbort))
             out.push_back(
-                {tr("Backup Performance Impact"),
-                 tr("A backup schedule appears to have caused cache flushing, leading to elevated "
-                    "elapsed times and potential client impact."),
+                {CorrelationText::tr("Backup Performance Impact"),
+                 CorrelationText::tr(
+                     "A backup schedule appears to have caused cache flushing, leading to elevated "
+                     "elapsed times and potential client impact."),
                  QStringLiteral("High"),
                  translated({QT_TRANSLATE_NOOP("LogCorrelation", "Schedule backups during off-peak hours"),
                              QT_TRANSLATE_NOOP("LogCorrelation",
@@ -228,10 +230,11 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
             });
         if (resource)
             out.push_back(
-                {tr("Server Resource Exhaustion"),
-                 tr("Admin Console reported CPU or memory alerts coinciding with performance degradation. "
-                    "The "
-                    "server may be under-provisioned or experiencing runaway processes."),
+                {CorrelationText::tr("Server Resource Exhaustion"),
+                 CorrelationText::tr(
+                     "Admin Console reported CPU or memory alerts coinciding with performance degradation. "
+                     "The "
+                     "server may be under-provisioned or experiencing runaway processes."),
                  QStringLiteral("High"),
                  translated({QT_TRANSLATE_NOOP("LogCorrelation",
                                                "Check for runaway scripts or PSOS sessions consuming CPU"),
@@ -249,9 +252,10 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
     // 3. Calls waiting on locks beside slow periods.
     if (hasType(T, AnomalyType::recordLocking) && spike)
         out.push_back(
-            {tr("Record Locking Contention"),
-             tr("Wait time dominated operations detected alongside performance spikes. Multiple clients or "
-                "scripts are likely competing for the same records."),
+            {CorrelationText::tr("Record Locking Contention"),
+             CorrelationText::tr(
+                 "Wait time dominated operations detected alongside performance spikes. Multiple clients or "
+                 "scripts are likely competing for the same records."),
              hasType(T, AnomalyType::disconnectCluster) ? QStringLiteral("High") : QStringLiteral("Medium"),
              translated({QT_TRANSLATE_NOOP("LogCorrelation",
                                            "Identify the locked table/records from TopCallStats targets"),
@@ -266,9 +270,10 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
     // 4. Failing scripts in a slow period.
     if (hasType(T, AnomalyType::scriptError) && spike)
         out.push_back(
-            {tr("Script Error Cascade"),
-             tr("Script execution errors coincided with performance issues. Failing scripts may be retrying, "
-                "creating load, or leaving records in inconsistent states."),
+            {CorrelationText::tr("Script Error Cascade"),
+             CorrelationText::tr("Script execution errors coincided with performance issues. Failing scripts "
+                                 "may be retrying, "
+                                 "creating load, or leaving records in inconsistent states."),
              QStringLiteral("Medium"),
              translated({QT_TRANSLATE_NOOP("LogCorrelation",
                                            "Check which scripts are failing and their error codes"),
@@ -285,9 +290,10 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
     const bool crash = hasType(T, AnomalyType::processCrash);
     if (crash || (hasType(T, AnomalyType::massDisconnect) && hasType(T, AnomalyType::disconnectCluster)))
         out.push_back(
-            {tr("Server Crash / Instability"),
-             tr("Process crashes and/or mass disconnections detected. The FileMaker Server process may have "
-                "crashed and restarted."),
+            {CorrelationText::tr("Server Crash / Instability"),
+             CorrelationText::tr(
+                 "Process crashes and/or mass disconnections detected. The FileMaker Server process may have "
+                 "crashed and restarted."),
              crash ? QStringLiteral("High") : QStringLiteral("Medium"),
              translated(
                  {QT_TRANSLATE_NOOP("LogCorrelation", "Check Event Log for Event 701 crash details"),
@@ -301,10 +307,11 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
     // 6. Data API or OData errors in a slow period.
     if (apiErrors && (L.contains(LogType::fmdapi) || L.contains(LogType::fmodata)) && spike)
         out.push_back(
-            {tr("API Load Impact"),
-             tr("Data API errors coincide with performance degradation. Heavy API traffic may be "
-                "contributing "
-                "to server load, or the performance issues are causing API timeouts."),
+            {CorrelationText::tr("API Load Impact"),
+             CorrelationText::tr(
+                 "Data API errors coincide with performance degradation. Heavy API traffic may be "
+                 "contributing "
+                 "to server load, or the performance issues are causing API timeouts."),
              QStringLiteral("Medium"),
              translated(
                  {QT_TRANSLATE_NOOP("LogCorrelation", "Review Data API request volume and error codes"),
@@ -323,12 +330,14 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
             std::count_if(incident.anomalies.begin(), incident.anomalies.end(),
                           [](const Anomaly& a) { return a.anomalyType == AnomalyType::scriptError; });
         out.push_back(
-            {tr("Persistent Script Errors"),
-             tr("%1 script errors detected across %2 burst%3. These may indicate unhandled errors in "
-                "scheduled or "
-                "triggered scripts.")
-                 .arg(QString::number(total), QString::number(bursts),
-                      bursts == 1 ? QString() : QStringLiteral("s")),
+            {CorrelationText::tr("Persistent Script Errors"),
+             (bursts == 1
+                  ? CorrelationText::tr("%1 script errors detected across 1 burst. These may indicate "
+                                        "unhandled errors in scheduled or triggered scripts.")
+                  : CorrelationText::tr("%1 script errors detected across %n bursts. These may indicate "
+                                        "unhandled errors in scheduled or triggered scripts.",
+                                        nullptr, pluralCount(static_cast<std::size_t>(bursts))))
+                 .arg(QString::number(total)),
              total > 50 ? QStringLiteral("High") : QStringLiteral("Medium"),
              translated(
                  {QT_TRANSLATE_NOOP(
@@ -358,10 +367,11 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
             names.append(displayName(t));
         names.sort(Qt::CaseSensitive);
         out.push_back(
-            {tr("API Error Spike"),
-             tr("%1 API errors from %2 without corresponding server performance degradation. The errors may "
-                "be "
-                "client-side issues or expected application behavior.")
+            {CorrelationText::tr("API Error Spike"),
+             CorrelationText::tr(
+                 "%1 API errors from %2 without corresponding server performance degradation. The errors may "
+                 "be "
+                 "client-side issues or expected application behavior.")
                  .arg(QString::number(total), names.join(QStringLiteral(", "))),
              QStringLiteral("Medium"),
              translated(
@@ -383,10 +393,11 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
     // 9. Server errors and nothing else.
     if (hasType(T, AnomalyType::errorEvent) && L == std::set<LogType>{LogType::event})
         out.push_back(
-            {tr("Event Log Error Burst"),
-             tr("%1 server errors detected in the Event Log. Review the event IDs and descriptions to "
-                "determine "
-                "severity.")
+            {CorrelationText::tr("Event Log Error Burst"),
+             CorrelationText::tr(
+                 "%1 server errors detected in the Event Log. Review the event IDs and descriptions to "
+                 "determine "
+                 "severity.")
                  .arg(QString::number(entryTotal(incident, {AnomalyType::errorEvent}))),
              QStringLiteral("Medium"),
              translated(
@@ -411,24 +422,26 @@ std::vector<MatchedPattern> matchRootCausePatterns(const Incident& incident, std
                                "Use the Performance Troubleshooter for detailed elapsed time drill-down"),
              QT_TRANSLATE_NOOP("LogCorrelation", "Review server hardware utilization during this window")});
         if (several)
-            recommendations.append(
-                tr("Narrow the date range around this spike and check individual log views for context"));
+            recommendations.append(CorrelationText::tr(
+                "Narrow the date range around this spike and check individual log views for context"));
         out.push_back(
-            {tr("Performance Degradation"),
-             several ? tr("Elapsed time spikes detected in server stats, but no anomalies were found in "
-                          "other loaded log types during this window. The cause may be external to "
-                          "FileMaker Server.")
-                     : tr("Elapsed time spikes detected in server stats. Load additional log types (Event, "
-                          "TopCallStats, ClientStats) for deeper analysis."),
+            {CorrelationText::tr("Performance Degradation"),
+             several ? CorrelationText::tr(
+                           "Elapsed time spikes detected in server stats, but no anomalies were found in "
+                           "other loaded log types during this window. The cause may be external to "
+                           "FileMaker Server.")
+                     : CorrelationText::tr(
+                           "Elapsed time spikes detected in server stats. Load additional log types (Event, "
+                           "TopCallStats, ClientStats) for deeper analysis."),
              QStringLiteral("Low"), recommendations, PatternSeverity::info});
     }
     return out;
 }
 
 QString localizedConfidence(const QString& confidence) {
-    if (confidence == QLatin1String("High")) return tr("High");
-    if (confidence == QLatin1String("Medium")) return tr("Medium");
-    if (confidence == QLatin1String("Low")) return tr("Low");
+    if (confidence == QLatin1String("High")) return CorrelationText::tr("High");
+    if (confidence == QLatin1String("Medium")) return CorrelationText::tr("Medium");
+    if (confidence == QLatin1String("Low")) return CorrelationText::tr("Low");
     return confidence;
 }
 
@@ -504,10 +517,12 @@ std::vector<KeyDetail> computeKeyDetails(const Incident& incident) {
         QStringList items;
         for (const auto& [name, count] : ranked(scripts)) {
             if (static_cast<std::size_t>(items.size()) == kTopLimit) break;
-            items.append(name + QStringLiteral(" (") + QString::number(count) + QStringLiteral(" burst") +
-                         (count == 1 ? QString() : QStringLiteral("s")) + QLatin1Char(')'));
+            items.append(count == 1 ? CorrelationText::tr("%1 (1 burst)").arg(name)
+                                    : CorrelationText::tr("%1 (%n bursts)", nullptr,
+                                                          pluralCount(static_cast<std::size_t>(count)))
+                                          .arg(name));
         }
-        out.push_back({tr("Top Failing Scripts"), items});
+        out.push_back({CorrelationText::tr("Top Failing Scripts"), items});
     }
     if (!scriptCodes.empty()) {
         QStringList items;
@@ -515,12 +530,14 @@ std::vector<KeyDetail> computeKeyDetails(const Incident& incident) {
             if (static_cast<std::size_t>(items.size()) == kTopLimit) break;
             items.append(fmErrorDisplayText(code));
         }
-        out.push_back({tr("Script Error Codes"), items});
+        out.push_back({CorrelationText::tr("Script Error Codes"), items});
     }
-    if (!apiCodes.isEmpty()) out.push_back({tr("API Error Codes"), sortedUnique(apiCodes)});
-    if (!operations.isEmpty()) out.push_back({tr("Slow Operations"), sortedUnique(operations)});
-    if (!clients.isEmpty()) out.push_back({tr("Outlier Clients"), clients});
-    if (peak) out.push_back({tr("Peak Elapsed Time"), {formatDuration(saturatingToInt64(*peak))}});
+    if (!apiCodes.isEmpty()) out.push_back({CorrelationText::tr("API Error Codes"), sortedUnique(apiCodes)});
+    if (!operations.isEmpty())
+        out.push_back({CorrelationText::tr("Slow Operations"), sortedUnique(operations)});
+    if (!clients.isEmpty()) out.push_back({CorrelationText::tr("Outlier Clients"), clients});
+    if (peak)
+        out.push_back({CorrelationText::tr("Peak Elapsed Time"), {formatDuration(saturatingToInt64(*peak))}});
     return out;
 }
 
@@ -530,22 +547,29 @@ QStringList generalTroubleshootingItems(const Incident& incident) {
     const std::set<LogType> logs = incident.logTypes();
     QStringList items;
     if (logs.contains(LogType::stats))
-        items.append(tr("Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN \u2192 "
-                        "WHO \u2192 WHAT)"));
+        items.append(CorrelationText::tr(
+            "Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN \u2192 "
+            "WHO \u2192 WHAT)"));
     if (logs.contains(LogType::event))
-        items.append(tr("Check Event Log view for full server event history around this time window"));
+        items.append(CorrelationText::tr(
+            "Check Event Log view for full server event history around this time window"));
     if (logs.contains(LogType::topCallStats))
-        items.append(tr("Review Top Call Stats to identify specific expensive operations and target tables"));
+        items.append(CorrelationText::tr(
+            "Review Top Call Stats to identify specific expensive operations and target tables"));
     const bool disconnects =
         std::any_of(incident.anomalies.begin(), incident.anomalies.end(), [](const Anomaly& a) {
             return a.anomalyType == AnomalyType::disconnectCluster ||
                    a.anomalyType == AnomalyType::massDisconnect;
         });
-    if (disconnects) items.append(tr("Verify network infrastructure stability during this period"));
+    if (disconnects)
+        items.append(CorrelationText::tr("Verify network infrastructure stability during this period"));
     if (incident.endTime - incident.startTime > 1'800'000)
-        items.append(tr("This incident spans %1 \u2014 consider whether multiple root causes may be involved")
-                         .arg(incident.durationText()));
-    items.append(tr("Export log data to CSV for offline analysis or sharing with Claris support"));
+        items.append(
+            CorrelationText::tr(
+                "This incident spans %1 \u2014 consider whether multiple root causes may be involved")
+                .arg(incident.durationText()));
+    items.append(
+        CorrelationText::tr("Export log data to CSV for offline analysis or sharing with Claris support"));
     return items;
 }
 

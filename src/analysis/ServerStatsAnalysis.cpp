@@ -12,9 +12,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::ServerStatsView", text);
-}
+struct ServerStatsText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ServerStatsView)
+};
 
 QString fixedText(double value, int decimals) {
     return QString::number(value, 'f', decimals); // always a point, never grouped
@@ -180,13 +180,14 @@ void assessElapsed(double mean, double peak, HealthCheckData& health) {
         const double ratio = peak / mean;
         health.elapsedSpikeSeverity = HealthSeverity::warning;
         health.elapsedSpikeMessage =
-            trView("Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.")
+            ServerStatsText::tr(
+                "Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.")
                 .arg(durationText(peak),
                      std::isfinite(ratio) ? fixedText(ratio, 0) : QStringLiteral("\u221e"));
     } else {
         health.elapsedSpikeSeverity = HealthSeverity::info;
         health.elapsedSpikeMessage =
-            trView("Elapsed time per call is stable (avg: %1)").arg(durationText(mean));
+            ServerStatsText::tr("Elapsed time per call is stable (avg: %1)").arg(durationText(mean));
     }
 }
 
@@ -200,17 +201,18 @@ void assessCollectionInterval(std::span<const EpochMs> sorted, HealthCheckData& 
                         static_cast<double>(sorted.size() - 1);
     QString message;
     if (mean < 60)
-        message =
-            trView("Collection interval: ~%1s. Good for detailed troubleshooting.").arg(wholeText(mean));
+        message = ServerStatsText::tr("Collection interval: ~%1s. Good for detailed troubleshooting.")
+                      .arg(wholeText(mean));
     else if (mean < 300)
-        message =
-            trView("Collection interval: ~%1m. Adequate for general monitoring.").arg(wholeText(mean / 60));
+        message = ServerStatsText::tr("Collection interval: ~%1m. Adequate for general monitoring.")
+                      .arg(wholeText(mean / 60));
     else
         message =
-            trView("Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.")
+            ServerStatsText::tr(
+                "Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.")
                 .arg(wholeText(mean / 60));
     if (maxGapMs > 300'000)
-        message += trView(" Warning: Gap of %1 detected (possible server downtime).")
+        message += ServerStatsText::tr(" Warning: Gap of %1 detected (possible server downtime).")
                        .arg(formatDuration(saturatingMul(maxGapMs, 1000)));
     health.collectionMessage = message;
     health.collectionSeverity = mean > 300 ? HealthSeverity::warning : HealthSeverity::info;
@@ -222,18 +224,20 @@ void assessCoverage(EpochMs earliest, EpochMs latest, HealthCheckData& health) {
     health.showCoverage = true;
     if (days < 1) {
         health.coverageSeverity = HealthSeverity::warning;
-        health.coverageMessage = trView("Only %1 hours of data. Capture at least 14 days including peak-load "
-                                        "periods for meaningful analysis.")
-                                     .arg(fixedText(days * 24, 1));
+        health.coverageMessage =
+            ServerStatsText::tr("Only %1 hours of data. Capture at least 14 days including peak-load "
+                                "periods for meaningful analysis.")
+                .arg(fixedText(days * 24, 1));
     } else if (days < 14) {
         health.coverageSeverity = HealthSeverity::warning;
         health.coverageMessage =
-            trView("%1 days of data. Recommend capturing at least 14 days including peak-load periods.")
+            ServerStatsText::tr(
+                "%1 days of data. Recommend capturing at least 14 days including peak-load periods.")
                 .arg(wholeText(days));
     } else {
         health.coverageSeverity = HealthSeverity::info;
         health.coverageMessage =
-            trView("%1 days of data coverage. Good baseline for analysis.").arg(wholeText(days));
+            ServerStatsText::tr("%1 days of data coverage. Good baseline for analysis.").arg(wholeText(days));
     }
 }
 
@@ -250,17 +254,17 @@ HealthSeverity remoteCallsSeverity(std::int64_t peak) {
 }
 
 QString cacheHitMessage(double avg, std::optional<std::int64_t> cacheSize) {
-    QString message =
-        trView("Average cache hit ratio is %1. Target is 100%.").arg(fixedText(avg, 1) + QLatin1Char('%'));
+    QString message = ServerStatsText::tr("Average cache hit ratio is %1. Target is 100%.")
+                          .arg(fixedText(avg, 1) + QLatin1Char('%'));
     if (cacheSize) {
-        message += trView(" Server cache is configured at %1 MB.").arg(*cacheSize);
-        if (avg < 99) message += trView(" Consider increasing cache size.");
+        message += ServerStatsText::tr(" Server cache is configured at %1 MB.").arg(*cacheSize);
+        if (avg < 99) message += ServerStatsText::tr(" Consider increasing cache size.");
     }
     return message;
 }
 
 QString remoteCallsMessage(std::int64_t peak) {
-    return trView("Peak concurrent remote calls: %1.").arg(peak);
+    return ServerStatsText::tr("Peak concurrent remote calls: %1.").arg(peak);
 }
 
 ClientsChartScale clientsChartScale(const std::vector<TimeSeriesDataPoint>& data,
@@ -287,31 +291,31 @@ QString perCallDurationText(double microseconds) {
 }
 
 QString proSeriesName() {
-    return trView("Pro");
+    return ServerStatsText::tr("Pro");
 }
 QString goSeriesName() {
-    return trView("Go");
+    return ServerStatsText::tr("Go");
 }
 QString webDirectSeriesName() {
-    return trView("WebDirect");
+    return ServerStatsText::tr("WebDirect");
 }
 QString odbcSeriesName() {
-    return trView("ODBC");
+    return ServerStatsText::tr("ODBC");
 }
 QString elapsedSeriesName() {
-    return trView("Elapsed");
+    return ServerStatsText::tr("Elapsed");
 }
 QString waitSeriesName() {
-    return trView("Wait");
+    return ServerStatsText::tr("Wait");
 }
 QString ioSeriesName() {
-    return trView("I/O");
+    return ServerStatsText::tr("I/O");
 }
 QString readSeriesName() {
-    return trView("Read");
+    return ServerStatsText::tr("Read");
 }
 QString writtenSeriesName() {
-    return trView("Written");
+    return ServerStatsText::tr("Written");
 }
 
 } // namespace quorvane

@@ -15,9 +15,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::TopCallStatsView", text);
-}
+struct TopCallText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TopCallStatsView)
+};
 
 QString qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -199,15 +199,15 @@ void rankTargets(std::vector<TargetSummary>& targets, std::size_t limit) {
 QString operationMetricLabel(OperationMetric metric) {
     switch (metric) {
     case OperationMetric::elapsed:
-        return trView("Time Elapsed");
+        return TopCallText::tr("Time Elapsed");
     case OperationMetric::wait:
-        return trView("Wait");
+        return TopCallText::tr("Wait");
     case OperationMetric::io:
-        return trView("I/O");
+        return TopCallText::tr("I/O");
     case OperationMetric::calls:
         break;
     }
-    return trView("Calls");
+    return TopCallText::tr("Calls");
 }
 
 const std::vector<BarChartDataPoint>& TopCallStatsResults::operationData(OperationMetric metric) const {
@@ -238,15 +238,16 @@ Bottleneck dominantBottleneck(std::int64_t totalElapsed, std::int64_t totalWait,
     const std::int64_t processing = saturatingSub(saturatingSub(totalElapsed, totalWait), totalIO);
     if (totalWait > totalIO && totalWait > processing)
         return {
-            trView("Record Locking"),
-            trView(
+            TopCallText::tr("Record Locking"),
+            TopCallText::tr(
                 "High wait times indicate record locking contention. Review scripts that modify records.")};
     if (processing >= totalIO)
-        return {trView("Processing/Network"),
-                trView("Processing time dominance may indicate complex calculations or network latency.")};
+        return {TopCallText::tr("Processing/Network"),
+                TopCallText::tr(
+                    "Processing time dominance may indicate complex calculations or network latency.")};
     return {
-        trView("Disk I/O"),
-        trView(
+        TopCallText::tr("Disk I/O"),
+        TopCallText::tr(
             "High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.")};
 }
 
@@ -260,10 +261,10 @@ QString heatmapRowLabel(EpochMs dayStart) {
 }
 
 QString maxElapsedSeriesName() {
-    return trView("Max Elapsed");
+    return TopCallText::tr("Max Elapsed");
 }
 QString avgElapsedSeriesName() {
-    return trView("Avg Elapsed");
+    return TopCallText::tr("Avg Elapsed");
 }
 
 } // namespace quorvane

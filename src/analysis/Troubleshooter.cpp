@@ -18,9 +18,9 @@ namespace quorvane {
 
 namespace {
 
-QString trT(const char* text) {
-    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
-}
+struct TroubleshooterText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
+};
 
 constexpr EpochMs kReferenceDateMs = 978'307'200'000; // 2001-01-01 00:00 UTC
 
@@ -77,7 +77,7 @@ QString HotSpot::id() const {
 }
 
 QString displayName(SpikeSort sort) {
-    return sort == SpikeSort::byPeak ? trT("By Peak") : trT("By Time");
+    return sort == SpikeSort::byPeak ? TroubleshooterText::tr("By Peak") : TroubleshooterText::tr("By Time");
 }
 
 double spikeThreshold(double median) {
@@ -462,19 +462,23 @@ QString noCallsText(const CallSelection& selection) {
     case NoCallsReason::none:
         return {};
     case NoCallsReason::noLogLoaded:
-        return trT("No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual "
-                   "operations.");
+        return TroubleshooterText::tr(
+            "No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual "
+            "operations.");
     case NoCallsReason::noneInDateRange:
-        return trT("The loaded TopCallStats log has no entries in the selected date range. Widen the date "
-                   "range to drill into individual operations.");
+        return TroubleshooterText::tr(
+            "The loaded TopCallStats log has no entries in the selected date range. Widen the date "
+            "range to drill into individual operations.");
     case NoCallsReason::logOutsideWindow:
-        return trT("TopCallStats log covers %1 \u2013 %2, which doesn't overlap with this spike.")
+        return TroubleshooterText::tr(
+                   "TopCallStats log covers %1 \u2013 %2, which doesn't overlap with this spike.")
             .arg(formatDay(selection.logFirst), formatDay(selection.logLast));
     case NoCallsReason::noClientMatch:
-        return trT("No TopCallStats entries match this client in the spike window. The client may not have "
-                   "made any individually expensive calls during this period.");
+        return TroubleshooterText::tr(
+            "No TopCallStats entries match this client in the spike window. The client may not have "
+            "made any individually expensive calls during this period.");
     case NoCallsReason::noneInWindow:
-        return trT("No TopCallStats entries found in this time window.");
+        return TroubleshooterText::tr("No TopCallStats entries found in this time window.");
     }
     return {};
 }
@@ -502,6 +506,13 @@ QString dominantBottleneckOf(std::int64_t wait, std::int64_t io, std::int64_t pr
 
 QString dominantBottleneckOf(const CallTotals& totals) {
     return dominantBottleneckOf(totals.wait, totals.io, totals.processing);
+}
+
+QString bottleneckDisplayName(const QString& bottleneck) {
+    if (bottleneck == QLatin1String("Wait")) return TroubleshooterText::tr("Wait");
+    if (bottleneck == QLatin1String("I/O")) return TroubleshooterText::tr("I/O");
+    if (bottleneck == QLatin1String("Processing")) return TroubleshooterText::tr("Processing");
+    return bottleneck;
 }
 
 CallAnalysis analyzeCalls(const EntryView<TopCallStatsEntry>& calls) {
@@ -537,29 +548,32 @@ namespace {
 
 BottleneckAdvice advice(const QString& bottleneck, const QString& processingTitle) {
     if (bottleneck == QLatin1String("Wait"))
-        return {trT("High Wait Times (Record Locking)"),
-                {trT("Review commit frequency in scripts"), trT("Reduce transaction scope"),
-                 trT("Check for long-running finds that hold locks"),
-                 trT("Review record access patterns across clients")}};
+        return {TroubleshooterText::tr("High Wait Times (Record Locking)"),
+                {TroubleshooterText::tr("Review commit frequency in scripts"),
+                 TroubleshooterText::tr("Reduce transaction scope"),
+                 TroubleshooterText::tr("Check for long-running finds that hold locks"),
+                 TroubleshooterText::tr("Review record access patterns across clients")}};
     if (bottleneck == QLatin1String("I/O"))
-        return {trT("High I/O Times (Disk)"),
-                {trT("Check disk health and throughput"), trT("Review cache hit ratio in Stats.log"),
-                 trT("Add RAM to increase cache size"),
-                 trT("Move database files to faster storage (SSD/NVMe)")}};
+        return {TroubleshooterText::tr("High I/O Times (Disk)"),
+                {TroubleshooterText::tr("Check disk health and throughput"),
+                 TroubleshooterText::tr("Review cache hit ratio in Stats.log"),
+                 TroubleshooterText::tr("Add RAM to increase cache size"),
+                 TroubleshooterText::tr("Move database files to faster storage (SSD/NVMe)")}};
     return {processingTitle,
-            {trT("Look for complex unstored calculations"), trT("Check for large summary fields"),
-             trT("Optimize complex find operations"),
-             trT("Consider stored calculations or restructured queries")}};
+            {TroubleshooterText::tr("Look for complex unstored calculations"),
+             TroubleshooterText::tr("Check for large summary fields"),
+             TroubleshooterText::tr("Optimize complex find operations"),
+             TroubleshooterText::tr("Consider stored calculations or restructured queries")}};
 }
 
 } // namespace
 
 BottleneckAdvice adviceForBottleneck(const QString& bottleneck) {
-    return advice(bottleneck, trT("Processing Time Dominant"));
+    return advice(bottleneck, TroubleshooterText::tr("Processing Time Dominant"));
 }
 
 BottleneckAdvice printedBottleneckAdvice(const QString& bottleneck) {
-    return advice(bottleneck, trT("High Processing Times"));
+    return advice(bottleneck, TroubleshooterText::tr("High Processing Times"));
 }
 
 } // namespace quorvane

@@ -139,7 +139,7 @@ QList<ActiveView> AIPromptsView::analysisViews() {
 QString AIPromptsView::promptLabel(const ActiveView& view) {
     switch (view.kind) {
     case ActiveView::Kind::overview:
-        return QStringLiteral("Overview");
+        return tr("Overview");
     case ActiveView::Kind::troubleshooter:
         return tr("Troubleshooter");
     case ActiveView::Kind::logCorrelation:

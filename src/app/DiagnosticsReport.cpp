@@ -9,9 +9,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("DiagnosticsView", text);
-}
+struct DiagnosticsText {
+    Q_DECLARE_TR_FUNCTIONS(DiagnosticsView)
+};
 
 } // namespace
 
@@ -66,11 +66,11 @@ QString diagnosticsReportText(const std::vector<DiagnosticEntry>& entries) {
 }
 
 QString diagnosticsMailSubject() {
-    return trView("Quorvane: Parser diagnostics report");
+    return DiagnosticsText::tr("Quorvane: Parser diagnostics report");
 }
 
 QString diagnosticsMailBody() {
-    return trView("Diagnostic report copied to your clipboard. Paste it below this line.") +
+    return DiagnosticsText::tr("Diagnostic report copied to your clipboard. Paste it below this line.") +
            QStringLiteral("\n\n---\n\n");
 }
 

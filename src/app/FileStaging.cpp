@@ -16,9 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QString trStaging(const char* text) {
-    return QCoreApplication::translate("FileStaging", text);
-}
+struct StagingText {
+    Q_DECLARE_TR_FUNCTIONS(FileStaging)
+};
 
 bool isLineBreakByte(char c) {
     return c >= '\n' && c <= '\r';
@@ -69,17 +69,17 @@ QString decimalText(double value, int decimals) {
 QString refusalReason(FileRefusal refusal) {
     switch (refusal) {
     case FileRefusal::wrongExtension:
-        return trStaging("Only .log and .txt files can be loaded.");
+        return StagingText::tr("Only .log and .txt files can be loaded.");
     case FileRefusal::notFound:
-        return trStaging("The file could not be found or read.");
+        return StagingText::tr("The file could not be found or read.");
     case FileRefusal::notAFile:
-        return trStaging("This is not a regular file.");
+        return StagingText::tr("This is not a regular file.");
     case FileRefusal::tooLarge:
-        return trStaging("The file is 200 MB or larger.");
+        return StagingText::tr("The file is 200 MB or larger.");
     case FileRefusal::nameAlreadyStaged:
-        return trStaging("A file of this name is already staged.");
+        return StagingText::tr("A file of this name is already staged.");
     case FileRefusal::alreadyLoaded:
-        return trStaging("This file is already loaded and has not changed since.");
+        return StagingText::tr("This file is already loaded and has not changed since.");
     }
     return {};
 }
@@ -180,17 +180,17 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
 QString fileSizeText(qint64 bytes) {
     // Units of 1024, the units the file limit is counted in, so that a file
     // just under the limit never reads as larger than it.
-    if (bytes <= 0) return trStaging("Zero KB");
-    if (bytes == 1) return trStaging("1 byte");
-    if (bytes < 1024) return trStaging("%1 bytes").arg(bytes);
+    if (bytes <= 0) return StagingText::tr("Zero KB");
+    if (bytes == 1) return StagingText::tr("1 byte");
+    if (bytes < 1024) return StagingText::tr("%1 bytes").arg(bytes);
     const auto value = static_cast<double>(bytes);
     const auto below1024 = [](double amount, int decimals) {
         const double scale = std::pow(10.0, decimals);
         return std::round(amount * scale) / scale < 1024;
     };
-    if (below1024(value / 1024, 0)) return trStaging("%1 KB").arg(decimalText(value / 1024, 0));
-    if (below1024(value / 1048576, 1)) return trStaging("%1 MB").arg(decimalText(value / 1048576, 1));
-    return trStaging("%1 GB").arg(decimalText(value / 1073741824, 2));
+    if (below1024(value / 1024, 0)) return StagingText::tr("%1 KB").arg(decimalText(value / 1024, 0));
+    if (below1024(value / 1048576, 1)) return StagingText::tr("%1 MB").arg(decimalText(value / 1048576, 1));
+    return StagingText::tr("%1 GB").arg(decimalText(value / 1073741824, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

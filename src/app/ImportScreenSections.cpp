@@ -19,9 +19,9 @@ namespace quorvane {
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("FileImportView", text, comment);
-}
+struct ImportText {
+    Q_DECLARE_TR_FUNCTIONS(FileImportView)
+};
 
 // The product's mark: a rounded tile with log lines and a rising bar.
 class LogoMark : public QWidget {
@@ -112,9 +112,9 @@ QWidget* makeImportHeader(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new LogoMark(header), 0, Qt::AlignHCenter);
-    column->addWidget(label(tr("Quorvane"), TextStyle::largeTitle, header, {}, QFont::Bold), 0,
+    column->addWidget(label(ImportText::tr("Quorvane"), TextStyle::largeTitle, header, {}, QFont::Bold), 0,
                       Qt::AlignHCenter);
-    column->addWidget(label(tr("FileMaker Server Log Analysis Tool"), TextStyle::headline, header,
+    column->addWidget(label(ImportText::tr("FileMaker Server Log Analysis Tool"), TextStyle::headline, header,
                             secondaryTextColor(header)),
                       0, Qt::AlignHCenter);
     return header;
@@ -123,7 +123,7 @@ QWidget* makeImportHeader(QWidget* parent) {
 QWidget* makeSupportedTypesSection(QWidget* parent) {
     auto* panel = new RoundedPanel(8, parent);
     panel->setObjectName(QStringLiteral("supportedTypes"));
-    panel->column()->addWidget(label(tr("Supported Log Types"), TextStyle::headline, panel));
+    panel->column()->addWidget(label(ImportText::tr("Supported Log Types"), TextStyle::headline, panel));
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
@@ -162,7 +162,8 @@ QWidget* makeResourcesSection(QWidget* parent) {
     auto* toggle = new QToolButton(panel);
     toggle->setObjectName(QStringLiteral("resourcesToggle"));
     // "&&": a single ampersand would mark a shortcut letter.
-    toggle->setText(tr("Resources & Log Locations").replace(QLatin1Char('&'), QStringLiteral("&&")));
+    toggle->setText(
+        ImportText::tr("Resources & Log Locations").replace(QLatin1Char('&'), QStringLiteral("&&")));
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px; }"));
     toggle->setFont(textStyleFont(TextStyle::callout, toggle->font(), QFont::Medium));
     toggle->setCheckable(true);
@@ -177,13 +178,14 @@ QWidget* makeResourcesSection(QWidget* parent) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(22, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(
-        label(tr("Default FMS Log Locations:"), TextStyle::caption, content, {}, QFont::DemiBold));
+    column->addWidget(label(ImportText::tr("Default FMS Log Locations:"), TextStyle::caption, content, {},
+                            QFont::DemiBold));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(textStyleFont(TextStyle::caption, content->font()).pointSizeF());
-    for (const QString& line : {tr("macOS: /Library/FileMaker Server/Logs/"),
-                                tr("Windows: C:\\Program Files\\FileMaker\\FileMaker Server\\Logs\\"),
-                                tr("Linux: /opt/FileMaker/FileMaker Server/Logs/")}) {
+    for (const QString& line :
+         {ImportText::tr("macOS: /Library/FileMaker Server/Logs/"),
+          ImportText::tr("Windows: C:\\Program Files\\FileMaker\\FileMaker Server\\Logs\\"),
+          ImportText::tr("Linux: /opt/FileMaker/FileMaker Server/Logs/")}) {
         auto* path = new QLabel(line, content);
         path->setFont(mono);
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -208,9 +210,10 @@ QWidget* makePrivacyNote(QWidget* parent) {
         makeSymbolLabel(QStringLiteral("lock.shield"), systemColor(SystemColor::green), 16, row), 0,
         Qt::AlignTop);
     auto* text =
-        label(tr("The app runs 100% on this computer by default \u2014 your logs are parsed locally and not "
-                 "uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM "
-                 "endpoint."),
+        label(ImportText::tr(
+                  "The app runs 100% on this computer by default \u2014 your logs are parsed locally and not "
+                  "uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM "
+                  "endpoint."),
               TextStyle::caption, row, secondaryTextColor(row));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
@@ -219,8 +222,9 @@ QWidget* makePrivacyNote(QWidget* parent) {
 
 QLabel* makeAffiliationNote(QWidget* parent) {
     auto* note =
-        label(tr("This tool is not affiliated with Claris International Inc. or FileMaker. It is provided "
-                 "as-is for educational and diagnostic purposes."),
+        label(ImportText::tr(
+                  "This tool is not affiliated with Claris International Inc. or FileMaker. It is provided "
+                  "as-is for educational and diagnostic purposes."),
               TextStyle::caption2, parent, tertiaryTextColor(parent));
     note->setObjectName(QStringLiteral("affiliationNote"));
     note->setWordWrap(true);
@@ -235,9 +239,10 @@ bool showsTranslationNote(const QString& language) {
 QLabel* makeTranslationNote(QWidget* parent) {
     if (!showsTranslationNote(rawValue(installedInterfaceLanguage()))) return nullptr;
     auto* note =
-        label(tr("Quorvane is developed in English. This translation was produced with technology "
-                 "assistance \u2014 if you spot wording or grammar that could be better, please let us know "
-                 "at ") +
+        label(ImportText::tr(
+                  "Quorvane is developed in English. This translation was produced with technology "
+                  "assistance \u2014 if you spot wording or grammar that could be better, please let us know "
+                  "at ") +
                   QLatin1String(kSupportAddress) + QLatin1Char('.'),
               TextStyle::caption2, parent, tertiaryTextColor(parent));
     note->setObjectName(QStringLiteral("translationNote"));

@@ -18,9 +18,9 @@ constexpr double kBadgePadX = 6;
 constexpr double kBadgePadY = 2;
 constexpr double kSpacing = 3;
 
-QString trBadge(const char* text) {
-    return QCoreApplication::translate("Badge", text);
-}
+struct BadgeText {
+    Q_DECLARE_TR_FUNCTIONS(Badge)
+};
 
 QFont badgeFont(const ChartContext& context) {
     QFont font = context.font(TextStyle::caption2);
@@ -37,19 +37,19 @@ Badge Badge::forAccessAction(AccessAction action) {
 Badge Badge::forAccessAction(AccessAction action, bool dark) {
     switch (action) {
     case AccessAction::connect:
-        return {trBadge("Connect"), chartColor(SystemColor::green, dark), {}};
+        return {BadgeText::tr("Connect"), chartColor(SystemColor::green, dark), {}};
     case AccessAction::disconnect:
-        return {trBadge("Disconnect"), chartGray(dark), {}};
+        return {BadgeText::tr("Disconnect"), chartGray(dark), {}};
     case AccessAction::openDatabase:
-        return {trBadge("Open DB"), chartColor(SystemColor::blue, dark), {}};
+        return {BadgeText::tr("Open DB"), chartColor(SystemColor::blue, dark), {}};
     case AccessAction::closeDatabase:
-        return {trBadge("Close DB"), chartColor(SystemColor::orange, dark), {}};
+        return {BadgeText::tr("Close DB"), chartColor(SystemColor::orange, dark), {}};
     case AccessAction::denied:
-        return {trBadge("Denied"), chartColor(SystemColor::red, dark), {}};
+        return {BadgeText::tr("Denied"), chartColor(SystemColor::red, dark), {}};
     case AccessAction::other:
         break;
     }
-    return {trBadge("Other"), chartGray(dark), {}};
+    return {BadgeText::tr("Other"), chartGray(dark), {}};
 }
 
 Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText) {
@@ -59,16 +59,17 @@ Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawTex
 Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText, bool dark) {
     switch (severity) {
     case Severity::information:
-        return {trBadge("Info"), chartColor(SystemColor::blue, dark), QStringLiteral("info.circle")};
+        return {BadgeText::tr("Info"), chartColor(SystemColor::blue, dark), QStringLiteral("info.circle")};
     case Severity::warning:
-        return {trBadge("Warning"), chartColor(SystemColor::orange, dark),
+        return {BadgeText::tr("Warning"), chartColor(SystemColor::orange, dark),
                 QStringLiteral("exclamationmark.triangle")};
     case Severity::error:
-        return {trBadge("Error"), chartColor(SystemColor::red, dark), QStringLiteral("xmark.circle")};
+        return {BadgeText::tr("Error"), chartColor(SystemColor::red, dark), QStringLiteral("xmark.circle")};
     case Severity::other:
         break;
     }
-    return {rawText ? *rawText : trBadge("Other"), chartGray(dark), QStringLiteral("questionmark.circle")};
+    return {rawText ? *rawText : BadgeText::tr("Other"), chartGray(dark),
+            QStringLiteral("questionmark.circle")};
 }
 
 QColor Badge::fillOver(const QColor& background) const {

@@ -19,9 +19,9 @@ TablePrintHandler& handler() {
     return h;
 }
 
-QString trTablePrinting(const char* text) {
-    return QCoreApplication::translate("quorvane::DataTableViewBase", text);
-}
+struct TablePrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::DataTableViewBase)
+};
 
 } // namespace
 
@@ -51,8 +51,8 @@ TablePrintJob makeTablePrintJob(const TableSource& source, const std::vector<std
 std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate) {
     std::vector<PrintPage> pages;
     if (job.rows.empty()) {
-        PrintPage page(PrintPageHeader{job.title, trTablePrinting("0 rows"), printDate});
-        page.addText(trTablePrinting("No rows to print."), printFont(9), Qt::black);
+        PrintPage page(PrintPageHeader{job.title, TablePrintText::tr("0 rows"), printDate});
+        page.addText(TablePrintText::tr("No rows to print."), printFont(9), Qt::black);
         pages.push_back(std::move(page));
         return pages;
     }
@@ -62,7 +62,7 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
             PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
     const double width = SheetGeometry::letter(true).content.width();
     const QString subtitle =
-        trTablePrinting("%1 rows \u2022 %2")
+        TablePrintText::tr("%1 rows \u2022 %2")
             .arg(formatDecimal(static_cast<std::int64_t>(job.rows.size())), job.subtitle);
     return printTablePages(PrintPageHeader{job.title, subtitle, printDate}, QString(),
                            PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);

@@ -16,9 +16,9 @@ constexpr qint64 kReadPiece = 1 << 20;
 // Characters of internal entity expansion allowed per entity reference.
 constexpr int kEntityExpansionLimit = 4096;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DDRParseError", text);
-}
+struct DDRErrorText {
+    Q_DECLARE_TR_FUNCTIONS(DDRParseError)
+};
 
 bool startsWith(QByteArrayView bytes, std::initializer_list<unsigned char> prefix) {
     if (bytes.size() < static_cast<qsizetype>(prefix.size())) return false;
@@ -152,11 +152,11 @@ std::optional<std::int64_t> integer(const QXmlStreamAttributes& attributes, QLat
 QString DDRParseError::message() const {
     switch (kind) {
     case Kind::xmlError:
-        return tr("XML parse error: %1").arg(detail);
+        return DDRErrorText::tr("XML parse error: %1").arg(detail);
     case Kind::invalidFormat:
-        return tr("Not a valid DDR XML file (expected <FMPReport> root element)");
+        return DDRErrorText::tr("Not a valid DDR XML file (expected <FMPReport> root element)");
     case Kind::missingFileElement:
-        return tr("DDR XML missing <File> element");
+        return DDRErrorText::tr("DDR XML missing <File> element");
     case Kind::unreadable:
         return detail;
     }
@@ -236,7 +236,8 @@ DDRReadResult DDRXMLParser::parse(const QString& path) {
 
 DDRReadResult DDRXMLParser::parse(QIODevice& device, const QString& fileName) {
     const auto cannotDecode = [&] {
-        return DDRParseError{DDRParseError::Kind::xmlError, tr("Could not decode XML at %1").arg(fileName)};
+        return DDRParseError{DDRParseError::Kind::xmlError,
+                             DDRErrorText::tr("Could not decode XML at %1").arg(fileName)};
     };
     const auto unreadable = [&] {
         return DDRParseError{DDRParseError::Kind::unreadable, device.errorString()};
@@ -291,7 +292,7 @@ DDRReadResult DDRXMLParser::parse(QIODevice& device, const QString& fileName) {
     if (xml.hasError()) {
         const QString reason = xml.errorString();
         return DDRParseError{DDRParseError::Kind::xmlError,
-                             reason.isEmpty() ? tr("Unknown parse error") : reason};
+                             reason.isEmpty() ? DDRErrorText::tr("Unknown parse error") : reason};
     }
     return finish();
 }

@@ -21,9 +21,9 @@ namespace {
 
 const QString kLoginPath = QStringLiteral("fmi/admin/api/v2/user/auth");
 
-QString trClient(const char* text) {
-    return QCoreApplication::translate("FMAdminAPIClient", text);
-}
+struct AdminClientText {
+    Q_DECLARE_TR_FUNCTIONS(FMAdminAPIClient)
+};
 
 // One line on standard output, written at once.
 void logLine(const QString& line) {
@@ -213,10 +213,11 @@ void FMAdminAPIClient::send(QNetworkRequest request, const QByteArray& verb, con
     connect(reply, &QNetworkReply::finished, this, [this, reply, state, url, done = std::move(done)] {
         reply->deleteLater();
         if (state->timedOut)
-            return done(std::nullopt, FMAdminAPIError::networkError(trClient("The request timed out.")));
-        if (state->tooLarge)
             return done(std::nullopt,
-                        FMAdminAPIError::networkError(trClient("The server's reply is too large.")));
+                        FMAdminAPIError::networkError(AdminClientText::tr("The request timed out.")));
+        if (state->tooLarge)
+            return done(std::nullopt, FMAdminAPIError::networkError(
+                                          AdminClientText::tr("The server's reply is too large.")));
         if (state->untrusted)
             return done(std::nullopt,
                         FMAdminAPIError::sslTrustRequired(

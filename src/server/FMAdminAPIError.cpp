@@ -5,9 +5,9 @@
 namespace quorvane {
 
 namespace {
-QString trError(const char* text) {
-    return QCoreApplication::translate("FMAdminAPIError", text);
-}
+struct AdminErrorText {
+    Q_DECLARE_TR_FUNCTIONS(FMAdminAPIError)
+};
 } // namespace
 
 FMAdminAPIError FMAdminAPIError::serverError(QString code, QString message) {
@@ -50,19 +50,19 @@ FMAdminAPIError FMAdminAPIError::of(Kind kind) {
 QString FMAdminAPIError::message() const {
     switch (kind) {
     case Kind::serverError:
-        return trError("Server error (%1): %2").arg(code, detail);
+        return AdminErrorText::tr("Server error (%1): %2").arg(code, detail);
     case Kind::networkError:
-        return trError("Network error: %1").arg(detail);
+        return AdminErrorText::tr("Network error: %1").arg(detail);
     case Kind::decodingError:
-        return trError("Failed to parse server response: %1").arg(detail);
+        return AdminErrorText::tr("Failed to parse server response: %1").arg(detail);
     case Kind::sslTrustRequired:
-        return trError("The server \"%1\" uses a certificate that is not trusted.").arg(host);
+        return AdminErrorText::tr("The server \"%1\" uses a certificate that is not trusted.").arg(host);
     case Kind::authenticationFailed:
-        return trError("Authentication failed. Check your username and password.");
+        return AdminErrorText::tr("Authentication failed. Check your username and password.");
     case Kind::invalidResponse:
-        return trError("Invalid response from server.");
+        return AdminErrorText::tr("Invalid response from server.");
     case Kind::tokenExpired:
-        return trError("Session expired. Reconnecting...");
+        return AdminErrorText::tr("Session expired. Reconnecting...");
     }
     return {};
 }

@@ -19,9 +19,9 @@ void writeIfChanged(ServerConnectionState* self, T& slot, T value, Signal change
     emit(self->*changed)();
 }
 
-QString trState(const char* text) {
-    return QCoreApplication::translate("ServerConnectionState", text);
-}
+struct ConnectionStateText {
+    Q_DECLARE_TR_FUNCTIONS(ServerConnectionState)
+};
 
 bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
@@ -45,10 +45,11 @@ std::variant<QUrl, QString> serverBaseURL(const QString& normalized) {
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return trState("Invalid server URL.");
+        return ConnectionStateText::tr("Invalid server URL.");
     // The password never travels unencrypted beyond this computer.
     if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
-        return trState("Credentials are only sent over HTTPS. Use an https:// address for this server.");
+        return ConnectionStateText::tr(
+            "Credentials are only sent over HTTPS. Use an https:// address for this server.");
     return url;
 }
 
@@ -232,7 +233,8 @@ void ServerConnectionState::startRefresh() {
 
 void ServerConnectionState::cancelPendingTrust() {
     setTrustPrompt(false, std::nullopt);
-    setStatus(ConnectionStatus::error(trState("Connection cancelled — certificate not trusted.")));
+    setStatus(
+        ConnectionStatus::error(ConnectionStateText::tr("Connection cancelled — certificate not trusted.")));
     forgetPassword();
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr double kPageSpacing = 6;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AIAnalysisPrintPages", text);
-}
+struct AIPrintText {
+    Q_DECLARE_TR_FUNCTIONS(AIAnalysisPrintPages)
+};
 
 void appendSplitAtLineBreaks(QStringList& lines, const QString& text) {
     lines.append(text.split(QLatin1Char('\n')));
@@ -37,8 +37,9 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
         case ChatRole::user:
             // The question an explain action asks is long and generated; the
             // marker says what it was without printing it.
-            lines.append(message.isAutoQuestion ? tr("\u3010 Automated analysis of the current view \u3011")
-                                                : tr("Q: ") + message.content);
+            lines.append(message.isAutoQuestion
+                             ? AIPrintText::tr("\u3010 Automated analysis of the current view \u3011")
+                             : AIPrintText::tr("Q: ") + message.content);
             break;
         case ChatRole::assistant:
             appendSplitAtLineBreaks(lines, message.content);
@@ -92,13 +93,14 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
 
     // Present but empty when no model is chosen: the subtitle line stays.
     const std::optional<QString>& model = aiAssistant->selectedModelName();
-    const QString subtitle = model ? tr("Model: ") + *model : QString();
+    const QString subtitle = model ? AIPrintText::tr("Model: ") + *model : QString();
 
     std::vector<PrintPage> pages;
     const std::vector<QStringList> packed = packAIPrintLines(lines, landscape);
     for (std::size_t i = 0; i < packed.size(); ++i) {
         PrintPage page(
-            PrintPageHeader{i == 0 ? tr("AI Analysis") : tr("AI Analysis (cont.)"), subtitle, printDate},
+            PrintPageHeader{i == 0 ? AIPrintText::tr("AI Analysis") : AIPrintText::tr("AI Analysis (cont.)"),
+                            subtitle, printDate},
             kPageSpacing);
         page.addText(packed[i].join(QLatin1Char('\n')), printFont(9));
         pages.push_back(std::move(page));

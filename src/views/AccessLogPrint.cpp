@@ -1,5 +1,6 @@
 #include "views/AccessLogPrint.h"
 
+#include "analysis/AccessLogAnalysis.h"
 #include "components/Badge.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/PieChart.h"
@@ -17,9 +18,9 @@ namespace quorvane {
 
 namespace {
 
-QString trPrint(const char* text) {
-    return QCoreApplication::translate("quorvane::AccessLogView", text);
-}
+struct AccessPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::AccessLogView)
+};
 
 const QString kDash = QStringLiteral("-");
 const QString kAccessBullet = QStringLiteral(" \u2022 ");
@@ -57,25 +58,40 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     using Column = DataTableColumn<AccessLogEntry>;
     using E = AccessLogEntry;
     std::vector<Column> columns;
-    Column timestamp{trPrint("Timestamp"), &accessTimestampText, false,
+    Column timestamp{AccessPrintText::tr("Timestamp"), &accessTimestampText, false,
                      [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0};
     columns.push_back(std::move(timestamp));
-    Column action{trPrint("Action"), &accessActionText, false, {}, 80.0};
+    Column action{AccessPrintText::tr("Action"), &accessActionText, false, {}, 80.0};
     action.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         Badge::forAccessAction(e.action).paintInCell(painter, rect);
     };
     columns.push_back(std::move(action));
-    columns.push_back(Column{
-        trPrint("Client"), [](const E& e) { return accessOptionalText(e.clientName); }, false, {}, 180.0});
-    columns.push_back(Column{
-        trPrint("Type"), [](const E& e) { return accessOptionalText(e.clientType); }, false, {}, 80.0});
-    columns.push_back(Column{
-        trPrint("Database"), [](const E& e) { return accessOptionalText(e.database); }, false, {}, 150.0});
-    columns.push_back(Column{
-        trPrint("Account"), [](const E& e) { return accessOptionalText(e.accountName); }, false, {}, 100.0});
-    columns.push_back(
-        Column{trPrint("IP"), [](const E& e) { return accessOptionalText(e.ipAddress); }, false, {}, 120.0});
-    columns.push_back(Column{trPrint("Description"),
+    columns.push_back(Column{AccessPrintText::tr("Client"),
+                             [](const E& e) { return accessOptionalText(e.clientName); },
+                             false,
+                             {},
+                             180.0});
+    columns.push_back(Column{AccessPrintText::tr("Type"),
+                             [](const E& e) { return accessOptionalText(e.clientType); },
+                             false,
+                             {},
+                             80.0});
+    columns.push_back(Column{AccessPrintText::tr("Database"),
+                             [](const E& e) { return accessOptionalText(e.database); },
+                             false,
+                             {},
+                             150.0});
+    columns.push_back(Column{AccessPrintText::tr("Account"),
+                             [](const E& e) { return accessOptionalText(e.accountName); },
+                             false,
+                             {},
+                             100.0});
+    columns.push_back(Column{AccessPrintText::tr("IP"),
+                             [](const E& e) { return accessOptionalText(e.ipAddress); },
+                             false,
+                             {},
+                             120.0});
+    columns.push_back(Column{AccessPrintText::tr("Description"),
                              [](const E& e) { return e.description.toQString(); },
                              false,
                              {},
@@ -100,22 +116,26 @@ std::vector<DataTableColumn<DatabaseActivityRow>> databaseActivityPrintColumns()
     using R = DatabaseActivityRow;
     const auto trailing = ColumnAlignment::trailing;
     return {
-        Column{trPrint("Database"), [](const R& r) { return r.databaseName; }, false, {}, 220.0},
-        Column{
-            trPrint("Opens"), [](const R& r) { return QString::number(r.opens); }, false, {}, 70.0, trailing},
-        Column{trPrint("Closes"),
+        Column{AccessPrintText::tr("Database"), [](const R& r) { return r.databaseName; }, false, {}, 220.0},
+        Column{AccessPrintText::tr("Opens"),
+               [](const R& r) { return QString::number(r.opens); },
+               false,
+               {},
+               70.0,
+               trailing},
+        Column{AccessPrintText::tr("Closes"),
                [](const R& r) { return QString::number(r.closes); },
                false,
                {},
                70.0,
                trailing},
-        Column{trPrint("Unique Users"),
+        Column{AccessPrintText::tr("Unique Users"),
                [](const R& r) { return QString::number(r.uniqueUsers.size()); },
                false,
                {},
                90.0,
                trailing},
-        Column{trPrint("Last Accessed"),
+        Column{AccessPrintText::tr("Last Accessed"),
                [](const R& r) { return timeOrDash(r.lastAccessed); },
                false,
                {},
@@ -128,42 +148,51 @@ std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
     using R = UserActivityRow;
     const auto trailing = ColumnAlignment::trailing;
     return {
-        Column{trPrint("Client"), [](const R& r) { return r.clientName; }, false, {}, 160.0},
-        Column{trPrint("Type"), [](const R& r) { return r.lastClientType.value_or(kDash); }, false, {}, 80.0},
-        Column{trPrint("Connections"),
+        Column{AccessPrintText::tr("Client"), [](const R& r) { return r.clientName; }, false, {}, 160.0},
+        Column{AccessPrintText::tr("Type"),
+               [](const R& r) { return r.lastClientType.value_or(kDash); },
+               false,
+               {},
+               80.0},
+        Column{AccessPrintText::tr("Connections"),
                [](const R& r) { return QString::number(r.connections); },
                false,
                {},
                80.0,
                trailing},
-        Column{trPrint("DB Opens"),
+        Column{AccessPrintText::tr("DB Opens"),
                [](const R& r) { return QString::number(r.dbOpens); },
                false,
                {},
                70.0,
                trailing},
-        Column{trPrint("Unique DBs"),
+        Column{AccessPrintText::tr("Unique DBs"),
                [](const R& r) { return QString::number(r.uniqueDBs.size()); },
                false,
                {},
                80.0,
                trailing},
-        Column{trPrint("Denied"),
+        Column{AccessPrintText::tr("Denied"),
                [](const R& r) { return QString::number(r.denied); },
                false,
                {},
                60.0,
                trailing},
-        Column{trPrint("Last Seen"), [](const R& r) { return timeOrDash(r.lastSeen); }, false, {}, 140.0},
+        Column{AccessPrintText::tr("Last Seen"),
+               [](const R& r) { return timeOrDash(r.lastSeen); },
+               false,
+               {},
+               140.0},
     };
 }
 
 QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilters& filters) {
     QStringList parts;
-    parts << trPrint("%1 entries shown").arg(formatDecimal(displayedCount));
-    if (filters.action) parts << trPrint("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
-    if (filters.client) parts << trPrint("Client: %1").arg(*filters.client);
-    if (filters.database) parts << trPrint("Database: %1").arg(*filters.database);
+    parts << AccessPrintText::tr("%1 entries shown").arg(formatDecimal(displayedCount));
+    if (filters.action)
+        parts << AccessPrintText::tr("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
+    if (filters.client) parts << AccessPrintText::tr("Client: %1").arg(*filters.client);
+    if (filters.database) parts << AccessPrintText::tr("Database: %1").arg(*filters.database);
     return parts.join(kAccessBullet);
 }
 
@@ -171,18 +200,19 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     const bool unfiltered = input.filters.isEmpty();
     const std::int64_t displayed = static_cast<std::int64_t>(input.displayedEntries.size());
     const QString subtitle = accessPrintSubtitle(displayed, input.filters);
-    const QString title = trPrint("Access Log");
+    const QString title = AccessPrintText::tr("Access Log");
     std::vector<PrintPage> pages;
 
     // Summary.
     {
         PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
         const AccessSummary& s = input.summary;
-        const QString first = trPrint("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
-                              kAccessBullet + trPrint("Unique users: %1").arg(s.uniqueUsers);
-        const QString second = trPrint("Connections: %1").arg(formatDecimal(s.connectionCount)) +
-                               kAccessBullet + trPrint("Databases: %1").arg(s.uniqueDBs) + kAccessBullet +
-                               trPrint("Denied: %1").arg(s.deniedCount);
+        const QString first =
+            AccessPrintText::tr("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
+            kAccessBullet + AccessPrintText::tr("Unique users: %1").arg(s.uniqueUsers);
+        const QString second = AccessPrintText::tr("Connections: %1").arg(formatDecimal(s.connectionCount)) +
+                               kAccessBullet + AccessPrintText::tr("Databases: %1").arg(s.uniqueDBs) +
+                               kAccessBullet + AccessPrintText::tr("Denied: %1").arg(s.deniedCount);
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
         const double lineHeight = QFontMetricsF(font).height();
@@ -200,7 +230,7 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
             QFont heading = PrintText::defaultFont();
             heading.setPointSizeF(11);
             heading.setWeight(QFont::DemiBold);
-            page.addText(trPrint("Client Types"), heading, Qt::black);
+            page.addText(AccessPrintText::tr("Client Types"), heading, Qt::black);
             auto chart = std::make_shared<PieChart>();
             chart->data = input.clientTypeChartData;
             page.addPainted(220, [chart](QPainter& painter, const QRectF& rect) {
@@ -211,11 +241,14 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     }
 
     if (unfiltered && !input.databaseActivity.empty())
-        appendTablePages(pages, trPrint("Access Log \u2014 Database Activity"), subtitle,
+        appendTablePages(pages, AccessPrintText::tr("Access Log \u2014 Database Activity"), subtitle,
                          databaseActivityPrintColumns(), input.databaseActivity,
                          kAccessActivityRowsPerPrintPage, printDate);
     if (unfiltered && !input.filteredUserActivity.empty())
-        appendTablePages(pages, trPrint("Access Log \u2014 User Activity (%1)").arg(input.activityTypeFilter),
+        appendTablePages(pages,
+                         AccessPrintText::tr("Access Log \u2014 User Activity (%1)")
+                             .arg(input.activityTypeFilter == kAllActivityTypes ? AccessPrintText::tr("All")
+                                                                                : input.activityTypeFilter),
                          subtitle, userActivityPrintColumns(), input.filteredUserActivity,
                          kAccessActivityRowsPerPrintPage, printDate);
 
@@ -228,10 +261,10 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     QString tableSubtitle = subtitle;
     if (displayed > kAccessPrintedEntryLimit)
         tableSubtitle +=
-            kAccessBullet + trPrint("first %1 of %2 entries")
+            kAccessBullet + AccessPrintText::tr("first %1 of %2 entries")
                                 .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
-    appendTablePages(pages, trPrint("Access Log \u2014 Table"), tableSubtitle, accessPrintTableColumns(),
-                     rows, kAccessEntriesPerPrintPage, printDate);
+    appendTablePages(pages, AccessPrintText::tr("Access Log \u2014 Table"), tableSubtitle,
+                     accessPrintTableColumns(), rows, kAccessEntriesPerPrintPage, printDate);
     return pages;
 }
 

@@ -24,6 +24,8 @@ namespace quorvane {
 namespace {
 
 const QString kEmDash = QStringLiteral("\u2014");
+// The client type a picker button stands for, as the log names it.
+constexpr const char* kTypeProperty = "clientType";
 
 QFont sectionFont(const QWidget* w, TextStyle style) {
     return widgetTextFont(w, style);
@@ -170,8 +172,9 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
     headerRow->addLayout(pickerLayout_);
     layout->addLayout(headerRow);
     typeButtons_ = new QButtonGroup(this);
-    connect(typeButtons_, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton* button) { controller_.setActivityTypeFilter(button->text()); });
+    connect(typeButtons_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+        controller_.setActivityTypeFilter(button->property(kTypeProperty).toString());
+    });
 
     empty_ = captionLabel(tr("No user activity data available"), this);
     layout->addWidget(empty_);
@@ -193,13 +196,13 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
 QStringList UserActivitySection::typeOptions() const {
     QStringList options;
     for (QAbstractButton* b : typeButtons_->buttons())
-        options << b->text();
+        options << b->property(kTypeProperty).toString();
     return options;
 }
 
 QString UserActivitySection::checkedType() const {
     QAbstractButton* b = typeButtons_->checkedButton();
-    return b ? b->text() : QString();
+    return b ? b->property(kTypeProperty).toString() : QString();
 }
 
 void UserActivitySection::rebuildPicker() {
@@ -211,7 +214,9 @@ void UserActivitySection::rebuildPicker() {
         }
         for (int i = 0; i < options.size(); ++i) {
             auto* button = new QToolButton(this);
-            button->setText(options[i]); // shown as is, not translated
+            // Client types are shown as the log names them; only "All" is translated.
+            button->setText(options[i] == kAllActivityTypes ? tr("All") : options[i]);
+            button->setProperty(kTypeProperty, options[i]);
             button->setCheckable(true);
             button->setAutoRaise(false);
             button->setFont(sectionFont(this, TextStyle::caption));
@@ -223,7 +228,7 @@ void UserActivitySection::rebuildPicker() {
     const QSignalBlocker blocker(typeButtons_);
     typeButtons_->setExclusive(false);
     for (QAbstractButton* b : typeButtons_->buttons())
-        b->setChecked(b->text() == controller_.activityTypeFilter());
+        b->setChecked(b->property(kTypeProperty).toString() == controller_.activityTypeFilter());
     typeButtons_->setExclusive(true);
 }
 

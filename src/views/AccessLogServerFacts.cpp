@@ -9,9 +9,9 @@ namespace quorvane {
 
 namespace {
 
-QString trFacts(const char* text) {
-    return QCoreApplication::translate("quorvane::AccessLogView", text);
-}
+struct ServerFactsText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::AccessLogView)
+};
 
 const QString kFactsEmDash = QStringLiteral("\u2014");
 
@@ -73,17 +73,20 @@ std::optional<SystemColor> databaseStatusColor(const DatabaseInfo* match) {
 QStringList accessLiveServerItems(const ServerConnectionState& server) {
     QStringList items;
     if (const auto& proGo = server.proGoTimeout()) {
-        const QString timeout = proGo->sessionTimeout
-                                    ? trFacts("%1 min").arg(QString::number(*proGo->sessionTimeout))
-                                    : kFactsEmDash;
-        const QString state = proGo->enabled.value_or(false) ? trFacts("enabled") : trFacts("disabled");
-        items << trFacts("Pro/Go timeout: %1 (%2)").arg(timeout, state);
+        const QString timeout =
+            proGo->sessionTimeout ? ServerFactsText::tr("%1 min").arg(QString::number(*proGo->sessionTimeout))
+                                  : kFactsEmDash;
+        const QString state =
+            proGo->enabled.value_or(false) ? ServerFactsText::tr("enabled") : ServerFactsText::tr("disabled");
+        items << ServerFactsText::tr("Pro/Go timeout: %1 (%2)").arg(timeout, state);
     }
     if (const auto& webDirect = server.webDirectTimeout(); webDirect && webDirect->sessionTimeout)
-        items << trFacts("WebDirect timeout: %1 min").arg(QString::number(*webDirect->sessionTimeout));
+        items << ServerFactsText::tr("WebDirect timeout: %1 min")
+                     .arg(QString::number(*webDirect->sessionTimeout));
     if (const auto& xdbc = server.xdbcConfig())
-        items << trFacts("ODBC/JDBC: %1")
-                     .arg(xdbc->enabled.value_or(false) ? trFacts("Enabled") : trFacts("Disabled"));
+        items << ServerFactsText::tr("ODBC/JDBC: %1")
+                     .arg(xdbc->enabled.value_or(false) ? ServerFactsText::tr("Enabled")
+                                                        : ServerFactsText::tr("Disabled"));
     return items;
 }
 

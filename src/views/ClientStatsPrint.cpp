@@ -16,9 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::ClientStatsView", text);
-}
+struct ClientStatsPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ClientStatsView)
+};
 
 constexpr std::size_t kPrintedBars = 10;
 constexpr std::size_t kPrintedStacks = 8;
@@ -29,12 +29,12 @@ using RawColumn = DataTableColumn<ClientStatsEntry>;
 
 RowColumn rowColumn(const char* label, std::function<QString(const ClientSummaryRow&)> text, double width,
                     std::function<double(const ClientSummaryRow&)> sortValue = {}) {
-    return RowColumn{trView(label), std::move(text), true, std::move(sortValue), width};
+    return RowColumn{ClientStatsPrintText::tr(label), std::move(text), true, std::move(sortValue), width};
 }
 
 RawColumn rawColumn(const char* label, std::function<QString(const ClientStatsEntry&)> text, double width,
                     std::function<double(const ClientStatsEntry&)> sortValue = {}) {
-    return RawColumn{trView(label), std::move(text), true, std::move(sortValue), width};
+    return RawColumn{ClientStatsPrintText::tr(label), std::move(text), true, std::move(sortValue), width};
 }
 
 // A 64-bit field as the sort key of its column.
@@ -69,7 +69,7 @@ std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns
 
 QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     QStringList parts;
-    parts << trView("%1 clients").arg(formatDecimal(state.results->summary.uniqueClients));
+    parts << ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(state.results->summary.uniqueClients));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
@@ -77,7 +77,8 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
 std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns() {
     using R = ClientSummaryRow;
     std::vector<RowColumn> c;
-    c.push_back(RowColumn{trView("Client"), [](const R& r) { return r.client; }, false, {}, 220.0});
+    c.push_back(
+        RowColumn{ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, 220.0});
     c.push_back(rowColumn("Intervals", decimal(&R::count), 70));
     c.push_back(rowColumn("Calls", decimal(&R::calls), 80));
     c.push_back(rowColumn("Elapsed", duration(&R::elapsed), 100, key(&R::elapsed)));
@@ -97,10 +98,14 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
     using E = ClientStatsEntry;
     std::vector<RawColumn> c;
     // Chronological, whatever the locale's date text says.
-    c.push_back(RawColumn{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(RawColumn{ClientStatsPrintText::tr("Timestamp"),
+                          [](const E& e) { return formatDateTime(e.timestamp); }, false,
                           [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(
-        RawColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 200.0});
+    c.push_back(RawColumn{ClientStatsPrintText::tr("Client"),
+                          [](const E& e) { return e.clientName.toQString(); },
+                          false,
+                          {},
+                          200.0});
     c.push_back(rawColumn("Calls", decimal(&E::remoteCalls), 80));
     c.push_back(rawColumn("Elapsed", duration(&E::elapsedTime), 100, key(&E::elapsedTime)));
     c.push_back(rawColumn("Wait", duration(&E::waitTime), 100, key(&E::waitTime)));
@@ -115,10 +120,10 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns() {
 }
 
 QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& s) {
-    return {trView("Unique clients: %1").arg(s.uniqueClients) + printBullet() +
-                trView("Total calls: %1").arg(formatDecimal(s.totalCalls)),
-            trView("Total elapsed: %1").arg(formatDuration(s.totalElapsed)) + printBullet() +
-                trView("Max: %1").arg(formatDuration(s.maxElapsed))};
+    return {ClientStatsPrintText::tr("Unique clients: %1").arg(s.uniqueClients) + printBullet() +
+                ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
+            ClientStatsPrintText::tr("Total elapsed: %1").arg(formatDuration(s.totalElapsed)) +
+                printBullet() + ClientStatsPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed))};
 }
 
 QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClients) {
@@ -127,7 +132,7 @@ QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClien
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
     if (names.size() > kNoticeNames) names.resize(kNoticeNames);
     QStringList shown(names.begin(), names.end());
-    return trView("%1 client(s) with elapsed time > 2 standard deviations above mean: %2")
+    return ClientStatsPrintText::tr("%1 client(s) with elapsed time > 2 standard deviations above mean: %2")
         .arg(QString::number(anomalousClients.size()), shown.join(QStringLiteral(", ")));
 }
 
@@ -136,14 +141,15 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     const QString subtitle = clientStatsPrintSubtitle(state);
     std::vector<PrintPage> pages;
 
-    PrintPage summary(PrintPageHeader{trView("Client Stats"), subtitle, printDate}, 12);
+    PrintPage summary(PrintPageHeader{ClientStatsPrintText::tr("Client Stats"), subtitle, printDate}, 12);
     addPrintLines(summary, clientStatsSummaryPrintLines(r.summary));
     const QString notice = clientStatsAnomalyPrintNotice(r.anomalousClients);
     if (!notice.isEmpty()) {
-        const QString title = QStringLiteral("\u26a0 ") + trView("Anomalous Clients Detected");
+        const QString title =
+            QStringLiteral("\u26a0 ") + ClientStatsPrintText::tr("Anomalous Clients Detected");
         summary.add(PrintNotice(title, notice, chartColor(SystemColor::orange, false)));
     }
-    addPrintSectionTitle(summary, trView("Top Resource Consumers"));
+    addPrintSectionTitle(summary, ClientStatsPrintText::tr("Top Resource Consumers"));
     auto consumers = std::make_shared<BarChart>();
     consumers->data = clientElapsedBars(r.clientSummary, kPrintedBars, std::nullopt);
     consumers->orientation = BarOrientation::horizontal;
@@ -153,8 +159,9 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     addPrintChart(summary, consumers, consumers->preferredHeight(ChartContext::forExport()));
     pages.push_back(std::move(summary));
 
-    PrintPage charts(PrintPageHeader{trView("Client Stats \u2014 Charts"), subtitle, printDate}, 12);
-    addPrintSectionTitle(charts, trView("Top Clients Time Breakdown"));
+    PrintPage charts(
+        PrintPageHeader{ClientStatsPrintText::tr("Client Stats \u2014 Charts"), subtitle, printDate}, 12);
+    addPrintSectionTitle(charts, ClientStatsPrintText::tr("Top Clients Time Breakdown"));
     auto breakdown = std::make_shared<StackedBarChart>();
     breakdown->data = clientTimeBreakdown(r.clientSummary, kPrintedStacks, std::nullopt);
     breakdown->orientation = BarOrientation::horizontal;
@@ -164,23 +171,23 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     breakdown->xValueFormatter = [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); };
     addPrintChart(charts, breakdown, breakdown->preferredHeight(ChartContext::forExport()));
     if (!r.remoteCallsTimeSeries.empty()) {
-        addPrintSectionTitle(charts, trView("Remote Calls Over Time"));
+        addPrintSectionTitle(charts, ClientStatsPrintText::tr("Remote Calls Over Time"));
         auto calls = std::make_shared<TimeSeriesChart>();
         calls->data = r.remoteCallsTimeSeries;
-        calls->yLabel = trView("Calls");
+        calls->yLabel = ClientStatsPrintText::tr("Calls");
         calls->countAxis = true;
         calls->exportFilename = QStringLiteral("Time Series");
         addPrintChart(charts, calls, 220);
     }
     pages.push_back(std::move(charts));
 
-    appendCappedTablePages(pages, trView("Client Stats \u2014 Client Summary"), subtitle,
-                           trView("first %1 of %2 clients"), clientSummaryPrintColumns(), r.clientSummary,
-                           printDate);
+    appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Client Summary"), subtitle,
+                           ClientStatsPrintText::tr("first %1 of %2 clients"), clientSummaryPrintColumns(),
+                           r.clientSummary, printDate);
     if (state.showRawData)
-        appendCappedTablePages(pages, trView("Client Stats \u2014 Raw Statistics"), subtitle,
-                               trView("first %1 of %2 entries"), rawStatisticsPrintColumns(),
-                               state.displayedRawEntries, printDate);
+        appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Raw Statistics"),
+                               subtitle, ClientStatsPrintText::tr("first %1 of %2 entries"),
+                               rawStatisticsPrintColumns(), state.displayedRawEntries, printDate);
     return pages;
 }
 

@@ -20,9 +20,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::EventLogView", text);
-}
+struct EventPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::EventLogView)
+};
 
 const QString kBullet = QStringLiteral(" \u2022 ");
 
@@ -35,13 +35,13 @@ QString orDash(Text text) {
 QString eventLogPrintSubtitle(const EventLogPrintState& state) {
     QStringList parts;
     parts << formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())) +
-                 trView(" entries shown");
+                 EventPrintText::tr(" entries shown");
     if (state.selectedSeverities.size() < kAllSeverities.size()) {
         QStringList names = severityDisplayNames(state.selectedSeverities);
         names.sort();
-        parts << trView("Severity: ") + names.join(QStringLiteral(", "));
+        parts << EventPrintText::tr("Severity: ") + names.join(QStringLiteral(", "));
     }
-    if (state.categoryFilter) parts << trView("Category: ") + displayName(*state.categoryFilter);
+    if (state.categoryFilter) parts << EventPrintText::tr("Category: ") + displayName(*state.categoryFilter);
     if (state.committedRange)
         parts << formatDateTime(state.committedRange->lower) + QStringLiteral(" \u2013 ") +
                      formatDateTime(state.committedRange->upper);
@@ -51,14 +51,17 @@ QString eventLogPrintSubtitle(const EventLogPrintState& state) {
 std::vector<DataTableColumn<EventLogEntry>> eventLogPrintColumns() {
     using Column = DataTableColumn<EventLogEntry>;
     std::vector<Column> c;
-    c.push_back(Column{trView("Timestamp"),
+    c.push_back(Column{EventPrintText::tr("Timestamp"),
                        [](const EventLogEntry& e) { return formatDateTime(e.timestamp); },
                        false,
                        {},
                        150.0});
-    c.push_back(Column{
-        trView("Severity"), [](const EventLogEntry& e) { return orDash(e.severityRaw); }, false, {}, 70.0});
-    c.push_back(Column{trView("Event ID"),
+    c.push_back(Column{EventPrintText::tr("Severity"),
+                       [](const EventLogEntry& e) { return orDash(e.severityRaw); },
+                       false,
+                       {},
+                       70.0});
+    c.push_back(Column{EventPrintText::tr("Event ID"),
                        [](const EventLogEntry& e) { return QString::number(e.eventId); },
                        false,
                        {},
@@ -69,14 +72,17 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogPrintColumns() {
     for (EventCategory category : allEventCategories())
         names[static_cast<std::size_t>(category)] = displayName(category);
     c.push_back(
-        Column{trView("Category"),
+        Column{EventPrintText::tr("Category"),
                [names](const EventLogEntry& e) { return names[static_cast<std::size_t>(e.category)]; },
                false,
                {},
                110.0});
-    c.push_back(
-        Column{trView("Server"), [](const EventLogEntry& e) { return orDash(e.server); }, false, {}, 140.0});
-    c.push_back(Column{trView("Description"),
+    c.push_back(Column{EventPrintText::tr("Server"),
+                       [](const EventLogEntry& e) { return orDash(e.server); },
+                       false,
+                       {},
+                       140.0});
+    c.push_back(Column{EventPrintText::tr("Description"),
                        [](const EventLogEntry& e) { return orDash(e.description); },
                        false,
                        {},
@@ -106,45 +112,58 @@ std::vector<DataTableColumn<ScheduleSummary>> eventSchedulePrintColumns() {
         return [field](const ScheduleSummary& s) { return QString::number(s.*field); };
     };
     std::vector<Column> c;
-    c.push_back(
-        Column{trView("Schedule"), [](const ScheduleSummary& s) { return s.name; }, false, {}, 240.0});
-    c.push_back(
-        Column{trView("Runs"), number(&ScheduleSummary::runs), false, {}, 70.0, ColumnAlignment::trailing});
-    c.push_back(Column{trView("Script Errors"),
+    c.push_back(Column{
+        EventPrintText::tr("Schedule"), [](const ScheduleSummary& s) { return s.name; }, false, {}, 240.0});
+    c.push_back(Column{EventPrintText::tr("Runs"),
+                       number(&ScheduleSummary::runs),
+                       false,
+                       {},
+                       70.0,
+                       ColumnAlignment::trailing});
+    c.push_back(Column{EventPrintText::tr("Script Errors"),
                        number(&ScheduleSummary::scriptErrors),
                        false,
                        {},
                        90.0,
                        ColumnAlignment::trailing});
-    c.push_back(Column{
-        trView("Timeouts"), number(&ScheduleSummary::timeouts), false, {}, 80.0, ColumnAlignment::trailing});
-    c.push_back(Column{
-        trView("Aborted"), number(&ScheduleSummary::aborted), false, {}, 80.0, ColumnAlignment::trailing});
+    c.push_back(Column{EventPrintText::tr("Timeouts"),
+                       number(&ScheduleSummary::timeouts),
+                       false,
+                       {},
+                       80.0,
+                       ColumnAlignment::trailing});
+    c.push_back(Column{EventPrintText::tr("Aborted"),
+                       number(&ScheduleSummary::aborted),
+                       false,
+                       {},
+                       80.0,
+                       ColumnAlignment::trailing});
     return c;
 }
 
 std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const QDateTime& printDate) {
     constexpr double kTargetWidth = 540;
-    const QString title = trView("Event Log");
+    const QString title = EventPrintText::tr("Event Log");
     const QString subtitle = eventLogPrintSubtitle(state);
     const EventSummary& s = state.results->summary;
     std::vector<PrintPage> pages;
 
     PrintPage summary(PrintPageHeader{title, subtitle, printDate}, 12);
     const QFont lineFont = printFont(9);
-    summary.addText(trView("Errors: ") + formatDecimal(s.errorCount) + trView(" \u2022 Warnings: ") +
-                        formatDecimal(s.warningCount) + QLatin1Char('\n') + trView("Server restarts: ") +
-                        QString::number(s.restartCount) + trView(" \u2022 Crashes: ") +
-                        QString::number(s.crashes.size()) + trView(" \u2022 Aborts: ") +
-                        QString::number(s.aborts.size()) + QLatin1Char('\n') + trView("Unique databases: ") +
-                        QString::number(s.uniqueDatabaseCount) + trView(" \u2022 Unique schedules: ") +
-                        QString::number(s.uniqueScheduleCount),
-                    lineFont, Qt::black);
+    summary.addText(
+        EventPrintText::tr("Errors: ") + formatDecimal(s.errorCount) +
+            EventPrintText::tr(" \u2022 Warnings: ") + formatDecimal(s.warningCount) + QLatin1Char('\n') +
+            EventPrintText::tr("Server restarts: ") + QString::number(s.restartCount) +
+            EventPrintText::tr(" \u2022 Crashes: ") + QString::number(s.crashes.size()) +
+            EventPrintText::tr(" \u2022 Aborts: ") + QString::number(s.aborts.size()) + QLatin1Char('\n') +
+            EventPrintText::tr("Unique databases: ") + QString::number(s.uniqueDatabaseCount) +
+            EventPrintText::tr(" \u2022 Unique schedules: ") + QString::number(s.uniqueScheduleCount),
+        lineFont, Qt::black);
     if (!state.filteredTimeline.empty()) {
-        summary.addText(trView("Event Timeline"), printFont(11, QFont::DemiBold), Qt::black);
+        summary.addText(EventPrintText::tr("Event Timeline"), printFont(11, QFont::DemiBold), Qt::black);
         auto chart = std::make_shared<TimeSeriesChart>();
         chart->data = state.filteredTimeline;
-        chart->yLabel = trView("Events");
+        chart->yLabel = EventPrintText::tr("Events");
         chart->countAxis = true;
         chart->chartType = TimeSeriesChart::ChartType::line;
         chart->colorScale = ColorMap{{informationSeriesName(), paletteColor(SystemColor::blue, false)},
@@ -162,7 +181,7 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         // One table of every schedule; a list taller than the sheet continues
         // on further sheets rather than being cut off.
         PrintPage schedules(
-            PrintPageHeader{trView("Event Log \u2014 Server Schedules"), subtitle, printDate});
+            PrintPageHeader{EventPrintText::tr("Event Log \u2014 Server Schedules"), subtitle, printDate});
         schedules.add(
             PrintableTable(eventSchedulePrintColumns(), state.results->scheduleSummaries, kTargetWidth));
         pages.push_back(std::move(schedules));
@@ -179,11 +198,11 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         const QString tableSubtitle =
             total > kEventPrintedEntryLimit
                 ? subtitle + kBullet +
-                      trView("first %1 of %2 entries")
+                      EventPrintText::tr("first %1 of %2 entries")
                           .arg(QString::number(count), formatDecimal(static_cast<std::int64_t>(total)))
                 : subtitle;
         const auto columns = eventLogPrintColumns();
-        const QString tableTitle = trView("Event Log \u2014 Table");
+        const QString tableTitle = EventPrintText::tr("Event Log \u2014 Table");
         std::vector<PrintPage> table =
             printTablePages(PrintPageHeader{tableTitle, tableSubtitle, printDate}, tableSubtitle,
                             PrintableTable(columns, printed, kTargetWidth), kEventRowsPerPrintPage, false);

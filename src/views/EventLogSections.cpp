@@ -18,9 +18,9 @@ namespace quorvane {
 
 namespace {
 
-QString trSections(const char* text) {
-    return QCoreApplication::translate("quorvane::EventLogView", text);
-}
+struct EventSectionText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::EventLogView)
+};
 
 constexpr int kChevronFrame = 13;
 constexpr int kRowSpacing = 8;
@@ -167,28 +167,32 @@ QString eventAlertDetailLine(const EventLogEntry& entry) {
 }
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
-    return new AlertBox(trSections("Process Crashes Detected"),
-                        QString::number(summary.crashes.size()) + trSections(" process crash(es) found"),
+    return new AlertBox(EventSectionText::tr("Process Crashes Detected"),
+                        QString::number(summary.crashes.size()) +
+                            EventSectionText::tr(" process crash(es) found"),
                         AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
 }
 
 AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
-    return new AlertBox(trSections("Schedule Aborts"),
-                        QString::number(summary.aborts.size()) + trSections(" schedule abort(s) detected"),
+    return new AlertBox(EventSectionText::tr("Schedule Aborts"),
+                        EventSectionText::tr("%n schedule abort(s) detected", nullptr,
+                                             static_cast<int>(summary.aborts.size())),
                         AlertBox::AlertSeverity::critical, detailLines(summary.aborts), parent);
 }
 
 AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
     const QString n = QString::number(count);
     if (clustered)
-        return new AlertBox(trSections("Client Disconnect Clustering Detected"),
-                            n + trSections(" disconnect(s) found with 3+ occurring within a 2-minute window, "
-                                           "suggesting a server-side network issue."),
-                            AlertBox::AlertSeverity::warning, std::nullopt, parent);
-    return new AlertBox(trSections("Client Disconnects"),
-                        n + trSections(" disconnect(s) found with no clustering pattern. These appear to be "
-                                       "individual client issues."),
-                        AlertBox::AlertSeverity::info, std::nullopt, parent);
+        return new AlertBox(
+            EventSectionText::tr("Client Disconnect Clustering Detected"),
+            n + EventSectionText::tr(" disconnect(s) found with 3+ occurring within a 2-minute window, "
+                                     "suggesting a server-side network issue."),
+            AlertBox::AlertSeverity::warning, std::nullopt, parent);
+    return new AlertBox(
+        EventSectionText::tr("Client Disconnects"),
+        n + EventSectionText::tr(" disconnect(s) found with no clustering pattern. These appear to be "
+                                 "individual client issues."),
+        AlertBox::AlertSeverity::info, std::nullopt, parent);
 }
 
 // --- top error IDs ------------------------------------------------------------
@@ -204,7 +208,7 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
     QFont medium = caption;
     medium.setWeight(QFont::Medium);
     for (const ErrorEventCount& row : rows) {
-        const QStringList texts = {trSections("Event ") + QString::number(row.eventId),
+        const QStringList texts = {EventSectionText::tr("Event ") + QString::number(row.eventId),
                                    formatDecimal(row.count), row.sample};
         texts_.push_back(texts);
         auto* line = new QHBoxLayout;

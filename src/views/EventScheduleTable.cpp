@@ -19,9 +19,9 @@ namespace quorvane {
 
 namespace {
 
-QString trScheduleTable(const char* text) {
-    return QCoreApplication::translate("quorvane::EventLogView", text);
-}
+struct ScheduleTableText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::EventLogView)
+};
 
 const QString kScheduleDash = QStringLiteral("\u2014");
 constexpr double kLeastNameWidth = 80;
@@ -77,14 +77,15 @@ void EventScheduleTable::setRows(std::vector<ScheduleSummary> rows, bool connect
 std::vector<EventScheduleTable::Column> EventScheduleTable::columns() const {
     const Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<Column> c;
+    c.push_back({ScheduleTableText::tr("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter,
+                 Qt::AlignLeft | Qt::AlignVCenter});
+    if (connected_) c.push_back({ScheduleTableText::tr("Enabled"), 55, trailing, Qt::AlignCenter});
+    c.push_back({ScheduleTableText::tr("Runs"), 60, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Script Errors"), 90, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Timeouts"), 70, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Aborted"), 70, trailing, trailing});
     c.push_back(
-        {trScheduleTable("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter});
-    if (connected_) c.push_back({trScheduleTable("Enabled"), 55, trailing, Qt::AlignCenter});
-    c.push_back({trScheduleTable("Runs"), 60, trailing, trailing});
-    c.push_back({trScheduleTable("Script Errors"), 90, trailing, trailing});
-    c.push_back({trScheduleTable("Timeouts"), 70, trailing, trailing});
-    c.push_back({trScheduleTable("Aborted"), 70, trailing, trailing});
-    c.push_back({trScheduleTable("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
+        {ScheduleTableText::tr("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
     return c;
 }
 
@@ -113,11 +114,11 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
 QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const {
     const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
     const QColor primary = palette().color(QPalette::Text);
-    if (columnTitle == trScheduleTable("Script Errors"))
+    if (columnTitle == ScheduleTableText::tr("Script Errors"))
         return r.scriptErrors > 0 ? textColor(SystemColor::red, palette()) : primary;
-    if (columnTitle == trScheduleTable("Timeouts"))
+    if (columnTitle == ScheduleTableText::tr("Timeouts"))
         return r.timeouts > 0 ? textColor(SystemColor::orange, palette()) : primary;
-    if (columnTitle == trScheduleTable("Aborted"))
+    if (columnTitle == ScheduleTableText::tr("Aborted"))
         return r.aborted > 0 ? textColor(SystemColor::red, palette()) : primary;
     return primary;
 }
@@ -136,7 +137,7 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         need.least = std::ceil(headerMetrics.horizontalAdvance(cols[c].title));
         if (cols[c].width <= 0) continue;
         need.declared = cols[c].width;
-        need.drawn = cols[c].title == trScheduleTable("Enabled");
+        need.drawn = cols[c].title == ScheduleTableText::tr("Enabled");
         widths.clear();
         for (const QStringList& row : texts)
             widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
@@ -231,7 +232,7 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
         for (std::size_t c = 0; c < cols.size(); ++c) {
             const QRect cell(x + kHorizontalPadding, y, widths[c], rowHeight());
             x += widths[c] + 2 * kHorizontalPadding;
-            if (cols[c].title == trScheduleTable("Enabled") && enabled_[r]) {
+            if (cols[c].title == ScheduleTableText::tr("Enabled") && enabled_[r]) {
                 const int s = std::min(cell.height() - 4, 14);
                 const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
                 if (*enabled_[r])

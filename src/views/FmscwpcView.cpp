@@ -26,9 +26,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::FmscwpcView", text);
-}
+struct FmscwpcText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::FmscwpcView)
+};
 
 // The text in the monospaced caption font on at most `lines` lines, the last
 // one cut with an ellipsis, centred in the cell's height.
@@ -69,11 +69,15 @@ std::vector<DataTableColumn<FmscwpcEntry>> fmscwpcTableColumns() {
     using Column = DataTableColumn<FmscwpcEntry>;
     using E = FmscwpcEntry;
     std::vector<Column> c;
-    c.push_back(Column{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
-                       [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(Column{trView("Thread"), [](const E& e) { return e.thread.toQString(); }, false, {}, 160.0});
-    Column frames{
-        trView("Stack Frames"), [](const E& e) { return QString::number(e.stackDepth); }, true, {}, 105.0};
+    c.push_back(Column{FmscwpcText::tr("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); },
+                       false, [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
+    c.push_back(
+        Column{FmscwpcText::tr("Thread"), [](const E& e) { return e.thread.toQString(); }, false, {}, 160.0});
+    Column frames{FmscwpcText::tr("Stack Frames"),
+                  [](const E& e) { return QString::number(e.stackDepth); },
+                  true,
+                  {},
+                  105.0};
     frames.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         const std::optional<QColor> orange =
             e.stackDepth > 0 ? std::optional(textColor(SystemColor::orange, QPalette())) : std::nullopt;
@@ -81,8 +85,11 @@ std::vector<DataTableColumn<FmscwpcEntry>> fmscwpcTableColumns() {
             painter, rect, e.stackDepth > 0 ? QString::number(e.stackDepth) : QStringLiteral("0"), 1, orange);
     };
     c.push_back(std::move(frames));
-    Column message{
-        trView("Message"), [](const E& e) { return e.message.toQString(); }, false, {}, std::nullopt};
+    Column message{FmscwpcText::tr("Message"),
+                   [](const E& e) { return e.message.toQString(); },
+                   false,
+                   {},
+                   std::nullopt};
     message.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         paintMonospacedCell(painter, rect, e.message.toQString(), 2, std::nullopt);
     };
@@ -98,14 +105,14 @@ std::vector<DataTableColumn<FmscwpcEntry>> fmscwpcPrintColumns() {
 
 std::vector<PrintPage> fmscwpcPrintPages(const EntryView<FmscwpcEntry>& entries, const QDateTime& printDate) {
     const FmscwpcSummary summary = computeFmscwpcSummary(entries);
-    const QString title = trView("Web Publishing");
+    const QString title = FmscwpcText::tr("Web Publishing");
     const QString subtitle = formatDecimal(summary.events) + QStringLiteral(" events \u2022 ") +
                              formatDecimal(summary.uniqueThreads) + QStringLiteral(" unique threads");
     std::vector<PrintPage> pages =
         printEntryTablePages(title, subtitle, fmscwpcPrintColumns(), entries, printDate);
     if (pages.empty()) {
         PrintPage empty(PrintPageHeader{title, subtitle, printDate}, 8);
-        empty.addText(trView("No events."), printFont(9), Qt::black);
+        empty.addText(FmscwpcText::tr("No events."), printFont(9), Qt::black);
         pages.push_back(std::move(empty));
     }
     return pages;

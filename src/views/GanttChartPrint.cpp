@@ -14,9 +14,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::GanttChartView", text);
-}
+struct GanttPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::GanttChartView)
+};
 
 constexpr double kTableWidth = 720; // the landscape sheet, so 26 rows of one line each fit
 constexpr double kDayChartHeight = 460;
@@ -33,33 +33,39 @@ ChartContext printContext(const QTimeZone& zone) {
 std::vector<DataTableColumn<GanttSession>> ganttPrintColumns(const QTimeZone& zone) {
     using Column = DataTableColumn<GanttSession>;
     std::vector<Column> c;
-    c.push_back(Column{
-        trView("Type"), [](const GanttSession& s) { return rawValue(s.sessionType); }, false, {}, 70.0});
-    c.push_back(Column{trView("Start"),
+    c.push_back(Column{GanttPrintText::tr("Type"),
+                       [](const GanttSession& s) { return rawValue(s.sessionType); },
+                       false,
+                       {},
+                       70.0});
+    c.push_back(Column{GanttPrintText::tr("Start"),
                        [zone](const GanttSession& s) { return formatDateTime(s.startTime, zone); },
                        false,
                        {},
                        140.0});
-    c.push_back(Column{trView("Duration"),
+    c.push_back(Column{GanttPrintText::tr("Duration"),
                        [](const GanttSession& s) { return s.durationText(); },
                        false,
                        {},
                        80.0,
                        ColumnAlignment::trailing});
-    c.push_back(
-        Column{trView("Status"), [](const GanttSession& s) { return rawValue(s.status); }, false, {}, 90.0});
-    c.push_back(Column{trView("Script / Schedule"),
+    c.push_back(Column{GanttPrintText::tr("Status"),
+                       [](const GanttSession& s) { return rawValue(s.status); },
+                       false,
+                       {},
+                       90.0});
+    c.push_back(Column{GanttPrintText::tr("Script / Schedule"),
                        [](const GanttSession& s) { return s.scheduleName ? *s.scheduleName : s.scriptName; },
                        false,
                        {},
                        200.0});
     c.push_back(
-        Column{trView("Account"),
+        Column{GanttPrintText::tr("Account"),
                [](const GanttSession& s) { return s.accountName ? *s.accountName : QStringLiteral("-"); },
                false,
                {},
                110.0});
-    c.push_back(Column{trView("Databases"),
+    c.push_back(Column{GanttPrintText::tr("Databases"),
                        [](const GanttSession& s) {
                            QStringList names;
                            for (const QString& name : s.databases)
@@ -80,17 +86,18 @@ std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDate
     const QFont lineFont = printFont(9);
     std::vector<PrintPage> pages;
 
-    PrintPage day(
-        PrintPageHeader{trView("Server Activity Timeline \u2014 %1").arg(dayText), summary, printDate}, 10);
+    PrintPage day(PrintPageHeader{GanttPrintText::tr("Server Activity Timeline \u2014 %1").arg(dayText),
+                                  summary, printDate},
+                  10);
     if (counts.scriptingErrors + counts.aborted + counts.running >= 1)
-        day.addText(trView("Problems: %1 scripting error(s), %2 aborted, %3 still running")
+        day.addText(GanttPrintText::tr("Problems: %1 scripting error(s), %2 aborted, %3 still running")
                         .arg(counts.scriptingErrors)
                         .arg(counts.aborted)
                         .arg(counts.running),
                     lineFont, Qt::black);
     const GanttBars bars = ganttBuildBars(sessions, state.day, state.dayStart, state.dayEnd);
     if (bars.bars.empty()) {
-        day.addText(trView("No sessions on this day."), lineFont, Qt::black);
+        day.addText(GanttPrintText::tr("No sessions on this day."), lineFont, Qt::black);
     } else {
         auto chart = makeGanttChart(sessions, bars, state.dayStart, state.dayEnd, false, state.zone);
         const QTimeZone zone = state.zone;
@@ -103,7 +110,9 @@ std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDate
     const auto series = ganttConcurrencySeries(sessions, state.day, state.dayStart);
     if (ganttConcurrencyPeak(series) >= 1) {
         PrintPage concurrency(
-            PrintPageHeader{trView("Server Activity \u2014 Concurrent Sessions"), summary, printDate}, 10);
+            PrintPageHeader{GanttPrintText::tr("Server Activity \u2014 Concurrent Sessions"), summary,
+                            printDate},
+            10);
         auto chart = makeConcurrencyChart(series, state.dayStart, state.dayEnd, false);
         const QTimeZone zone = state.zone;
         concurrency.addPainted(kConcurrencyChartHeight,
@@ -122,8 +131,8 @@ std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDate
             rows.push_back(sessions[i]);
         const auto columns = ganttPrintColumns(state.zone);
         std::vector<PrintPage> table = printTablePages(
-            PrintPageHeader{trView("Server Activity \u2014 Sessions"), summary, printDate}, summary,
-            PrintableTable(columns, rows, kTableWidth), kGanttSessionsPerPrintPage, true);
+            PrintPageHeader{GanttPrintText::tr("Server Activity \u2014 Sessions"), summary, printDate},
+            summary, PrintableTable(columns, rows, kTableWidth), kGanttSessionsPerPrintPage, true);
         pages.insert(pages.end(), std::make_move_iterator(table.begin()),
                      std::make_move_iterator(table.end()));
     }

@@ -24,6 +24,10 @@ namespace quorvane {
 
 namespace {
 
+struct GanttSectionText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::GanttChartView)
+};
+
 GanttGlyph glyphOf(GanttSessionStatus status) {
     switch (status) {
     case GanttSessionStatus::scriptingError:
@@ -143,21 +147,20 @@ void GanttDayNavigator::refresh() {
 // --- cards -------------------------------------------------------------------------------------
 
 void fillGanttSummaryCards(StatCardGrid& grid, const GanttDayCounts& counts, GanttTypeFilter types) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("quorvane::GanttChartView", text);
-    };
     grid.clear();
     const auto card = [&](const QString& title, const char* symbol, SystemColor color, std::int64_t value) {
         grid.addCard(title, QString::fromLatin1(symbol), paletteColor(color))
             ->setValue(QString::number(value));
     };
-    card(tr("Sessions"), "list.bullet", SystemColor::blue, counts.total);
+    card(GanttSectionText::tr("Sessions"), "list.bullet", SystemColor::blue, counts.total);
     if (counts.schedules > 0 && types.contains(GanttSessionType::schedule))
-        card(tr("Schedules"), "calendar.badge.clock", SystemColor::blue, counts.schedules);
+        card(GanttSectionText::tr("Schedules"), "calendar.badge.clock", SystemColor::blue, counts.schedules);
     if (counts.psos > 0 && types.contains(GanttSessionType::psos))
-        card(tr("PSoS"), "gearshape.2", SystemColor::cyan, counts.psos);
-    if (counts.clients > 0) card(tr("Client Sessions"), "person.2", SystemColor::green, counts.clients);
-    if (counts.errors > 0) card(tr("Errors"), "exclamationmark.triangle", SystemColor::red, counts.errors);
+        card(GanttSectionText::tr("PSoS"), "gearshape.2", SystemColor::cyan, counts.psos);
+    if (counts.clients > 0)
+        card(GanttSectionText::tr("Client Sessions"), "person.2", SystemColor::green, counts.clients);
+    if (counts.errors > 0)
+        card(GanttSectionText::tr("Errors"), "exclamationmark.triangle", SystemColor::red, counts.errors);
 }
 
 // --- empty state -------------------------------------------------------------------------------

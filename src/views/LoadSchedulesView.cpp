@@ -30,9 +30,9 @@ namespace quorvane {
 // argument-dependent lookup from PrintableTable).
 namespace {
 
-QString trLoadSchedules(const char* text) {
-    return QCoreApplication::translate("quorvane::LoadSchedulesView", text);
-}
+struct LoadSchedulesText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::LoadSchedulesView)
+};
 
 bool showsRawLine(LoadScheduleStatus status) {
     return status == LoadScheduleStatus::summary || status == LoadScheduleStatus::info;
@@ -43,15 +43,15 @@ bool showsRawLine(LoadScheduleStatus status) {
 LoadScheduleStatusStyle loadScheduleStatusStyle(LoadScheduleStatus status) {
     switch (status) {
     case LoadScheduleStatus::loaded:
-        return {QStringLiteral("Loaded"), QStringLiteral("checkmark.circle.fill")};
+        return {LoadSchedulesText::tr("Loaded"), QStringLiteral("checkmark.circle.fill")};
     case LoadScheduleStatus::missingFile:
-        return {QStringLiteral("Missing File"), QStringLiteral("xmark.circle.fill")};
+        return {LoadSchedulesText::tr("Missing File"), QStringLiteral("xmark.circle.fill")};
     case LoadScheduleStatus::summary:
-        return {QStringLiteral("Summary"), QStringLiteral("info.circle.fill")};
+        return {LoadSchedulesText::tr("Summary"), QStringLiteral("info.circle.fill")};
     case LoadScheduleStatus::info:
         break;
     }
-    return {QStringLiteral("Info"), QStringLiteral("info.circle")};
+    return {LoadSchedulesText::tr("Info"), QStringLiteral("info.circle")};
 }
 
 QColor loadScheduleStatusColor(LoadScheduleStatus status) {
@@ -99,36 +99,36 @@ std::vector<DataTableColumn<LoadSchedulesEntry>> loadSchedulesPrintColumns() {
     const auto orDash = [](OptText t) -> QString { return t ? t.toQString() : QStringLiteral("-"); };
     std::vector<Column> columns;
     columns.push_back(
-        Column{trLoadSchedules("Status"),
+        Column{LoadSchedulesText::tr("Status"),
                [](const LoadSchedulesEntry& e) { return loadScheduleStatusStyle(e.status).label; },
                false,
                {},
                100.0});
-    columns.push_back(Column{trLoadSchedules("Schedule"),
+    columns.push_back(Column{LoadSchedulesText::tr("Schedule"),
                              [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleName); },
                              false,
                              {},
                              200.0});
-    columns.push_back(Column{trLoadSchedules("Type"),
+    columns.push_back(Column{LoadSchedulesText::tr("Type"),
                              [orDash](const LoadSchedulesEntry& e) { return orDash(e.scheduleType); },
                              false,
                              {},
                              140.0});
-    columns.push_back(Column{trLoadSchedules("Detail"), &loadScheduleDetail, false, {}, std::nullopt});
+    columns.push_back(Column{LoadSchedulesText::tr("Detail"), &loadScheduleDetail, false, {}, std::nullopt});
     return columns;
 }
 
 std::vector<PrintPage> loadSchedulesPrintPages(const EntryView<LoadSchedulesEntry>& entries,
                                                const QDateTime& printDate) {
     constexpr double kTargetWidth = 540;
-    const QString title = trLoadSchedules("Load Schedules");
+    const QString title = LoadSchedulesText::tr("Load Schedules");
     const QString subtitle = loadSchedulesPrintSubtitle(summarizeLoadSchedules(entries));
     std::vector<PrintPage> pages;
     if (entries.empty()) {
         PrintPage page(PrintPageHeader{title, subtitle, printDate});
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
-        page.addText(trLoadSchedules("No schedule lines."), font, Qt::black);
+        page.addText(LoadSchedulesText::tr("No schedule lines."), font, Qt::black);
         pages.push_back(std::move(page));
         return pages;
     }
@@ -238,10 +238,10 @@ public:
                               vm.elidedText(value, Qt::ElideRight, std::max(0, content.right() - x)));
             y += cm.height() + kLineSpacing;
         };
-        if (row.hasName) line(trLoadSchedules("Schedule:"), row.scheduleName, medium, text);
-        if (row.hasType) line(trLoadSchedules("Type:"), row.scheduleType, caption, text);
+        if (row.hasName) line(LoadSchedulesText::tr("Schedule:"), row.scheduleName, medium, text);
+        if (row.hasType) line(LoadSchedulesText::tr("Type:"), row.scheduleType, caption, text);
         if (row.hasMissingFile)
-            line(trLoadSchedules("Missing:"), row.missingFile, caption, paletteColor(SystemColor::red));
+            line(LoadSchedulesText::tr("Missing:"), row.missingFile, caption, paletteColor(SystemColor::red));
         if (row.showsRawLine) line({}, row.rawLine, caption, secondary);
         painter->restore();
     }

@@ -12,9 +12,9 @@ namespace quorvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("quorvane::LogCorrelationView", text);
-}
+struct CorrelationPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::LogCorrelationView)
+};
 
 constexpr double kTargetWidth = 540;
 
@@ -61,24 +61,35 @@ private:
 } // namespace
 
 QString logCorrelationPrintName(const LogCorrelationPrintState& state) {
-    return state.printsIncident() ? tr("Log Correlation (Incident)") : tr("Log Correlation");
+    return state.printsIncident() ? CorrelationPrintText::tr("Log Correlation (Incident)")
+                                  : CorrelationPrintText::tr("Log Correlation");
 }
 
 std::vector<DataTableColumn<Incident>> incidentPrintColumns() {
     using Column = DataTableColumn<Incident>;
     std::vector<Column> c;
-    c.push_back(
-        Column{tr("Start"), [](const Incident& i) { return formatDateTime(i.startTime); }, false, {}, 140.0});
-    c.push_back(Column{tr("Duration"), [](const Incident& i) { return i.durationText(); }, false, {}, 90.0});
-    c.push_back(
-        Column{tr("Severity"), [](const Incident& i) { return displayName(i.severity); }, false, {}, 80.0});
-    c.push_back(Column{tr("Anomalies"),
+    c.push_back(Column{CorrelationPrintText::tr("Start"),
+                       [](const Incident& i) { return formatDateTime(i.startTime); },
+                       false,
+                       {},
+                       140.0});
+    c.push_back(Column{CorrelationPrintText::tr("Duration"),
+                       [](const Incident& i) { return i.durationText(); },
+                       false,
+                       {},
+                       90.0});
+    c.push_back(Column{CorrelationPrintText::tr("Severity"),
+                       [](const Incident& i) { return displayName(i.severity); },
+                       false,
+                       {},
+                       80.0});
+    c.push_back(Column{CorrelationPrintText::tr("Anomalies"),
                        [](const Incident& i) { return QString::number(i.anomalies.size()); },
                        false,
                        {},
                        80.0,
                        ColumnAlignment::trailing});
-    c.push_back(Column{tr("Contributing Logs"),
+    c.push_back(Column{CorrelationPrintText::tr("Contributing Logs"),
                        [](const Incident& i) { return contributingLogsText(i); },
                        false,
                        {},
@@ -89,14 +100,31 @@ std::vector<DataTableColumn<Incident>> incidentPrintColumns() {
 std::vector<DataTableColumn<Anomaly>> anomalyPrintColumns() {
     using Column = DataTableColumn<Anomaly>;
     std::vector<Column> c;
-    c.push_back(
-        Column{tr("Time"), [](const Anomaly& a) { return formatDateTime(a.timestamp); }, false, {}, 140.0});
-    c.push_back(
-        Column{tr("Severity"), [](const Anomaly& a) { return displayName(a.severity); }, false, {}, 70.0});
-    c.push_back(Column{tr("Log"), [](const Anomaly& a) { return displayName(a.logType); }, false, {}, 110.0});
-    c.push_back(
-        Column{tr("Type"), [](const Anomaly& a) { return displayName(a.anomalyType); }, false, {}, 130.0});
-    c.push_back(Column{tr("Summary"), [](const Anomaly& a) { return a.summary; }, false, {}, std::nullopt});
+    c.push_back(Column{CorrelationPrintText::tr("Time"),
+                       [](const Anomaly& a) { return formatDateTime(a.timestamp); },
+                       false,
+                       {},
+                       140.0});
+    c.push_back(Column{CorrelationPrintText::tr("Severity"),
+                       [](const Anomaly& a) { return displayName(a.severity); },
+                       false,
+                       {},
+                       70.0});
+    c.push_back(Column{CorrelationPrintText::tr("Log"),
+                       [](const Anomaly& a) { return displayName(a.logType); },
+                       false,
+                       {},
+                       110.0});
+    c.push_back(Column{CorrelationPrintText::tr("Type"),
+                       [](const Anomaly& a) { return displayName(a.anomalyType); },
+                       false,
+                       {},
+                       130.0});
+    c.push_back(Column{CorrelationPrintText::tr("Summary"),
+                       [](const Anomaly& a) { return a.summary; },
+                       false,
+                       {},
+                       std::nullopt});
     return c;
 }
 
@@ -104,13 +132,15 @@ std::vector<PrintPage> incidentListPrintPages(const std::vector<Incident>& incid
                                               const QDateTime& printDate) {
     const QString subtitle = incidentCountText(incidents.size());
     if (incidents.empty()) {
-        PrintPage page(PrintPageHeader{tr("Log Correlation"), subtitle, printDate});
-        page.addText(tr("No incidents detected in the current date range."), printFont(9), Qt::black);
+        PrintPage page(PrintPageHeader{CorrelationPrintText::tr("Log Correlation"), subtitle, printDate});
+        page.addText(CorrelationPrintText::tr("No incidents detected in the current date range."),
+                     printFont(9), Qt::black);
         return {page};
     }
-    return printTablePages(PrintPageHeader{tr("Log Correlation \u2014 Incidents"), subtitle, printDate},
-                           subtitle, PrintableTable(incidentPrintColumns(), incidents, kTargetWidth),
-                           kCorrelationRowsPerPrintPage, false);
+    return printTablePages(
+        PrintPageHeader{CorrelationPrintText::tr("Log Correlation \u2014 Incidents"), subtitle, printDate},
+        subtitle, PrintableTable(incidentPrintColumns(), incidents, kTargetWidth),
+        kCorrelationRowsPerPrintPage, false);
 }
 
 std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t loadedLogTypeCount,
@@ -118,15 +148,18 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
     const QString dateRange = dateRangeText(incident);
     std::vector<PrintPage> pages;
 
-    PrintPage summary(PrintPageHeader{tr("Log Correlation \u2014 Incident"), dateRange, printDate}, 12);
-    summary.addText(
-        tr("Severity: %1 \u2022 Duration: %2").arg(displayName(incident.severity), incident.durationText()) +
-            QLatin1Char('\n') +
-            tr("Anomalies: %1 \u2022 Contributing logs: %2")
-                .arg(QString::number(incident.anomalies.size()), contributingLogsText(incident)),
-        printFont(10), Qt::black);
+    PrintPage summary(
+        PrintPageHeader{CorrelationPrintText::tr("Log Correlation \u2014 Incident"), dateRange, printDate},
+        12);
+    summary.addText(CorrelationPrintText::tr("Severity: %1 \u2022 Duration: %2")
+                            .arg(displayName(incident.severity), incident.durationText()) +
+                        QLatin1Char('\n') +
+                        CorrelationPrintText::tr("Anomalies: %1 \u2022 Contributing logs: %2")
+                            .arg(QString::number(incident.anomalies.size()), contributingLogsText(incident)),
+                    printFont(10), Qt::black);
     if (!incident.anomalies.empty()) {
-        summary.addText(tr("Event Sequence"), printFont(11, QFont::DemiBold), Qt::black);
+        summary.addText(CorrelationPrintText::tr("Event Sequence"), printFont(11, QFont::DemiBold),
+                        Qt::black);
         QStringList lines;
         int n = 0;
         for (const Anomaly& a : eventSequence(incident))
@@ -135,20 +168,21 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
                          displayName(a.logType) + QLatin1Char(']'));
         summary.addText(lines.join(QLatin1Char('\n')), printFont(9), Qt::black);
     }
-    summary.addText(tr("Root Cause Analysis"), printFont(13, QFont::Bold), Qt::black);
+    summary.addText(CorrelationPrintText::tr("Root Cause Analysis"), printFont(13, QFont::Bold), Qt::black);
     const std::vector<MatchedPattern> patterns = matchRootCausePatterns(incident, loadedLogTypeCount);
     if (patterns.empty())
-        summary.addText(tr("No known FMS failure pattern matched. Review the anomaly sequence below for "
-                           "manual analysis."),
+        summary.addText(CorrelationPrintText::tr(
+                            "No known FMS failure pattern matched. Review the anomaly sequence below for "
+                            "manual analysis."),
                         printFont(9), Qt::black);
     QColor yellow(255, 204, 0);
     yellow.setAlphaF(0.10f);
     for (const MatchedPattern& p : patterns) {
         std::vector<std::shared_ptr<PrintText>> texts;
-        texts.push_back(
-            std::make_shared<PrintText>(QStringLiteral("\u25B8 ") + p.title + QStringLiteral("  [") +
-                                            tr("%1 confidence]").arg(localizedConfidence(p.confidence)),
-                                        printFont(11, QFont::DemiBold), Qt::black));
+        texts.push_back(std::make_shared<PrintText>(
+            QStringLiteral("\u25B8 ") + p.title + QStringLiteral("  [") +
+                CorrelationPrintText::tr("%1 confidence]").arg(localizedConfidence(p.confidence)),
+            printFont(11, QFont::DemiBold), Qt::black));
         texts.push_back(std::make_shared<PrintText>(p.description, printFont(9), Qt::black));
         for (const QString& r : p.recommendations)
             texts.push_back(
@@ -157,7 +191,8 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
     }
     const QStringList steps = generalTroubleshootingItems(incident);
     if (!steps.isEmpty()) {
-        summary.addText(tr("General Troubleshooting"), printFont(11, QFont::DemiBold), Qt::black);
+        summary.addText(CorrelationPrintText::tr("General Troubleshooting"), printFont(11, QFont::DemiBold),
+                        Qt::black);
         QStringList lines;
         for (const QString& s : steps)
             lines.append(QStringLiteral("\u2022 ") + s);
@@ -166,9 +201,11 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
     pages.push_back(std::move(summary));
 
     const std::vector<Anomaly> sequence = anomaliesByTime(incident);
-    std::vector<PrintPage> tables = printTablePages(
-        PrintPageHeader{tr("Log Correlation \u2014 Anomaly Sequence"), dateRange, printDate}, dateRange,
-        PrintableTable(anomalyPrintColumns(), sequence, kTargetWidth), kCorrelationRowsPerPrintPage, false);
+    std::vector<PrintPage> tables =
+        printTablePages(PrintPageHeader{CorrelationPrintText::tr("Log Correlation \u2014 Anomaly Sequence"),
+                                        dateRange, printDate},
+                        dateRange, PrintableTable(anomalyPrintColumns(), sequence, kTargetWidth),
+                        kCorrelationRowsPerPrintPage, false);
     pages.insert(pages.end(), std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
     return pages;
 }

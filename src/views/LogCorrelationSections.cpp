@@ -22,9 +22,9 @@ namespace quorvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("quorvane::LogCorrelationView", text);
-}
+struct CorrelationViewText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::LogCorrelationView)
+};
 
 QColor color(SystemColor c) {
     return paletteColor(c);
@@ -362,11 +362,15 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     hh->setSpacing(0);
     const QFont semibold = styleFont(TextStyle::caption, QFont::DemiBold);
     hh->addWidget(cell(QString(), AnomalyTableColumns::disclosure, semibold, Qt::AlignCenter, head));
-    hh->addWidget(cell(tr("Time"), AnomalyTableColumns::time, semibold, Qt::AlignLeft, head));
-    hh->addWidget(cell(tr("Type"), AnomalyTableColumns::type, semibold, Qt::AlignLeft, head));
-    hh->addWidget(cell(tr("Severity"), AnomalyTableColumns::severity, semibold, Qt::AlignLeft, head));
-    hh->addWidget(cell(tr("Summary"), 0, semibold, Qt::AlignLeft, head), 1);
-    hh->addWidget(cell(tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Time"), AnomalyTableColumns::time, semibold, Qt::AlignLeft, head));
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Type"), AnomalyTableColumns::type, semibold, Qt::AlignLeft, head));
+    hh->addWidget(cell(CorrelationViewText::tr("Severity"), AnomalyTableColumns::severity, semibold,
+                       Qt::AlignLeft, head));
+    hh->addWidget(cell(CorrelationViewText::tr("Summary"), 0, semibold, Qt::AlignLeft, head), 1);
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
     table->stack()->addWidget(head);
     table->stack()->addWidget(makeDivider(table));
     for (const Anomaly& a : rows) {
@@ -418,7 +422,7 @@ QWidget* makeEventSequence(const Incident& incident, QWidget* parent) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    v->addWidget(styledLabel(tr("Event Sequence"), TextStyle::headline, QColor(), box));
+    v->addWidget(styledLabel(CorrelationViewText::tr("Event Sequence"), TextStyle::headline, QColor(), box));
     auto* frame = new TintedPanel(box->palette().color(QPalette::Window).lighter(103),
                                   withOpacity(QColor(0, 0, 0), 0.08), 8, 12, 0, box);
     frame->setObjectName(QStringLiteral("eventSequence"));
@@ -470,13 +474,17 @@ QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent) {
     header->addWidget(styledLabel(pattern.title, TextStyle::headline, QColor(), card));
     header->addStretch(1);
     header->addWidget(new BadgeLabel(
-        {tr("Confidence: %1").arg(localizedConfidence(pattern.confidence)), confidence, {}}, card));
+        {CorrelationViewText::tr("Confidence: %1").arg(localizedConfidence(pattern.confidence)),
+         confidence,
+         {}},
+        card));
     card->stack()->addLayout(header);
     auto* description =
         styledLabel(pattern.description, TextStyle::callout, secondaryColor(card->palette()), card);
     description->setWordWrap(true);
     card->stack()->addWidget(description);
-    auto* heading = styledLabel(tr("Recommendations"), TextStyle::subheadline, QColor(), card);
+    auto* heading =
+        styledLabel(CorrelationViewText::tr("Recommendations"), TextStyle::subheadline, QColor(), card);
     QFont f = heading->font();
     f.setWeight(QFont::DemiBold);
     heading->setFont(f);
@@ -493,7 +501,8 @@ QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* paren
     const QColor purple = color(SystemColor::purple);
     auto* box = new TintedPanel(withOpacity(purple, 0.03), withOpacity(purple, 0.2), 8, 12, 8, parent);
     box->setObjectName(QStringLiteral("keyDetails"));
-    box->stack()->addWidget(styledLabel(tr("Key Details"), TextStyle::headline, QColor(), box));
+    box->stack()->addWidget(
+        styledLabel(CorrelationViewText::tr("Key Details"), TextStyle::headline, QColor(), box));
     auto* cards = new QWidget(box);
     auto* grid = new AdaptiveGridLayout(280, 8, 8, cards);
     for (const KeyDetail& d : details) {
@@ -520,7 +529,8 @@ QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* paren
 QWidget* makeGeneralTroubleshootingBox(const Incident& incident, QWidget* parent) {
     auto* box = new TintedPanel(withOpacity(color(SystemColor::blue), 0.05), QColor(), 8, 12, 8, parent);
     box->setObjectName(QStringLiteral("generalTroubleshooting"));
-    box->stack()->addWidget(styledLabel(tr("General Troubleshooting"), TextStyle::headline, QColor(), box));
+    box->stack()->addWidget(
+        styledLabel(CorrelationViewText::tr("General Troubleshooting"), TextStyle::headline, QColor(), box));
     for (const QString& step : generalTroubleshootingItems(incident))
         box->stack()->addWidget(
             symbolRow(QStringLiteral("checkmark.circle"), color(SystemColor::green), step, box));

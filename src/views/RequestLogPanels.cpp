@@ -15,17 +15,17 @@ namespace quorvane {
 
 namespace {
 
-QString trPanel(const char* text) {
-    return QCoreApplication::translate("quorvane::RequestLogView", text);
-}
+struct RequestPanelText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::RequestLogView)
+};
 
 } // namespace
 
 std::vector<RowListColumn> errorCodesTable() {
     return {
-        RowListColumn{trPanel("Code"), 60, Qt::AlignLeft, true},
-        RowListColumn{trPanel("Description"), std::nullopt, Qt::AlignLeft},
-        RowListColumn{trPanel("Count"), 70, Qt::AlignRight, true},
+        RowListColumn{RequestPanelText::tr("Code"), 60, Qt::AlignLeft, true},
+        RowListColumn{RequestPanelText::tr("Description"), std::nullopt, Qt::AlignLeft},
+        RowListColumn{RequestPanelText::tr("Count"), 70, Qt::AlignRight, true},
     };
 }
 
@@ -51,13 +51,13 @@ std::optional<QColor> selectedErrorCodeBackground(std::optional<std::int64_t> se
 QString requestPanelTitle(RequestBreakdown breakdown) {
     switch (breakdown) {
     case RequestBreakdown::account:
-        return trPanel("Account Breakdown");
+        return RequestPanelText::tr("Account Breakdown");
     case RequestBreakdown::database:
-        return trPanel("Database Breakdown");
+        return RequestPanelText::tr("Database Breakdown");
     case RequestBreakdown::ip:
         break;
     }
-    return trPanel("IP Address Breakdown");
+    return RequestPanelText::tr("IP Address Breakdown");
 }
 
 RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown) {
@@ -67,19 +67,22 @@ RequestPanelSpec requestPanelSpec(RequestBreakdown breakdown) {
     setup.maxLines = {2, 2, 1};
     switch (breakdown) {
     case RequestBreakdown::ip:
-        setup.headers = {trPanel("IP Address"), trPanel("Requests"),  trPanel("Errors"),
-                         trPanel("Accounts"),   trPanel("Databases"), trPanel("Methods")};
+        setup.headers = {RequestPanelText::tr("IP Address"), RequestPanelText::tr("Requests"),
+                         RequestPanelText::tr("Errors"),     RequestPanelText::tr("Accounts"),
+                         RequestPanelText::tr("Databases"),  RequestPanelText::tr("Methods")};
         setup.widths = {150, 90, 70, 180, 180, 140};
         setup.monospacedLabel = true;
         break;
     case RequestBreakdown::account:
-        setup.headers = {trPanel("Account"),      trPanel("Requests"),  trPanel("Errors"),
-                         trPanel("IP Addresses"), trPanel("Databases"), trPanel("Methods")};
+        setup.headers = {RequestPanelText::tr("Account"),   RequestPanelText::tr("Requests"),
+                         RequestPanelText::tr("Errors"),    RequestPanelText::tr("IP Addresses"),
+                         RequestPanelText::tr("Databases"), RequestPanelText::tr("Methods")};
         setup.widths = {150, 90, 70, 200, 180, 140};
         break;
     case RequestBreakdown::database:
-        setup.headers = {trPanel("Database"),     trPanel("Requests"), trPanel("Errors"),
-                         trPanel("IP Addresses"), trPanel("Accounts"), trPanel("Methods")};
+        setup.headers = {RequestPanelText::tr("Database"), RequestPanelText::tr("Requests"),
+                         RequestPanelText::tr("Errors"),   RequestPanelText::tr("IP Addresses"),
+                         RequestPanelText::tr("Accounts"), RequestPanelText::tr("Methods")};
         setup.widths = {180, 90, 70, 200, 180, 140};
         break;
     }
@@ -93,12 +96,14 @@ RequestPanelSpec wpePanelSpec(RequestBreakdown breakdown) {
     setup.widths = {150, 90, 70, 200, 140};
     setup.maxLines = {2, 1};
     if (setup.breakdown == RequestBreakdown::ip) {
-        setup.headers = {trPanel("IP Address"), trPanel("Requests"), trPanel("Errors"), trPanel("Accounts"),
-                         trPanel("Modules")};
+        setup.headers = {RequestPanelText::tr("IP Address"), RequestPanelText::tr("Requests"),
+                         RequestPanelText::tr("Errors"), RequestPanelText::tr("Accounts"),
+                         RequestPanelText::tr("Modules")};
         setup.monospacedLabel = true;
     } else {
-        setup.headers = {trPanel("Account"), trPanel("Requests"), trPanel("Errors"), trPanel("IP Addresses"),
-                         trPanel("Modules")};
+        setup.headers = {RequestPanelText::tr("Account"), RequestPanelText::tr("Requests"),
+                         RequestPanelText::tr("Errors"), RequestPanelText::tr("IP Addresses"),
+                         RequestPanelText::tr("Modules")};
     }
     return setup;
 }
@@ -112,14 +117,15 @@ RequestBreakdownPanel::RequestBreakdownPanel(QWidget* parent)
     close_ = new QToolButton(this);
     close_->setAutoRaise(true);
     close_->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"), secondaryColor(palette())));
-    close_->setToolTip(trPanel("Close"));
-    close_->setAccessibleName(trPanel("Close"));
+    close_->setToolTip(RequestPanelText::tr("Close"));
+    close_->setAccessibleName(RequestPanelText::tr("Close"));
     close_->setCursor(Qt::PointingHandCursor);
     titleRow->addWidget(title_);
     titleRow->addStretch(1);
     titleRow->addWidget(close_);
     stack()->addLayout(titleRow);
-    stack()->addWidget(makeSecondaryCaption(trPanel("Click a row to filter the main table"), this));
+    stack()->addWidget(
+        makeSecondaryCaption(RequestPanelText::tr("Click a row to filter the main table"), this));
     list_ = new SelectableRowList({}, kMaximumListHeight, this);
     stack()->addWidget(list_);
     connect(list_, &SelectableRowList::rowClicked, this, &RequestBreakdownPanel::rowClicked);

@@ -17,9 +17,9 @@ namespace quorvane {
 
 namespace {
 
-QString trPrint(const char* text) {
-    return QCoreApplication::translate("quorvane::RequestLogView", text);
-}
+struct RequestPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::RequestLogView)
+};
 
 const QString kBullet = QStringLiteral(" \u2022 ");
 
@@ -36,18 +36,20 @@ void paintMonospaced(QPainter& painter, const QRect& rect, const QString& text) 
 } // namespace
 
 QString requestColumnLabel(const char* label) {
-    return trPrint(label);
+    return RequestPrintText::tr(label);
 }
 
 QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t displayedCount) {
     QStringList parts;
-    parts << trPrint("%1 entries shown").arg(formatDecimal(static_cast<std::int64_t>(displayedCount)));
-    if (filters.errorsOnly) parts << trPrint("Errors only");
+    parts << RequestPrintText::tr("%1 entries shown")
+                 .arg(formatDecimal(static_cast<std::int64_t>(displayedCount)));
+    if (filters.errorsOnly) parts << RequestPrintText::tr("Errors only");
     // Every selection that narrows the printed table is named.
-    if (filters.errorCode) parts << trPrint("Error: %1").arg(fmErrorDisplayText(*filters.errorCode));
-    if (filters.ip) parts << trPrint("IP: %1").arg(*filters.ip);
-    if (filters.account) parts << trPrint("Account: %1").arg(*filters.account);
-    if (filters.database) parts << trPrint("Database: %1").arg(*filters.database);
+    if (filters.errorCode)
+        parts << RequestPrintText::tr("Error: %1").arg(fmErrorDisplayText(*filters.errorCode));
+    if (filters.ip) parts << RequestPrintText::tr("IP: %1").arg(*filters.ip);
+    if (filters.account) parts << RequestPrintText::tr("Account: %1").arg(*filters.account);
+    if (filters.database) parts << RequestPrintText::tr("Database: %1").arg(*filters.database);
     if (filters.range)
         parts << formatDateTime(filters.range->lower) + QStringLiteral(" \u2013 ") +
                      formatDateTime(filters.range->upper);
@@ -58,9 +60,11 @@ std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns()
     using Column = DataTableColumn<RequestErrorCodeRow>;
     using R = RequestErrorCodeRow;
     return {
-        Column{trPrint("Code"), [](const R& r) { return QString::number(r.id); }, false, {}, 80.0},
-        Column{trPrint("Description"), [](const R& r) { return r.description; }, false, {}, 360.0},
-        Column{trPrint("Count"),
+        Column{
+            RequestPrintText::tr("Code"), [](const R& r) { return QString::number(r.id); }, false, {}, 80.0},
+        Column{
+            RequestPrintText::tr("Description"), [](const R& r) { return r.description; }, false, {}, 360.0},
+        Column{RequestPrintText::tr("Count"),
                [](const R& r) { return formatDecimal(r.count); },
                false,
                {},
@@ -85,8 +89,8 @@ PrintPage requestOverviewPage(const RequestPrintInput& input, const QString& sum
         });
     }
     if (!r.timelineSeries.empty()) {
-        addPrintSection(overview, trPrint("Request Timeline"));
-        addPrintTimeline(overview, r.timelineSeries, trPrint("Requests"));
+        addPrintSection(overview, RequestPrintText::tr("Request Timeline"));
+        addPrintTimeline(overview, r.timelineSeries, RequestPrintText::tr("Requests"));
     }
     return overview;
 }
@@ -97,21 +101,21 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
     std::vector<PrintPage> pages;
     PrintPage overview = requestOverviewPage(
         input,
-        trPrint("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
-            trPrint("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
+        RequestPrintText::tr("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
+            RequestPrintText::tr("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
                 .arg(r.summary.uniqueIPs)
                 .arg(r.summary.uniqueAccounts)
                 .arg(r.summary.uniqueDatabases),
-        trPrint("HTTP Methods"), printDate);
+        RequestPrintText::tr("HTTP Methods"), printDate);
     const auto& codes = r.errorCodeRows;
     if (!codes.empty() && codes.size() <= kOverviewErrorCodeLimit) {
-        addPrintSection(overview, trPrint("Error Codes"));
+        addPrintSection(overview, RequestPrintText::tr("Error Codes"));
         overview.add(PrintableTable(requestErrorCodePrintColumns(), codes, kPrintTableWidth));
     }
     pages.push_back(std::move(overview));
 
     if (codes.size() > kOverviewErrorCodeLimit) {
-        const QString title = input.title + QStringLiteral(" \u2014 ") + trPrint("Error Codes");
+        const QString title = input.title + QStringLiteral(" \u2014 ") + RequestPrintText::tr("Error Codes");
         std::vector<PrintPage> codePages =
             printTablePages(PrintPageHeader{title, subtitle, printDate}, subtitle,
                             PrintableTable(requestErrorCodePrintColumns(), codes, kPrintTableWidth),
@@ -128,7 +132,7 @@ std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns() {
         paintMonospaced(painter, rect, e.ipAddress.toQString());
     };
     c.push_back(DataTableColumn<FmdapiEntry>{
-        trPrint("Database"),
+        RequestPrintText::tr("Database"),
         [](const FmdapiEntry& e) { return e.database ? e.database.toQString() : QStringLiteral("-"); },
         false,
         {},
@@ -152,26 +156,44 @@ std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
     using Column = DataTableColumn<WpeEntry>;
     using E = WpeEntry;
     std::vector<Column> c;
-    c.push_back(Column{trPrint("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(Column{RequestPrintText::tr("Timestamp"),
+                       [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(
-        Column{trPrint("Severity"), [](const E& e) { return e.severity.toQString(); }, false, {}, 80.0});
-    Column ip{trPrint("Client IP"), [](const E& e) { return e.clientIP.toQString(); }, false, {}, 120.0};
+    c.push_back(Column{RequestPrintText::tr("Severity"),
+                       [](const E& e) { return e.severity.toQString(); },
+                       false,
+                       {},
+                       80.0});
+    Column ip{RequestPrintText::tr("Client IP"),
+              [](const E& e) { return e.clientIP.toQString(); },
+              false,
+              {},
+              120.0};
     ip.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         paintMonospaced(painter, rect, e.clientIP.toQString());
     };
     c.push_back(std::move(ip));
-    c.push_back(
-        Column{trPrint("Account"), [](const E& e) { return e.accountName.toQString(); }, false, {}, 120.0});
-    c.push_back(
-        Column{trPrint("Module"), [](const E& e) { return e.moduleType.toQString(); }, false, {}, 70.0});
+    c.push_back(Column{RequestPrintText::tr("Account"),
+                       [](const E& e) { return e.accountName.toQString(); },
+                       false,
+                       {},
+                       120.0});
+    c.push_back(Column{RequestPrintText::tr("Module"),
+                       [](const E& e) { return e.moduleType.toQString(); },
+                       false,
+                       {},
+                       70.0});
     // Sorted by the code itself, not by the digits of its text.
-    c.push_back(Column{trPrint("FM Error"), [](const E& e) { return fmErrorDisplayText(e.fmErrorCode); },
-                       false, [](const E& e) { return static_cast<double>(e.fmErrorCode); }, 200.0});
-    c.push_back(Column{trPrint("Bytes"), [](const E& e) { return formatBytes(e.returnBytes); }, false,
-                       [](const E& e) { return static_cast<double>(e.returnBytes); }, 80.0});
-    c.push_back(Column{
-        trPrint("Message"), [](const E& e) { return e.message.toQString(); }, false, {}, std::nullopt});
+    c.push_back(Column{RequestPrintText::tr("FM Error"),
+                       [](const E& e) { return fmErrorDisplayText(e.fmErrorCode); }, false,
+                       [](const E& e) { return static_cast<double>(e.fmErrorCode); }, 200.0});
+    c.push_back(Column{RequestPrintText::tr("Bytes"), [](const E& e) { return formatBytes(e.returnBytes); },
+                       false, [](const E& e) { return static_cast<double>(e.returnBytes); }, 80.0});
+    c.push_back(Column{RequestPrintText::tr("Message"),
+                       [](const E& e) { return e.message.toQString(); },
+                       false,
+                       {},
+                       std::nullopt});
     return c;
 }
 
@@ -185,12 +207,12 @@ std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const Entry
                                      std::size_t windowCount, const QDateTime& printDate) {
     const RequestSummary& s = input.results->summary;
     const QString lines =
-        trPrint("Total requests: %1 \u2022 Errors: %2")
+        RequestPrintText::tr("Total requests: %1 \u2022 Errors: %2")
             .arg(formatDecimal(static_cast<std::int64_t>(windowCount)), formatDecimal(s.errorCount)) +
         QLatin1Char('\n') +
-        trPrint("Unique IPs: %1 \u2022 Accounts: %2").arg(s.uniqueIPs).arg(s.uniqueAccounts);
+        RequestPrintText::tr("Unique IPs: %1 \u2022 Accounts: %2").arg(s.uniqueIPs).arg(s.uniqueAccounts);
     std::vector<PrintPage> pages;
-    pages.push_back(requestOverviewPage(input, lines, trPrint("Modules"), printDate));
+    pages.push_back(requestOverviewPage(input, lines, RequestPrintText::tr("Modules"), printDate));
     std::vector<PrintPage> table = printEntryTablePages(
         input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
         requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate);

@@ -15,9 +15,9 @@ namespace quorvane {
 
 namespace {
 
-QString trPrint(const char* text) {
-    return QCoreApplication::translate("quorvane::ScriptLogView", text);
-}
+struct ScriptPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ScriptLogView)
+};
 
 const QString kDash = QStringLiteral("-");
 
@@ -50,7 +50,7 @@ double timestampSeconds(std::int64_t timestamp) {
 } // namespace
 
 QString scriptPrintTableWord() {
-    return trPrint("Table");
+    return ScriptPrintText::tr("Table");
 }
 
 QString scriptPrintSubtitle(ScriptLogKind kind, const ScriptTableFilters& filters,
@@ -58,12 +58,15 @@ QString scriptPrintSubtitle(ScriptLogKind kind, const ScriptTableFilters& filter
     const bool errors = kind == ScriptLogKind::errors;
     const QString count = formatDecimal(static_cast<std::int64_t>(displayedCount));
     QStringList parts;
-    parts << (errors ? trPrint("%1 errors shown") : trPrint("%1 events shown")).arg(count);
-    if (filters.script) parts << trPrint("Script: %1").arg(*filters.script);
+    parts << (errors ? ScriptPrintText::tr("%1 errors shown") : ScriptPrintText::tr("%1 events shown"))
+                 .arg(count);
+    if (filters.script) parts << ScriptPrintText::tr("Script: %1").arg(*filters.script);
     if (filters.detail)
-        parts << (errors ? trPrint("Step: %1") : trPrint("Schedule: %1")).arg(*filters.detail);
+        parts << (errors ? ScriptPrintText::tr("Step: %1") : ScriptPrintText::tr("Schedule: %1"))
+                     .arg(*filters.detail);
     // Every selection that narrows the printed table is named, the code too.
-    if (filters.errorCode) parts << trPrint("Error: %1").arg(fmErrorDisplayText(*filters.errorCode));
+    if (filters.errorCode)
+        parts << ScriptPrintText::tr("Error: %1").arg(fmErrorDisplayText(*filters.errorCode));
     if (filters.range)
         parts << formatDateTime(filters.range->lower) + QStringLiteral(" \u2013 ") +
                      formatDateTime(filters.range->upper);
@@ -80,7 +83,7 @@ std::vector<PrintPage> scriptChartPages(const ScriptPrintInput& input, const QDa
     }
     pages.push_back(std::move(overview));
 
-    PrintPage charts(PrintPageHeader{input.title + QStringLiteral(" \u2014 ") + trPrint("Charts"),
+    PrintPage charts(PrintPageHeader{input.title + QStringLiteral(" \u2014 ") + ScriptPrintText::tr("Charts"),
                                      input.subtitle, printDate},
                      12);
     if (!input.first.data.empty()) addBarChart(charts, input.first);
@@ -99,28 +102,39 @@ std::vector<DataTableColumn<ScriptErrorEntry>> scriptErrorTableColumns() {
     using Column = DataTableColumn<ScriptErrorEntry>;
     using E = ScriptErrorEntry;
     std::vector<Column> c;
-    c.push_back(Column{trPrint("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(Column{ScriptPrintText::tr("Timestamp"),
+                       [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return timestampSeconds(e.timestamp); }, 175.0});
-    c.push_back(Column{trPrint("File"), [](const E& e) { return e.filename.toQString(); }, false, {}, 140.0});
-    c.push_back(
-        Column{trPrint("Account"), [](const E& e) { return e.username.toQString(); }, false, {}, 120.0});
-    c.push_back(
-        Column{trPrint("Script"), [](const E& e) { return e.scriptName.toQString(); }, false, {}, 190.0});
-    c.push_back(
-        Column{trPrint("Step"), [](const E& e) { return e.scriptStep.toQString(); }, false, {}, 160.0});
     c.push_back(Column{
-        trPrint("Step #"), [](const E& e) { return number(e.scriptStepNumber, QString()); }, true, {}, 60.0});
-    c.push_back(Column{trPrint("Error"),
+        ScriptPrintText::tr("File"), [](const E& e) { return e.filename.toQString(); }, false, {}, 140.0});
+    c.push_back(Column{
+        ScriptPrintText::tr("Account"), [](const E& e) { return e.username.toQString(); }, false, {}, 120.0});
+    c.push_back(Column{ScriptPrintText::tr("Script"),
+                       [](const E& e) { return e.scriptName.toQString(); },
+                       false,
+                       {},
+                       190.0});
+    c.push_back(Column{
+        ScriptPrintText::tr("Step"), [](const E& e) { return e.scriptStep.toQString(); }, false, {}, 160.0});
+    c.push_back(Column{ScriptPrintText::tr("Step #"),
+                       [](const E& e) { return number(e.scriptStepNumber, QString()); },
+                       true,
+                       {},
+                       60.0});
+    c.push_back(Column{ScriptPrintText::tr("Error"),
                        [](const E& e) {
                            return e.errorCode ? fmErrorDisplayText(*e.errorCode) : e.errorCodeRaw.toQString();
                        },
                        false,
                        {},
                        230.0});
-    c.push_back(
-        Column{trPrint("Session"), [](const E& e) { return e.sessionID.toQString(); }, false, {}, 70.0});
     c.push_back(Column{
-        trPrint("Parameter"), [](const E& e) { return e.parameter.toQString(); }, false, {}, std::nullopt});
+        ScriptPrintText::tr("Session"), [](const E& e) { return e.sessionID.toQString(); }, false, {}, 70.0});
+    c.push_back(Column{ScriptPrintText::tr("Parameter"),
+                       [](const E& e) { return e.parameter.toQString(); },
+                       false,
+                       {},
+                       std::nullopt});
     return c;
 }
 
@@ -135,14 +149,19 @@ std::vector<DataTableColumn<ScriptEventEntry>> scriptEventTableColumns() {
     using Column = DataTableColumn<ScriptEventEntry>;
     using E = ScriptEventEntry;
     std::vector<Column> c;
-    c.push_back(Column{trPrint("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(Column{ScriptPrintText::tr("Timestamp"),
+                       [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return timestampSeconds(e.timestamp); }, 170.0});
-    Column code{trPrint("FM Error"), [](const E& e) { return number(e.fmErrorCode, kDash); }, true, {}, 70.0};
+    Column code{ScriptPrintText::tr("FM Error"),
+                [](const E& e) { return number(e.fmErrorCode, kDash); },
+                true,
+                {},
+                70.0};
     code.toolTip = [](const E& e) {
         return e.fmErrorCode ? fmErrorMessage(*e.fmErrorCode).value_or(QString()) : QString();
     };
     c.push_back(std::move(code));
-    c.push_back(Column{trPrint("Error Description"),
+    c.push_back(Column{ScriptPrintText::tr("Error Description"),
                        [](const E& e) {
                            const auto message = e.fmErrorCode ? fmErrorMessage(*e.fmErrorCode) : std::nullopt;
                            return message.value_or(kDash);
@@ -150,18 +169,27 @@ std::vector<DataTableColumn<ScriptEventEntry>> scriptEventTableColumns() {
                        false,
                        {},
                        200.0});
-    c.push_back(Column{trPrint("Count"),
+    c.push_back(Column{ScriptPrintText::tr("Count"),
                        [](const E& e) { return QString::number(e.errorCount.value_or(1)); },
                        true,
                        {},
                        60.0});
+    c.push_back(Column{ScriptPrintText::tr("Schedule / Trigger"),
+                       [](const E& e) { return text(e.scheduleName); },
+                       false,
+                       {},
+                       160.0});
     c.push_back(Column{
-        trPrint("Schedule / Trigger"), [](const E& e) { return text(e.scheduleName); }, false, {}, 160.0});
-    c.push_back(Column{trPrint("Database"), [](const E& e) { return text(e.database); }, false, {}, 140.0});
-    c.push_back(Column{trPrint("Script"), [](const E& e) { return text(e.scriptName); }, false, {}, 160.0});
+        ScriptPrintText::tr("Database"), [](const E& e) { return text(e.database); }, false, {}, 140.0});
     c.push_back(Column{
-        trPrint("Step #"), [](const E& e) { return number(e.scriptStepNumber, kDash); }, true, {}, 55.0});
-    c.push_back(Column{trPrint("Step"), [](const E& e) { return text(e.scriptStep); }, false, {}, 160.0});
+        ScriptPrintText::tr("Script"), [](const E& e) { return text(e.scriptName); }, false, {}, 160.0});
+    c.push_back(Column{ScriptPrintText::tr("Step #"),
+                       [](const E& e) { return number(e.scriptStepNumber, kDash); },
+                       true,
+                       {},
+                       55.0});
+    c.push_back(
+        Column{ScriptPrintText::tr("Step"), [](const E& e) { return text(e.scriptStep); }, false, {}, 160.0});
     return c;
 }
 

@@ -20,17 +20,24 @@
 
 namespace quorvane {
 
+namespace {
+
+struct ConnectionStatusText {
+    Q_DECLARE_TR_FUNCTIONS(ConnectionStatus)
+};
+
+} // namespace
+
 QString connectionStatusText(const ConnectionStatus& status) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ConnectionStatus", text); };
     switch (status.kind) {
     case ConnectionStatus::Kind::disconnected:
-        return tr("Disconnected");
+        return ConnectionStatusText::tr("Disconnected");
     case ConnectionStatus::Kind::connecting:
-        return tr("Connecting...");
+        return ConnectionStatusText::tr("Connecting...");
     case ConnectionStatus::Kind::connected:
-        return tr("Connected");
+        return ConnectionStatusText::tr("Connected");
     case ConnectionStatus::Kind::error:
-        return tr("Error");
+        return ConnectionStatusText::tr("Error");
     }
     return {};
 }

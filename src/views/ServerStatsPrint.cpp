@@ -12,9 +12,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::ServerStatsView", text);
-}
+struct ServerStatsPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ServerStatsView)
+};
 
 using Column = DataTableColumn<StatsEntry>;
 using E = StatsEntry;
@@ -28,16 +28,22 @@ QString rateText(double value) {
 }
 
 Column integerColumn(const char* label, std::int64_t E::*field, double width) {
-    return Column{trView(label), [field](const E& e) { return QString::number(e.*field); }, true, {}, width};
+    return Column{ServerStatsPrintText::tr(label),
+                  [field](const E& e) { return QString::number(e.*field); },
+                  true,
+                  {},
+                  width};
 }
 
 Column rateColumn(const char* label, double E::*field, double width) {
-    return Column{trView(label), [field](const E& e) { return rateText(e.*field); }, true, {}, width};
+    return Column{
+        ServerStatsPrintText::tr(label), [field](const E& e) { return rateText(e.*field); }, true, {}, width};
 }
 
 // A per-call time, sorted by its microseconds (the texts carry different units).
 Column perCallColumn(const char* label, double E::*field, double width) {
-    return Column{trView(label), [field](const E& e) { return perCallDurationText(e.*field); }, true,
+    return Column{ServerStatsPrintText::tr(label),
+                  [field](const E& e) { return perCallDurationText(e.*field); }, true,
                   [field](const E& e) { return e.*field; }, width};
 }
 
@@ -56,7 +62,7 @@ std::shared_ptr<TimeSeriesChart> printedChart(const std::vector<TimeSeriesDataPo
 
 QString serverStatsPrintSubtitle(const ServerStatsPrintState& state) {
     QStringList parts;
-    parts << trView("%1 intervals shown")
+    parts << ServerStatsPrintText::tr("%1 intervals shown")
                  .arg(formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
@@ -77,15 +83,19 @@ std::optional<SystemColor> remoteCallsCellTone(std::int64_t calls) {
 std::vector<DataTableColumn<StatsEntry>> serverStatsTableColumns() {
     std::vector<Column> c;
     // Chronological, whatever the locale's date text says.
-    c.push_back(Column{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(Column{ServerStatsPrintText::tr("Timestamp"),
+                       [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
     c.push_back(integerColumn("Pro", &E::proClients, 45));
     c.push_back(integerColumn("Go", &E::goClients, 40));
     c.push_back(integerColumn("WD", &E::webDirectClients, 40));
     c.push_back(integerColumn("ODBC", &E::odbcClients, 45));
     c.push_back(integerColumn("DBs", &E::openDatabases, 40));
-    Column cache{
-        trView("Cache %"), [](const E& e) { return percentText(e.cacheHitPercent); }, true, {}, 65.0};
+    Column cache{ServerStatsPrintText::tr("Cache %"),
+                 [](const E& e) { return percentText(e.cacheHitPercent); },
+                 true,
+                 {},
+                 65.0};
     cache.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         paintFigureCell(painter, rect, percentText(e.cacheHitPercent), cacheHitCellTone(e.cacheHitPercent));
     };
@@ -117,25 +127,26 @@ std::vector<DataTableColumn<StatsEntry>> serverStatsPrintColumns() {
         c[i].numericSort = false;
         c[i].alignment = i == 0 ? ColumnAlignment::leading : ColumnAlignment::trailing;
     }
-    c[14].label = trView("Disk R");
-    c[15].label = trView("Disk W");
+    c[14].label = ServerStatsPrintText::tr("Disk R");
+    c[15].label = ServerStatsPrintText::tr("Disk W");
     return c;
 }
 
 QStringList serverStatsSummaryPrintLines(const ServerStatsSummary& s, std::int64_t dateWindowCount) {
     const QString bullet = printBullet();
-    return {trView("Intervals: %1").arg(formatDecimal(dateWindowCount)) + bullet +
-                trView("Max open databases: %1").arg(s.maxOpenDatabases) + bullet +
-                trView("Max clients: %1").arg(s.maxClients) + bullet +
-                trView("Max calls/sec: %1").arg(rateText(s.maxCallsSec)),
-            trView("Avg cache hit: %1").arg(percentText(s.avgCacheHit)) + bullet +
-                trView("Min cache hit: %1").arg(percentText(s.minCacheHit))};
+    return {ServerStatsPrintText::tr("Intervals: %1").arg(formatDecimal(dateWindowCount)) + bullet +
+                ServerStatsPrintText::tr("Max open databases: %1").arg(s.maxOpenDatabases) + bullet +
+                ServerStatsPrintText::tr("Max clients: %1").arg(s.maxClients) + bullet +
+                ServerStatsPrintText::tr("Max calls/sec: %1").arg(rateText(s.maxCallsSec)),
+            ServerStatsPrintText::tr("Avg cache hit: %1").arg(percentText(s.avgCacheHit)) + bullet +
+                ServerStatsPrintText::tr("Min cache hit: %1").arg(percentText(s.minCacheHit))};
 }
 
 QStringList serverStatsHealthPrintLines(const ServerStatsSummary& s, const HealthCheckData& h) {
     const QString dot = QStringLiteral("\u2022 ");
-    QStringList lines = {dot + trView("Cache Hit Ratio: %1 (target 100%)").arg(percentText(s.avgCacheHit)),
-                         dot + trView("Peak concurrent remote calls: %1").arg(s.maxRemoteCallsInProgress)};
+    QStringList lines = {
+        dot + ServerStatsPrintText::tr("Cache Hit Ratio: %1 (target 100%)").arg(percentText(s.avgCacheHit)),
+        dot + ServerStatsPrintText::tr("Peak concurrent remote calls: %1").arg(s.maxRemoteCallsInProgress)};
     if (h.showElapsedSpike) lines << dot + h.elapsedSpikeMessage;
     if (h.showCollection) lines << dot + h.collectionMessage;
     if (h.showCoverage) lines << dot + h.coverageMessage;
@@ -147,27 +158,29 @@ std::vector<PrintPage> serverStatsPrintPages(const ServerStatsPrintState& state,
     const QString subtitle = serverStatsPrintSubtitle(state);
     std::vector<PrintPage> pages;
 
-    PrintPage health(PrintPageHeader{trView("Server Stats"), subtitle, printDate}, 10);
+    PrintPage health(PrintPageHeader{ServerStatsPrintText::tr("Server Stats"), subtitle, printDate}, 10);
     addPrintLines(health, serverStatsSummaryPrintLines(r.summary, state.dateWindowCount));
-    addPrintSectionTitle(health, trView("Server Health Assessment"));
+    addPrintSectionTitle(health, ServerStatsPrintText::tr("Server Health Assessment"));
     addPrintLines(health, serverStatsHealthPrintLines(r.summary, r.healthData));
     pages.push_back(std::move(health));
 
     // The y labels print as written; the charts never carry the live server's line.
-    PrintPage charts(PrintPageHeader{trView("Server Stats \u2014 Charts"), subtitle, printDate}, 12);
-    addPrintSectionTitle(charts, trView("Connected Clients Over Time"));
+    PrintPage charts(
+        PrintPageHeader{ServerStatsPrintText::tr("Server Stats \u2014 Charts"), subtitle, printDate}, 12);
+    addPrintSectionTitle(charts, ServerStatsPrintText::tr("Connected Clients Over Time"));
     addPrintChart(charts, printedChart(r.clientChartData, QStringLiteral("Clients")), 220);
-    addPrintSectionTitle(charts, trView("Performance per Call"));
+    addPrintSectionTitle(charts, ServerStatsPrintText::tr("Performance per Call"));
     addPrintChart(charts, printedChart(r.performanceChartData, QStringLiteral("Microseconds")), 220);
     pages.push_back(std::move(charts));
 
-    PrintPage disk(PrintPageHeader{trView("Server Stats \u2014 Disk I/O"), subtitle, printDate}, 12);
-    addPrintSectionTitle(disk, trView("Disk I/O"));
+    PrintPage disk(
+        PrintPageHeader{ServerStatsPrintText::tr("Server Stats \u2014 Disk I/O"), subtitle, printDate}, 12);
+    addPrintSectionTitle(disk, ServerStatsPrintText::tr("Disk I/O"));
     addPrintChart(disk, printedChart(r.diskIOChartData, QStringLiteral("KB/sec")), 240);
     pages.push_back(std::move(disk));
 
-    appendCappedTablePages(pages, trView("Server Stats \u2014 Table"), subtitle,
-                           trView("first %1 of %2 intervals"), serverStatsPrintColumns(),
+    appendCappedTablePages(pages, ServerStatsPrintText::tr("Server Stats \u2014 Table"), subtitle,
+                           ServerStatsPrintText::tr("first %1 of %2 intervals"), serverStatsPrintColumns(),
                            state.displayedEntries, printDate);
     return pages;
 }

@@ -16,6 +16,10 @@ namespace quorvane {
 
 namespace {
 
+struct ServerViewText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ServerView)
+};
+
 const QString kEmDash = QStringLiteral("\u2014");
 constexpr int kTableHeight = 480; // taller lists scroll inside the box
 
@@ -29,10 +33,10 @@ ActivityCell enabledCell(const std::optional<bool>& enabled, const QPalette& pal
         return ActivityCell{
             QString(), std::nullopt,
             symbolIcon(QStringLiteral("checkmark.circle.fill"), paletteColor(SystemColor::green)), false,
-            QCoreApplication::translate("quorvane::ServerView", "Enabled")};
+            ServerViewText::tr("Enabled")};
     return ActivityCell{QString(), std::nullopt,
                         symbolIcon(QStringLiteral("xmark.circle"), secondaryColor(palette)), false,
-                        QCoreApplication::translate("quorvane::ServerView", "Disabled")};
+                        ServerViewText::tr("Disabled")};
 }
 
 } // namespace
@@ -40,13 +44,10 @@ ActivityCell enabledCell(const std::optional<bool>& enabled, const QPalette& pal
 QString databaseSizeText(std::optional<std::int64_t> bytes) {
     // The file style of a byte-count formatter: decimal units (1 KB = 1,000 bytes).
     if (!bytes) return kEmDash;
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("quorvane::ServerView", text);
-    };
     const std::int64_t n = *bytes;
-    if (n <= 0) return tr("Zero KB");
-    if (n == 1) return tr("1 byte");
-    if (n < 1000) return tr("%1 bytes").arg(n);
+    if (n <= 0) return ServerViewText::tr("Zero KB");
+    if (n == 1) return ServerViewText::tr("1 byte");
+    if (n < 1000) return ServerViewText::tr("%1 bytes").arg(n);
     const auto trimmed = [](double value, int decimals) {
         QString text = QString::number(value, 'f', decimals);
         if (text.contains(u'.')) {
@@ -57,9 +58,9 @@ QString databaseSizeText(std::optional<std::int64_t> bytes) {
         return text;
     };
     const auto value = static_cast<double>(n);
-    if (n < 999'500) return tr("%1 KB").arg(trimmed(value / 1e3, 0));
-    if (n < 999'950'000) return tr("%1 MB").arg(trimmed(value / 1e6, 1));
-    return tr("%1 GB").arg(trimmed(value / 1e9, 2));
+    if (n < 999'500) return ServerViewText::tr("%1 KB").arg(trimmed(value / 1e3, 0));
+    if (n < 999'950'000) return ServerViewText::tr("%1 MB").arg(trimmed(value / 1e6, 1));
+    return ServerViewText::tr("%1 GB").arg(trimmed(value / 1e9, 2));
 }
 
 // ---- lists that open and close ------------------------------------------------------------------

@@ -76,43 +76,38 @@ ThresholdPanel::ThresholdPanel(LogCorrelationController& controller, QWidget* pa
     list->setSpacing(14);
     using T = DetectionThresholds;
     const auto duration = [](double v) { return formatDuration(saturatingToInt64(v)); };
-    addSection(list, QStringLiteral("Script Events"), "scroll", SystemColor::purple, [&](QVBoxLayout* rows) {
-        addStepper(rows, QStringLiteral("Min errors per 5 min"), 1, 50, &T::scriptErrorMinCount);
-        addOmitGroup(rows, LogType::scriptEvent, QStringLiteral("errors"));
+    addSection(list, tr("Script Events"), "scroll", SystemColor::purple, [&](QVBoxLayout* rows) {
+        addStepper(rows, tr("Min errors per 5 min"), 1, 50, &T::scriptErrorMinCount);
+        addOmitGroup(rows, LogType::scriptEvent, tr("errors"));
     });
-    addSection(list, QStringLiteral("Event Log"), "list.bullet.rectangle", SystemColor::orange,
+    addSection(list, tr("Event Log"), "list.bullet.rectangle", SystemColor::orange, [&](QVBoxLayout* rows) {
+        addStepper(rows, tr("Error burst min count"), 1, 50, &T::errorBurstMinCount);
+        addStepper(rows, tr("Disconnect cluster min"), 2, 50, &T::disconnectClusterMinCount);
+        addOmitGroup(rows, LogType::event, tr("errors"));
+    });
+    addSection(list, tr("Access Log"), "person.badge.key", SystemColor::green, [&](QVBoxLayout* rows) {
+        addStepper(rows, tr("Access denied min count"), 1, 50, &T::accessDeniedMinCount);
+        addStepper(rows, tr("Mass disconnect min"), 2, 100, &T::massDisconnectMinCount);
+    });
+    addSection(list, tr("Stats"), "chart.xyaxis.line", SystemColor::blue, [&](QVBoxLayout* rows) {
+        addSlider(rows, tr("Sigma multiplier"), 1, 5, 0.5, &T::statsSigma, sigmaText);
+        addSlider(rows, tr("Cache hit warning %"), 80, 100, 1, &T::cacheHitWarning, percentText);
+        addStepper(rows, tr("Remote calls min avg"), 1, 50, &T::remoteCallsMin);
+    });
+    addSection(list, tr("Top Call Stats"), "chart.bar", SystemColor::indigo, [&](QVBoxLayout* rows) {
+        addSlider(rows, tr("Slow call threshold"), 100000, 10000000, 100000, &T::slowCallThresholdMicros,
+                  duration);
+        addSlider(rows, tr("Min slow call %"), 5, 80, 5, &T::slowCallMinPercent, percentText);
+    });
+    addSection(list, tr("Client Stats"), "person.2", SystemColor::teal, [&](QVBoxLayout* rows) {
+        addSlider(rows, tr("Outlier sigma"), 1, 6, 0.5, &T::clientOutlierSigma, sigmaText);
+    });
+    addSection(list, tr("Data API / OData / WPE Errors"), "network", SystemColor::red,
                [&](QVBoxLayout* rows) {
-                   addStepper(rows, QStringLiteral("Error burst min count"), 1, 50, &T::errorBurstMinCount);
-                   addStepper(rows, QStringLiteral("Disconnect cluster min"), 2, 50,
-                              &T::disconnectClusterMinCount);
-                   addOmitGroup(rows, LogType::event, QStringLiteral("errors"));
-               });
-    addSection(
-        list, QStringLiteral("Access Log"), "person.badge.key", SystemColor::green, [&](QVBoxLayout* rows) {
-            addStepper(rows, QStringLiteral("Access denied min count"), 1, 50, &T::accessDeniedMinCount);
-            addStepper(rows, QStringLiteral("Mass disconnect min"), 2, 100, &T::massDisconnectMinCount);
-        });
-    addSection(list, QStringLiteral("Stats"), "chart.xyaxis.line", SystemColor::blue, [&](QVBoxLayout* rows) {
-        addSlider(rows, QStringLiteral("Sigma multiplier"), 1, 5, 0.5, &T::statsSigma, sigmaText);
-        addSlider(rows, QStringLiteral("Cache hit warning %"), 80, 100, 1, &T::cacheHitWarning, percentText);
-        addStepper(rows, QStringLiteral("Remote calls min avg"), 1, 50, &T::remoteCallsMin);
-    });
-    addSection(
-        list, QStringLiteral("Top Call Stats"), "chart.bar", SystemColor::indigo, [&](QVBoxLayout* rows) {
-            addSlider(rows, QStringLiteral("Slow call threshold"), 100000, 10000000, 100000,
-                      &T::slowCallThresholdMicros, duration);
-            addSlider(rows, QStringLiteral("Min slow call %"), 5, 80, 5, &T::slowCallMinPercent, percentText);
-        });
-    addSection(list, QStringLiteral("Client Stats"), "person.2", SystemColor::teal, [&](QVBoxLayout* rows) {
-        addSlider(rows, QStringLiteral("Outlier sigma"), 1, 6, 0.5, &T::clientOutlierSigma, sigmaText);
-    });
-    addSection(list, QStringLiteral("Data API / OData / WPE Errors"), "network", SystemColor::red,
-               [&](QVBoxLayout* rows) {
-                   addSlider(rows, QStringLiteral("Min error rate %"), 5, 80, 5, &T::apiErrorMinPercent,
-                             percentText);
-                   addOmitGroup(rows, LogType::fmdapi, QStringLiteral("Data API errors"));
-                   addOmitGroup(rows, LogType::fmodata, QStringLiteral("OData errors"));
-                   addOmitGroup(rows, LogType::wpe, QStringLiteral("WPE errors"));
+                   addSlider(rows, tr("Min error rate %"), 5, 80, 5, &T::apiErrorMinPercent, percentText);
+                   addOmitGroup(rows, LogType::fmdapi, tr("Data API errors"));
+                   addOmitGroup(rows, LogType::fmodata, tr("OData errors"));
+                   addOmitGroup(rows, LogType::wpe, tr("WPE errors"));
                });
     list->addStretch(1);
     scroll->setWidget(sections);
@@ -271,13 +266,12 @@ void ThresholdPanel::rebuildOmitGroup(OmitGroup& group) {
     group.shown.insert(omitted.begin(), omitted.end());
     for (std::int64_t code : group.shown)
         if (!inList.contains(code))
-            rows.push_back({code, labelOf(code, fmErrorMessage(code).value_or(QStringLiteral("Unknown"))),
+            rows.push_back({code, labelOf(code, fmErrorMessage(code).value_or(tr("Unknown"))),
                             QStringLiteral("\u2014")});
 
     group.box->setVisible(!rows.empty());
-    group.header->setText(omitted.empty()
-                              ? QStringLiteral("Omit %1 (%2 in data)").arg(group.name).arg(listed.size())
-                              : QStringLiteral("Omit %1 (%2 omitted)").arg(group.name).arg(omitted.size()));
+    group.header->setText(omitted.empty() ? tr("Omit %1 (%2 in data)").arg(group.name).arg(listed.size())
+                                          : tr("Omit %1 (%2 omitted)").arg(group.name).arg(omitted.size()));
     QPalette hp = group.header->palette();
     hp.setColor(QPalette::ButtonText, secondaryColor(hp));
     group.header->setPalette(hp);

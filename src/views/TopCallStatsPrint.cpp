@@ -16,9 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::TopCallStatsView", text);
-}
+struct TopCallPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TopCallStatsView)
+};
 
 std::shared_ptr<BarChart> printedBars(const std::vector<BarChartDataPoint>& data, SystemColor color,
                                       ValueFormatter formatter) {
@@ -47,22 +47,22 @@ std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& s
 
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
     QStringList parts;
-    parts << trView("%1 entries shown")
+    parts << TopCallPrintText::tr("%1 entries shown")
                  .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size())));
-    if (state.operationFilter) parts << trView("Operation: %1").arg(*state.operationFilter);
+    if (state.operationFilter) parts << TopCallPrintText::tr("Operation: %1").arg(*state.operationFilter);
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
 
 QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
     const QString bullet = printBullet();
-    return {trView("Primary bottleneck: %1").arg(s.bottleneckName),
-            trView("Avg elapsed: %1").arg(formatDuration(s.avgElapsed)) + bullet +
-                trView("Max: %1").arg(formatDuration(s.maxElapsed)),
-            trView("Slow calls (>250ms): %1").arg(formatDecimal(s.slowCalls)) + bullet +
-                trView("Very slow (>1s): %1 (%2%)")
+    return {TopCallPrintText::tr("Primary bottleneck: %1").arg(s.bottleneckName),
+            TopCallPrintText::tr("Avg elapsed: %1").arg(formatDuration(s.avgElapsed)) + bullet +
+                TopCallPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed)),
+            TopCallPrintText::tr("Slow calls (>250ms): %1").arg(formatDecimal(s.slowCalls)) + bullet +
+                TopCallPrintText::tr("Very slow (>1s): %1 (%2%)")
                     .arg(formatDecimal(s.verySlowCalls), QString::number(s.slowCallPct, 'f', 1)),
-            trView("Unique clients: %1").arg(s.uniqueClients)};
+            TopCallPrintText::tr("Unique clients: %1").arg(s.uniqueClients)};
 }
 
 std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
@@ -71,28 +71,29 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     const QString subtitle = topCallStatsPrintSubtitle(state);
     std::vector<PrintPage> pages;
 
-    PrintPage summary(PrintPageHeader{trView("Top Call Stats"), subtitle, printDate}, 12);
+    PrintPage summary(PrintPageHeader{TopCallPrintText::tr("Top Call Stats"), subtitle, printDate}, 12);
     addPrintLines(summary, topCallStatsSummaryPrintLines(r.summary));
-    addPrintSectionTitle(summary, trView("Time Breakdown"));
+    addPrintSectionTitle(summary, TopCallPrintText::tr("Time Breakdown"));
     auto pie = std::make_shared<PieChart>();
     pie->data = topCallTimeBreakdown(r.summary, false);
     addPrintChart(summary, pie, 200);
-    addPrintSectionTitle(summary, trView("Elapsed Time Trends"));
+    addPrintSectionTitle(summary, TopCallPrintText::tr("Elapsed Time Trends"));
     auto trend = std::make_shared<TimeSeriesChart>();
     trend->data = r.elapsedTimeTrendsData;
-    trend->yLabel = trView("ms");
+    trend->yLabel = TopCallPrintText::tr("ms");
     trend->exportFilename = QStringLiteral("Time Series");
     addPrintChart(summary, trend, 220);
     pages.push_back(std::move(summary));
 
-    PrintPage charts(PrintPageHeader{trView("Top Call Stats \u2014 Charts"), subtitle, printDate}, 12);
-    addPrintSectionTitle(charts,
-                         trView("Top Operations (%1)").arg(operationMetricLabel(state.operationMetric)));
+    PrintPage charts(
+        PrintPageHeader{TopCallPrintText::tr("Top Call Stats \u2014 Charts"), subtitle, printDate}, 12);
+    addPrintSectionTitle(
+        charts, TopCallPrintText::tr("Top Operations (%1)").arg(operationMetricLabel(state.operationMetric)));
     const ValueFormatter formatter =
         state.operationMetric == OperationMetric::calls ? ValueFormatter{} : ValueFormatter{durationAxisText};
     auto operations = printedBars(r.operationData(state.operationMetric), SystemColor::blue, formatter);
     addPrintChart(charts, operations, operations->preferredHeight(ChartContext::forExport()));
-    addPrintSectionTitle(charts, trView("Client Hotspots (by call count)"));
+    addPrintSectionTitle(charts, TopCallPrintText::tr("Client Hotspots (by call count)"));
     auto clients = printedBars(r.clientHotspotsData, SystemColor::purple, {});
     addPrintChart(charts, clients, clients->preferredHeight(ChartContext::forExport()));
     pages.push_back(std::move(charts));
@@ -100,13 +101,14 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     std::vector<TargetSummary> targets = r.topTargetsData;
     rankTargets(targets, kTopTargetCount);
     if (!targets.empty()) {
-        PrintPage page(PrintPageHeader{trView("Top Call Stats \u2014 Top Targets"), subtitle, printDate});
+        PrintPage page(
+            PrintPageHeader{TopCallPrintText::tr("Top Call Stats \u2014 Top Targets"), subtitle, printDate});
         page.add(PrintableTable(topTargetsPrintColumns(state.ddrLookups), targets, kStatsPrintTableWidth));
         pages.push_back(std::move(page));
     }
 
-    appendCappedTablePages(pages, trView("Top Call Stats \u2014 Table"), subtitle,
-                           trView("first %1 of %2 entries"), callPrintColumns(state.ddrLookups),
+    appendCappedTablePages(pages, TopCallPrintText::tr("Top Call Stats \u2014 Table"), subtitle,
+                           TopCallPrintText::tr("first %1 of %2 entries"), callPrintColumns(state.ddrLookups),
                            state.displayEntries, printDate);
     return pages;
 }

@@ -16,9 +16,9 @@ namespace quorvane {
 
 namespace {
 
-QString trView(const char* text) {
-    return QCoreApplication::translate("quorvane::TopCallStatsView", text);
-}
+struct TopCallTableText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TopCallStatsView)
+};
 
 const QString kDash = QStringLiteral("\u2014");
 
@@ -28,7 +28,7 @@ using E = TopCallStatsEntry;
 
 CallColumn figureColumn(const char* label, std::function<QString(const E&)> text, std::int64_t E::*field,
                         double width) {
-    return CallColumn{trView(label), std::move(text), true,
+    return CallColumn{TopCallTableText::tr(label), std::move(text), true,
                       [field](const E& e) { return static_cast<double>(e.*field); }, width};
 }
 
@@ -66,7 +66,7 @@ void encryptionCell(QPainter& painter, const QRect& cell, const TargetSummary& r
     }
     const QColor orange = textColor(SystemColor::orange, palette);
     const QFontMetricsF fm(font);
-    const QString yes = trView("Yes");
+    const QString yes = TopCallTableText::tr("Yes");
     constexpr double kLock = 8 * 96.0 / 72.0; // 8 pt
     const double width = kLock + 2 + fm.horizontalAdvance(yes);
     const double left = cell.center().x() - width / 2;
@@ -93,11 +93,15 @@ void elapsedTimeCell(QPainter& painter, const QRect& cell, const TopCallStatsEnt
 std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr<const DDRLookups> lookups) {
     std::vector<CallColumn> c;
     // Chronological, whatever the locale's date text says.
-    c.push_back(CallColumn{trView("Timestamp"), [](const E& e) { return formatDateTime(e.timestamp); }, false,
+    c.push_back(CallColumn{TopCallTableText::tr("Timestamp"),
+                           [](const E& e) { return formatDateTime(e.timestamp); }, false,
                            [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(CallColumn{
-        trView("Operation"), [](const E& e) { return e.operation.toQString(); }, false, {}, 120.0});
-    c.push_back(CallColumn{trView("Target"),
+    c.push_back(CallColumn{TopCallTableText::tr("Operation"),
+                           [](const E& e) { return e.operation.toQString(); },
+                           false,
+                           {},
+                           120.0});
+    c.push_back(CallColumn{TopCallTableText::tr("Target"),
                            [lookups](const E& e) {
                                return resolveDDRTarget(e.target.toQString(), optionalText(e.database),
                                                        *lookups);
@@ -117,8 +121,11 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
         "Net In", [](const E& e) { return formatBytes(e.networkBytesIn); }, &E::networkBytesIn, 80));
     c.push_back(figureColumn(
         "Net Out", [](const E& e) { return formatBytes(e.networkBytesOut); }, &E::networkBytesOut, 80));
-    c.push_back(
-        CallColumn{trView("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 180.0});
+    c.push_back(CallColumn{TopCallTableText::tr("Client"),
+                           [](const E& e) { return e.clientName.toQString(); },
+                           false,
+                           {},
+                           180.0});
     return c;
 }
 
@@ -133,7 +140,7 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintColumns(std::shared_ptr
 }
 
 QString topTargetLabel(const TargetSummary& row, const DDRLookups& lookups) {
-    if (row.target.isEmpty()) return trView("(no target)");
+    if (row.target.isEmpty()) return TopCallTableText::tr("(no target)");
     return resolveDDRTarget(row.target, row.database, lookups);
 }
 
@@ -151,14 +158,14 @@ const DatabaseInfo* matchingLiveDatabase(const TargetSummary& row, const QList<D
 
 QString decimalFileSizeText(std::int64_t bytes) {
     if (bytes < 0) return kDash;
-    if (bytes == 0) return trView("Zero KB");
-    if (bytes == 1) return trView("1 byte");
-    if (bytes < 1000) return trView("%1 bytes").arg(bytes);
+    if (bytes == 0) return TopCallTableText::tr("Zero KB");
+    if (bytes == 1) return TopCallTableText::tr("1 byte");
+    if (bytes < 1000) return TopCallTableText::tr("%1 bytes").arg(bytes);
     const auto value = static_cast<double>(bytes);
-    if (auto kb = belowThousand(value / 1e3, 0)) return trView("%1 KB").arg(*kb);
-    if (auto mb = belowThousand(value / 1e6, 1)) return trView("%1 MB").arg(*mb);
-    if (auto gb = belowThousand(value / 1e9, 2)) return trView("%1 GB").arg(*gb);
-    return trView("%1 TB").arg(QString::number(value / 1e12, 'f', 2));
+    if (auto kb = belowThousand(value / 1e3, 0)) return TopCallTableText::tr("%1 KB").arg(*kb);
+    if (auto mb = belowThousand(value / 1e6, 1)) return TopCallTableText::tr("%1 MB").arg(*mb);
+    if (auto gb = belowThousand(value / 1e9, 2)) return TopCallTableText::tr("%1 GB").arg(*gb);
+    return TopCallTableText::tr("%1 TB").arg(QString::number(value / 1e12, 'f', 2));
 }
 
 QString fileSizeText(const TargetSummary& row, const QList<DatabaseInfo>& databases) {
@@ -169,7 +176,7 @@ QString fileSizeText(const TargetSummary& row, const QList<DatabaseInfo>& databa
 QString encryptionText(const TargetSummary& row, const QList<DatabaseInfo>& databases) {
     const DatabaseInfo* live = matchingLiveDatabase(row, databases);
     if (!live || !live->isEncrypted) return kDash;
-    return *live->isEncrypted ? trView("Yes") : trView("No");
+    return *live->isEncrypted ? TopCallTableText::tr("Yes") : TopCallTableText::tr("No");
 }
 
 std::vector<DataTableColumn<TargetSummary>>
@@ -177,25 +184,32 @@ topTargetsColumns(std::shared_ptr<const DDRLookups> lookups,
                   const std::optional<QList<DatabaseInfo>>& databases) {
     using R = TargetSummary;
     std::vector<TargetColumn> c;
-    c.push_back(TargetColumn{
-        trView("Target"), [lookups](const R& r) { return topTargetLabel(r, *lookups); }, false, {}, 400.0});
-    c.push_back(TargetColumn{trView("Calls"), callCountText, true,
+    c.push_back(TargetColumn{TopCallTableText::tr("Target"),
+                             [lookups](const R& r) { return topTargetLabel(r, *lookups); },
+                             false,
+                             {},
+                             400.0});
+    c.push_back(TargetColumn{TopCallTableText::tr("Calls"), callCountText, true,
                              [](const R& r) { return static_cast<double>(r.calls); }, 80.0,
                              ColumnAlignment::trailing});
-    c.push_back(TargetColumn{
-        trView("Total Elapsed"), [](const R& r) { return formatDuration(r.totalElapsed); }, true,
-        [](const R& r) { return static_cast<double>(r.totalElapsed); }, 110.0, ColumnAlignment::trailing});
+    c.push_back(TargetColumn{TopCallTableText::tr("Total Elapsed"),
+                             [](const R& r) { return formatDuration(r.totalElapsed); }, true,
+                             [](const R& r) { return static_cast<double>(r.totalElapsed); }, 110.0,
+                             ColumnAlignment::trailing});
     if (databases) {
         const auto list = std::make_shared<const QList<DatabaseInfo>>(*databases);
-        c.push_back(TargetColumn{trView("File Size"),
+        c.push_back(TargetColumn{TopCallTableText::tr("File Size"),
                                  [list](const R& r) { return fileSizeText(r, *list); },
                                  false,
                                  {},
                                  90.0,
                                  ColumnAlignment::trailing});
-        TargetColumn encrypted{
-            trView("Encrypted"),    [list](const R& r) { return encryptionText(r, *list); }, false, {}, 70.0,
-            ColumnAlignment::center};
+        TargetColumn encrypted{TopCallTableText::tr("Encrypted"),
+                               [list](const R& r) { return encryptionText(r, *list); },
+                               false,
+                               {},
+                               70.0,
+                               ColumnAlignment::center};
         encrypted.renderView = [list](QPainter& painter, const QRect& cell, const R& r) {
             encryptionCell(painter, cell, r, *list);
         };

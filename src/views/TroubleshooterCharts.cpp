@@ -15,9 +15,9 @@ namespace quorvane {
 
 namespace {
 
-QString trT(const char* text) {
-    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
-}
+struct TroubleshooterChartText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
+};
 
 constexpr double kElapsedFloor = 100;
 
@@ -93,15 +93,16 @@ SpikeTimeChart elapsedChart(const SpikeDetection& d, double top) {
     c.yMin = kElapsedFloor;
     c.yMax = std::max(top, kElapsedFloor * 10);
     c.yTickLabel = [](double v) { return formatDuration(saturatingToInt64(v)); };
-    c.yTitle = trT("Elapsed per Call (log)");
+    c.yTitle = TroubleshooterChartText::tr("Elapsed per Call (log)");
     c.height = 250;
     if (d.median > 0)
-        c.rules.push_back({d.median,
-                           SystemColor::green,
-                           0.5,
-                           {4, 4},
-                           trT("Median: ") + formatDuration(saturatingToInt64(d.median)),
-                           RuleLabelPlacement::aboveTrailing});
+        c.rules.push_back(
+            {d.median,
+             SystemColor::green,
+             0.5,
+             {4, 4},
+             TroubleshooterChartText::tr("Median: ") + formatDuration(saturatingToInt64(d.median)),
+             RuleLabelPlacement::aboveTrailing});
     c.rules.push_back({spikeThreshold(d.median), SystemColor::red, 0.4, {2, 2}, {}, {}});
     for (const HotSpot& h : d.hotSpots)
         c.spans.push_back({h.startTime, h.endTime, h.peakElapsed});
@@ -151,7 +152,7 @@ SpikeTimeChart remoteCallsChart(const SpikeDetection& d) {
     c.area = true;
     c.yMin = 0;
     c.yMax = remoteCallsChartTop(d.remoteCallsSeries);
-    c.yTitle = trT("Count");
+    c.yTitle = TroubleshooterChartText::tr("Count");
     if (d.p95RemoteCallsInProgress > 0)
         c.rules.push_back({d.p95RemoteCallsInProgress,
                            SystemColor::orange,

@@ -22,9 +22,9 @@ namespace quorvane {
 
 namespace {
 
-QString trT(const char* text) {
-    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
-}
+struct TroubleshooterPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
+};
 
 constexpr double kTargetWidth = 540;
 
@@ -62,64 +62,77 @@ void addTablePages(std::vector<PrintPage>& pages, const std::vector<Row>& rows, 
 
 std::vector<DataTableColumn<HotSpot>> spikePrintColumns() {
     using Column = DataTableColumn<HotSpot>;
-    return {
-        Column{trT("Start"), [](const HotSpot& h) { return formatDateTime(h.startTime); }, false, {}, 150.0},
-        Column{trT("Peak Elapsed"),
-               [](const HotSpot& h) { return durationOf(h.peakElapsed); },
-               false,
-               {},
-               100.0,
-               ColumnAlignment::trailing},
-        Column{trT("Avg Elapsed"),
-               [](const HotSpot& h) { return durationOf(h.avgElapsed); },
-               false,
-               {},
-               100.0,
-               ColumnAlignment::trailing},
-        Column{trT("Entries"),
-               [](const HotSpot& h) { return QString::number(h.entryCount); },
-               false,
-               {},
-               70.0,
-               ColumnAlignment::trailing},
-        Column{trT("Bottleneck"), [](const HotSpot& h) { return h.bottleneck; }, false, {}, 90.0}};
+    return {Column{TroubleshooterPrintText::tr("Start"),
+                   [](const HotSpot& h) { return formatDateTime(h.startTime); },
+                   false,
+                   {},
+                   150.0},
+            Column{TroubleshooterPrintText::tr("Peak Elapsed"),
+                   [](const HotSpot& h) { return durationOf(h.peakElapsed); },
+                   false,
+                   {},
+                   100.0,
+                   ColumnAlignment::trailing},
+            Column{TroubleshooterPrintText::tr("Avg Elapsed"),
+                   [](const HotSpot& h) { return durationOf(h.avgElapsed); },
+                   false,
+                   {},
+                   100.0,
+                   ColumnAlignment::trailing},
+            Column{TroubleshooterPrintText::tr("Entries"),
+                   [](const HotSpot& h) { return QString::number(h.entryCount); },
+                   false,
+                   {},
+                   70.0,
+                   ColumnAlignment::trailing},
+            Column{TroubleshooterPrintText::tr("Bottleneck"),
+                   [](const HotSpot& h) { return h.bottleneck; },
+                   false,
+                   {},
+                   90.0}};
 }
 
 std::vector<DataTableColumn<ClientAggregate>> clientPrintColumns() {
     using C = ClientAggregate;
     using Column = DataTableColumn<C>;
-    return {Column{trT("Client"), [](const C& c) { return c.clientName; }, false, {}, 200.0},
-            Column{trT("Calls"),
-                   [](const C& c) { return formatDecimal(c.totalCalls); },
-                   false,
-                   {},
-                   80.0,
-                   ColumnAlignment::trailing},
-            Column{trT("Elapsed"),
-                   [](const C& c) { return formatDuration(c.totalElapsed); },
-                   false,
-                   {},
-                   100.0,
-                   ColumnAlignment::trailing},
-            Column{trT("Wait"),
-                   [](const C& c) { return formatDuration(c.totalWait); },
-                   false,
-                   {},
-                   90.0,
-                   ColumnAlignment::trailing},
-            Column{trT("I/O"),
-                   [](const C& c) { return formatDuration(c.totalIO); },
-                   false,
-                   {},
-                   90.0,
-                   ColumnAlignment::trailing}};
+    return {
+        Column{
+            TroubleshooterPrintText::tr("Client"), [](const C& c) { return c.clientName; }, false, {}, 200.0},
+        Column{TroubleshooterPrintText::tr("Calls"),
+               [](const C& c) { return formatDecimal(c.totalCalls); },
+               false,
+               {},
+               80.0,
+               ColumnAlignment::trailing},
+        Column{TroubleshooterPrintText::tr("Elapsed"),
+               [](const C& c) { return formatDuration(c.totalElapsed); },
+               false,
+               {},
+               100.0,
+               ColumnAlignment::trailing},
+        Column{TroubleshooterPrintText::tr("Wait"),
+               [](const C& c) { return formatDuration(c.totalWait); },
+               false,
+               {},
+               90.0,
+               ColumnAlignment::trailing},
+        Column{TroubleshooterPrintText::tr("I/O"),
+               [](const C& c) { return formatDuration(c.totalIO); },
+               false,
+               {},
+               90.0,
+               ColumnAlignment::trailing}};
 }
 
 std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<const DDRLookups> lookups) {
     using E = TopCallStatsEntry;
     using Column = DataTableColumn<E>;
-    return {Column{trT("Operation"), [](const E& e) { return e.operation.toQString(); }, false, {}, 110.0},
-            Column{trT("Target"),
+    return {Column{TroubleshooterPrintText::tr("Operation"),
+                   [](const E& e) { return e.operation.toQString(); },
+                   false,
+                   {},
+                   110.0},
+            Column{TroubleshooterPrintText::tr("Target"),
                    [lookups](const E& e) {
                        const auto database = e.database.has_value()
                                                  ? std::optional<QString>(e.database.value().toQString())
@@ -129,25 +142,29 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<c
                    false,
                    {},
                    300.0},
-            Column{trT("Elapsed"),
+            Column{TroubleshooterPrintText::tr("Elapsed"),
                    [](const E& e) { return formatDuration(e.elapsedTime); },
                    false,
                    {},
                    80.0,
                    ColumnAlignment::trailing},
-            Column{trT("Wait"),
+            Column{TroubleshooterPrintText::tr("Wait"),
                    [](const E& e) { return formatDuration(e.waitTime); },
                    false,
                    {},
                    70.0,
                    ColumnAlignment::trailing},
-            Column{trT("I/O"),
+            Column{TroubleshooterPrintText::tr("I/O"),
                    [](const E& e) { return formatDuration(e.ioTime); },
                    false,
                    {},
                    70.0,
                    ColumnAlignment::trailing},
-            Column{trT("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 140.0}};
+            Column{TroubleshooterPrintText::tr("Client"),
+                   [](const E& e) { return e.clientName.toQString(); },
+                   false,
+                   {},
+                   140.0}};
 }
 
 } // namespace
@@ -155,29 +172,33 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<c
 std::vector<PrintPage> spikesPrintPages(const TroubleshooterController& controller,
                                         const QDateTime& printDate) {
     const SpikeDetection& d = controller.detection();
-    const QString subtitle = trT("Step 1: When");
+    const QString subtitle = TroubleshooterPrintText::tr("Step 1: When");
     std::vector<PrintPage> pages;
-    PrintPage summary(PrintPageHeader{trT("Troubleshooter \u2014 Performance Spikes"), subtitle, printDate},
+    PrintPage summary(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Performance Spikes"),
+                                      subtitle, printDate},
                       12);
-    summary.addText(trT("Avg elapsed/call: ") + formatDuration(d.avgElapsed) + trT(" \u2022 Max: ") +
-                        formatDuration(d.maxElapsed) + QLatin1Char('\n') + trT("Avg cache hit: ") +
-                        formatFixed(d.avgCacheHit, 1) + QLatin1Char('%') + trT(" \u2022 Min: ") +
-                        formatFixed(d.minCacheHit, 1) + QLatin1Char('%') + trT(" \u2022 Max calls/sec: ") +
+    summary.addText(TroubleshooterPrintText::tr("Avg elapsed/call: ") + formatDuration(d.avgElapsed) +
+                        TroubleshooterPrintText::tr(" \u2022 Max: ") + formatDuration(d.maxElapsed) +
+                        QLatin1Char('\n') + TroubleshooterPrintText::tr("Avg cache hit: ") +
+                        formatFixed(d.avgCacheHit, 1) + QLatin1Char('%') +
+                        TroubleshooterPrintText::tr(" \u2022 Min: ") + formatFixed(d.minCacheHit, 1) +
+                        QLatin1Char('%') + TroubleshooterPrintText::tr(" \u2022 Max calls/sec: ") +
                         formatFixed(d.maxCallsSec, 1),
                     lineFont(), Qt::black);
     if (!d.elapsedSeries.empty()) {
-        summary.addText(trT("Elapsed Time per Call"), sectionFont(), Qt::black);
+        summary.addText(TroubleshooterPrintText::tr("Elapsed Time per Call"), sectionFont(), Qt::black);
         addChart(summary, std::make_shared<SpikeTimeChart>(elapsedChart(d, controller.elapsedChartTop())),
                  220);
     }
     if (!d.cacheHitSeries.empty()) {
-        summary.addText(trT("Cache Hit %"), sectionFont(), Qt::black);
+        summary.addText(TroubleshooterPrintText::tr("Cache Hit %"), sectionFont(), Qt::black);
         addChart(summary, std::make_shared<SpikeTimeChart>(cacheHitChart(d)), 160);
     }
     pages.push_back(std::move(summary));
     addTablePages(pages, controller.filteredHotSpots(), kSpikesPerPrintPage, spikePrintColumns(),
-                  trT("Troubleshooter \u2014 Detected Spikes"),
-                  trT("Troubleshooter \u2014 Detected Spikes (cont.)"), subtitle, printDate);
+                  TroubleshooterPrintText::tr("Troubleshooter \u2014 Detected Spikes"),
+                  TroubleshooterPrintText::tr("Troubleshooter \u2014 Detected Spikes (cont.)"), subtitle,
+                  printDate);
     return pages;
 }
 
@@ -187,11 +208,13 @@ std::vector<PrintPage> clientsPrintPages(const TroubleshooterController& control
     const auto& clients = controller.clientAggregates();
     if (clients.empty()) return pages;
     const auto& range = controller.selectedTimeRange();
-    const QString subtitle = range ? trT("Window: ") + formatDateTime(range->lower) +
+    const QString subtitle = range ? TroubleshooterPrintText::tr("Window: ") + formatDateTime(range->lower) +
                                          QStringLiteral(" \u2013 ") + formatDateTime(range->upper)
-                                   : trT("Step 2: Who");
-    PrintPage summary(PrintPageHeader{trT("Troubleshooter \u2014 Problem Clients"), subtitle, printDate}, 12);
-    summary.addText(trT("Client Time Breakdown"), sectionFont(), Qt::black);
+                                   : TroubleshooterPrintText::tr("Step 2: Who");
+    PrintPage summary(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Problem Clients"),
+                                      subtitle, printDate},
+                      12);
+    summary.addText(TroubleshooterPrintText::tr("Client Time Breakdown"), sectionFont(), Qt::black);
     addChart(summary, std::make_shared<StackedBarChart>(topClientsChart(clients)), 260);
     pages.push_back(std::move(summary));
 
@@ -200,8 +223,9 @@ std::vector<PrintPage> clientsPrintPages(const TroubleshooterController& control
         return a.totalElapsed > b.totalElapsed;
     });
     addTablePages(pages, sorted, kClientsPerPrintPage, clientPrintColumns(),
-                  trT("Troubleshooter \u2014 Problem Clients (Table)"),
-                  trT("Troubleshooter \u2014 Problem Clients (cont.)"), subtitle, printDate);
+                  TroubleshooterPrintText::tr("Troubleshooter \u2014 Problem Clients (Table)"),
+                  TroubleshooterPrintText::tr("Troubleshooter \u2014 Problem Clients (cont.)"), subtitle,
+                  printDate);
     return pages;
 }
 
@@ -209,7 +233,8 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
                                           std::shared_ptr<const DDRLookups> lookups,
                                           const QDateTime& printDate) {
     const auto& client = controller.selectedClient();
-    const QString subtitle = client ? trT("Client: ") + *client : trT("All clients in selected time window");
+    const QString subtitle = client ? TroubleshooterPrintText::tr("Client: ") + *client
+                                    : TroubleshooterPrintText::tr("All clients in selected time window");
     const auto& calls = controller.filteredCalls();
     const CallTotals t = sumCalls(calls);
     const QString dominant = dominantBottleneckOf(t);
@@ -219,20 +244,26 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
     const double processingShare = std::max(0.0, 100 - waitShare - ioShare);
 
     std::vector<PrintPage> pages;
-    PrintPage analysis(PrintPageHeader{trT("Troubleshooter \u2014 Analysis"), subtitle, printDate}, 12);
-    analysis.addText(trT("Total calls: ") + formatDecimal(t.calls) + trT(" \u2022 Max elapsed: ") +
-                         formatDuration(t.maxElapsed) + QLatin1Char('\n') + trT("Dominant bottleneck: ") +
-                         dominant + trT(" \u2014 Wait ") + formatFixed(waitShare, 0) + trT("% | I/O ") +
-                         formatFixed(ioShare, 0) + trT("% | Processing ") + formatFixed(processingShare, 0) +
-                         QLatin1Char('%'),
+    PrintPage analysis(
+        PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Analysis"), subtitle, printDate},
+        12);
+    analysis.addText(TroubleshooterPrintText::tr("Total calls: ") + formatDecimal(t.calls) +
+                         TroubleshooterPrintText::tr(" \u2022 Max elapsed: ") + formatDuration(t.maxElapsed) +
+                         QLatin1Char('\n') + TroubleshooterPrintText::tr("Dominant bottleneck: ") +
+                         bottleneckDisplayName(dominant) + TroubleshooterPrintText::tr(" \u2014 Wait ") +
+                         formatFixed(waitShare, 0) + TroubleshooterPrintText::tr("% | I/O ") +
+                         formatFixed(ioShare, 0) + TroubleshooterPrintText::tr("% | Processing ") +
+                         formatFixed(processingShare, 0) + QLatin1Char('%'),
                      lineFont(), Qt::black);
     if (t.elapsed >= 1) {
-        analysis.addText(trT("Time Breakdown"), sectionFont(), Qt::black);
+        analysis.addText(TroubleshooterPrintText::tr("Time Breakdown"), sectionFont(), Qt::black);
         auto pie = std::make_shared<PieChart>();
-        pie->data = {
-            {trT("Wait"), static_cast<double>(t.wait), chartColor(SystemColor::orange, false)},
-            {trT("I/O"), static_cast<double>(t.io), chartColor(SystemColor::red, false)},
-            {trT("Processing"), static_cast<double>(t.processing), chartColor(SystemColor::blue, false)}};
+        pie->data = {{TroubleshooterPrintText::tr("Wait"), static_cast<double>(t.wait),
+                      chartColor(SystemColor::orange, false)},
+                     {TroubleshooterPrintText::tr("I/O"), static_cast<double>(t.io),
+                      chartColor(SystemColor::red, false)},
+                     {TroubleshooterPrintText::tr("Processing"), static_cast<double>(t.processing),
+                      chartColor(SystemColor::blue, false)}};
         addChart(analysis, pie, 200);
     }
     const BottleneckAdvice advice = printedBottleneckAdvice(dominant);
@@ -245,8 +276,11 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
 
     const CallAnalysis& results = controller.callAnalysis();
     if (!results.opsByElapsed.empty()) {
-        PrintPage ops(PrintPageHeader{trT("Troubleshooter \u2014 Operations"), subtitle, printDate}, 12);
-        ops.addText(trT("Operations by Total Elapsed Time"), sectionFont(), Qt::black);
+        PrintPage ops(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Operations"),
+                                      subtitle, printDate},
+                      12);
+        ops.addText(TroubleshooterPrintText::tr("Operations by Total Elapsed Time"), sectionFont(),
+                    Qt::black);
         auto bars = std::make_shared<BarChart>();
         bars->data = results.opsByElapsed;
         bars->orientation = BarOrientation::horizontal;
@@ -261,7 +295,8 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
             return a.totalElapsed > b.totalElapsed;
         });
         if (targets.size() > kTopTargets) targets.resize(kTopTargets);
-        PrintPage page(PrintPageHeader{trT("Troubleshooter \u2014 Top Targets"), subtitle, printDate});
+        PrintPage page(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Targets"),
+                                       subtitle, printDate});
         page.add(PrintableTable(topTargetsPrintColumns(lookups), targets, kTargetWidth));
         pages.push_back(std::move(page));
     }
@@ -272,8 +307,8 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
                              return a.elapsedTime > b.elapsedTime;
                          });
         if (slowest.size() > kPrintedCalls) slowest.resize(kPrintedCalls);
-        PrintPage page(
-            PrintPageHeader{trT("Troubleshooter \u2014 Top Expensive Calls"), subtitle, printDate});
+        PrintPage page(PrintPageHeader{
+            TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Expensive Calls"), subtitle, printDate});
         page.add(PrintableTable(callPrintTable(std::move(lookups)), slowest, kTargetWidth));
         pages.push_back(std::move(page));
     }
@@ -296,11 +331,11 @@ std::vector<PrintPage> troubleshooterPrintPages(const TroubleshooterController& 
 QString troubleshooterPrintName(int step) {
     switch (step) {
     case 2:
-        return trT("Troubleshooter (Clients)");
+        return TroubleshooterPrintText::tr("Troubleshooter (Clients)");
     case 3:
-        return trT("Troubleshooter (Analysis)");
+        return TroubleshooterPrintText::tr("Troubleshooter (Analysis)");
     default:
-        return trT("Troubleshooter (Spikes)");
+        return TroubleshooterPrintText::tr("Troubleshooter (Spikes)");
     }
 }
 

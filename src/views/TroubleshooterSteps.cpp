@@ -40,9 +40,9 @@ namespace quorvane {
 
 namespace {
 
-QString trT(const char* text) {
-    return QCoreApplication::translate("quorvane::TroubleshooterView", text);
-}
+struct TroubleshooterStepText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
+};
 
 QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary = false) {
     auto* label = new QLabel(text, parent);
@@ -163,7 +163,7 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
     , spot_(spot) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(trT("Spike @ %1").arg(formatDateTime(spot.startTime)));
+    setAccessibleName(TroubleshooterStepText::tr("Spike @ %1").arg(formatDateTime(spot.startTime)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
@@ -173,13 +173,14 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
     flame->setPixmap(
         symbolIcon(QStringLiteral("flame.fill"), paletteColor(SystemColor::orange)).pixmap(16, 16));
     top->addWidget(flame);
-    auto* when = new QLabel(trT("Spike @ %1").arg(formatDateTime(spot.startTime)), this);
+    auto* when =
+        new QLabel(TroubleshooterStepText::tr("Spike @ %1").arg(formatDateTime(spot.startTime)), this);
     QFont f = when->font();
     f.setWeight(QFont::DemiBold);
     when->setFont(f);
     top->addWidget(when);
     top->addStretch(1);
-    auto* select = styledLabel(trT("Select"), TextStyle::caption, this);
+    auto* select = styledLabel(TroubleshooterStepText::tr("Select"), TextStyle::caption, this);
     QFont sf = select->font();
     sf.setWeight(QFont::Medium);
     select->setFont(sf);
@@ -192,11 +193,14 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
     auto* figures = new QHBoxLayout;
     figures->setSpacing(16);
     figures->addWidget(figure("timer", spikeDurationText(spot), this));
-    figures->addWidget(figure("arrow.up", trT("Peak: ") + durationOf(spot.peakElapsed), this));
     figures->addWidget(
-        figure("chart.line.flattrend.xyaxis", trT("Avg: ") + durationOf(spot.avgElapsed), this));
-    figures->addWidget(figure("number", QString::number(spot.entryCount) + trT(" intervals"), this));
-    figures->addWidget(figure("bolt", formatFixed(spot.maxCallsSec, 1) + trT(" calls/s"), this));
+        figure("arrow.up", TroubleshooterStepText::tr("Peak: ") + durationOf(spot.peakElapsed), this));
+    figures->addWidget(figure("chart.line.flattrend.xyaxis",
+                              TroubleshooterStepText::tr("Avg: ") + durationOf(spot.avgElapsed), this));
+    figures->addWidget(
+        figure("number", QString::number(spot.entryCount) + TroubleshooterStepText::tr(" intervals"), this));
+    figures->addWidget(
+        figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
     figures->addWidget(new BadgeLabel(Badge{spot.bottleneck, bottleneckColor(spot.bottleneck), {}}, this));
     figures->addStretch(1);
     column->addLayout(figures);
@@ -237,7 +241,7 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     : QWidget(parent)
     , controller_(controller) {
     auto* column = pageColumn(this);
-    column->addWidget(titleLabel(trT("Identify Performance Spikes"), this));
+    column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Performance Spikes"), this));
 
     auto* grid = new StatCardGrid(this);
     const auto card = [&](const QString& title, const char* symbol, SystemColor color,
@@ -247,16 +251,19 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
         cards_ << c;
     };
     TroubleshooterController* ctl = &controller_;
-    card(trT("Avg Elapsed/Call"), "timer", SystemColor::blue, {});
-    card(trT("Avg Cache Hit"), "memorychip", SystemColor::green, {});
-    card(trT("Max Calls/sec"), "bolt", SystemColor::purple, {});
-    card(trT("Max Elapsed/Call"), "arrow.up", SystemColor::red, [ctl] { ctl->selectHighestPeak(); });
-    card(trT("Min Cache Hit"), "arrow.down", SystemColor::orange, [ctl] { ctl->selectLowestCacheHit(); });
-    card(trT("Max Remote Calls"), "arrow.up", SystemColor::blue, [ctl] { ctl->selectHighestRemoteCalls(); });
+    card(TroubleshooterStepText::tr("Avg Elapsed/Call"), "timer", SystemColor::blue, {});
+    card(TroubleshooterStepText::tr("Avg Cache Hit"), "memorychip", SystemColor::green, {});
+    card(TroubleshooterStepText::tr("Max Calls/sec"), "bolt", SystemColor::purple, {});
+    card(TroubleshooterStepText::tr("Max Elapsed/Call"), "arrow.up", SystemColor::red,
+         [ctl] { ctl->selectHighestPeak(); });
+    card(TroubleshooterStepText::tr("Min Cache Hit"), "arrow.down", SystemColor::orange,
+         [ctl] { ctl->selectLowestCacheHit(); });
+    card(TroubleshooterStepText::tr("Max Remote Calls"), "arrow.up", SystemColor::blue,
+         [ctl] { ctl->selectHighestRemoteCalls(); });
     column->addWidget(grid);
 
-    noStats_ =
-        styledLabel(trT("No Server Stats entries in the selected date range."), TextStyle::callout, this);
+    noStats_ = styledLabel(TroubleshooterStepText::tr("No Server Stats entries in the selected date range."),
+                           TextStyle::callout, this);
     QPalette np = noStats_->palette();
     np.setColor(QPalette::WindowText,
                 readableOn(paletteColor(SystemColor::orange), np.color(QPalette::Window)));
@@ -265,7 +272,8 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     column->addWidget(noStats_);
 
     column->addWidget(
-        styledLabel(trT("The chart shows elapsed time per call over time. Spikes above the threshold "
+        styledLabel(TroubleshooterStepText::tr(
+                        "The chart shows elapsed time per call over time. Spikes above the threshold "
                         "indicate periods of degraded performance."),
                     TextStyle::body, this, true));
 
@@ -294,15 +302,15 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
         row->addWidget(trailing);
         column->addLayout(row);
     };
-    sectionHeader(trT("Cache Hit %"), cacheDrop_);
-    cacheDrop_->setText(trT("Drops below 90% detected"));
+    sectionHeader(TroubleshooterStepText::tr("Cache Hit %"), cacheDrop_);
+    cacheDrop_->setText(TroubleshooterStepText::tr("Drops below 90% detected"));
     QPalette dp = cacheDrop_->palette();
     dp.setColor(QPalette::WindowText,
                 readableOn(paletteColor(SystemColor::orange), dp.color(QPalette::Window)));
     cacheDrop_->setPalette(dp);
     cacheHitView_ = chartView(QStringLiteral("Troubleshooter Cache Hit %"));
     column->addWidget(cacheHitView_);
-    sectionHeader(trT("Remote Calls In Progress"), remoteCallsFigures_);
+    sectionHeader(TroubleshooterStepText::tr("Remote Calls In Progress"), remoteCallsFigures_);
     remoteCallsView_ = chartView(QStringLiteral("Troubleshooter Remote Calls In Progress"));
     column->addWidget(remoteCallsView_);
 
@@ -313,7 +321,7 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
 
     // The list header: sort picker, then the minimum peak.
     auto* header = new QHBoxLayout;
-    auto* sortLabel = new QLabel(trT("Sort"), this);
+    auto* sortLabel = new QLabel(TroubleshooterStepText::tr("Sort"), this);
     sortPicker_ = new QComboBox(this);
     sortPicker_->setMaximumWidth(200);
     for (SpikeSort s : kAllSpikeSorts)
@@ -330,7 +338,7 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     minPeakLabel_->setAlignment(Qt::AlignRight);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setFixedWidth(200);
-    slider_->setAccessibleName(trT("Min peak"));
+    slider_->setAccessibleName(TroubleshooterStepText::tr("Min peak"));
     connect(slider_, &QSlider::valueChanged, this,
             [this](int value) { controller_.setSpikeMinThreshold(static_cast<double>(value)); });
     peakColumn->addWidget(minPeakLabel_);
@@ -349,8 +357,8 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     paging_ = new QWidget(this);
     auto* paging = new QHBoxLayout(paging_);
     paging->setContentsMargins(0, 0, 0, 0);
-    previous_ = new QPushButton(trT("Previous"), paging_);
-    next_ = new QPushButton(trT("Next"), paging_);
+    previous_ = new QPushButton(TroubleshooterStepText::tr("Previous"), paging_);
+    next_ = new QPushButton(TroubleshooterStepText::tr("Next"), paging_);
     pageLabel_ = styledLabel({}, TextStyle::caption, paging_);
     pageLabel_->setWordWrap(false);
     paging->addWidget(previous_);
@@ -368,8 +376,9 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
 
     connect(&controller_, &TroubleshooterController::detectionChanged, this, &SpikeStepPage::applyDetection);
     connect(&controller_, &TroubleshooterController::spikeListChanged, this, &SpikeStepPage::applySpikeList);
-    connect(&controller_, &TroubleshooterController::spikeMinThresholdChanged, this,
-            [this](double value) { minPeakLabel_->setText(trT("Min peak: ") + durationOf(value)); });
+    connect(&controller_, &TroubleshooterController::spikeMinThresholdChanged, this, [this](double value) {
+        minPeakLabel_->setText(TroubleshooterStepText::tr("Min peak: ") + durationOf(value));
+    });
     applyDetection();
 }
 
@@ -405,9 +414,10 @@ void SpikeStepPage::applySpikeList() {
         const QSignalBlocker blocker(sortPicker_);
         sortPicker_->setCurrentIndex(sortPicker_->findData(static_cast<int>(controller_.spikeSort())));
     }
-    minPeakLabel_->setText(trT("Min peak: ") + durationOf(controller_.spikeMinThreshold()));
+    minPeakLabel_->setText(TroubleshooterStepText::tr("Min peak: ") +
+                           durationOf(controller_.spikeMinThreshold()));
     const auto& listed = controller_.filteredHotSpots();
-    countLabel_->setText(QString::number(listed.size()) + trT(" spikes detected"));
+    countLabel_->setText(QString::number(listed.size()) + TroubleshooterStepText::tr(" spikes detected"));
 
     while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
         delete item->widget();
@@ -424,7 +434,8 @@ void SpikeStepPage::applySpikeList() {
     paging_->setVisible(listed.size() > kSpikesPerPage);
     previous_->setEnabled(page > 0);
     next_->setEnabled((page + 1) * kSpikesPerPage < listed.size());
-    pageLabel_->setText(trT("Page %1 of %2").arg(page + 1).arg(spikePageCount(listed.size())));
+    pageLabel_->setText(
+        TroubleshooterStepText::tr("Page %1 of %2").arg(page + 1).arg(spikePageCount(listed.size())));
 }
 
 QList<SpikeRow*> SpikeStepPage::rows() const {
@@ -469,17 +480,17 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole) return {};
     switch (section) {
     case 0:
-        return trT("Client");
+        return TroubleshooterStepText::tr("Client");
     case 1:
-        return trT("Calls");
+        return TroubleshooterStepText::tr("Calls");
     case 2:
-        return trT("Elapsed");
+        return TroubleshooterStepText::tr("Elapsed");
     case 3:
-        return trT("Wait");
+        return TroubleshooterStepText::tr("Wait");
     case 4:
-        return trT("I/O");
+        return TroubleshooterStepText::tr("I/O");
     case 5:
-        return trT("Bytes In/Out");
+        return TroubleshooterStepText::tr("Bytes In/Out");
     default:
         return QString();
     }
@@ -503,9 +514,10 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
         case 4:
             return formatDuration(c.totalIO);
         case 5:
-            return trT("%1/%2").arg(formatBytes(c.totalBytesIn), formatBytes(c.totalBytesOut));
+            return TroubleshooterStepText::tr("%1/%2").arg(formatBytes(c.totalBytesIn),
+                                                           formatBytes(c.totalBytesOut));
         case kDrillColumn:
-            return trT("Drill");
+            return TroubleshooterStepText::tr("Drill");
         }
         return {};
     case Qt::TextAlignmentRole:
@@ -518,8 +530,10 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
                               paletteColor(SystemColor::orange));
         return {};
     case Qt::ToolTipRole:
-        if (index.column() == 0 && anomalous) return trT("Anomalous: > mean + 2 std dev");
-        if (index.column() == kDrillColumn) return trT("Drill into this client's calls");
+        if (index.column() == 0 && anomalous)
+            return TroubleshooterStepText::tr("Anomalous: > mean + 2 std dev");
+        if (index.column() == kDrillColumn)
+            return TroubleshooterStepText::tr("Drill into this client's calls");
         return {};
     case Qt::BackgroundRole:
         if (anomalous) return withOpacity(paletteColor(SystemColor::orange), 0.06);
@@ -532,29 +546,31 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
     : QWidget(parent)
     , controller_(controller) {
     auto* column = pageColumn(this);
-    back_ = makeBackButton(trT("Back to Time Spikes"), this);
+    back_ = makeBackButton(TroubleshooterStepText::tr("Back to Time Spikes"), this);
     connect(back_, &QPushButton::clicked, this, [this] { controller_.goBackToStep(1); });
     column->addWidget(back_);
-    column->addWidget(titleLabel(trT("Identify Problem Clients"), this));
+    column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Problem Clients"), this));
     windowLabel_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(windowLabel_);
 
     auto* grid = new StatCardGrid(this);
-    cards_ << grid->addCard(trT("Active Clients"), QStringLiteral("person.2"),
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Active Clients"), QStringLiteral("person.2"),
                             paletteColor(SystemColor::purple));
-    cards_ << grid->addCard(trT("Total Remote Calls"), QStringLiteral("phone.arrow.up.right"),
-                            paletteColor(SystemColor::blue));
-    cards_ << grid->addCard(trT("Total Elapsed"), QStringLiteral("clock"), paletteColor(SystemColor::orange));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Total Remote Calls"),
+                            QStringLiteral("phone.arrow.up.right"), paletteColor(SystemColor::blue));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Total Elapsed"), QStringLiteral("clock"),
+                            paletteColor(SystemColor::orange));
     column->addWidget(grid);
 
-    chartHeading_ = styledLabel(trT("Top Clients by Elapsed Time"), TextStyle::headline, this);
+    chartHeading_ =
+        styledLabel(TroubleshooterStepText::tr("Top Clients by Elapsed Time"), TextStyle::headline, this);
     column->addWidget(chartHeading_);
     chart_ = new StackedBarChartView(this);
     setChartExportFilename(chart_, QStringLiteral("Troubleshooter Top Clients by Elapsed Time"));
     column->addWidget(chart_);
 
-    column->addWidget(styledLabel(trT("Client Breakdown"), TextStyle::headline, this));
-    selectAll_ = new QPushButton(trT("Select All Clients"), this);
+    column->addWidget(styledLabel(TroubleshooterStepText::tr("Client Breakdown"), TextStyle::headline, this));
+    selectAll_ = new QPushButton(TroubleshooterStepText::tr("Select All Clients"), this);
     selectAll_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(selectAll_, &QPushButton::clicked, this, [this] { controller_.selectAllClients(); });
     column->addWidget(selectAll_);
@@ -599,8 +615,8 @@ void ClientStepPage::applyClients() {
     const auto& range = controller_.selectedTimeRange();
     windowLabel_->setVisible(range.has_value());
     if (range)
-        windowLabel_->setText(
-            trT("Time window: %1 - %2").arg(formatDateTime(range->lower), formatDateTime(range->upper)));
+        windowLabel_->setText(TroubleshooterStepText::tr("Time window: %1 - %2")
+                                  .arg(formatDateTime(range->lower), formatDateTime(range->upper)));
     const auto& clients = controller_.clientAggregates();
     std::int64_t calls = 0, elapsed = 0;
     for (const ClientAggregate& c : clients) {
@@ -637,9 +653,12 @@ troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
         return [field](const E& e) { return static_cast<double>(e.*field); };
     };
     std::vector<Column> c;
-    c.push_back(
-        Column{trT("Operation"), [](const E& e) { return e.operation.toQString(); }, false, {}, 120.0});
-    c.push_back(Column{trT("Target"),
+    c.push_back(Column{TroubleshooterStepText::tr("Operation"),
+                       [](const E& e) { return e.operation.toQString(); },
+                       false,
+                       {},
+                       120.0});
+    c.push_back(Column{TroubleshooterStepText::tr("Target"),
                        [lookups](const E& e) {
                            const auto database = e.database.has_value()
                                                      ? std::optional<QString>(e.database.value().toQString())
@@ -649,23 +668,31 @@ troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
                        false,
                        {},
                        350.0});
-    Column elapsed{trT("Elapsed"), [](const E& e) { return formatDuration(e.elapsedTime); },
-                   true,           number(&E::elapsedTime),
-                   90.0,           ColumnAlignment::trailing};
+    Column elapsed{TroubleshooterStepText::tr("Elapsed"),
+                   [](const E& e) { return formatDuration(e.elapsedTime); },
+                   true,
+                   number(&E::elapsedTime),
+                   90.0,
+                   ColumnAlignment::trailing};
     elapsed.renderView = [](QPainter& painter, const QRect& cell, const E& e) {
         elapsedTimeCell(painter, cell, e);
     };
     c.push_back(std::move(elapsed));
-    c.push_back(Column{trT("Wait"), [](const E& e) { return formatDuration(e.waitTime); }, true,
-                       number(&E::waitTime), 80.0, ColumnAlignment::trailing});
-    c.push_back(Column{trT("I/O"), [](const E& e) { return formatDuration(e.ioTime); }, true,
-                       number(&E::ioTime), 80.0, ColumnAlignment::trailing});
+    c.push_back(Column{TroubleshooterStepText::tr("Wait"),
+                       [](const E& e) { return formatDuration(e.waitTime); }, true, number(&E::waitTime),
+                       80.0, ColumnAlignment::trailing});
+    c.push_back(Column{TroubleshooterStepText::tr("I/O"), [](const E& e) { return formatDuration(e.ioTime); },
+                       true, number(&E::ioTime), 80.0, ColumnAlignment::trailing});
     c.push_back(Column{
-        trT("Network"),
+        TroubleshooterStepText::tr("Network"),
         [](const E& e) { return formatBytes(saturatingAdd(e.networkBytesIn, e.networkBytesOut)); }, true,
         [](const E& e) { return static_cast<double>(saturatingAdd(e.networkBytesIn, e.networkBytesOut)); },
         100.0, ColumnAlignment::trailing});
-    c.push_back(Column{trT("Client"), [](const E& e) { return e.clientName.toQString(); }, false, {}, 150.0});
+    c.push_back(Column{TroubleshooterStepText::tr("Client"),
+                       [](const E& e) { return e.clientName.toQString(); },
+                       false,
+                       {},
+                       150.0});
     return c;
 }
 
@@ -675,19 +702,20 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     : QWidget(parent)
     , controller_(controller) {
     auto* column = pageColumn(this);
-    back_ = makeBackButton(trT("Back to Clients"), this);
+    back_ = makeBackButton(TroubleshooterStepText::tr("Back to Clients"), this);
     connect(back_, &QPushButton::clicked, this, [this] { controller_.goBackToStep(2); });
     column->addWidget(back_);
-    column->addWidget(titleLabel(trT("Identify Expensive Operations"), this));
+    column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Expensive Operations"), this));
     subtitle_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(subtitle_);
 
     auto* grid = new StatCardGrid(this);
-    cards_ << grid->addCard(trT("Total Calls"), QStringLiteral("phone.arrow.up.right"),
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Total Calls"), QStringLiteral("phone.arrow.up.right"),
                             paletteColor(SystemColor::blue));
-    cards_ << grid->addCard(trT("Max Elapsed"), QStringLiteral("arrow.up"), paletteColor(SystemColor::red));
-    cards_ << grid->addCard(trT("Dominant Bottleneck"), QStringLiteral("exclamationmark.triangle"),
-                            paletteColor(SystemColor::orange));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Max Elapsed"), QStringLiteral("arrow.up"),
+                            paletteColor(SystemColor::red));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Dominant Bottleneck"),
+                            QStringLiteral("exclamationmark.triangle"), paletteColor(SystemColor::orange));
     column->addWidget(grid);
 
     // The time breakdown beside its advice.
@@ -696,7 +724,8 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);
     auto* pieColumn = new QVBoxLayout;
-    pieColumn->addWidget(styledLabel(trT("Time Breakdown"), TextStyle::headline, breakdown_));
+    pieColumn->addWidget(
+        styledLabel(TroubleshooterStepText::tr("Time Breakdown"), TextStyle::headline, breakdown_));
     pie_ = new PieChartView(breakdown_);
     pie_->setFixedWidth(220);
     setChartExportFilename(pie_, QStringLiteral("Troubleshooter Time Breakdown"));
@@ -718,8 +747,8 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     callsSection_ = new QWidget(this);
     auto* calls = pageColumn(callsSection_);
     auto* opsPanel = new CardPanel(callsSection_);
-    opsPanel->stack()->addWidget(
-        styledLabel(trT("Operations by Total Elapsed Time"), TextStyle::headline, opsPanel));
+    opsPanel->stack()->addWidget(styledLabel(TroubleshooterStepText::tr("Operations by Total Elapsed Time"),
+                                             TextStyle::headline, opsPanel));
     operations_ = new BarChartView({}, BarOrientation::horizontal, chartColor(SystemColor::blue, false), 10,
                                    {}, opsPanel);
     setChartExportFilename(operations_, QStringLiteral("Troubleshooter Operations by Total Elapsed Time"));
@@ -728,21 +757,23 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
 
     auto* targetsPanel = new CardPanel(callsSection_);
     targetsPanel->stack()->setSpacing(8);
-    targetsPanel->stack()->addWidget(styledLabel(trT("Top Targets"), TextStyle::headline, targetsPanel));
+    targetsPanel->stack()->addWidget(
+        styledLabel(TroubleshooterStepText::tr("Top Targets"), TextStyle::headline, targetsPanel));
     targets_ = new DataTableView<TargetSummary>(
         topTargetsColumns(controller_.appState().data().ddrLookups(), std::nullopt),
         DataTableOptions{15, QStringLiteral("top-targets"), 2, false, true, std::nullopt}, targetsPanel);
     targets_->grid()->setFitToRows(true);
     targetsPanel->stack()->addWidget(targets_);
-    ddrNote_ = styledLabel(trT("Import a DDR to resolve table IDs to names."), TextStyle::caption,
-                           targetsPanel, true);
+    ddrNote_ = styledLabel(TroubleshooterStepText::tr("Import a DDR to resolve table IDs to names."),
+                           TextStyle::caption, targetsPanel, true);
     QFont nf = ddrNote_->font();
     nf.setItalic(true);
     ddrNote_->setFont(nf);
     targetsPanel->stack()->addWidget(ddrNote_);
     calls->addWidget(targetsPanel);
 
-    calls->addWidget(styledLabel(trT("Top Expensive Calls"), TextStyle::headline, callsSection_));
+    calls->addWidget(
+        styledLabel(TroubleshooterStepText::tr("Top Expensive Calls"), TextStyle::headline, callsSection_));
     calls_ = new DataTableView<TopCallStatsEntry>(
         troubleshooterCallColumns(controller_.appState().data().ddrLookups()),
         DataTableOptions{50, QStringLiteral("expensive-calls"), 2, false, true, std::nullopt}, callsSection_);
@@ -784,19 +815,22 @@ void CallStepPage::applyColumns() {
 
 void CallStepPage::applyCalls() {
     const auto& client = controller_.selectedClient();
-    subtitle_->setText(client ? trT("Client: %1").arg(*client) : trT("All clients in selected time window"));
+    subtitle_->setText(client ? TroubleshooterStepText::tr("Client: %1").arg(*client)
+                              : TroubleshooterStepText::tr("All clients in selected time window"));
     const CallAnalysis& analysis = controller_.callAnalysis();
     const CallTotals& t = analysis.totals;
     const QString dominant = dominantBottleneckOf(t);
     cards_[0]->setValue(formatDecimal(t.calls));
     cards_[1]->setValue(formatDuration(t.maxElapsed));
-    cards_[2]->setValue(dominant);
+    cards_[2]->setValue(bottleneckDisplayName(dominant));
 
     breakdown_->setVisible(t.elapsed >= 1);
     pie_->setData(
-        {{trT("Wait"), static_cast<double>(t.wait), chartColor(SystemColor::orange, false)},
-         {trT("I/O"), static_cast<double>(t.io), chartColor(SystemColor::red, false)},
-         {trT("Processing"), static_cast<double>(t.processing), chartColor(SystemColor::blue, false)}});
+        {{TroubleshooterStepText::tr("Wait"), static_cast<double>(t.wait),
+          chartColor(SystemColor::orange, false)},
+         {TroubleshooterStepText::tr("I/O"), static_cast<double>(t.io), chartColor(SystemColor::red, false)},
+         {TroubleshooterStepText::tr("Processing"), static_cast<double>(t.processing),
+          chartColor(SystemColor::blue, false)}});
     const BottleneckAdvice advice = adviceForBottleneck(dominant);
     adviceTitle_->setText(advice.title);
     QPalette ap = adviceTitle_->palette();
@@ -819,8 +853,8 @@ void CallStepPage::applyCalls() {
     alert_ = nullptr;
     const auto reason = controller_.noDataReason();
     if (calls.empty() && reason) {
-        alert_ = new AlertBox(trT("No TopCallStats Data"), *reason, AlertBox::AlertSeverity::warning,
-                              std::nullopt, this);
+        alert_ = new AlertBox(TroubleshooterStepText::tr("No TopCallStats Data"), *reason,
+                              AlertBox::AlertSeverity::warning, std::nullopt, this);
         alertSlot_->addWidget(alert_);
     }
 }

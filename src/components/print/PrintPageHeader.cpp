@@ -15,9 +15,9 @@ constexpr double kTitleLineSpacing = 8; // between the items of the title line
 const QColor kGrey(128, 128, 128);
 const QColor kDivider(190, 190, 190);
 
-QString trPageHeader(const char* text) {
-    return QCoreApplication::translate("PrintPageHeader", text);
-}
+struct PageHeaderText {
+    Q_DECLARE_TR_FUNCTIONS(PrintPageHeader)
+};
 
 std::unique_ptr<PrintTextLayout> oneLine(const QString& text, const QFont& font, QColor color,
                                          double maxWidth = -1) {
@@ -42,7 +42,7 @@ QString formatPrintDate(const QDateTime& date, const QLocale& locale) {
 }
 
 QString continuedTitle(const QString& title) {
-    const QString suffix = trPageHeader(" (cont.)");
+    const QString suffix = PageHeaderText::tr(" (cont.)");
     return title.endsWith(suffix) ? title : title + suffix;
 }
 
@@ -53,8 +53,8 @@ PrintPageHeaderView::~PrintPageHeaderView() = default;
 
 double PrintPageHeaderView::layout(double width) {
     width_ = width;
-    product_ = oneLine(trPageHeader("Quorvane"), printFont(10, QFont::DemiBold), Qt::black);
-    dash_ = oneLine(trPageHeader("\u2014"), printFont(10), kGrey);
+    product_ = oneLine(PageHeaderText::tr("Quorvane"), printFont(10, QFont::DemiBold), Qt::black);
+    dash_ = oneLine(PageHeaderText::tr("\u2014"), printFont(10), kGrey);
     date_ = oneLine(formatPrintDate(header_.printDate), printFont(9), kGrey);
     // The title gives way (ends in "…") before it would run into the date.
     const double titleRoom = std::max(width - product_->naturalWidth() - dash_->naturalWidth() -

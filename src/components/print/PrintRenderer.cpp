@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kPointsPerInch = 72;
 
-QString trRenderer(const char* text) {
-    return QCoreApplication::translate("PrintRenderer", text);
-}
+struct RendererText {
+    Q_DECLARE_TR_FUNCTIONS(PrintRenderer)
+};
 
 QPageLayout letterLayout(bool landscape) {
     return QPageLayout(QPageSize(QPageSize::Letter),
@@ -145,22 +145,22 @@ std::optional<QByteArray> renderPagesToPDF(const std::vector<PrintPage>& pages, 
 PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landscape, const QString& filePath,
                                const QString& title) {
     const std::optional<QByteArray> pdf = renderPagesToPDF(pages, landscape, title);
-    if (!pdf) return {false, trRenderer("There is nothing to print.")};
+    if (!pdf) return {false, RendererText::tr("There is nothing to print.")};
     // QSaveFile writes a temporary file and renames it over the target on commit.
     QSaveFile file(filePath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, trRenderer("%1 could not be created: %2")
+        return {false, RendererText::tr("%1 could not be created: %2")
                            .arg(QFileInfo(filePath).fileName(), file.errorString())};
     if (file.write(*pdf) != pdf->size()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return {false, trRenderer("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
+        return {false,
+                RendererText::tr("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
     }
     if (!file.commit())
-        return {
-            false,
-            trRenderer("%1 could not be saved: %2").arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {false, RendererText::tr("%1 could not be saved: %2")
+                           .arg(QFileInfo(filePath).fileName(), file.errorString())};
     return {true, {}};
 }
 

@@ -13,9 +13,9 @@ namespace quorvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PrintSequence", text);
-}
+struct SequenceText {
+    Q_DECLARE_TR_FUNCTIONS(PrintSequence)
+};
 
 // One printer for the whole process, so the printer, the paper tray and the
 // orientation chosen last time are offered again. Never deleted: it must
@@ -29,27 +29,28 @@ PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool 
                      const QString& path, const QString& jobTitle) {
     const PdfWriteResult result = writePagesToPDF(pages, landscape, path, jobTitle);
     if (result.ok) return PrintOutcome::saved;
-    QMessageBox::warning(parent, tr("Save as PDF"),
-                         tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
+    QMessageBox::warning(parent, SequenceText::tr("Save as PDF"),
+                         SequenceText::tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
     return PrintOutcome::failed;
 }
 
 // A print that failed says so in words as well as with the beep.
 void reportPrintFailure(QWidget* parent, const QString& jobTitle, const QString& why) {
     QApplication::beep();
-    QMessageBox::warning(parent, jobTitle, tr("Nothing was printed.") + QStringLiteral("\n\n") + why);
+    QMessageBox::warning(parent, jobTitle,
+                         SequenceText::tr("Nothing was printed.") + QStringLiteral("\n\n") + why);
 }
 
 } // namespace
 
 QString printJobTitle(const QString& viewName) {
-    return tr("Quorvane \u2014 ") + viewName;
+    return SequenceText::tr("Quorvane \u2014 ") + viewName;
 }
 
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle) {
     if (pages.empty()) {
-        reportPrintFailure(parent, jobTitle, tr("There are no pages to print."));
+        reportPrintFailure(parent, jobTitle, SequenceText::tr("There are no pages to print."));
         return PrintOutcome::failed;
     }
     QPrinter& printer = sharedPrinter();
@@ -62,7 +63,7 @@ PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>&
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return savePDF(parent, pages, landscape, printer.outputFileName(), jobTitle);
     if (!printPagesOn(printer, pages, landscape)) {
-        reportPrintFailure(parent, jobTitle, tr("The printer did not accept the pages."));
+        reportPrintFailure(parent, jobTitle, SequenceText::tr("The printer did not accept the pages."));
         return PrintOutcome::failed;
     }
     return PrintOutcome::printed;
@@ -74,8 +75,8 @@ PrintOutcome savePagesAsPDFWithDialog(QWidget* parent, const std::vector<PrintPa
         QApplication::beep();
         return PrintOutcome::failed;
     }
-    QString path = QFileDialog::getSaveFileName(parent, tr("Save as PDF"), suggestedFileName,
-                                                tr("PDF Documents (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(parent, SequenceText::tr("Save as PDF"), suggestedFileName,
+                                                SequenceText::tr("PDF Documents (*.pdf)"));
     if (path.isEmpty()) return PrintOutcome::cancelled;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     return savePDF(parent, pages, landscape, path, jobTitle);
