@@ -8,6 +8,7 @@
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantPrompts.h"
 #include "components/DataTableView.h"
+#include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
@@ -53,7 +54,7 @@ protected:
         ASSERT_TRUE(finished.wait(10000));
         ASSERT_EQ(ai.status().kind, AIConnectionStatus::Kind::available);
         ai.setSelectedModelName(QStringLiteral("llama3.2:latest"));
-        QTRY_COMPARE_WITH_TIMEOUT(ai.selectedModelContextLength(), 131072, 10000);
+        EXPECT_EVENTUALLY_EQ(ai.selectedModelContextLength(), 131072);
     }
     void TearDown() override { store().waitForBackgroundWork(); }
 
@@ -106,7 +107,7 @@ protected:
     }
 
     void waitForAnswer() {
-        QTRY_VERIFY_WITH_TIMEOUT(!assistant().isGenerating() && assistant().messages().size() == 2, 20000);
+        EXPECT_EVENTUALLY(!assistant().isGenerating() && assistant().messages().size() == 2);
     }
 
     // Three rows selected in the table; the item for three rows asks about
@@ -122,7 +123,7 @@ protected:
         const std::vector<E> rows = table->rowsAt({0, 1, 2});
         const qsizetype asked = chats.size();
         ASSERT_TRUE(choose(*table, 1, QStringLiteral("Analyze 3 Rows with AI")));
-        QTRY_COMPARE_WITH_TIMEOUT(chats.size(), asked + 1, 10000);
+        EXPECT_EVENTUALLY_EQ(chats.size(), asked + 1);
         EXPECT_TRUE(assistant().showChatPanel());
         ASSERT_FALSE(assistant().messages().empty());
         EXPECT_EQ(assistant().messages().front().content,
@@ -185,7 +186,7 @@ TEST_F(RowAnalysisTest, OneRowOutsideTheSelectionIsAskedAloneWithTheBuiltInQuest
     table->controller().extendSelection(2);
     const std::vector<EventLogEntry> row = table->rowsAt({4});
     ASSERT_TRUE(choose(*table, 4, QStringLiteral("Analyze Row with AI")));
-    QTRY_COMPARE_WITH_TIMEOUT(chats.size(), 1, 10000);
+    EXPECT_EVENTUALLY_EQ(chats.size(), 1);
     EXPECT_EQ(assistant().messages().front().content, QStringLiteral("Analyze 1 selected Event Log entry"));
     const QString prompt = userPrompt(0);
     EXPECT_TRUE(prompt.startsWith(QStringLiteral("QUESTION: ") +
@@ -207,7 +208,7 @@ TEST_F(RowAnalysisTest, RowsTooManyForTheModelAreRefusedWithTheSizeWarning) {
     table->controller().selectOnly(0);
     table->controller().extendSelection(39);
     ASSERT_TRUE(choose(*table, 0, QStringLiteral("Analyze 40 Rows with AI")));
-    QTRY_VERIFY_WITH_TIMEOUT(assistant().contextOverflow().has_value(), 10000);
+    EXPECT_EVENTUALLY(assistant().contextOverflow().has_value());
     EXPECT_EQ(assistant().contextOverflow()->tokenBudget, 500);
     EXPECT_GT(assistant().contextOverflow()->estimatedTokens, 500);
     EXPECT_TRUE(assistant().showChatPanel());
