@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AIAnalysisPrintPages</name>
+    <message>
+        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+41"/>
+        <source>【 Automated analysis of the current view 】</source>
+        <translation>【 Análisis automático de la vista actual 】</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q: </source>
+        <translation>P: </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Model: </source>
+        <translation>Modelo: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>AI Analysis</source>
+        <translation>Análisis con IA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>AI Analysis (cont.)</source>
+        <translation>Análisis con IA (cont.)</translation>
+    </message>
+</context>
+<context>
     <name>AIPromptsView</name>
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
@@ -198,7 +226,7 @@
 <context>
     <name>AnomalySeverity</name>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+42"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -569,6 +597,55 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>Badge</name>
+    <message>
+        <location filename="../../src/components/Badge.cpp" line="+40"/>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DB</source>
+        <translation>Abrir BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close DB</source>
+        <translation>Cerrar BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Denied</source>
+        <translation>Denegado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+19"/>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>CSVExport</name>
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
@@ -616,23 +693,55 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+40"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="-6"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connected</source>
         <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>DDRParseError</name>
+    <message>
+        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
+        <source>XML parse error: %1</source>
+        <translation>Error al procesar el XML: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
+        <translation>No es un archivo XML de DDR válido (se esperaba el elemento raíz &lt;FMPReport&gt;)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DDR XML missing &lt;File&gt; element</source>
+        <translation>Falta el elemento &lt;File&gt; en el XML del DDR</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Could not decode XML at %1</source>
+        <translation>No se pudo decodificar el XML en %1</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Unknown parse error</source>
+        <translation>Error de procesamiento desconocido</translation>
     </message>
 </context>
 <context>
@@ -642,6 +751,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
+        <source>Quorvane: Parser diagnostics report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -773,6 +892,178 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>Other</source>
         <translation>Otro</translation>
+    </message>
+</context>
+<context>
+    <name>FMAdminAPIClient</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s reply is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FMAdminAPIError</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <source>Server error (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to parse server response: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authentication failed. Check your username and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid response from server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session expired. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileImportView</name>
+    <message>
+        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FileMaker Server Log Analysis Tool</source>
+        <translation>Herramienta de análisis de registros de FileMaker Server</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Supported Log Types</source>
+        <translation>Tipos de registro admitidos</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Resources &amp; Log Locations</source>
+        <translation>Recursos y ubicación de los registros</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Default FMS Log Locations:</source>
+        <translation>Ubicación predeterminada de los registros de FMS:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>macOS: /Library/FileMaker Server/Logs/</source>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
+        <translation>De forma predeterminada, la aplicación se ejecuta al 100% en este equipo: sus registros se procesan en local y no se suben a ningún servidor. Los datos solo salen de su equipo si configura un endpoint de LLM en la nube o remoto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
+        <translation>Esta herramienta no está afiliada a Claris International Inc. ni a FileMaker. Se ofrece tal cual, con fines educativos y de diagnóstico.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
+        <translation>Quorvane se desarrolla en inglés. Esta traducción se ha hecho con ayuda de la tecnología; si ve una redacción o una gramática mejorables, díganoslo en </translation>
+    </message>
+</context>
+<context>
+    <name>FileStaging</name>
+    <message>
+        <location filename="../../src/app/FileStaging.cpp" line="+72"/>
+        <source>Only .log and .txt files can be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file could not be found or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is 200 MB or larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file of this name is already staged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This file is already loaded and has not changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Zero KB</source>
+        <translation>Cero KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3667,43 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
+        <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
+        <source>1 incident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n incidents</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 anomaly</source>
+        <translation>1 anomalía</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n anomalies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Backup Performance Impact</source>
+        <translation>Impacto de la copia de seguridad en el rendimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
+        <translation>Parece que un programa de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Schedule backups during off-peak hours</source>
         <translation>Programe las copias de seguridad fuera de las horas punta</translation>
     </message>
@@ -3396,7 +3723,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Compruebe que la E/S del almacenamiento de copias de seguridad no satura el disco</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
+        <source>Server Resource Exhaustion</source>
+        <translation>Agotamiento de recursos del servidor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
+        <translation>Admin Console notificó alertas de CPU o memoria coincidentes con una degradación del rendimiento. Puede que el servidor tenga recursos insuficientes o procesos descontrolados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
         <translation>Busque scripts descontrolados o sesiones PSoS que consuman CPU</translation>
     </message>
@@ -3416,7 +3753,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Compruebe si había análisis antivirus o actualizaciones del sistema operativo durante esta ventana</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>Record Locking Contention</source>
+        <translation>Contención por bloqueo de registros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
+        <translation>Se detectaron operaciones dominadas por el tiempo de espera junto con picos de rendimiento. Es probable que varios clientes o scripts compitan por los mismos registros.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
         <translation>Identifique la tabla o los registros bloqueados a partir de los destinos de TopCallStats</translation>
     </message>
@@ -3436,7 +3783,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Compruebe si hay usuarios que dejan registros abiertos en presentaciones conectadas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Script Error Cascade</source>
+        <translation>Cascada de errores de script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
+        <translation>Los errores de ejecución de scripts coincidieron con problemas de rendimiento. Puede que los scripts que fallan se reintenten, generen carga o dejen registros en estados incoherentes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Check which scripts are failing and their error codes</source>
         <translation>Compruebe qué scripts fallan y sus códigos de error</translation>
     </message>
@@ -3456,7 +3813,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Compruebe si hay scripts programados ejecutándose en horas de uso intenso</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>Server Crash / Instability</source>
+        <translation>Fallo o inestabilidad del servidor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
+        <translation>Se detectaron fallos de proceso o desconexiones masivas. Puede que el proceso de FileMaker Server haya fallado y se haya reiniciado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check Event Log for Event 701 crash details</source>
         <translation>Consulte en el registro de eventos los detalles del fallo del evento 701</translation>
     </message>
@@ -3481,7 +3848,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Vigile si hay fallos recurrentes a horas parecidas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>API Load Impact</source>
+        <translation>Impacto de la carga de API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
+        <translation>Los errores de Data API coinciden con una degradación del rendimiento. Puede que el tráfico intenso de API contribuya a la carga del servidor, o que los problemas de rendimiento provoquen tiempos de espera agotados en la API.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review Data API request volume and error codes</source>
         <translation>Revise el volumen de solicitudes y los códigos de error de Data API</translation>
     </message>
@@ -3501,7 +3878,25 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Compruebe la gestión de sesiones de la API: las sesiones no cerradas consumen recursos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
+        <source>Persistent Script Errors</source>
+        <translation>Errores de script persistentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
         <translation>Revise los códigos de error en los detalles de la anomalía de arriba para identificar la causa raíz</translation>
     </message>
@@ -3521,7 +3916,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Use el filtro Omitir errores en Umbrales de detección para excluir códigos de error irrelevantes conocidos</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+17"/>
+        <source>API Error Spike</source>
+        <translation>Pico de errores de API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
+        <translation>%1 errores de API de %2 sin una degradación correspondiente del rendimiento del servidor. Pueden ser problemas del lado del cliente o un comportamiento esperado de la aplicación.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
         <translation>Revise los códigos de error concretos: algunos (como 401) pueden indicar una lógica de aplicación esperada</translation>
     </message>
@@ -3541,7 +3946,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Use el filtro Omitir errores para excluir de la detección códigos de error inofensivos conocidos</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Event Log Error Burst</source>
+        <translation>Ráfaga de errores en el registro de eventos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
+        <translation>Se detectaron %1 errores del servidor en el registro de eventos. Revise los ID de evento y las descripciones para determinar la gravedad.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Check the specific event IDs in the anomaly details above</source>
         <translation>Consulte los ID de evento concretos en los detalles de la anomalía de arriba</translation>
     </message>
@@ -3574,6 +3989,127 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
         <translation>Revise el uso del hardware del servidor durante esta ventana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Narrow the date range around this spike and check individual log views for context</source>
+        <translation>Acote el intervalo de fechas alrededor de este pico y consulte las vistas de cada registro para obtener contexto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance Degradation</source>
+        <translation>Degradación del rendimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor, pero no se encontraron anomalías en los demás tipos de registro cargados durante esta ventana. La causa puede ser ajena a FileMaker Server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
+        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor. Cargue más tipos de registro (Event, TopCallStats, ClientStats) para un análisis más profundo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>%1 (1 burst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n bursts)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Top Failing Scripts</source>
+        <translation>Scripts que más fallan</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Script Error Codes</source>
+        <translation>Códigos de error de script</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>API Error Codes</source>
+        <translation>Códigos de error de API</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slow Operations</source>
+        <translation>Operaciones lentas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier Clients</source>
+        <translation>Clientes atípicos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak Elapsed Time</source>
+        <translation>Tiempo transcurrido máximo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
+        <translation>Use el solucionador de problemas de rendimiento para analizar más a fondo el tiempo transcurrido (CUÁNDO → QUIÉN → QUÉ)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check Event Log view for full server event history around this time window</source>
+        <translation>Consulte la vista Registro de eventos para ver el historial completo de eventos del servidor en torno a esta ventana de tiempo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
+        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Verify network infrastructure stability during this period</source>
+        <translation>Compruebe la estabilidad de la infraestructura de red durante este periodo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
+        <translation>Este incidente abarca %1: valore si puede haber varias causas raíz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
+        <translation>Exporte los datos de registro a CSV para analizarlos sin conexión o compartirlos con el soporte de Claris</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
+        <source>1 log type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n log types: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3859,9 +4395,89 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>PrintPageHeader</name>
+    <message>
+        <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <source> (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintRenderer</name>
+    <message>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <source>There is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSequence</name>
+    <message>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
+        <location line="+46"/>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>The PDF was not saved.</source>
+        <translation>No se guardó el PDF.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was printed.</source>
+        <translation>No se imprimió nada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorvane — </source>
+        <translation>Quorvane — </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There are no pages to print.</source>
+        <translation>No hay páginas que imprimir.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The printer did not accept the pages.</source>
+        <translation>La impresora no aceptó las páginas.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
+        <location filename="../../src/app/ScreenRegistry.cpp" line="+118"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Esta pantalla no está disponible en esta compilación de Quorvane.</translation>
     </message>
@@ -3920,6 +4536,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>ServerConnectionState</name>
+    <message>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <source>Invalid server URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Connection cancelled — certificate not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Severity</name>
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
@@ -3948,533 +4582,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane</name>
-    <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
-        <source>Zero KB</source>
-        <translation>Cero KB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 byte</source>
-        <translation>1 byte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>FileMaker Server Log Analysis Tool</source>
-        <translation>Herramienta de análisis de registros de FileMaker Server</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Supported Log Types</source>
-        <translation>Tipos de registro admitidos</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Resources &amp; Log Locations</source>
-        <translation>Recursos y ubicación de los registros</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Default FMS Log Locations:</source>
-        <translation>Ubicación predeterminada de los registros de FMS:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation>De forma predeterminada, la aplicación se ejecuta al 100% en este equipo: sus registros se procesan en local y no se suben a ningún servidor. Los datos solo salen de su equipo si configura un endpoint de LLM en la nube o remoto.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation>Esta herramienta no está afiliada a Claris International Inc. ni a FileMaker. Se ofrece tal cual, con fines educativos y de diagnóstico.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation>Quorvane se desarrolla en inglés. Esta traducción se ha hecho con ayuda de la tecnología; si ve una redacción o una gramática mejorables, díganoslo en </translation>
-    </message>
-    <message>
-        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
-        <source>【 Automated analysis of the current view 】</source>
-        <translation>【 Análisis automático de la vista actual 】</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Q: </source>
-        <translation>P: </translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Model: </source>
-        <translation>Modelo: </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>AI Analysis</source>
-        <translation>Análisis con IA</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>AI Analysis (cont.)</source>
-        <translation>Análisis con IA (cont.)</translation>
-    </message>
-    <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+45"/>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>The PDF was not saved.</source>
-        <translation>No se guardó el PDF.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was printed.</source>
-        <translation>No se imprimió nada.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Quorvane — </source>
-        <translation>Quorvane — </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>There are no pages to print.</source>
-        <translation>No hay páginas que imprimir.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The printer did not accept the pages.</source>
-        <translation>La impresora no aceptó las páginas.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
-        <source>1 anomaly</source>
-        <translation>1 anomalía</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%lld anomalies</source>
-        <translation>%lld anomalías</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Backup Performance Impact</source>
-        <translation>Impacto de la copia de seguridad en el rendimiento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation>Parece que un programa de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Server Resource Exhaustion</source>
-        <translation>Agotamiento de recursos del servidor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation>Admin Console notificó alertas de CPU o memoria coincidentes con una degradación del rendimiento. Puede que el servidor tenga recursos insuficientes o procesos descontrolados.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Record Locking Contention</source>
-        <translation>Contención por bloqueo de registros</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation>Se detectaron operaciones dominadas por el tiempo de espera junto con picos de rendimiento. Es probable que varios clientes o scripts compitan por los mismos registros.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Script Error Cascade</source>
-        <translation>Cascada de errores de script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation>Los errores de ejecución de scripts coincidieron con problemas de rendimiento. Puede que los scripts que fallan se reintenten, generen carga o dejen registros en estados incoherentes.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Server Crash / Instability</source>
-        <translation>Fallo o inestabilidad del servidor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation>Se detectaron fallos de proceso o desconexiones masivas. Puede que el proceso de FileMaker Server haya fallado y se haya reiniciado.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>API Load Impact</source>
-        <translation>Impacto de la carga de API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation>Los errores de Data API coinciden con una degradación del rendimiento. Puede que el tráfico intenso de API contribuya a la carga del servidor, o que los problemas de rendimiento provoquen tiempos de espera agotados en la API.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Persistent Script Errors</source>
-        <translation>Errores de script persistentes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation>Se detectaron %1 errores de script en %2 ráfaga%3. Pueden indicar errores no gestionados en scripts programados o desencadenados.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>API Error Spike</source>
-        <translation>Pico de errores de API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation>%1 errores de API de %2 sin una degradación correspondiente del rendimiento del servidor. Pueden ser problemas del lado del cliente o un comportamiento esperado de la aplicación.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Event Log Error Burst</source>
-        <translation>Ráfaga de errores en el registro de eventos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation>Se detectaron %1 errores del servidor en el registro de eventos. Revise los ID de evento y las descripciones para determinar la gravedad.</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation>Acote el intervalo de fechas alrededor de este pico y consulte las vistas de cada registro para obtener contexto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Performance Degradation</source>
-        <translation>Degradación del rendimiento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor, pero no se encontraron anomalías en los demás tipos de registro cargados durante esta ventana. La causa puede ser ajena a FileMaker Server.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Se detectaron picos de tiempo transcurrido en las estadísticas del servidor. Cargue más tipos de registro (Event, TopCallStats, ClientStats) para un análisis más profundo.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location line="+79"/>
-        <source>Top Failing Scripts</source>
-        <translation>Scripts que más fallan</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Script Error Codes</source>
-        <translation>Códigos de error de script</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>API Error Codes</source>
-        <translation>Códigos de error de API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Slow Operations</source>
-        <translation>Operaciones lentas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Outlier Clients</source>
-        <translation>Clientes atípicos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Peak Elapsed Time</source>
-        <translation>Tiempo transcurrido máximo</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation>Use el solucionador de problemas de rendimiento para analizar más a fondo el tiempo transcurrido (CUÁNDO → QUIÉN → QUÉ)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Check Event Log view for full server event history around this time window</source>
-        <translation>Consulte la vista Registro de eventos para ver el historial completo de eventos del servidor en torno a esta ventana de tiempo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Verify network infrastructure stability during this period</source>
-        <translation>Compruebe la estabilidad de la infraestructura de red durante este periodo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation>Este incidente abarca %1: valore si puede haber varias causas raíz</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation>Exporte los datos de registro a CSV para analizarlos sin conexión o compartirlos con el soporte de Claris</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
-        <source>Sessions</source>
-        <translation>Sesiones</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Schedules</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PSoS</source>
-        <translation>PSoS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Client Sessions</source>
-        <translation>Sesiones de cliente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Errors</source>
-        <translation>Errores</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
-        <source>Log Correlation (Incident)</source>
-        <translation>Correlación de registros (incidente)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+43"/>
-        <source>Log Correlation</source>
-        <translation>Correlación de registros</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Duration</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+21"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
-        <source>Severity</source>
-        <translation>Gravedad</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Anomalies</source>
-        <translation>Anomalías</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Contributing Logs</source>
-        <translation>Registros implicados</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No incidents detected in the current date range.</source>
-        <translation>No se detectaron incidentes en el intervalo de fechas actual.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log Correlation — Incidents</source>
-        <translation>Correlación de registros: incidentes</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Incident</source>
-        <translation>Correlación de registros: incidente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Severity: %1 • Duration: %2</source>
-        <translation>Gravedad: %1 • Duración: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation>Anomalías: %1 • Registros implicados: %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
-        <source>Event Sequence</source>
-        <translation>Secuencia de eventos</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Root Cause Analysis</source>
-        <translation>Análisis de causa raíz</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation>No coincide ningún patrón de fallo conocido de FMS. Revise la secuencia de anomalías de abajo para un análisis manual.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 confidence]</source>
-        <translation>confianza: %1]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
-        <source>General Troubleshooting</source>
-        <translation>Diagnóstico general</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Anomaly Sequence</source>
-        <translation>Correlación de registros: secuencia de anomalías</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
-        <source>Count</source>
-        <translation>Recuento</translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Confidence: %1</source>
-        <translation>Confianza: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Recommendations</source>
-        <translation>Recomendaciones</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Key Details</source>
-        <translation>Detalles clave</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
-        <source>Disconnected</source>
-        <translation>Desconectado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connected</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4508,6 +4615,153 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+82"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AIAssistantView</name>
+    <message>
+        <location filename="../../src/views/AIAssistantView.cpp" line="+110"/>
+        <location line="+7"/>
+        <source>AI Assistant</source>
+        <translation>Asistente de IA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>Refresh providers and models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add or edit custom and cloud (API-key) endpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>Select Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Local model — nothing leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remote model — your data leaves this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>AI Enhancements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Explain These Findings</source>
+        <translation>Explicar estos hallazgos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Performance Troubleshooter</source>
+        <translation>Solucionador de problemas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Log Correlation</source>
+        <translation>Correlación de registros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Load logs to enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 %2 — %3</source>
+        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+9"/>
+        <source>AI Connections</source>
+        <translation>Conexiones de IA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4635,7 +4889,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Vistas de registro</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Troubleshooter</source>
         <translation>Solucionador de problemas</translation>
     </message>
@@ -4658,50 +4917,194 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Access Log</source>
         <translation>Registro de acceso</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+82"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+40"/>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Opens</source>
+        <translation>Aperturas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Unique Users</source>
         <translation>Usuarios únicos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
+        <source>Last Accessed</source>
+        <translation>Último acceso</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Connections</source>
         <translation>Conexiones</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>DB Opens</source>
+        <translation>Aperturas de BD</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unique DBs</source>
+        <translation>BD únicas</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Access Log — Database Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Access Log — User Activity (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>first %1 of %2 entries</source>
+        <translation>primeras %1 de %2 entradas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Access Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Denegados</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Last Seen</source>
+        <translation>Última vez</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>Base de datos: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique users: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+19"/>
         <source>Client Types</source>
         <translation>Tipos de cliente</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-169"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Acción</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+10"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -4709,6 +5112,114 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+34"/>
         <source>All Actions</source>
         <translation>Todas las acciones</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>enabled</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>disabled</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pro/Go timeout: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect timeout: %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC/JDBC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AnalysisPanelView</name>
+    <message>
+        <location filename="../../src/views/AnalysisPanelView.cpp" line="+181"/>
+        <source>AI Analysis</source>
+        <translation>Análisis con IA</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Remote model — data leaves this Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dataset Fits!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dataset Too Large for AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Current dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prompt budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Over by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Run AI Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>To reduce the dataset size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use a shorter date range (7d, 24h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a model with a larger context window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source> tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> tokens (half the context, at least 500)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4803,7 +5314,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="+241"/>
         <source>Backup Configuration</source>
         <translation>Configuración de copias de seguridad</translation>
     </message>
@@ -4865,13 +5376,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+144"/>
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="-181"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -4901,17 +5413,85 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-72"/>
+        <source>%1 clients</source>
+        <translation>%1 clientes</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+23"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Client Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+9"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
+        <source>Client Stats — Client Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Stats — Raw Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>primeras %1 de %2 entradas</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+10"/>
         <source>Client Summary</source>
         <translation>Resumen de clientes</translation>
     </message>
@@ -4926,27 +5506,30 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes: sin procesar</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+34"/>
         <source>Remote Calls Over Time</source>
         <translation>Llamadas remotas a lo largo del tiempo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-28"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
@@ -4954,6 +5537,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <source>Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5084,7 +5687,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
+        <location filename="../../src/views/ContextWindowEditor.cpp" line="+88"/>
         <source>Context Window</source>
         <translation>Ventana de contexto</translation>
     </message>
@@ -5217,37 +5820,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
         <translation>Archivos XML (*.xml *.XML)</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRParseError</name>
-    <message>
-        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
-        <source>XML parse error: %1</source>
-        <translation>Error al procesar el XML: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation>No es un archivo XML de DDR válido (se esperaba el elemento raíz &lt;FMPReport&gt;)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>DDR XML missing &lt;File&gt; element</source>
-        <translation>Falta el elemento &lt;File&gt; en el XML del DDR</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRXMLParser</name>
-    <message>
-        <location line="+80"/>
-        <source>Could not decode XML at %1</source>
-        <translation>No se pudo decodificar el XML en %1</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Unknown parse error</source>
-        <translation>Error de procesamiento desconocido</translation>
     </message>
 </context>
 <context>
@@ -5413,11 +5985,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Analyze Row with AI</source>
         <translation>Analizar fila con IA</translation>
     </message>
+    <message>
+        <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
+        <source>0 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No rows to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 rows • %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
+        <location filename="../../src/views/AccessLogSections.cpp" line="+67"/>
         <source>Database Activity Summary</source>
         <translation>Resumen de actividad de bases de datos</translation>
     </message>
@@ -5737,15 +6324,149 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
+        <source> entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Severity: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Severity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Event ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+1"/>
+        <location line="+33"/>
+        <source>Script Errors</source>
+        <translation>Errores de script</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
+        <location line="+34"/>
+        <source>Timeouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
+        <location line="+35"/>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+189"/>
+        <location line="+190"/>
         <source>Event Log</source>
         <translation>Registro de eventos</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="+8"/>
+        <source>Errors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Warnings: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server restarts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Crashes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Aborts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique databases: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Unique schedules: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event Timeline</source>
+        <translation>Línea de tiempo de eventos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event Log — Server Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>first %1 of %2 entries</source>
+        <translation>primeras %1 de %2 entradas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Event Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="-215"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -5755,22 +6476,58 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source> process crash(es) found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Cancelaciones de programas</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n schedule abort(s) detected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client Disconnect Clustering Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Desconexiones de clientes</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Top Error Event IDs</source>
         <translation>ID de eventos de error principales</translation>
     </message>
@@ -5780,14 +6537,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Programas del servidor</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="-130"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+67"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+71"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-39"/>
+        <location line="+58"/>
+        <location line="+95"/>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>Last Run</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5811,17 +6581,23 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
+        <location filename="../../src/app/ExplainButton.cpp" line="+19"/>
+        <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+41"/>
+        <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
         <translation>Obtener un análisis por IA de los hallazgos (~%1 tokens)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
         <translation>Conjunto de datos demasiado grande (~%1 tokens, presupuesto del prompt %2). Haga clic para ver detalles.</translation>
     </message>
@@ -5902,15 +6678,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Advertencias</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location filename="../../src/views/FacView.cpp" line="-174"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -5935,12 +6712,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../src/views/FacPrint.cpp" line="+15"/>
+        <location filename="../../src/views/FacView.cpp" line="+0"/>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../src/views/FacView.cpp" line="+9"/>
         <source>Clear All Filters</source>
         <translation>Borrar todos los filtros</translation>
     </message>
@@ -5965,22 +6743,104 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="-84"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Severity: %1</source>
+        <translation>Gravedad: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/views/FacView.cpp" line="+2"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
+        <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Message Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Errors &amp; Warnings Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Admin Console — Top Repeated Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admin Console — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/FacView.cpp" line="+28"/>
         <source>Example: %1</source>
         <translation>Ejemplo: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Preparando %1 mensajes repetidos para imprimir…</translation>
     </message>
@@ -6120,13 +6980,39 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
+        <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stack Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+17"/>
         <location line="+47"/>
         <source>Web Publishing</source>
         <translation>Publicación web</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
+        <source>No events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Total Events</source>
         <translation>Eventos totales</translation>
     </message>
@@ -6144,9 +7030,30 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+78"/>
+        <location line="+77"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PSoS</source>
+        <translation>PSoS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Sessions</source>
+        <translation>Sesiones de cliente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors</source>
+        <translation>Errores</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
@@ -6194,11 +7101,76 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Server Activity Timeline</source>
         <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
+    <message>
+        <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Script / Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Databases</source>
+        <translation>Bases de datos</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity Timeline — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No sessions on this day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server Activity — Concurrent Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity — Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::GanttConcurrencySection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+39"/>
         <source>Concurrent Sessions</source>
         <translation>Sesiones simultáneas</translation>
     </message>
@@ -6216,7 +7188,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -6239,7 +7211,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>No Sessions Found</source>
         <translation>No se encontraron sesiones</translation>
     </message>
@@ -6301,7 +7273,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+169"/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -6367,7 +7339,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/LoadSchedulesView.cpp" line="+265"/>
+        <location filename="../../src/views/LoadSchedulesView.cpp" line="+124"/>
+        <location line="+141"/>
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
@@ -6379,12 +7352,68 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Líneas totales</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-232"/>
+        <location line="+233"/>
         <source>Loaded</source>
         <translation>Cargados</translation>
     </message>
     <message>
+        <location line="-231"/>
+        <source>Missing File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No schedule lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Missing Files</source>
         <translation>Archivos que faltan</translation>
     </message>
@@ -6415,12 +7444,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+65"/>
+        <location line="+70"/>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
         <translation>Correlación de registros</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>Incidentes</translation>
@@ -6551,37 +7582,133 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Detalle del incidente</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalías</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+3"/>
         <source>Log Types</source>
         <translation>Tipos de registro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-22"/>
+        <source>Log Correlation (Incident)</source>
+        <translation>Correlación de registros (incidente)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+27"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-16"/>
+        <source>Contributing Logs</source>
+        <translation>Registros implicados</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-3"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+3"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No incidents detected in the current date range.</source>
+        <translation>No se detectaron incidentes en el intervalo de fechas actual.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Log Correlation — Incidents</source>
+        <translation>Correlación de registros: incidentes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Incident</source>
+        <translation>Correlación de registros: incidente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Severity: %1 • Duration: %2</source>
+        <translation>Gravedad: %1 • Duración: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anomalies: %1 • Contributing logs: %2</source>
+        <translation>Anomalías: %1 • Registros implicados: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+54"/>
+        <source>Event Sequence</source>
+        <translation>Secuencia de eventos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
+        <translation>No coincide ningún patrón de fallo conocido de FMS. Revise la secuencia de anomalías de abajo para un análisis manual.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 confidence]</source>
+        <translation>confianza: %1]</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+108"/>
+        <source>General Troubleshooting</source>
+        <translation>Diagnóstico general</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Anomaly Sequence</source>
+        <translation>Correlación de registros: secuencia de anomalías</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+8"/>
         <source>Anomaly Timeline</source>
         <translation>Línea de tiempo de anomalías</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-34"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+22"/>
         <source>Root Cause Analysis</source>
         <translation>Análisis de causa raíz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
         <translation>Comparación con modos de fallo conocidos de FileMaker Server.</translation>
     </message>
@@ -6594,6 +7721,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
         <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-160"/>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Confidence: %1</source>
+        <translation>Confianza: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recommendations</source>
+        <translation>Recomendaciones</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Key Details</source>
+        <translation>Detalles clave</translation>
     </message>
 </context>
 <context>
@@ -6610,6 +7757,44 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::NoProviderStatusBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
+        <source>Searching for AI providers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No AI Provider Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Retry Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Get Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connect a Custom or Cloud Model…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6683,12 +7868,23 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="+70"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+93"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>Solicitudes</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-33"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
         <translation>Errores</translation>
@@ -6699,12 +7895,98 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconocido</translation>
     </message>
     <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account: %1</source>
+        <translation>Cuenta: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>Base de datos: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Errors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>Métodos HTTP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+50"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Client IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Total requests: %1 • Errors: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unique IPs: %1 • Accounts: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Solicitudes totales</translation>
     </message>
@@ -6714,22 +7996,112 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>IP únicas</translation>
     </message>
     <message>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+1"/>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Account Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Database Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>IP Address Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+29"/>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+14"/>
+        <location line="+15"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Accounts</source>
         <translation>Cuentas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+7"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-7"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+27"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+109"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>IP Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-41"/>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click a row to filter the main table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>Línea de tiempo de solicitudes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source> Request Timeline</source>
         <translation> Línea de tiempo de solicitudes</translation>
     </message>
@@ -6744,12 +8116,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+20"/>
+        <location line="+6"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
         <translation>Códigos de error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Click a row to filter the table</source>
         <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
@@ -7081,6 +8455,120 @@ Huella SHA-256:</translation>
         <source>Analyzing...</source>
         <translation>Analizando...</translation>
     </message>
+    <message>
+        <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 errors shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 events shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Script: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+47"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+73"/>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+74"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+67"/>
+        <source>Step #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule / Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScriptTimelineSection</name>
@@ -7101,7 +8589,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+61"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -7198,14 +8686,15 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+161"/>
         <location filename="../../src/views/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="-190"/>
         <source>Max Open Databases</source>
         <translation>Máx. BD abiertas</translation>
     </message>
@@ -7240,37 +8729,126 @@ Huella SHA-256:</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
+        <source>%1 intervals shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cache %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Disk R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Intervals: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max open databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max calls/sec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cache Hit Ratio: %1 (target 100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak concurrent remote calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+33"/>
         <source>Server Health Assessment</source>
         <translation>Evaluación del estado del servidor</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Server Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+19"/>
         <source>Connected Clients Over Time</source>
         <translation>Clientes conectados a lo largo del tiempo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Server Stats — Disk I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Clients</source>
         <translation>Clientes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-11"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+5"/>
         <source>Performance per Call</source>
         <translation>Rendimiento por llamada</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>Microseconds</source>
         <translation>Microsegundos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+6"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>KB/sec</source>
         <translation>KB/s</translation>
     </message>
@@ -7319,6 +8897,116 @@ Huella SHA-256:</translation>
         <location line="+16"/>
         <source>Filtered: %1</source>
         <translation>Filtrado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elapsed time per call is stable (avg: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Warning: Gap of %1 detected (possible server downtime).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data coverage. Good baseline for analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Average cache hit ratio is %1. Target is 100%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Server cache is configured at %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Consider increasing cache size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Peak concurrent remote calls: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7428,7 +9116,7 @@ Huella SHA-256:</translation>
         <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="-109"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
@@ -7436,6 +9124,104 @@ Huella SHA-256:</translation>
         <location line="+3"/>
         <source>Disabled</source>
         <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zero KB</source>
+        <translation>Cero KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SetupGuideBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
+        <source>Setup Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option A: Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download and install Ollama from its web site, ollama.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Terminal and run: ollama pull qwen2:7b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ollama runs in the background — Quorvane connects automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option B: LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download and install LM Studio from its web site, lmstudio.ai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download a model (e.g., Gemma 3 4B) and load it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Option C: Custom or Cloud Endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7593,7 +9379,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-65"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-401"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -7618,7 +9404,123 @@ Huella SHA-256:</translation>
         <translation>Ajuste la sensibilidad por tipo de registro y vuelva a analizar.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+13"/>
+        <source>Script Events</source>
+        <translation>Eventos de script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min errors per 5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error burst min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnect cluster min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access Log</source>
+        <translation>Registro de acceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access denied min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mass disconnect min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sigma multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cache hit warning %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote calls min avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Call Stats</source>
+        <translation>Estadísticas de llamadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow call threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min slow call %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Stats</source>
+        <translation>Estadísticas de clientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data API / OData / WPE Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min error rate %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OData errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WPE errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Re-analyze</source>
         <translation>Volver a analizar</translation>
     </message>
@@ -7628,7 +9530,22 @@ Huella SHA-256:</translation>
         <translation>Evento %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Omit %1 (%2 in data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Omit %1 (%2 omitted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Omit %1</source>
         <translation>Omitir %1</translation>
     </message>
@@ -7649,6 +9566,47 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Primary bottleneck: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow calls (&gt;250ms): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very slow (&gt;1s): %1 (%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location filename="../../src/views/TopCallStatsView.cpp" line="+95"/>
         <location line="+326"/>
         <location line="+37"/>
@@ -7656,22 +9614,100 @@ Huella SHA-256:</translation>
         <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="+15"/>
+        <source>Top Call Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Operations (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Top Call Stats — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Call Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>primeras %1 de %2 entradas</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="-362"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
     <message>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <source>Time Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="+192"/>
+        <source>Calls</source>
+        <translation>Llamadas</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Record Locking</source>
+        <translation>Bloqueo de registros</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing/Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing time dominance may indicate complex calculations or network latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Disk I/O</source>
+        <translation>E/S de disco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
         <translation>Transcurrido medio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Transcurrido máx.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Total Wait</source>
         <translation>Espera total</translation>
     </message>
@@ -7686,12 +9722,13 @@ Huella SHA-256:</translation>
         <translation>Clientes únicos</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Clientes más activos (por número de llamadas)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>Top Targets</source>
         <translation>Destinos principales</translation>
     </message>
@@ -7701,12 +9738,13 @@ Huella SHA-256:</translation>
         <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+65"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+11"/>
         <source>Top Operations</source>
         <translation>Operaciones principales</translation>
     </message>
@@ -7716,22 +9754,24 @@ Huella SHA-256:</translation>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+4"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+22"/>
         <source>Elapsed Time Trends</source>
         <translation>Tendencias del tiempo transcurrido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Mapa de calor de actividad (fecha x hora)</translation>
     </message>
@@ -7790,6 +9830,93 @@ Huella SHA-256:</translation>
         <source>%1 calls</source>
         <translation>%1 llamadas</translation>
     </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
+        <location line="+110"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+83"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>(no target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Zero KB</source>
+        <translation>Cero KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total Elapsed</source>
+        <translation>Transcurrido total</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encrypted</source>
+        <translation>Cifrado</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TroubleshooterView</name>
@@ -7823,6 +9950,645 @@ Huella SHA-256:</translation>
         <location line="+40"/>
         <source>Analyzing...</source>
         <translation>Analizando...</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <source>By Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+385"/>
+        <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries found in this time window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
+        <location line="+38"/>
+        <location line="+110"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location line="+192"/>
+        <location line="+148"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-142"/>
+        <location line="+38"/>
+        <location line="+106"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+193"/>
+        <location line="+147"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>High Wait Times (Record Locking)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review commit frequency in scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduce transaction scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for long-running finds that hold locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review record access patterns across clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High I/O Times (Disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check disk health and throughput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review cache hit ratio in Stats.log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add RAM to increase cache size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move database files to faster storage (SSD/NVMe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look for complex unstored calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for large summary fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optimize complex find operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consider stored calculations or restructured queries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processing Time Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>High Processing Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
+        <source>Elapsed per Call (log)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Median: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-200"/>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Avg Elapsed</source>
+        <translation>Transcurrido medio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+63"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
+        <location line="+208"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-206"/>
+        <source>Calls</source>
+        <translation>Llamadas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+38"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
+        <location line="+184"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Step 1: When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter — Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Avg elapsed/call: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> • Min: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max calls/sec: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed Time per Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
+        <source>Cache Hit %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Troubleshooter — Detected Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Detected Spikes (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Window: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 2: Who</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Time Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Troubleshooter — Problem Clients (Table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
+        <source>All clients in selected time window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Troubleshooter — Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total calls: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dominant bottleneck: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> — Wait </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | I/O </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | Processing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-91"/>
+        <source>Time Breakdown</source>
+        <translation>Reparto del tiempo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Troubleshooter — Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
+        <source>Operations by Total Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Troubleshooter — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Troubleshooter — Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Troubleshooter (Clients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Analysis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Spikes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location line="+11"/>
+        <source>Spike @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avg: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> calls/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Identify Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Avg Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg Cache Hit</source>
+        <translation>Aciertos caché med.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Calls/sec</source>
+        <translation>Máx. llamadas/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min Cache Hit</source>
+        <translation>Aciertos caché mín.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Server Stats entries in the selected date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drops below 90% detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remote Calls In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Min peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+37"/>
+        <source>Min peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> spikes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Bytes In/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1/%2</source>
+        <translation type="unfinished">%1/%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anomalous: &gt; mean + 2 std dev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drill into this client&apos;s calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Back to Time Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Active Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Elapsed</source>
+        <translation>Transcurrido total</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Clients by Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Client Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Time window: %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Back to Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Expensive Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total Calls</source>
+        <translation>Llamadas totales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Elapsed</source>
+        <translation>Transcurrido máx.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dominant Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Top Targets</source>
+        <translation>Destinos principales</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a DDR to resolve table IDs to names.</source>
+        <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>No TopCallStats Data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7861,30 +10627,35 @@ Huella SHA-256:</translation>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No user activity data available</source>
         <translation>No hay datos de actividad de usuarios</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-96"/>
+        <location line="+96"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+93"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <source>Privilege Set</source>
         <translation>Conjunto de privilegios</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-61"/>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Client Name</source>
         <translation>Nombre del cliente</translation>
     </message>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AIAnalysisPrintPages</name>
+    <message>
+        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+41"/>
+        <source>【 Automated analysis of the current view 】</source>
+        <translation>【 Analyse automatique de la vue en cours 】</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q: </source>
+        <translation>Q : </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Model: </source>
+        <translation>Modèle : </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>AI Analysis</source>
+        <translation>Analyse IA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>AI Analysis (cont.)</source>
+        <translation>Analyse IA (suite)</translation>
+    </message>
+</context>
+<context>
     <name>AIPromptsView</name>
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
@@ -57,17 +85,17 @@
     <message>
         <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation>%1 appels lents (%2 % de la fenêtre, pic %3)</translation>
+        <translation>%1 appels lents (%2&#xa0;% de la fenêtre, pic %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operations: %1</source>
-        <translation>Opérations : %1</translation>
+        <translation>Opérations&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation>%1 événements de verrouillage d’enregistrement (%2 % de la fenêtre)</translation>
+        <translation>%1 événements de verrouillage d’enregistrement (%2&#xa0;% de la fenêtre)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -77,7 +105,7 @@
     <message>
         <location line="+67"/>
         <source>Client outlier: %1</source>
-        <translation>Client atypique : %1</translation>
+        <translation>Client atypique&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -107,7 +135,7 @@
     <message>
         <location line="+14"/>
         <source>%1 disconnects in %2s</source>
-        <translation>%1 déconnexions en %2 s</translation>
+        <translation>%1 déconnexions en %2&#xa0;s</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -137,27 +165,27 @@
     <message>
         <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
-        <translation>Codes d’erreur : %1</translation>
+        <translation>Codes d’erreur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation>%1 erreurs Data API (taux d’erreur %2 %)</translation>
+        <translation>%1 erreurs Data API (taux d’erreur %2&#xa0;%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation>%1 erreurs OData (taux d’erreur %2 %)</translation>
+        <translation>%1 erreurs OData (taux d’erreur %2&#xa0;%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation>%1 erreurs WPE (taux d’erreur %2 %)</translation>
+        <translation>%1 erreurs WPE (taux d’erreur %2&#xa0;%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FM Error codes: %1</source>
-        <translation>Codes d’erreur FM : %1</translation>
+        <translation>Codes d’erreur FM&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -167,7 +195,7 @@
     <message>
         <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
-        <translation>Pic de temps écoulé : %1</translation>
+        <translation>Pic de temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -177,17 +205,17 @@
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation>Accès au cache tombé à %1 %</translation>
+        <translation>Accès au cache tombé à %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation>Accès au cache moyen sur 5 min : %1 %</translation>
+        <translation>Accès au cache moyen sur 5 min&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remote calls in progress avg %1, peak %2</source>
-        <translation>Appels distants en cours : moy. %1, pic %2</translation>
+        <translation>Appels distants en cours&#xa0;: moy. %1, pic %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -198,7 +226,7 @@
 <context>
     <name>AnomalySeverity</name>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+42"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -327,7 +355,7 @@ By default, events that occur while the Database Server is running are logged an
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce fichier Event.log.
-Par défaut, les événements qui se produisent pendant l’exécution du Serveur de base de données sont consignés et horodatés. Les événements consignés sont généralement :
+Par défaut, les événements qui se produisent pendant l’exécution du Serveur de base de données sont consignés et horodatés. Les événements consignés sont généralement&#xa0;:
 - le démarrage ou l’arrêt du Serveur de base de données
 - les fichiers de base de données ouverts et fermés par le Serveur de base de données
 - les vérifications de cohérence effectuées sur les fichiers qui n’ont pas été fermés correctement
@@ -349,7 +377,7 @@ Warnings and errors are not in this log — those go to Event.log.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce fichier Access.log.
-Le fichier Access.log enregistre les événements de niveau information relatifs à l’accès des clients au Serveur de base de données. Les événements typiques sont :
+Le fichier Access.log enregistre les événements de niveau information relatifs à l’accès des clients au Serveur de base de données. Les événements typiques sont&#xa0;:
 - les clients qui se connectent au Serveur de base de données et s’en déconnectent
 - l’accès aux bases de données par des comptes utilisateur précis ou par le compte Invité
 - les clients dont l’accès a été refusé en raison des limites de connexion (clients FileMaker Pro, Go, WebDirect et Data API)
@@ -373,15 +401,15 @@ Each row records one client&apos;s aggregated activity during a statistics colle
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce fichier ClientStats.log.
-Chaque ligne enregistre l’activité cumulée d’un client pendant un intervalle de collecte des statistiques. Champs de chaque ligne :
-- Client : nom de connexion de l’utilisateur (Pro/Go), ID de machine avec IP (ODBC/JDBC/Publication Web), ID de session (WebDirect) ou nom de connexion plus IP/nom d’hôte (Data API)
-- Remote Calls : nombre d’appels distants terminés
-- In Progress : nombre d’appels distants en attente
-- Elapsed Time : microsecondes pour les appels terminés ou en attente
-- I/O Time : microsecondes d’attente des opérations d’E/S
-- Wait Time : microsecondes d’attente de threads ou de ressources
-- Net Bytes In : octets reçus du client
-- Net Bytes Out : octets envoyés au client
+Chaque ligne enregistre l’activité cumulée d’un client pendant un intervalle de collecte des statistiques. Champs de chaque ligne&#xa0;:
+- Client&#xa0;: nom de connexion de l’utilisateur (Pro/Go), ID de machine avec IP (ODBC/JDBC/Publication Web), ID de session (WebDirect) ou nom de connexion plus IP/nom d’hôte (Data API)
+- Remote Calls&#xa0;: nombre d’appels distants terminés
+- In Progress&#xa0;: nombre d’appels distants en attente
+- Elapsed Time&#xa0;: microsecondes pour les appels terminés ou en attente
+- I/O Time&#xa0;: microsecondes d’attente des opérations d’E/S
+- Wait Time&#xa0;: microsecondes d’attente de threads ou de ressources
+- Net Bytes In&#xa0;: octets reçus du client
+- Net Bytes Out&#xa0;: octets envoyés au client
 
 Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
@@ -414,7 +442,7 @@ Each entry records a server-side script error: the timestamp, session, database 
 
 Note recurring errors, scripts or steps that fail repeatedly, and notable error codes. If nothing stands out, say so.</source>
         <translation>Analysez ce fichier FMSEScriptErrors.log (journal des erreurs de script de FileMaker Server).
-Chaque entrée enregistre une erreur de script côté serveur : l’horodatage, la session, le fichier de base de données, le compte, le script (avec son ID interne), le pas de script (avec son numéro), le code d’erreur FileMaker et un paramètre personnalisé facultatif transmis via Définir journalisation des erreurs (JSON ou texte brut).
+Chaque entrée enregistre une erreur de script côté serveur&#xa0;: l’horodatage, la session, le fichier de base de données, le compte, le script (avec son ID interne), le pas de script (avec son numéro), le code d’erreur FileMaker et un paramètre personnalisé facultatif transmis via Définir journalisation des erreurs (JSON ou texte brut).
 
 Signalez les erreurs récurrentes, les scripts ou pas qui échouent de façon répétée et les codes d’erreur notables. Si rien ne ressort, dites-le.</translation>
     </message>
@@ -428,7 +456,7 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce journal Data API.
-Le journal Data API consigne l’activité des appels FileMaker Data API. Il enregistre :
+Le journal Data API consigne l’activité des appels FileMaker Data API. Il enregistre&#xa0;:
 - toutes les erreurs FileMaker Data API survenues
 - la taille des données renvoyées par chaque appel FileMaker Data API (octets)
 - des informations sur les appels FileMaker Data API qui accèdent aux bases de données hébergées
@@ -445,7 +473,7 @@ The OData API log captures activity from OData API calls. It records:
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce journal OData API.
-Le journal OData API consigne l’activité des appels OData API. Il enregistre :
+Le journal OData API consigne l’activité des appels OData API. Il enregistre&#xa0;:
 - toutes les erreurs OData API survenues
 - la taille des données renvoyées par chaque appel OData API
 - des informations sur les appels OData API qui accèdent aux bases de données hébergées
@@ -463,7 +491,7 @@ The Admin Console log captures Admin Console and FileMaker Admin API activity. L
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce journal Admin Console.
-Le journal Admin Console consigne l’activité de l’Admin Console et de FileMaker Admin API. Les événements consignés comprennent :
+Le journal Admin Console consigne l’activité de l’Admin Console et de FileMaker Admin API. Les événements consignés comprennent&#xa0;:
 - toutes les erreurs FileMaker Admin API
 - les interactions des utilisateurs avec l’Admin Console
 - le démarrage et l’arrêt de l’Admin Console
@@ -507,31 +535,31 @@ Routine errors (like &quot;Database not open&quot;) are excluded — only uncomm
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analysez ce journal WPE.
-Le journal WPE consigne l’activité du Web Publishing Engine. Les événements consignés comprennent :
+Le journal WPE consigne l’activité du Web Publishing Engine. Les événements consignés comprennent&#xa0;:
 - les erreurs du Web Publishing Engine (erreurs d’application, d’utilisation et système)
 - les requêtes des utilisateurs finaux de FileMaker WebDirect
 - les modifications des réglages de WebDirect
 - les erreurs d’exécution de script et les pas non pris en charge dans WebDirect
 - facultativement, le détail des requêtes XML de la Publication Web personnalisée
 
-Les erreurs courantes (comme « Database not open ») sont exclues — seules les erreurs inhabituelles sont consignées.
+Les erreurs courantes (comme «&#xa0;Database not open&#xa0;») sont exclues — seules les erreurs inhabituelles sont consignées.
 
 Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Brief server health summary based on this data. 3-5 bullet points max. What needs attention first?</source>
-        <translation>Bref résumé de l’état du serveur d’après ces données. 3 à 5 puces au maximum. Qu’est-ce qui demande de l’attention en priorité ?</translation>
+        <translation>Bref résumé de l’état du serveur d’après ces données. 3 à 5 puces au maximum. Qu’est-ce qui demande de l’attention en priorité&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Explain what these findings mean for a FileMaker Server admin. What is the root cause of this client&apos;s performance issues? What should they do?</source>
-        <translation>Expliquez ce que ces constats signifient pour un administrateur FileMaker Server. Quelle est la cause première des problèmes de performances de ce client ? Que doit-il faire ?</translation>
+        <translation>Expliquez ce que ces constats signifient pour un administrateur FileMaker Server. Quelle est la cause première des problèmes de performances de ce client&#xa0;? Que doit-il faire&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyze this incident. What is the likely root cause? How do the anomalies across different log types relate to each other? What sequence of events likely occurred? What should a FileMaker Server admin do to prevent this?</source>
-        <translation>Analysez cet incident. Quelle est la cause première probable ? Quel lien y a-t-il entre les anomalies des différents types de journaux ? Quelle suite d’événements s’est probablement produite ? Que doit faire un administrateur FileMaker Server pour l’éviter ?</translation>
+        <translation>Analysez cet incident. Quelle est la cause première probable&#xa0;? Quel lien y a-t-il entre les anomalies des différents types de journaux&#xa0;? Quelle suite d’événements s’est probablement produite&#xa0;? Que doit faire un administrateur FileMaker Server pour l’éviter&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -550,12 +578,12 @@ THEN if relevant:
 Cite specific times, durations, and names from the data. Skip anything that looks normal.</source>
         <translation>Analysez cette fenêtre de 24 heures d’activité des scripts serveur.
 
-PRIORITÉS (à signaler EN PREMIER s’il y en a) :
+PRIORITÉS (à signaler EN PREMIER s’il y en a)&#xa0;:
 1. Sessions expirées, interrompues ou avec des erreurs de script — indiquez pour chacune le nom du script, le nom du programme, l’heure, le code d’erreur et la raison de l’interruption.
 2. Sessions toujours en cours sans heure de fin — peut indiquer un script bloqué.
 3. Sessions anormalement longues — comparez la durée de chaque script à celle des autres du même nom.
 
-ENSUITE, si pertinent :
+ENSUITE, si pertinent&#xa0;:
 4. Conflits de programmation — scripts exécutés en même temps qui pourraient se disputer les ressources.
 5. Tendances — même script qui échoue de façon répétée, programmes trop rapprochés.
 6. Optimisation — quels programmes pourraient être décalés pour réduire les chevauchements.
@@ -566,6 +594,55 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+22"/>
         <source>Summarize what&apos;s in front of me.</source>
         <translation>Résumez ce que j’ai sous les yeux.</translation>
+    </message>
+</context>
+<context>
+    <name>Badge</name>
+    <message>
+        <location filename="../../src/components/Badge.cpp" line="+40"/>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disconnect</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DB</source>
+        <translation>Ouverture BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close DB</source>
+        <translation>Fermeture BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Denied</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+19"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -616,23 +693,55 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+40"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="-6"/>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connected</source>
         <translation>Connecté</translation>
+    </message>
+</context>
+<context>
+    <name>DDRParseError</name>
+    <message>
+        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
+        <source>XML parse error: %1</source>
+        <translation>Erreur d’analyse XML : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
+        <translation>Fichier XML de DDR non valide (élément racine &lt;FMPReport&gt; attendu)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DDR XML missing &lt;File&gt; element</source>
+        <translation>Élément &lt;File&gt; absent du XML de DDR</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Could not decode XML at %1</source>
+        <translation>Impossible de décoder le XML à %1</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Unknown parse error</source>
+        <translation>Erreur d’analyse inconnue</translation>
     </message>
 </context>
 <context>
@@ -642,6 +751,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
+        <source>Quorvane: Parser diagnostics report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -659,7 +778,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Remove the user name and password from the address; put an API key in its own field.</source>
-        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse ; placez la clé d’API dans son propre champ.</translation>
+        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse&#xa0;; placez la clé d’API dans son propre champ.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -776,11 +895,183 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>FMAdminAPIClient</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s reply is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FMAdminAPIError</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <source>Server error (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to parse server response: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authentication failed. Check your username and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid response from server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session expired. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileImportView</name>
+    <message>
+        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FileMaker Server Log Analysis Tool</source>
+        <translation>Outil d’analyse des journaux de FileMaker Server</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Supported Log Types</source>
+        <translation>Types de journaux pris en charge</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Resources &amp; Log Locations</source>
+        <translation>Ressources et emplacement des journaux</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Default FMS Log Locations:</source>
+        <translation>Emplacements par défaut des journaux FMS :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>macOS: /Library/FileMaker Server/Logs/</source>
+        <translation>macOS : /Library/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
+        <translation>Windows : C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
+        <translation>Linux : /opt/FileMaker/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
+        <translation>Par défaut, l’application s’exécute entièrement sur cet ordinateur — vos journaux sont analysés localement et ne sont envoyés à aucun serveur. Les données ne quittent votre machine que si vous configurez un point de terminaison LLM cloud ou distant.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
+        <translation>Cet outil n’est affilié ni à Claris International Inc. ni à FileMaker. Il est fourni tel quel, à des fins pédagogiques et de diagnostic.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
+        <translation>Quorvane est développé en anglais. Cette traduction a été réalisée avec l’aide de la technologie — si vous remarquez une formulation ou une faute qui pourrait être améliorée, écrivez-nous à </translation>
+    </message>
+</context>
+<context>
+    <name>FileStaging</name>
+    <message>
+        <location filename="../../src/app/FileStaging.cpp" line="+72"/>
+        <source>Only .log and .txt files can be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file could not be found or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is 200 MB or larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file of this name is already staged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This file is already loaded and has not changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Zero KB</source>
+        <translation>Zéro Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+</context>
+<context>
     <name>HelpView</name>
     <message>
         <location filename="../../src/help/AnalysisToolPages.cpp" line="+12"/>
         <source>The troubleshooter needs three log types loaded together:</source>
-        <translation>Le dépannage nécessite trois types de journaux chargés ensemble :</translation>
+        <translation>Le dépannage nécessite trois types de journaux chargés ensemble&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -800,7 +1091,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Once all three are loaded, the sidebar shows a &quot;Troubleshooter&quot; link under Tools.</source>
-        <translation>Une fois les trois chargés, la barre latérale affiche un lien « Dépannage » sous Outils.</translation>
+        <translation>Une fois les trois chargés, la barre latérale affiche un lien «&#xa0;Dépannage&#xa0;» sous Outils.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -810,7 +1101,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>This step drills down by client to show which users or applications consumed the most resources: per client the elapsed time, the number of calls, and how the time divides into Wait, I/O and Processing.</source>
-        <translation>Cette étape détaille par client les utilisateurs ou applications qui ont consommé le plus de ressources : pour chaque client, le temps écoulé, le nombre d’appels et la répartition du temps entre attente, E/S et traitement.</translation>
+        <translation>Cette étape détaille par client les utilisateurs ou applications qui ont consommé le plus de ressources&#xa0;: pour chaque client, le temps écoulé, le nombre d’appels et la répartition du temps entre attente, E/S et traitement.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -827,17 +1118,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-266"/>
         <source>Step 1: Performance Overview</source>
-        <translation>Étape 1 : vue d’ensemble des performances</translation>
+        <translation>Étape 1&#xa0;: vue d’ensemble des performances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Client Analysis</source>
-        <translation>Étape 2 : analyse des clients</translation>
+        <translation>Étape 2&#xa0;: analyse des clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 3: Database Target Analysis</source>
-        <translation>Étape 3 : analyse des bases cibles</translation>
+        <translation>Étape 3&#xa0;: analyse des bases cibles</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,12 +1149,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>At least 2 different log types must be loaded; the more log types are loaded, the more correlations across logs can be found. When the tool is available, the sidebar shows a &quot;Log Correlation&quot; link under Tools.</source>
-        <translation>Au moins 2 types de journaux différents doivent être chargés ; plus il y en a, plus l’outil trouve de corrélations entre journaux. Lorsque l’outil est disponible, la barre latérale affiche un lien « Corrélation des journaux » sous Outils.</translation>
+        <translation>Au moins 2 types de journaux différents doivent être chargés&#xa0;; plus il y en a, plus l’outil trouve de corrélations entre journaux. Lorsque l’outil est disponible, la barre latérale affiche un lien «&#xa0;Corrélation des journaux&#xa0;» sous Outils.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This step shows every detected incident, sorted by severity. Each incident card shows:</source>
-        <translation>Cette étape affiche chaque incident détecté, trié par gravité. Chaque carte d’incident indique :</translation>
+        <translation>Cette étape affiche chaque incident détecté, trié par gravité. Chaque carte d’incident indique&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -893,7 +1184,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>This step shows one timeline of all anomalies within the incident, arranged by log type. The section of each log type has stat cards and a clickable data table of the anomalies found in the incident&apos;s time window. The &quot;Jump to Root Cause Analysis&quot; button scrolls to the analysis section.</source>
-        <translation>Cette étape affiche une chronologie unique de toutes les anomalies de l’incident, classées par type de journal. La section de chaque type de journal comporte des cartes de statistiques et un tableau cliquable des anomalies trouvées dans la fenêtre temporelle de l’incident. Le bouton « Aller à l’analyse des causes » fait défiler jusqu’à la section d’analyse.</translation>
+        <translation>Cette étape affiche une chronologie unique de toutes les anomalies de l’incident, classées par type de journal. La section de chaque type de journal comporte des cartes de statistiques et un tableau cliquable des anomalies trouvées dans la fenêtre temporelle de l’incident. Le bouton «&#xa0;Aller à l’analyse des causes&#xa0;» fait défiler jusqu’à la section d’analyse.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -903,7 +1194,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+9"/>
         <source>Cross-log patterns need anomalies from more than one log type:</source>
-        <translation>Les schémas inter-journaux nécessitent des anomalies de plusieurs types de journaux :</translation>
+        <translation>Les schémas inter-journaux nécessitent des anomalies de plusieurs types de journaux&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -938,7 +1229,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Standalone patterns fire on a single log type:</source>
-        <translation>Les schémas autonomes se déclenchent sur un seul type de journal :</translation>
+        <translation>Les schémas autonomes se déclenchent sur un seul type de journal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -968,7 +1259,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>An incident&apos;s severity is the highest severity among the anomalies it contains. Anomalies are flagged critical when they lie far from the baseline:</source>
-        <translation>La gravité d’un incident est la plus élevée parmi celles des anomalies qu’il contient. Les anomalies sont marquées critiques lorsqu’elles s’écartent fortement de la référence :</translation>
+        <translation>La gravité d’un incident est la plus élevée parmi celles des anomalies qu’il contient. Les anomalies sont marquées critiques lorsqu’elles s’écartent fortement de la référence&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -983,7 +1274,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Spikes of elapsed time more than 4 sigma above the mean, and drops of the cache hit rate below 90%.</source>
-        <translation>Les pics de temps écoulé de plus de 4 sigma au-dessus de la moyenne, et les baisses du taux d’accès au cache sous 90 %.</translation>
+        <translation>Les pics de temps écoulé de plus de 4 sigma au-dessus de la moyenne, et les baisses du taux d’accès au cache sous 90&#xa0;%.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -993,12 +1284,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>API error rates above 50%.</source>
-        <translation>Les taux d’erreurs API supérieurs à 50 %.</translation>
+        <translation>Les taux d’erreurs API supérieurs à 50&#xa0;%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Le bouton « Réglage des seuils » de la barre d’étapes ouvre le panneau Seuils de détection, où vous pouvez régler la sensibilité par type de journal :</translation>
+        <translation>Le bouton «&#xa0;Réglage des seuils&#xa0;» de la barre d’étapes ouvre le panneau Seuils de détection, où vous pouvez régler la sensibilité par type de journal&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1038,17 +1329,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>After adjusting, click &quot;Re-analyze&quot; to run the detection again with the new thresholds.</source>
-        <translation>Après le réglage, cliquez sur « Réanalyser » pour relancer la détection avec les nouveaux seuils.</translation>
+        <translation>Après le réglage, cliquez sur «&#xa0;Réanalyser&#xa0;» pour relancer la détection avec les nouveaux seuils.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation>Chaque section de seuils concernée comporte une zone dépliable « Omit errors » qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal ; elles ne sont exclues que de l’analyse de corrélation.</translation>
+        <translation>Chaque section de seuils concernée comporte une zone dépliable «&#xa0;Omit errors&#xa0;» qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal&#xa0;; elles ne sont exclues que de l’analyse de corrélation.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anomalies are found by statistics (the mean plus N sigma over time buckets of 5 minutes) rather than by fixed thresholds, so the detection adapts to your server&apos;s normal baseline. Anomalies no more than 5 minutes apart are grouped into one incident, and an incident lasts at most 1 hour.</source>
-        <translation>Les anomalies sont détectées par des statistiques (la moyenne plus N sigma sur des tranches de 5 minutes) plutôt que par des seuils fixes : la détection s’adapte ainsi au niveau de référence normal de votre serveur. Les anomalies espacées de 5 minutes au plus sont regroupées en un incident, et un incident dure au plus 1 heure.</translation>
+        <translation>Les anomalies sont détectées par des statistiques (la moyenne plus N sigma sur des tranches de 5 minutes) plutôt que par des seuils fixes&#xa0;: la détection s’adapte ainsi au niveau de référence normal de votre serveur. Les anomalies espacées de 5 minutes au plus sont regroupées en un incident, et un incident dure au plus 1 heure.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1063,12 +1354,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation>Étape 1 : incidents détectés</translation>
+        <translation>Étape 1&#xa0;: incidents détectés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step 2: Incident Analysis</source>
-        <translation>Étape 2 : analyse de l’incident</translation>
+        <translation>Étape 2&#xa0;: analyse de l’incident</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1104,12 +1395,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>The tool shows FileMaker Server script execution as a Gantt chart: when scheduled scripts and Perform Script on Server (PSoS) sessions ran, how long they took and whether they completed successfully. It helps to find scheduling conflicts, long-running scripts and recurring failures.</source>
-        <translation>L’outil présente l’exécution des scripts de FileMaker Server sous forme de diagramme de Gantt : quand les scripts programmés et les sessions Exécuter script sur serveur (PSoS) ont été exécutés, combien de temps ils ont duré et s’ils se sont terminés correctement. Il aide à repérer les conflits de programmation, les scripts trop longs et les échecs récurrents.</translation>
+        <translation>L’outil présente l’exécution des scripts de FileMaker Server sous forme de diagramme de Gantt&#xa0;: quand les scripts programmés et les sessions Exécuter script sur serveur (PSoS) ont été exécutés, combien de temps ils ont duré et s’ils se sont terminés correctement. Il aide à repérer les conflits de programmation, les scripts trop longs et les échecs récurrents.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The tool needs the Event Log (for scheduled scripts) or the Access Log (for PSoS sessions), or both; the more data is loaded, the more complete the timeline. It is listed in the sidebar under Tools when it is available.</source>
-        <translation>L’outil nécessite le journal des événements (pour les scripts programmés) ou le journal d’accès (pour les sessions PSoS), ou les deux ; plus il y a de données chargées, plus la chronologie est complète. Il figure dans la barre latérale sous Outils lorsqu’il est disponible.</translation>
+        <translation>L’outil nécessite le journal des événements (pour les scripts programmés) ou le journal d’accès (pour les sessions PSoS), ou les deux&#xa0;; plus il y a de données chargées, plus la chronologie est complète. Il figure dans la barre latérale sous Outils lorsqu’il est disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1149,12 +1440,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Each bar is one script session; its horizontal position and its width show when it ran and how long it took. The day navigator (&lt; &gt;) steps through the days that have data.</source>
-        <translation>Chaque barre est une session de script ; sa position horizontale et sa largeur indiquent quand elle s’est exécutée et combien de temps elle a duré. Le navigateur de jours (&lt; &gt;) parcourt les jours qui ont des données.</translation>
+        <translation>Chaque barre est une session de script&#xa0;; sa position horizontale et sa largeur indiquent quand elle s’est exécutée et combien de temps elle a duré. Le navigateur de jours (&lt; &gt;) parcourt les jours qui ont des données.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation>Cliquez sur une barre pour voir le détail de la session : nom du script, nom du programme, heures de début et de fin, durée, statut, bases de données ouvertes et codes d’erreur avec leur description.</translation>
+        <translation>Cliquez sur une barre pour voir le détail de la session&#xa0;: nom du script, nom du programme, heures de début et de fin, durée, statut, bases de données ouvertes et codes d’erreur avec leur description.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1169,7 +1460,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>When both the Event Log and the Access Log are loaded, the timeline cross-references them for a more complete picture:</source>
-        <translation>Lorsque le journal des événements et le journal d’accès sont tous deux chargés, la chronologie les recoupe pour une vue plus complète :</translation>
+        <translation>Lorsque le journal des événements et le journal d’accès sont tous deux chargés, la chronologie les recoupe pour une vue plus complète&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1189,7 +1480,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Click &quot;Explain These Findings&quot; for an AI analysis of the current day&apos;s script activity. The AI reports problems first (timeouts, aborts and errors), then scheduling conflicts and suggestions for optimisation.</source>
-        <translation>Cliquez sur « Expliquer ces résultats » pour une analyse par IA de l’activité des scripts du jour affiché. L’IA signale d’abord les problèmes (délais dépassés, interruptions et erreurs), puis les conflits de programmation et des suggestions d’optimisation.</translation>
+        <translation>Cliquez sur «&#xa0;Expliquer ces résultats&#xa0;» pour une analyse par IA de l’activité des scripts du jour affiché. L’IA signale d’abord les problèmes (délais dépassés, interruptions et erreurs), puis les conflits de programmation et des suggestions d’optimisation.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1277,12 +1568,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/AssistantPage.cpp" line="-108"/>
         <source>An AI model analyses your log data and reports the key findings. By default this runs 100% locally through Ollama or LM Studio, and nothing leaves your computer. You may also connect a custom or cloud endpoint of your own (such as OpenAI); the data being analysed is then sent to that endpoint. Quorvane marks the selected model as Local or Remote, so this is always clear.</source>
-        <translation>Un modèle d’IA analyse vos données de journal et présente les constats essentiels. Par défaut, l’analyse s’exécute entièrement en local via Ollama ou LM Studio, et rien ne quitte votre ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (comme OpenAI) ; les données analysées sont alors envoyées à ce point de terminaison. Quorvane indique si le modèle choisi est Local ou Distant, pour que ce soit toujours clair.</translation>
+        <translation>Un modèle d’IA analyse vos données de journal et présente les constats essentiels. Par défaut, l’analyse s’exécute entièrement en local via Ollama ou LM Studio, et rien ne quitte votre ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (comme OpenAI)&#xa0;; les données analysées sont alors envoyées à ce point de terminaison. Quorvane indique si le modèle choisi est Local ou Distant, pour que ce soit toujours clair.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Once a provider is connected, a purple &quot;Explain These Findings&quot; button appears in the toolbar of every view whose currently filtered data fits within the model&apos;s context window. Click it for a one-time AI analysis of the data you are looking at.</source>
-        <translation>Une fois un fournisseur connecté, un bouton violet « Expliquer ces résultats » apparaît dans la barre d’outils de chaque vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle. Cliquez dessus pour une analyse IA ponctuelle des données affichées.</translation>
+        <translation>Une fois un fournisseur connecté, un bouton violet «&#xa0;Expliquer ces résultats&#xa0;» apparaît dans la barre d’outils de chaque vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle. Cliquez dessus pour une analyse IA ponctuelle des données affichées.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1292,7 +1583,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama — téléchargez-le sur ollama.com et récupérez un modèle (par exemple « ollama pull qwen2.5:14b ») ; il s’exécute ensuite seul en arrière-plan.</translation>
+        <translation>Ollama — téléchargez-le sur ollama.com et récupérez un modèle (par exemple «&#xa0;ollama pull qwen2.5:14b&#xa0;»)&#xa0;; il s’exécute ensuite seul en arrière-plan.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1302,7 +1593,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Custom or cloud — click Manage Connections to add any OpenAI-compatible endpoint: a local tool on a custom port, a server on your network, or a cloud provider (OpenAI, Gemini and more) used with your own API key. The keys are stored in the system keychain (through the Secret Service).</source>
-        <translation>Personnalisé ou cloud — cliquez sur Gérer les connexions pour ajouter tout point de terminaison compatible OpenAI : un outil local sur un port personnalisé, un serveur de votre réseau ou un fournisseur cloud (OpenAI, Gemini, etc.) utilisé avec votre propre clé d’API. Les clés sont conservées dans le trousseau du système (via le Secret Service).</translation>
+        <translation>Personnalisé ou cloud — cliquez sur Gérer les connexions pour ajouter tout point de terminaison compatible OpenAI&#xa0;: un outil local sur un port personnalisé, un serveur de votre réseau ou un fournisseur cloud (OpenAI, Gemini, etc.) utilisé avec votre propre clé d’API. Les clés sont conservées dans le trousseau du système (via le Secret Service).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1317,12 +1608,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation>Recommandé : 7B paramètres ou plus (en général 4 Go ou plus sur disque). Les modèles plus petits ont tendance à inventer des détails absents du journal, comme des noms d’utilisateur, des noms de programmes, des schémas d’erreur ou des événements imaginaires. Vérifiez toujours les réponses de l’IA par rapport aux données brutes.</translation>
+        <translation>Recommandé&#xa0;: 7B paramètres ou plus (en général 4 Go ou plus sur disque). Les modèles plus petits ont tendance à inventer des détails absents du journal, comme des noms d’utilisateur, des noms de programmes, des schémas d’erreur ou des événements imaginaires. Vérifiez toujours les réponses de l’IA par rapport aux données brutes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sweet spot for most users: a 7B model, such as &quot;qwen2:7b&quot; or &quot;llama3:8b&quot;.</source>
-        <translation>Le meilleur compromis pour la plupart des utilisateurs : un modèle 7B, comme « qwen2:7b » ou « llama3:8b ».</translation>
+        <translation>Le meilleur compromis pour la plupart des utilisateurs&#xa0;: un modèle 7B, comme «&#xa0;qwen2:7b&#xa0;» ou «&#xa0;llama3:8b&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1332,7 +1623,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The context window decides how much log data the AI can analyse at once. Half of it is reserved for the AI&apos;s response, which sets the &quot;prompt budget&quot; for the data. When the filtered data exceeds the prompt budget, clicking the button opens a panel with token-usage details and suggestions for making the data set smaller; the panel updates live while you adjust the date range.</source>
-        <translation>La fenêtre de contexte détermine la quantité de données de journal que l’IA peut analyser en une fois. La moitié est réservée à la réponse de l’IA, ce qui fixe le « budget de prompt » pour les données. Lorsque les données filtrées dépassent ce budget, le bouton ouvre un panneau avec le détail de l’utilisation des jetons et des suggestions pour réduire le jeu de données ; le panneau se met à jour en direct pendant que vous ajustez la plage de dates.</translation>
+        <translation>La fenêtre de contexte détermine la quantité de données de journal que l’IA peut analyser en une fois. La moitié est réservée à la réponse de l’IA, ce qui fixe le «&#xa0;budget de prompt&#xa0;» pour les données. Lorsque les données filtrées dépassent ce budget, le bouton ouvre un panneau avec le détail de l’utilisation des jetons et des suggestions pour réduire le jeu de données&#xa0;; le panneau se met à jour en direct pendant que vous ajustez la plage de dates.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1342,7 +1633,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+9"/>
         <source>Every view has its own default question, which is sent to the AI when you click &quot;Explain These Findings&quot;. To change what is asked, open Settings (%1) → AI Prompts and edit the prompt of any of the 17 supported views. A &quot;customized&quot; badge appears next to views with an override, and Reset on a customized view restores the default. Customizations persist across launches of Quorvane.</source>
-        <translation>Chaque vue a sa propre question par défaut, envoyée à l’IA lorsque vous cliquez sur « Expliquer ces résultats ». Pour changer la question, ouvrez Paramètres (%1) → Prompts IA et modifiez le prompt de l’une des 17 vues prises en charge. Un badge « personnalisé » apparaît à côté des vues modifiées, et Réinitialiser sur une vue personnalisée rétablit le prompt par défaut. Les personnalisations sont conservées d’un lancement de Quorvane à l’autre.</translation>
+        <translation>Chaque vue a sa propre question par défaut, envoyée à l’IA lorsque vous cliquez sur «&#xa0;Expliquer ces résultats&#xa0;». Pour changer la question, ouvrez Paramètres (%1) → Prompts IA et modifiez le prompt de l’une des 17 vues prises en charge. Un badge «&#xa0;personnalisé&#xa0;» apparaît à côté des vues modifiées, et Réinitialiser sur une vue personnalisée rétablit le prompt par défaut. Les personnalisations sont conservées d’un lancement de Quorvane à l’autre.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1403,7 +1694,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/DDRImportPage.cpp" line="-59"/>
         <source>A Database Design Report (DDR) is an XML export of the complete schema of your FileMaker file: tables, fields, scripts, accounts and relationships. Importing a DDR lets Quorvane turn the opaque IDs in your logs into meaningful names and bring up schema context that explains performance problems.</source>
-        <translation>Un rapport de conception de base de données (DDR) est un export XML du schéma complet de votre fichier FileMaker : tables, rubriques, scripts, comptes et liens. L’import d’un DDR permet à Quorvane de remplacer les ID opaques de vos journaux par des noms parlants et de fournir le contexte du schéma qui explique les problèmes de performances.</translation>
+        <translation>Un rapport de conception de base de données (DDR) est un export XML du schéma complet de votre fichier FileMaker&#xa0;: tables, rubriques, scripts, comptes et liens. L’import d’un DDR permet à Quorvane de remplacer les ID opaques de vos journaux par des noms parlants et de fournir le contexte du schéma qui explique les problèmes de performances.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1423,7 +1714,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>The result is a file named `&lt;dbname&gt;_fmp12.xml`. Larger schemas produce larger files; DDRs of several hundred megabytes are normal and supported.</source>
-        <translation>Le résultat est un fichier nommé `&lt;dbname&gt;_fmp12.xml`. Plus le schéma est grand, plus le fichier l’est ; des DDR de plusieurs centaines de mégaoctets sont normaux et pris en charge.</translation>
+        <translation>Le résultat est un fichier nommé `&lt;dbname&gt;_fmp12.xml`. Plus le schéma est grand, plus le fichier l’est&#xa0;; des DDR de plusieurs centaines de mégaoctets sont normaux et pris en charge.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1448,7 +1739,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Appels principaux — la colonne Target remplace les cibles par leurs vrais noms : `table(204)` → le nom de la table ; `field definitions(7)` → le nom de la rubrique.</translation>
+        <translation>Appels principaux — la colonne Target remplace les cibles par leurs vrais noms&#xa0;: `table(204)` → le nom de la table&#xa0;; `field definitions(7)` → le nom de la rubrique.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1468,7 +1759,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>DDR data is not kept between launches of Quorvane; import it again after a restart.</source>
-        <translation>Les données DDR ne sont pas conservées d’un lancement de Quorvane à l’autre ; importez-les de nouveau après un redémarrage.</translation>
+        <translation>Les données DDR ne sont pas conservées d’un lancement de Quorvane à l’autre&#xa0;; importez-les de nouveau après un redémarrage.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1478,7 +1769,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Beta: this feature is new in version 1.3 and will grow in future releases (a script step viewer, account privilege sets, a full schema browser).</source>
-        <translation>Bêta : cette fonction est nouvelle dans la version 1.3 et s’étoffera dans les prochaines versions (visionneuse de pas de script, jeux de privilèges des comptes, navigateur de schéma complet).</translation>
+        <translation>Bêta&#xa0;: cette fonction est nouvelle dans la version 1.3 et s’étoffera dans les prochaines versions (visionneuse de pas de script, jeux de privilèges des comptes, navigateur de schéma complet).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1518,7 +1809,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Download the log files from the FileMaker Server Admin Console, in its &quot;Logging&quot; section.</source>
-        <translation>Téléchargez les fichiers journaux depuis l’Admin Console de FileMaker Server, dans sa section « Journalisation ».</translation>
+        <translation>Téléchargez les fichiers journaux depuis l’Admin Console de FileMaker Server, dans sa section «&#xa0;Journalisation&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1650,7 +1941,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The generator creates one shared set of clients, databases and performance spike windows, so that:</source>
-        <translation>Le générateur crée un même ensemble de clients, de bases de données et de fenêtres de pics de performances, de sorte que :</translation>
+        <translation>Le générateur crée un même ensemble de clients, de bases de données et de fenêtres de pics de performances, de sorte que&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1828,7 +2119,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/RequestLogPages.cpp" line="-199"/>
         <source>A line chart of request volume and errors over time, whose bucket size adapts to the time span of the log. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and the Clear button above the chart resets it.</source>
-        <translation>Un graphique linéaire du volume de requêtes et des erreurs dans le temps, dont la taille des intervalles s’adapte à la période couverte par le journal. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; le filtre s’applique au relâchement, et le bouton Effacer au-dessus du graphique le réinitialise.</translation>
+        <translation>Un graphique linéaire du volume de requêtes et des erreurs dans le temps, dont la taille des intervalles s’adapte à la période couverte par le journal. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage&#xa0;; le filtre s’applique au relâchement, et le bouton Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1853,7 +2144,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click Unique IPs, Accounts or Databases to open a detailed breakdown panel.</source>
-        <translation>Cinq cartes cliquables : Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP uniques, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
+        <translation>Cinq cartes cliquables&#xa0;: Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP uniques, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1873,7 +2164,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click a stat card (IPs, Accounts or Databases) to open a breakdown panel with details per entity:</source>
-        <translation>Cliquez sur une carte de statistiques (IP, Comptes ou Bases de données) pour ouvrir un panneau de détail par entité :</translation>
+        <translation>Cliquez sur une carte de statistiques (IP, Comptes ou Bases de données) pour ouvrir un panneau de détail par entité&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1996,7 +2287,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Five clickable cards: Total Requests, Errors, Unique IPs, Accounts and Databases. Click IPs, Accounts or Databases to open a breakdown panel.</source>
-        <translation>Cinq cartes cliquables : Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
+        <translation>Cinq cartes cliquables&#xa0;: Total des requêtes, Erreurs, IP uniques, Comptes et Bases de données. Cliquez sur IP, Comptes ou Bases de données pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2011,7 +2302,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address et Account Name ; il n’y a pas de colonne Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address et Account Name&#xa0;; il n’y a pas de colonne Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2021,7 +2312,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Six clickable cards that also act as filters:</source>
-        <translation>Six cartes cliquables qui servent aussi de filtres :</translation>
+        <translation>Six cartes cliquables qui servent aussi de filtres&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2041,7 +2332,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The severity filter and the notification-type filter exclude each other: choosing one clears the other.</source>
-        <translation>Le filtre de gravité et le filtre de type de notification s’excluent : choisir l’un efface l’autre.</translation>
+        <translation>Le filtre de gravité et le filtre de type de notification s’excluent&#xa0;: choisir l’un efface l’autre.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2056,7 +2347,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>A panel lists the 8 messages that repeat most often. Before messages are compared, every number in them is replaced by &quot;#&quot; (normalizing), so that, for example, &quot;CPU at 85%&quot; and &quot;CPU at 92%&quot; fall into one pattern.</source>
-        <translation>Un panneau liste les 8 messages les plus répétés. Avant la comparaison, chaque nombre des messages est remplacé par « # » (normalisation), de sorte que, par exemple, « CPU at 85% » et « CPU at 92% » relèvent d’un même schéma.</translation>
+        <translation>Un panneau liste les 8 messages les plus répétés. Avant la comparaison, chaque nombre des messages est remplacé par «&#xa0;#&#xa0;» (normalisation), de sorte que, par exemple, «&#xa0;CPU at 85%&#xa0;» et «&#xa0;CPU at 92%&#xa0;» relèvent d’un même schéma.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2091,17 +2382,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation>Quatre cartes : Total des événements, Scripts uniques, Codes d’erreur (le nombre de codes d’erreur FileMaker distincts) et Programmes (le nombre de déclencheurs distincts).</translation>
+        <translation>Quatre cartes&#xa0;: Total des événements, Scripts uniques, Codes d’erreur (le nombre de codes d’erreur FileMaker distincts) et Programmes (le nombre de déclencheurs distincts).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows script errors over time. Drag across the chart to filter the data table to that time range; releasing the drag commits the range, and Clear above the chart resets it.</source>
-        <translation>Un graphique linéaire montre les erreurs de script dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; la plage s’applique au relâchement, et Effacer au-dessus du graphique la réinitialise.</translation>
+        <translation>Un graphique linéaire montre les erreurs de script dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage&#xa0;; la plage s’applique au relâchement, et Effacer au-dessus du graphique la réinitialise.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All three charts are interactive: click a bar to filter the data table to that bar&apos;s value. Filters from different charts can be combined.</source>
-        <translation>Les trois graphiques sont interactifs : cliquez sur une barre pour filtrer le tableau de données sur sa valeur. Les filtres de graphiques différents peuvent se combiner.</translation>
+        <translation>Les trois graphiques sont interactifs&#xa0;: cliquez sur une barre pour filtrer le tableau de données sur sa valeur. Les filtres de graphiques différents peuvent se combiner.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2156,22 +2447,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>Le journal Script Errors enregistre les erreurs des scripts côté serveur lorsque le pas de script « Définir journalisation des erreurs » est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à « Définir journalisation des erreurs ». Ce journal complète Script Events : Script Events concerne l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
+        <translation>Le journal Script Errors enregistre les erreurs des scripts côté serveur lorsque le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à «&#xa0;Définir journalisation des erreurs&#xa0;». Ce journal complète Script Events&#xa0;: Script Events concerne l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Four cards: Total Errors, Scripts Affected, Steps Affected and Error Codes (the number of distinct FileMaker error codes).</source>
-        <translation>Quatre cartes : Total des erreurs, Scripts concernés, Pas concernés et Codes d’erreur (le nombre de codes d’erreur FileMaker distincts).</translation>
+        <translation>Quatre cartes&#xa0;: Total des erreurs, Scripts concernés, Pas concernés et Codes d’erreur (le nombre de codes d’erreur FileMaker distincts).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line chart shows the errors over time. Drag across the chart to filter the data table to that range; releasing the drag commits it, and Clear resets it.</source>
-        <translation>Un graphique linéaire montre les erreurs dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage ; le filtre s’applique au relâchement, et Effacer le réinitialise.</translation>
+        <translation>Un graphique linéaire montre les erreurs dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette plage&#xa0;; le filtre s’applique au relâchement, et Effacer le réinitialise.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All three charts are interactive: click a bar to filter the data table. The filters combine.</source>
-        <translation>Les trois graphiques sont interactifs : cliquez sur une barre pour filtrer le tableau de données. Les filtres se combinent.</translation>
+        <translation>Les trois graphiques sont interactifs&#xa0;: cliquez sur une barre pour filtrer le tableau de données. Les filtres se combinent.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2196,12 +2487,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
-        <translation>Le paramètre personnalisé transmis à « Définir journalisation des erreurs » peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge « { } » ; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
+        <translation>Le paramètre personnalisé transmis à «&#xa0;Définir journalisation des erreurs&#xa0;» peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge «&#xa0;{ }&#xa0;»&#xa0;; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add the &quot;Set Error Logging&quot; script step to your scripts and enable it on the server. The output goes to FMSEScriptErrors.log in the server&apos;s Logs folder. FileMaker&apos;s documentation has the details.</source>
-        <translation>Ajoutez le pas de script « Définir journalisation des erreurs » à vos scripts et activez-le sur le serveur. La sortie est écrite dans FMSEScriptErrors.log, dans le dossier Logs du serveur. La documentation de FileMaker donne les détails.</translation>
+        <translation>Ajoutez le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» à vos scripts et activez-le sur le serveur. La sortie est écrite dans FMSEScriptErrors.log, dans le dossier Logs du serveur. La documentation de FileMaker donne les détails.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2246,7 +2537,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerConnectionPage.cpp" line="-65"/>
         <source>Connecting to a live FileMaker Server is optional and enriches your log analysis with real-time context from the server. The connection is read-only: no server setting is modified.</source>
-        <translation>La connexion à un FileMaker Server en service est facultative et enrichit l’analyse des journaux du contexte en temps réel du serveur. La connexion est en lecture seule : aucun réglage du serveur n’est modifié.</translation>
+        <translation>La connexion à un FileMaker Server en service est facultative et enrichit l’analyse des journaux du contexte en temps réel du serveur. La connexion est en lecture seule&#xa0;: aucun réglage du serveur n’est modifié.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2261,7 +2552,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Tick Save to Keychain to have the credentials remembered for the next time; they are kept in the system keychain (through the Secret Service).</source>
-        <translation>Cochez Enregistrer dans le trousseau pour que les identifiants soient mémorisés pour la prochaine fois ; ils sont conservés dans le trousseau du système (via le Secret Service).</translation>
+        <translation>Cochez Enregistrer dans le trousseau pour que les identifiants soient mémorisés pour la prochaine fois&#xa0;; ils sont conservés dans le trousseau du système (via le Secret Service).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2276,12 +2567,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Log files are imported by hand: download them from the FileMaker Server Admin Console, under Configuration → Logging, then drag them onto the import area or use Choose Files. The live server connection serves enrichment only: it adds real-time context to the analysis but transfers no log files.</source>
-        <translation>Les fichiers journaux s’importent à la main : téléchargez-les depuis l’Admin Console de FileMaker Server, sous Configuration → Journalisation, puis faites-les glisser sur la zone d’import ou utilisez Choisir des fichiers. La connexion au serveur sert uniquement à l’enrichissement : elle ajoute un contexte en temps réel à l’analyse mais ne transfère aucun fichier journal.</translation>
+        <translation>Les fichiers journaux s’importent à la main&#xa0;: téléchargez-les depuis l’Admin Console de FileMaker Server, sous Configuration → Journalisation, puis faites-les glisser sur la zone d’import ou utilisez Choisir des fichiers. La connexion au serveur sert uniquement à l’enrichissement&#xa0;: elle ajoute un contexte en temps réel à l’analyse mais ne transfère aucun fichier journal.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>While connected, additional context is shown in the relevant log views:</source>
-        <translation>Une fois connecté, un contexte supplémentaire s’affiche dans les vues de journaux concernées :</translation>
+        <translation>Une fois connecté, un contexte supplémentaire s’affiche dans les vues de journaux concernées&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2291,32 +2582,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Appels principaux : la taille des fichiers de base de données et leur état de chiffrement.</translation>
+        <translation>Appels principaux&#xa0;: la taille des fichiers de base de données et leur état de chiffrement.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation>Journal des événements : la définition des programmes, la configuration des sauvegardes et les plug-ins installés.</translation>
+        <translation>Journal des événements&#xa0;: la définition des programmes, la configuration des sauvegardes et les plug-ins installés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation>Statistiques serveur : la taille du cache et le nombre maximal de connexions, sous forme de lignes de référence.</translation>
+        <translation>Statistiques serveur&#xa0;: la taille du cache et le nombre maximal de connexions, sous forme de lignes de référence.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data API: the PSOS limit, the FMSE queuing threshold and the API usage statistics.</source>
-        <translation>Data API : la limite PSOS, le seuil de mise en file d’attente FMSE et les statistiques d’utilisation de l’API.</translation>
+        <translation>Data API&#xa0;: la limite PSOS, le seuil de mise en file d’attente FMSE et les statistiques d’utilisation de l’API.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access Log: the session timeout values and the ODBC/JDBC status.</source>
-        <translation>Journal d’accès : les délais d’expiration des sessions et l’état d’ODBC/JDBC.</translation>
+        <translation>Journal d’accès&#xa0;: les délais d’expiration des sessions et l’état d’ODBC/JDBC.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane works fully without a server connection. All enrichment sections are hidden while it is disconnected; no feature is lost, only the additional context.</source>
-        <translation>Quorvane fonctionne entièrement sans connexion au serveur. Toutes les sections d’enrichissement sont masquées tant qu’il n’est pas connecté ; aucune fonction n’est perdue, seulement le contexte supplémentaire.</translation>
+        <translation>Quorvane fonctionne entièrement sans connexion au serveur. Toutes les sections d’enrichissement sont masquées tant qu’il n’est pas connecté&#xa0;; aucune fonction n’est perdue, seulement le contexte supplémentaire.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2346,7 +2637,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation>Le journal des événements enregistre les événements au niveau du serveur : erreurs, avertissements, redémarrages, exécutions de programmes, déconnexions de clients et opérations sur les bases de données. C’est souvent le premier endroit à consulter en cas de problème.</translation>
+        <translation>Le journal des événements enregistre les événements au niveau du serveur&#xa0;: erreurs, avertissements, redémarrages, exécutions de programmes, déconnexions de clients et opérations sur les bases de données. C’est souvent le premier endroit à consulter en cas de problème.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2446,12 +2737,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click a database name to filter the main data table to that database&apos;s entries; click it again to remove the selection.</source>
-        <translation>Cliquez sur le nom d’une base de données pour filtrer le tableau de données principal sur ses entrées ; cliquez de nouveau pour annuler la sélection.</translation>
+        <translation>Cliquez sur le nom d’une base de données pour filtrer le tableau de données principal sur ses entrées&#xa0;; cliquez de nouveau pour annuler la sélection.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Lorsque vous êtes connecté à un serveur, d’autres colonnes apparaissent : État (pastille colorée), nombre actuel de clients et taille du fichier.</translation>
+        <translation>Lorsque vous êtes connecté à un serveur, d’autres colonnes apparaissent&#xa0;: État (pastille colorée), nombre actuel de clients et taille du fichier.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2486,7 +2777,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click a row to filter the main data table to that user&apos;s entries; click it again to remove the selection.</source>
-        <translation>Cliquez sur une ligne pour filtrer le tableau de données principal sur les entrées de cet utilisateur ; cliquez de nouveau pour annuler la sélection.</translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau de données principal sur les entrées de cet utilisateur&#xa0;; cliquez de nouveau pour annuler la sélection.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2556,7 +2847,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/SharedControlsPages.cpp" line="-105"/>
         <source>Use the preset buttons in the toolbar to filter quickly to a time range:</source>
-        <translation>Utilisez les boutons prédéfinis de la barre d’outils pour filtrer rapidement sur une période :</translation>
+        <translation>Utilisez les boutons prédéfinis de la barre d’outils pour filtrer rapidement sur une période&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2586,17 +2877,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Utilisez les sélecteurs de date Du et Au pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés : en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
+        <translation>Utilisez les sélecteurs de date Du et Au pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés&#xa0;: en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On import, the date filter defaults to the last 7 days, counted back from the most recent log entry. If your logs are older, switch to &quot;All&quot; to see all data.</source>
-        <translation>À l’import, le filtre de dates porte par défaut sur les 7 derniers jours, comptés à partir de l’entrée de journal la plus récente. Si vos journaux sont plus anciens, passez sur « Tout » pour voir toutes les données.</translation>
+        <translation>À l’import, le filtre de dates porte par défaut sur les 7 derniers jours, comptés à partir de l’entrée de journal la plus récente. Si vos journaux sont plus anciens, passez sur «&#xa0;Tout&#xa0;» pour voir toutes les données.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>La plupart des graphiques chronologiques permettent de sélectionner une plage par glissement. Cliquez et faites glisser sur un graphique linéaire des vues Journal des événements, Journal d’accès, Data API, OData, Événements de script, Appels principaux, Statistiques clients, Statistiques serveur, Admin Console ou WPE pour mettre en évidence une période ; une bande bleue s’affiche sous le curseur. Relâchez la souris pour appliquer la plage : le tableau de données en dessous est filtré sur les entrées de cette fenêtre.</translation>
+        <translation>La plupart des graphiques chronologiques permettent de sélectionner une plage par glissement. Cliquez et faites glisser sur un graphique linéaire des vues Journal des événements, Journal d’accès, Data API, OData, Événements de script, Appels principaux, Statistiques clients, Statistiques serveur, Admin Console ou WPE pour mettre en évidence une période&#xa0;; une bande bleue s’affiche sous le curseur. Relâchez la souris pour appliquer la plage&#xa0;: le tableau de données en dessous est filtré sur les entrées de cette fenêtre.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2606,7 +2897,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Click &quot;Clear&quot; above the chart to reset the range.</source>
-        <translation>Cliquez sur « Effacer » au-dessus du graphique pour réinitialiser la plage.</translation>
+        <translation>Cliquez sur «&#xa0;Effacer&#xa0;» au-dessus du graphique pour réinitialiser la plage.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2646,27 +2937,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Click a column header to cycle through the sort states:</source>
-        <translation>Cliquez sur un en-tête de colonne pour passer d’un état de tri à l’autre :</translation>
+        <translation>Cliquez sur un en-tête de colonne pour passer d’un état de tri à l’autre&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First click: sort ascending.</source>
-        <translation>Premier clic : tri croissant.</translation>
+        <translation>Premier clic&#xa0;: tri croissant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second click: sort descending.</source>
-        <translation>Deuxième clic : tri décroissant.</translation>
+        <translation>Deuxième clic&#xa0;: tri décroissant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third click: clear the sort, which returns the rows to the order they had before sorting.</source>
-        <translation>Troisième clic : annulation du tri, qui rend aux lignes leur ordre d’avant le tri.</translation>
+        <translation>Troisième clic&#xa0;: annulation du tri, qui rend aux lignes leur ordre d’avant le tri.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tables show 50 rows per page. Use the page controls at the bottom to move between pages; the current range is shown, for example &quot;1-50 of 1,234&quot;.</source>
-        <translation>Les tableaux affichent 50 lignes par page. Utilisez les commandes de pagination en bas pour changer de page ; la plage en cours est affichée, par exemple « 1-50 sur 1 234 ».</translation>
+        <translation>Les tableaux affichent 50 lignes par page. Utilisez les commandes de pagination en bas pour changer de page&#xa0;; la plage en cours est affichée, par exemple «&#xa0;1-50 sur 1 234&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2681,12 +2972,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Quorvane offers two ways to print:</source>
-        <translation>Quorvane propose deux façons d’imprimer :</translation>
+        <translation>Quorvane propose deux façons d’imprimer&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole view — press %1 (or choose File → Print) to print everything you are looking at: the current charts, the filtered data table and the active filters. An AI analysis you have run is appended. Tool views such as the Server Activity Timeline print in landscape automatically.</source>
-        <translation>Toute la vue — appuyez sur %1 (ou choisissez Fichier → Imprimer) pour imprimer tout ce que vous voyez : les graphiques, le tableau de données filtré et les filtres actifs. Une analyse IA déjà effectuée est ajoutée à la fin. Les vues d’outils comme la Chronologie serveur s’impriment automatiquement en paysage.</translation>
+        <translation>Toute la vue — appuyez sur %1 (ou choisissez Fichier → Imprimer) pour imprimer tout ce que vous voyez&#xa0;: les graphiques, le tableau de données filtré et les filtres actifs. Une analyse IA déjà effectuée est ajoutée à la fin. Les vues d’outils comme la Chronologie serveur s’impriment automatiquement en paysage.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2731,7 +3022,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation>Six cartes : Total des appels, Temps écoulé moy., Temps écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
+        <translation>Six cartes&#xa0;: Total des appels, Temps écoulé moy., Temps écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2746,7 +3037,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
-        <translation>La vue classe automatiquement le principal goulot d’étranglement d’après la répartition du temps :</translation>
+        <translation>La vue classe automatiquement le principal goulot d’étranglement d’après la répartition du temps&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2771,12 +3062,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation>Principales opérations — un graphique en barres horizontales des 10 opérations principales, avec un sélecteur segmenté qui bascule entre Appels (nombre), Temps écoulé, Attente et E/S ; la couleur des barres change selon la mesure choisie.</translation>
+        <translation>Principales opérations — un graphique en barres horizontales des 10 opérations principales, avec un sélecteur segmenté qui bascule entre Appels (nombre), Temps écoulé, Attente et E/S&#xa0;; la couleur des barres change selon la mesure choisie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time Trends — a line chart of the Max and Avg elapsed time over time. Drag across the chart to filter the data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation>Évolution du temps écoulé — un graphique linéaire des temps écoulés max. et moyen dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette période ; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
+        <translation>Évolution du temps écoulé — un graphique linéaire des temps écoulés max. et moyen dans le temps. Faites glisser sur le graphique pour filtrer le tableau de données sur cette période&#xa0;; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2786,7 +3077,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Activity Heatmap — a grid of dates by hours showing how intense the elapsed time is. Each cell stands for one hour of one day; click a cell to filter the data table to that hour.</source>
-        <translation>Carte thermique d’activité — une grille dates × heures montrant l’intensité du temps écoulé. Chaque cellule représente une heure d’un jour ; cliquez sur une cellule pour filtrer le tableau de données sur cette heure.</translation>
+        <translation>Carte thermique d’activité — une grille dates × heures montrant l’intensité du temps écoulé. Chaque cellule représente une heure d’un jour&#xa0;; cliquez sur une cellule pour filtrer le tableau de données sur cette heure.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2821,7 +3112,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données : le nom de la cible, Calls et Total Elapsed. Lorsqu’un serveur est connecté, une colonne File Size et une colonne d’état du chiffrement apparaissent aussi.</translation>
+        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Calls et Total Elapsed. Lorsqu’un serveur est connecté, une colonne File Size et une colonne d’état du chiffrement apparaissent aussi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2866,12 +3157,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+10"/>
         <source>Client Stats records each client&apos;s use of resources at regular intervals: remote calls, elapsed time, wait time, I/O time and network bytes. Use it to find the clients that use the most server resources.</source>
-        <translation>Statistiques clients (Client Stats) enregistre à intervalles réguliers l’utilisation des ressources par chaque client : appels distants, temps écoulé, temps d’attente, temps d’E/S et octets réseau. Utilisez-le pour repérer les clients qui consomment le plus de ressources du serveur.</translation>
+        <translation>Statistiques clients (Client Stats) enregistre à intervalles réguliers l’utilisation des ressources par chaque client&#xa0;: appels distants, temps écoulé, temps d’attente, temps d’E/S et octets réseau. Utilisez-le pour repérer les clients qui consomment le plus de ressources du serveur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation>Six cartes : Total des intervalles, Clients uniques, Total des appels, Écoulé total, Écoulé max. (le pire intervalle d’un client) et Réseau total (octets).</translation>
+        <translation>Six cartes&#xa0;: Total des intervalles, Clients uniques, Total des appels, Écoulé total, Écoulé max. (le pire intervalle d’un client) et Réseau total (octets).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2891,7 +3182,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
-        <translation>Appels distants dans le temps — un graphique linéaire du volume d’appels dans le temps. Faites glisser sur le graphique pour filtrer le tableau des données brutes sur cette période ; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
+        <translation>Appels distants dans le temps — un graphique linéaire du volume d’appels dans le temps. Faites glisser sur le graphique pour filtrer le tableau des données brutes sur cette période&#xa0;; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2941,17 +3232,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+10"/>
         <source>Server Stats records aggregate health figures of the server at regular intervals: connected clients by type, cache hit ratio, remote calls per second, elapsed, wait and I/O time per call, and disk throughput. It is the big-picture view of the server&apos;s performance over time.</source>
-        <translation>Statistiques serveur (Stats) enregistre à intervalles réguliers des indicateurs globaux de santé du serveur : clients connectés par type, taux d’accès au cache, appels distants par seconde, temps écoulé, d’attente et d’E/S par appel, et débit disque. C’est la vue d’ensemble des performances du serveur dans le temps.</translation>
+        <translation>Statistiques serveur (Stats) enregistre à intervalles réguliers des indicateurs globaux de santé du serveur&#xa0;: clients connectés par type, taux d’accès au cache, appels distants par seconde, temps écoulé, d’attente et d’E/S par appel, et débit disque. C’est la vue d’ensemble des performances du serveur dans le temps.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Six cartes : Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy. %, Accès cache min. % (le pire creux) et Intervalles (le nombre de points de données).</translation>
+        <translation>Six cartes&#xa0;: Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy. %, Accès cache min. % (le pire creux) et Intervalles (le nombre de points de données).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A set of automatic health checks, each with a coloured severity indicator: blue for healthy, orange for warning, red for critical:</source>
-        <translation>Un ensemble de contrôles de santé automatiques, chacun avec un indicateur de gravité coloré : bleu si tout va bien, orange pour un avertissement, rouge si c’est critique :</translation>
+        <translation>Un ensemble de contrôles de santé automatiques, chacun avec un indicateur de gravité coloré&#xa0;: bleu si tout va bien, orange pour un avertissement, rouge si c’est critique&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2996,7 +3287,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 % ; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 %&#xa0;; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3041,12 +3332,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Open further windows with %1 to look at several logs at once. Every window shares the same loaded logs, DDR and server connection, but each keeps its own view, date filter and AI session, so you can, for example, study Client Stats in one window and Event Log in another, each filtered to a different time range.</source>
-        <translation>Ouvrez d’autres fenêtres avec %1 pour consulter plusieurs journaux à la fois. Toutes les fenêtres partagent les mêmes journaux chargés, DDR et connexion au serveur, mais chacune garde sa propre vue, son filtre de dates et sa session d’IA : vous pouvez par exemple étudier Statistiques clients dans une fenêtre et le journal des événements dans une autre, chacun filtré sur une période différente.</translation>
+        <translation>Ouvrez d’autres fenêtres avec %1 pour consulter plusieurs journaux à la fois. Toutes les fenêtres partagent les mêmes journaux chargés, DDR et connexion au serveur, mais chacune garde sa propre vue, son filtre de dates et sa session d’IA&#xa0;: vous pouvez par exemple étudier Statistiques clients dans une fenêtre et le journal des événements dans une autre, chacun filtré sur une période différente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A common way of working: spot a spike at a certain time in one log, then open a second window to see what the other logs were doing at that moment, without losing your place. Clear All closes the extra windows and returns to the import screen.</source>
-        <translation>Une façon de travailler courante : repérer un pic à un moment donné dans un journal, puis ouvrir une seconde fenêtre pour voir ce que faisaient les autres journaux à cet instant, sans perdre votre place. Tout effacer ferme les fenêtres supplémentaires et revient à l’écran d’import.</translation>
+        <translation>Une façon de travailler courante&#xa0;: repérer un pic à un moment donné dans un journal, puis ouvrir une seconde fenêtre pour voir ce que faisaient les autres journaux à cet instant, sans perdre votre place. Tout effacer ferme les fenêtres supplémentaires et revient à l’écran d’import.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3056,17 +3347,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Troubleshooter when investigating performance; it guides you from the symptoms to the root cause.</source>
-        <translation>Utilisez le Dépannage pour étudier les performances ; il vous guide des symptômes jusqu’à la cause première.</translation>
+        <translation>Utilisez le Dépannage pour étudier les performances&#xa0;; il vous guide des symptômes jusqu’à la cause première.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use Log Correlation when several log types are loaded and you want incidents across logs (for example: did script errors coincide with elapsed spikes?).</source>
-        <translation>Utilisez la Corrélation des journaux lorsque plusieurs types de journaux sont chargés et que vous cherchez des incidents communs (par exemple : des erreurs de script ont-elles coïncidé avec des pics de temps écoulé ?).</translation>
+        <translation>Utilisez la Corrélation des journaux lorsque plusieurs types de journaux sont chargés et que vous cherchez des incidents communs (par exemple&#xa0;: des erreurs de script ont-elles coïncidé avec des pics de temps écoulé&#xa0;?).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the date filter to the period under investigation, then switch between the log views; the filter stays the same in all of them.</source>
-        <translation>Réglez le filtre de dates sur la période étudiée, puis passez d’une vue de journal à l’autre ; le filtre reste le même dans toutes.</translation>
+        <translation>Réglez le filtre de dates sur la période étudiée, puis passez d’une vue de journal à l’autre&#xa0;; le filtre reste le même dans toutes.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3086,7 +3377,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>In the Server Stats view, the checks of the health assessment are colour-coded:</source>
-        <translation>Dans la vue Statistiques serveur, les contrôles de l’évaluation de santé sont colorés :</translation>
+        <translation>Dans la vue Statistiques serveur, les contrôles de l’évaluation de santé sont colorés&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3111,7 +3402,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>Appels principaux et le Dépannage classent les goulots d’étranglement en trois catégories :</translation>
+        <translation>Appels principaux et le Dépannage classent les goulots d’étranglement en trois catégories&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3141,17 +3432,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Quoted strings and IP addresses are anonymised, but other text that may identify someone can remain, so review the report before you send it.</source>
-        <translation>Les chaînes entre guillemets et les adresses IP sont anonymisées, mais d’autres textes permettant d’identifier quelqu’un peuvent subsister : relisez le rapport avant de l’envoyer.</translation>
+        <translation>Les chaînes entre guillemets et les adresses IP sont anonymisées, mais d’autres textes permettant d’identifier quelqu’un peuvent subsister&#xa0;: relisez le rapport avant de l’envoyer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;Copy All&quot; copies the full anonymised report to the clipboard.</source>
-        <translation>« Tout copier » copie le rapport anonymisé complet dans le presse-papiers.</translation>
+        <translation>«&#xa0;Tout copier&#xa0;» copie le rapport anonymisé complet dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Email to Developer&quot; opens a new e-mail already addressed to %1, with the report on the clipboard.</source>
-        <translation>« Écrire au développeur » ouvre un nouvel e-mail déjà adressé à %1, avec le rapport dans le presse-papiers.</translation>
+        <translation>«&#xa0;Écrire au développeur&#xa0;» ouvre un nouvel e-mail déjà adressé à %1, avec le rapport dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3201,7 +3492,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Any entries at all — crashes of the Web Publishing Engine are not normal, so every one deserves investigation.</source>
-        <translation>Toute entrée, quelle qu’elle soit — les plantages du Web Publishing Engine ne sont pas normaux : chacun mérite un examen.</translation>
+        <translation>Toute entrée, quelle qu’elle soit — les plantages du Web Publishing Engine ne sont pas normaux&#xa0;: chacun mérite un examen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3216,12 +3507,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+15"/>
         <source>The WPE log records the request activity of the Web Publishing Engine: requests to its XML and JSON modules, errors, and details of the clients.</source>
-        <translation>Le journal WPE enregistre l’activité des requêtes du Web Publishing Engine : requêtes vers ses modules XML et JSON, erreurs et détails des clients.</translation>
+        <translation>Le journal WPE enregistre l’activité des requêtes du Web Publishing Engine&#xa0;: requêtes vers ses modules XML et JSON, erreurs et détails des clients.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The view has four cards: Total Requests, Errors, Unique IPs and Accounts. Click Unique IPs or Accounts to open a breakdown panel.</source>
-        <translation>La vue comporte quatre cartes : Total des requêtes, Erreurs, IP uniques et Comptes. Cliquez sur IP uniques ou Comptes pour ouvrir un panneau de détail.</translation>
+        <translation>La vue comporte quatre cartes&#xa0;: Total des requêtes, Erreurs, IP uniques et Comptes. Cliquez sur IP uniques ou Comptes pour ouvrir un panneau de détail.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3256,7 +3547,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes et Message. Survolez un code d’erreur pour voir sa description ; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes et Message. Survolez un code d’erreur pour voir sa description&#xa0;; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3276,27 +3567,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation>Le journal Load Schedules enregistre le résultat des opérations d’importation de programmes : quels programmes ont été chargés correctement et lesquels avaient des fichiers manquants ou d’autres erreurs.</translation>
+        <translation>Le journal Load Schedules enregistre le résultat des opérations d’importation de programmes&#xa0;: quels programmes ont été chargés correctement et lesquels avaient des fichiers manquants ou d’autres erreurs.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation>La vue comporte quatre cartes : Total des lignes ; Chargés (les programmes importés correctement) ; Fichiers manquants (les programmes dont les références de fichiers manquent) ; Types (le nombre de types de programmes distincts).</translation>
+        <translation>La vue comporte quatre cartes&#xa0;: Total des lignes&#xa0;; Chargés (les programmes importés correctement)&#xa0;; Fichiers manquants (les programmes dont les références de fichiers manquent)&#xa0;; Types (le nombre de types de programmes distincts).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation>Au lieu d’un tableau de données classique, la vue présente chaque entrée de programme sous forme de carte colorée selon sa nature :</translation>
+        <translation>Au lieu d’un tableau de données classique, la vue présente chaque entrée de programme sous forme de carte colorée selon sa nature&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Vert (Chargé) — le programme a été importé correctement ; la carte indique son nom et son type.</translation>
+        <translation>Vert (Chargé) — le programme a été importé correctement&#xa0;; la carte indique son nom et son type.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>Rouge (Fichier manquant) — le programme fait référence à un fichier introuvable ; la carte indique en rouge le chemin du fichier manquant.</translation>
+        <translation>Rouge (Fichier manquant) — le programme fait référence à un fichier introuvable&#xa0;; la carte indique en rouge le chemin du fichier manquant.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3350,12 +3641,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
-        <translation>Modèle « %1 » introuvable</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streaming error: %1</source>
-        <translation>Erreur de diffusion : %1</translation>
+        <translation>Erreur de diffusion&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3376,7 +3667,43 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
+        <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
+        <source>1 incident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n incidents</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 anomaly</source>
+        <translation>1 anomalie</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n anomalies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Backup Performance Impact</source>
+        <translation>Impact des sauvegardes sur les performances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
+        <translation>Un programme de sauvegarde semble avoir provoqué un vidage du cache, d’où des temps écoulés élevés et un impact possible sur les clients.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Schedule backups during off-peak hours</source>
         <translation>Programmer les sauvegardes en heures creuses</translation>
     </message>
@@ -3396,7 +3723,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vérifier que les E/S du stockage de sauvegarde ne saturent pas le disque</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
+        <source>Server Resource Exhaustion</source>
+        <translation>Épuisement des ressources du serveur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
+        <translation>L’Admin Console a signalé des alertes processeur ou mémoire en même temps qu’une baisse des performances. Le serveur est peut-être sous-dimensionné ou des processus s’emballent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
         <translation>Rechercher des scripts ou sessions PSOS emballés qui consomment du processeur</translation>
     </message>
@@ -3416,7 +3753,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Rechercher des analyses antivirus ou des mises à jour système pendant cette fenêtre</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>Record Locking Contention</source>
+        <translation>Conflits de verrouillage d’enregistrements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
+        <translation>Des opérations dominées par le temps d’attente ont été détectées en même temps que des pics de performances. Plusieurs clients ou scripts se disputent probablement les mêmes enregistrements.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
         <translation>Identifier la table/les enregistrements verrouillés d’après les cibles de TopCallStats</translation>
     </message>
@@ -3436,14 +3783,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vérifier si des utilisateurs laissent des enregistrements ouverts dans des modèles connectés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Script Error Cascade</source>
+        <translation>Cascade d’erreurs de script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
+        <translation>Des erreurs d’exécution de script ont coïncidé avec des problèmes de performances. Les scripts en échec réessaient peut-être, génèrent de la charge ou laissent des enregistrements dans un état incohérent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Check which scripts are failing and their error codes</source>
         <translation>Identifier les scripts en échec et leurs codes d’erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Review script error handling — are failed scripts retrying aggressively?</source>
-        <translation>Examiner la gestion des erreurs des scripts — les scripts en échec réessaient-ils de façon agressive ?</translation>
+        <translation>Examiner la gestion des erreurs des scripts — les scripts en échec réessaient-ils de façon agressive&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3456,7 +3813,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vérifier si des scripts programmés s’exécutent pendant les pics d’utilisation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>Server Crash / Instability</source>
+        <translation>Plantage / instabilité du serveur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
+        <translation>Plantages de processus et/ou déconnexions massives détectés. Le processus FileMaker Server a peut-être planté et redémarré.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check Event Log for Event 701 crash details</source>
         <translation>Consulter le journal des événements pour le détail des plantages (événement 701)</translation>
     </message>
@@ -3481,7 +3848,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Surveiller les plantages récurrents à des heures similaires</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>API Load Impact</source>
+        <translation>Impact de la charge API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
+        <translation>Les erreurs Data API coïncident avec une baisse des performances. Un trafic API important contribue peut-être à la charge du serveur, ou les problèmes de performances provoquent des expirations de l’API.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review Data API request volume and error codes</source>
         <translation>Examiner le volume de requêtes Data API et les codes d’erreur</translation>
     </message>
@@ -3501,7 +3878,25 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vérifier la gestion des sessions API — les sessions non fermées consomment des ressources</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
+        <source>Persistent Script Errors</source>
+        <translation>Erreurs de script persistantes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
         <translation>Examiner les codes d’erreur dans le détail des anomalies ci-dessus pour identifier la cause première</translation>
     </message>
@@ -3518,10 +3913,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation>Utiliser le filtre « Omit errors » des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+17"/>
+        <source>API Error Spike</source>
+        <translation>Pic d’erreurs API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
+        <translation>%1 erreurs API provenant de %2 sans baisse correspondante des performances du serveur. Il peut s’agir de problèmes côté client ou d’un comportement attendu de l’application.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
         <translation>Examiner les codes d’erreur précis — certains (comme 401) peuvent relever de la logique normale de l’application</translation>
     </message>
@@ -3538,10 +3943,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les codes d’erreur bénins connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» pour exclure de la détection les codes d’erreur bénins connus</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Event Log Error Burst</source>
+        <translation>Salve d’erreurs du journal des événements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
+        <translation>%1 erreurs serveur détectées dans le journal des événements. Examinez les ID d’événements et les descriptions pour en évaluer la gravité.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Check the specific event IDs in the anomaly details above</source>
         <translation>Vérifier les ID d’événements précis dans le détail des anomalies ci-dessus</translation>
     </message>
@@ -3558,12 +3973,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation>Utiliser le filtre « Omit errors » pour exclure de la détection les ID d’événements bénins connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» pour exclure de la détection les ID d’événements bénins connus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check for external factors: OS updates, antivirus scans, backup storage I/O</source>
-        <translation>Rechercher des facteurs externes : mises à jour système, analyses antivirus, E/S du stockage de sauvegarde</translation>
+        <translation>Rechercher des facteurs externes&#xa0;: mises à jour système, analyses antivirus, E/S du stockage de sauvegarde</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3574,6 +3989,127 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
         <translation>Examiner l’utilisation du matériel du serveur pendant cette fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Narrow the date range around this spike and check individual log views for context</source>
+        <translation>Resserrer la plage de dates autour de ce pic et consulter les vues de chaque journal pour le contexte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance Degradation</source>
+        <translation>Dégradation des performances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>%1 (1 burst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n bursts)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Top Failing Scripts</source>
+        <translation>Scripts les plus en échec</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Script Error Codes</source>
+        <translation>Codes d’erreur de script</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>API Error Codes</source>
+        <translation>Codes d’erreur API</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slow Operations</source>
+        <translation>Opérations lentes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier Clients</source>
+        <translation>Clients atypiques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak Elapsed Time</source>
+        <translation>Temps écoulé maximal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
+        <translation>Utiliser le Dépannage des performances pour une analyse plus poussée du temps écoulé (QUAND → QUI → QUOI)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check Event Log view for full server event history around this time window</source>
+        <translation>Consulter la vue Journal des événements pour l’historique complet des événements du serveur autour de cette fenêtre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
+        <translation>Examiner Appels principaux pour identifier les opérations coûteuses et les tables cibles</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Verify network infrastructure stability during this period</source>
+        <translation>Vérifier la stabilité de l’infrastructure réseau pendant cette période</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
+        <translation>Cet incident s’étend sur %1 — plusieurs causes premières sont peut-être en jeu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
+        <translation>Exporter les données de journal en CSV pour une analyse hors ligne ou un partage avec le support Claris</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
+        <source>1 log type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n log types: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3639,7 +4175,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Aggregate server health: cache hit %, clients, disk I/O, calls/sec</source>
-        <translation>Santé globale du serveur : accès au cache %, clients, E/S disque, appels/s</translation>
+        <translation>Santé globale du serveur&#xa0;: accès au cache %, clients, E/S disque, appels/s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3659,7 +4195,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Server-side script errors: which script, step, and error code (Set Error Logging)</source>
-        <translation>Erreurs côté serveur : script, pas et code (Définir journalisation des erreurs)</translation>
+        <translation>Erreurs côté serveur&#xa0;: script, pas et code (Définir journalisation des erreurs)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3732,7 +4268,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Open this address in your browser?</source>
-        <translation>Ouvrir cette adresse dans votre navigateur ?</translation>
+        <translation>Ouvrir cette adresse dans votre navigateur&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3759,7 +4295,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source> — your selected model is remote, so analysis leaves this computer</source>
-        <translation> — le modèle choisi est distant : l’analyse quitte cet ordinateur</translation>
+        <translation> — le modèle choisi est distant&#xa0;: l’analyse quitte cet ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3774,7 +4310,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>%1 connected%2. Use &quot;Explain These Findings&quot; on any view where your filtered data fits in the model&apos;s context window for AI-powered analysis.</source>
-        <translation>%1 : connecté%2. Utilisez « Expliquer ces résultats » dans toute vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle pour une analyse par IA.</translation>
+        <translation>%1&#xa0;: connecté%2. Utilisez «&#xa0;Expliquer ces résultats&#xa0;» dans toute vue dont les données filtrées tiennent dans la fenêtre de contexte du modèle pour une analyse par IA.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3840,7 +4376,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/model/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
-        <translation>Erreur de lecture du fichier : </translation>
+        <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3859,9 +4395,89 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>PrintPageHeader</name>
+    <message>
+        <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <source> (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintRenderer</name>
+    <message>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <source>There is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSequence</name>
+    <message>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
+        <location line="+46"/>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>The PDF was not saved.</source>
+        <translation>Le PDF n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was printed.</source>
+        <translation>Rien n’a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorvane — </source>
+        <translation>Quorvane — </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There are no pages to print.</source>
+        <translation>Il n’y a aucune page à imprimer.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The printer did not accept the pages.</source>
+        <translation>L’imprimante n’a pas accepté les pages.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
+        <location filename="../../src/app/ScreenRegistry.cpp" line="+118"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Cet écran n’est pas disponible dans cette version de Quorvane.</translation>
     </message>
@@ -3920,6 +4536,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>ServerConnectionState</name>
+    <message>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <source>Invalid server URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Connection cancelled — certificate not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Severity</name>
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
@@ -3948,533 +4582,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane</name>
-    <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
-        <source>Zero KB</source>
-        <translation>Zéro Ko</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 byte</source>
-        <translation>1 octet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>FileMaker Server Log Analysis Tool</source>
-        <translation>Outil d’analyse des journaux de FileMaker Server</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Supported Log Types</source>
-        <translation>Types de journaux pris en charge</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Resources &amp; Log Locations</source>
-        <translation>Ressources et emplacement des journaux</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Default FMS Log Locations:</source>
-        <translation>Emplacements par défaut des journaux FMS :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation>macOS : /Library/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation>Windows : C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation>Linux : /opt/FileMaker/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation>Par défaut, l’application s’exécute entièrement sur cet ordinateur — vos journaux sont analysés localement et ne sont envoyés à aucun serveur. Les données ne quittent votre machine que si vous configurez un point de terminaison LLM cloud ou distant.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation>Cet outil n’est affilié ni à Claris International Inc. ni à FileMaker. Il est fourni tel quel, à des fins pédagogiques et de diagnostic.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation>Quorvane est développé en anglais. Cette traduction a été réalisée avec l’aide de la technologie — si vous remarquez une formulation ou une faute qui pourrait être améliorée, écrivez-nous à </translation>
-    </message>
-    <message>
-        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
-        <source>【 Automated analysis of the current view 】</source>
-        <translation>【 Analyse automatique de la vue en cours 】</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Q: </source>
-        <translation>Q : </translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Model: </source>
-        <translation>Modèle : </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>AI Analysis</source>
-        <translation>Analyse IA</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>AI Analysis (cont.)</source>
-        <translation>Analyse IA (suite)</translation>
-    </message>
-    <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+45"/>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>The PDF was not saved.</source>
-        <translation>Le PDF n’a pas été enregistré.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was printed.</source>
-        <translation>Rien n’a été imprimé.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Quorvane — </source>
-        <translation>Quorvane — </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>There are no pages to print.</source>
-        <translation>Il n’y a aucune page à imprimer.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The printer did not accept the pages.</source>
-        <translation>L’imprimante n’a pas accepté les pages.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
-        <source>1 anomaly</source>
-        <translation>1 anomalie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%lld anomalies</source>
-        <translation>%lld anomalies</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Backup Performance Impact</source>
-        <translation>Impact des sauvegardes sur les performances</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation>Un programme de sauvegarde semble avoir provoqué un vidage du cache, d’où des temps écoulés élevés et un impact possible sur les clients.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Server Resource Exhaustion</source>
-        <translation>Épuisement des ressources du serveur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation>L’Admin Console a signalé des alertes processeur ou mémoire en même temps qu’une baisse des performances. Le serveur est peut-être sous-dimensionné ou des processus s’emballent.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Record Locking Contention</source>
-        <translation>Conflits de verrouillage d’enregistrements</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation>Des opérations dominées par le temps d’attente ont été détectées en même temps que des pics de performances. Plusieurs clients ou scripts se disputent probablement les mêmes enregistrements.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Script Error Cascade</source>
-        <translation>Cascade d’erreurs de script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation>Des erreurs d’exécution de script ont coïncidé avec des problèmes de performances. Les scripts en échec réessaient peut-être, génèrent de la charge ou laissent des enregistrements dans un état incohérent.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Server Crash / Instability</source>
-        <translation>Plantage / instabilité du serveur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation>Plantages de processus et/ou déconnexions massives détectés. Le processus FileMaker Server a peut-être planté et redémarré.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>API Load Impact</source>
-        <translation>Impact de la charge API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation>Les erreurs Data API coïncident avec une baisse des performances. Un trafic API important contribue peut-être à la charge du serveur, ou les problèmes de performances provoquent des expirations de l’API.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Persistent Script Errors</source>
-        <translation>Erreurs de script persistantes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation>%1 erreurs de script détectées sur %2 salve%3. Elles peuvent indiquer des erreurs non gérées dans des scripts programmés ou déclenchés.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>API Error Spike</source>
-        <translation>Pic d’erreurs API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation>%1 erreurs API provenant de %2 sans baisse correspondante des performances du serveur. Il peut s’agir de problèmes côté client ou d’un comportement attendu de l’application.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Event Log Error Burst</source>
-        <translation>Salve d’erreurs du journal des événements</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation>%1 erreurs serveur détectées dans le journal des événements. Examinez les ID d’événements et les descriptions pour en évaluer la gravité.</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation>Resserrer la plage de dates autour de ce pic et consulter les vues de chaque journal pour le contexte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Performance Degradation</source>
-        <translation>Dégradation des performances</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>High</source>
-        <translation>Élevée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <location line="+79"/>
-        <source>Top Failing Scripts</source>
-        <translation>Scripts les plus en échec</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Script Error Codes</source>
-        <translation>Codes d’erreur de script</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>API Error Codes</source>
-        <translation>Codes d’erreur API</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Slow Operations</source>
-        <translation>Opérations lentes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Outlier Clients</source>
-        <translation>Clients atypiques</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Peak Elapsed Time</source>
-        <translation>Temps écoulé maximal</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation>Utiliser le Dépannage des performances pour une analyse plus poussée du temps écoulé (QUAND → QUI → QUOI)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Check Event Log view for full server event history around this time window</source>
-        <translation>Consulter la vue Journal des événements pour l’historique complet des événements du serveur autour de cette fenêtre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>Examiner Appels principaux pour identifier les opérations coûteuses et les tables cibles</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Verify network infrastructure stability during this period</source>
-        <translation>Vérifier la stabilité de l’infrastructure réseau pendant cette période</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation>Cet incident s’étend sur %1 — plusieurs causes premières sont peut-être en jeu</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation>Exporter les données de journal en CSV pour une analyse hors ligne ou un partage avec le support Claris</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
-        <source>Sessions</source>
-        <translation>Sessions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Schedules</source>
-        <translation>Programmes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PSoS</source>
-        <translation>PSoS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Client Sessions</source>
-        <translation>Sessions client</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Errors</source>
-        <translation>Erreurs</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
-        <source>Log Correlation (Incident)</source>
-        <translation>Corrélation des journaux (incident)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+43"/>
-        <source>Log Correlation</source>
-        <translation>Corrélation des journaux</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Duration</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+21"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
-        <source>Severity</source>
-        <translation>Gravité</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Anomalies</source>
-        <translation>Anomalies</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Contributing Logs</source>
-        <translation>Journaux concernés</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No incidents detected in the current date range.</source>
-        <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log Correlation — Incidents</source>
-        <translation>Corrélation des journaux — incidents</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Incident</source>
-        <translation>Corrélation des journaux — incident</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Severity: %1 • Duration: %2</source>
-        <translation>Gravité : %1 • Durée : %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation>Anomalies : %1 • Journaux concernés : %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
-        <source>Event Sequence</source>
-        <translation>Séquence des événements</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Root Cause Analysis</source>
-        <translation>Analyse des causes premières</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation>Aucun schéma de panne FMS connu ne correspond. Examinez la séquence d’anomalies ci-dessous pour une analyse manuelle.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 confidence]</source>
-        <translation>confiance %1]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
-        <source>General Troubleshooting</source>
-        <translation>Dépannage général</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Anomaly Sequence</source>
-        <translation>Corrélation des journaux — séquence des anomalies</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
-        <source>Count</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Confidence: %1</source>
-        <translation>Confiance : %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Recommendations</source>
-        <translation>Recommandations</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Key Details</source>
-        <translation>Détails clés</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
-        <source>Disconnected</source>
-        <translation>Déconnecté</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connecting...</source>
-        <translation>Connexion...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -4507,7 +4614,154 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+82"/>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AIAssistantView</name>
+    <message>
+        <location filename="../../src/views/AIAssistantView.cpp" line="+110"/>
+        <location line="+7"/>
+        <source>AI Assistant</source>
+        <translation>Assistant IA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>Refresh providers and models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add or edit custom and cloud (API-key) endpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>Select Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Local model — nothing leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remote model — your data leaves this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>AI Enhancements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Explain These Findings</source>
+        <translation>Expliquer ces résultats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Performance Troubleshooter</source>
+        <translation>Dépannage des performances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Log Correlation</source>
+        <translation>Corrélation des journaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Load logs to enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 %2 — %3</source>
+        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+9"/>
+        <source>AI Connections</source>
+        <translation>Connexions IA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4599,7 +4853,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>The API key of “%1” could not be removed from the system keychain: %2 Remove it there by hand; its name is the connection&apos;s keychain account.</source>
-        <translation>La clé d’API de « %1 » n’a pas pu être supprimée du trousseau du système : %2 Supprimez-la vous-même ; son nom est le compte de trousseau de la connexion.</translation>
+        <translation>La clé d’API de «&#xa0;%1&#xa0;» n’a pas pu être supprimée du trousseau du système&#xa0;: %2 Supprimez-la vous-même&#xa0;; son nom est le compte de trousseau de la connexion.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4635,7 +4889,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vues des journaux</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Troubleshooter</source>
         <translation>Dépannage</translation>
     </message>
@@ -4658,50 +4917,194 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+82"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+40"/>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Opens</source>
+        <translation>Ouvertures</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Unique Users</source>
         <translation>Utilisateurs uniques</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
+        <source>Last Accessed</source>
+        <translation>Dernier accès</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Connections</source>
         <translation>Connexions</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>DB Opens</source>
+        <translation>Ouvertures BD</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unique DBs</source>
+        <translation>BD uniques</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Access Log — Database Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Access Log — User Activity (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%1 premières entrées sur %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Access Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Refusés</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Last Seen</source>
+        <translation>Dernière apparition</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>Base de données : %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique users: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+19"/>
         <source>Client Types</source>
         <translation>Types de clients</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-169"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+10"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -4709,6 +5112,114 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+34"/>
         <source>All Actions</source>
         <translation>Toutes les actions</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>enabled</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>disabled</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pro/Go timeout: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect timeout: %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC/JDBC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Désactivée</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AnalysisPanelView</name>
+    <message>
+        <location filename="../../src/views/AnalysisPanelView.cpp" line="+181"/>
+        <source>AI Analysis</source>
+        <translation>Analyse IA</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Remote model — data leaves this Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dataset Fits!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dataset Too Large for AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Current dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prompt budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Over by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Run AI Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>To reduce the dataset size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use a shorter date range (7d, 24h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a model with a larger context window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source> tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> tokens (half the context, at least 500)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4786,7 +5297,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>These files were not loaded:</source>
-        <translation>Ces fichiers n’ont pas été chargés :</translation>
+        <translation>Ces fichiers n’ont pas été chargés&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4803,19 +5314,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="+241"/>
         <source>Backup Configuration</source>
         <translation>Configuration des sauvegardes</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backup path: %1</source>
-        <translation>Chemin de sauvegarde : %1</translation>
+        <translation>Chemin de sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Parallel backup: %1</source>
-        <translation>Sauvegarde parallèle : %1</translation>
+        <translation>Sauvegarde parallèle&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4865,13 +5376,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+144"/>
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="-181"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -4901,17 +5413,85 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-72"/>
+        <source>%1 clients</source>
+        <translation>%1 clients</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+23"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Client Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+9"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Répartition du temps des principaux clients</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
+        <source>Client Stats — Client Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Stats — Raw Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%1 premières entrées sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+10"/>
         <source>Client Summary</source>
         <translation>Synthèse des clients</translation>
     </message>
@@ -4926,27 +5506,30 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients — brut</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+34"/>
         <source>Remote Calls Over Time</source>
         <translation>Appels distants dans le temps</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-28"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>%1 client(s) au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
     </message>
@@ -4954,6 +5537,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiques clients brutes (%1 entrées)</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <source>Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5032,7 +5635,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The address now names another server: the saved key is not sent there. Type the key again to use it with this server; otherwise saving removes it.</source>
-        <translation>L’adresse désigne maintenant un autre serveur : la clé enregistrée n’y est pas envoyée. Saisissez à nouveau la clé pour l’utiliser avec ce serveur ; sinon, l’enregistrement la supprime.</translation>
+        <translation>L’adresse désigne maintenant un autre serveur&#xa0;: la clé enregistrée n’y est pas envoyée. Saisissez à nouveau la clé pour l’utiliser avec ce serveur&#xa0;; sinon, l’enregistrement la supprime.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5084,7 +5687,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
+        <location filename="../../src/views/ContextWindowEditor.cpp" line="+88"/>
         <source>Context Window</source>
         <translation>Fenêtre de contexte</translation>
     </message>
@@ -5155,7 +5758,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>In FileMaker Pro:</source>
-        <translation>Dans FileMaker Pro :</translation>
+        <translation>Dans FileMaker Pro&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5217,37 +5820,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
         <translation>Fichiers XML (*.xml *.XML)</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRParseError</name>
-    <message>
-        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
-        <source>XML parse error: %1</source>
-        <translation>Erreur d’analyse XML : %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation>Fichier XML de DDR non valide (élément racine &lt;FMPReport&gt; attendu)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>DDR XML missing &lt;File&gt; element</source>
-        <translation>Élément &lt;File&gt; absent du XML de DDR</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRXMLParser</name>
-    <message>
-        <location line="+80"/>
-        <source>Could not decode XML at %1</source>
-        <translation>Impossible de décoder le XML à %1</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Unknown parse error</source>
-        <translation>Erreur d’analyse inconnue</translation>
     </message>
 </context>
 <context>
@@ -5368,7 +5940,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
-        <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus ; %1 imprime toute la vue)</translation>
+        <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5413,11 +5985,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Analyze Row with AI</source>
         <translation>Analyser la ligne avec l’IA</translation>
     </message>
+    <message>
+        <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
+        <source>0 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No rows to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 rows • %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
+        <location filename="../../src/views/AccessLogSections.cpp" line="+67"/>
         <source>Database Activity Summary</source>
         <translation>Activité par base de données</translation>
     </message>
@@ -5555,7 +6142,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation>Du :</translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5565,7 +6152,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>To:</source>
-        <translation>Au :</translation>
+        <translation>Au&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5583,17 +6170,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+14"/>
         <source>When enabled, parsers record log lines they could not fully interpret — unrecognized severities, malformed timestamps, message patterns that did not match expected shapes. Captures appear in a new &apos;Diagnostics&apos; sidebar item.</source>
-        <translation>Une fois l’option activée, les analyseurs consignent les lignes de journal qu’ils n’ont pas pu interpréter entièrement — gravités inconnues, horodatages mal formés, messages qui ne correspondent pas aux formes attendues. Les captures apparaissent dans un nouvel élément « Diagnostic » de la barre latérale.</translation>
+        <translation>Une fois l’option activée, les analyseurs consignent les lignes de journal qu’ils n’ont pas pu interpréter entièrement — gravités inconnues, horodatages mal formés, messages qui ne correspondent pas aux formes attendues. Les captures apparaissent dans un nouvel élément «&#xa0;Diagnostic&#xa0;» de la barre latérale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so they can be reported back and the parser improved. Turning it off clears any captured entries.</source>
-        <translation>C’est une aide au développement : elle fait apparaître les lignes que l’analyseur a ignorées sans le signaler ou analysées en partie, afin qu’elles puissent être signalées et l’analyseur amélioré. La désactiver efface les entrées capturées.</translation>
+        <translation>C’est une aide au développement&#xa0;: elle fait apparaître les lignes que l’analyseur a ignorées sans le signaler ou analysées en partie, afin qu’elles puissent être signalées et l’analyseur amélioré. La désactiver efface les entrées capturées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentés : Journal des événements, Journal d’accès, Événements de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE.</translation>
+        <translation>Instrumentés&#xa0;: Journal des événements, Journal d’accès, Événements de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE.</translation>
     </message>
 </context>
 <context>
@@ -5676,17 +6263,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+9"/>
         <source>The e-mail is too long for a mail link. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation>L’e-mail est trop long pour un lien mailto. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
+        <translation>L’e-mail est trop long pour un lien mailto. Le rapport est dans le presse-papiers&#xa0;: collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The e-mail could not be prepared. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation>L’e-mail n’a pas pu être préparé. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
+        <translation>L’e-mail n’a pas pu être préparé. Le rapport est dans le presse-papiers&#xa0;: collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No mail program could be opened. The report is on the clipboard: paste it into a message to %1.</source>
-        <translation>Aucun programme de messagerie n’a pu être ouvert. Le rapport est dans le presse-papiers : collez-le dans un message à %1.</translation>
+        <translation>Aucun programme de messagerie n’a pu être ouvert. Le rapport est dans le presse-papiers&#xa0;: collez-le dans un message à %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5737,15 +6324,149 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
+        <source> entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Severity: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Event ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+1"/>
+        <location line="+33"/>
+        <source>Script Errors</source>
+        <translation>Erreurs de script</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
+        <location line="+34"/>
+        <source>Timeouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
+        <location line="+35"/>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+189"/>
+        <location line="+190"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="+8"/>
+        <source>Errors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Warnings: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server restarts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Crashes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Aborts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique databases: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Unique schedules: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event Timeline</source>
+        <translation>Chronologie des événements</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event Log — Server Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%1 premières entrées sur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Event Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="-215"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5755,22 +6476,58 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source> process crash(es) found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Programmes interrompus</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n schedule abort(s) detected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client Disconnect Clustering Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Déconnexions de clients</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Top Error Event IDs</source>
         <translation>Principaux ID d’événements d’erreur</translation>
     </message>
@@ -5780,14 +6537,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Programmes du serveur</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="-130"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+67"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+71"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-39"/>
+        <location line="+58"/>
+        <location line="+95"/>
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>Last Run</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5811,17 +6581,23 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
+        <location filename="../../src/app/ExplainButton.cpp" line="+19"/>
+        <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+41"/>
+        <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
         <translation>Obtenir une analyse IA des résultats (~%1 jetons)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
         <translation>Jeu de données trop grand (~%1 jetons, budget de prompt %2). Cliquez pour le détail.</translation>
     </message>
@@ -5861,7 +6637,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>The chart could not be saved to “%1”: %2</source>
-        <translation>Le graphique n’a pas pu être enregistré dans « %1 » : %2</translation>
+        <translation>Le graphique n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -5869,22 +6645,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
-        <translation>Message : %1</translation>
+        <translation>Message&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Severity: %1</source>
-        <translation>Gravité : %1</translation>
+        <translation>Gravité&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification: %1</source>
-        <translation>Notification : %1</translation>
+        <translation>Notification&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time: %1 – %2</source>
-        <translation>Heure : %1 – %2</translation>
+        <translation>Heure&#xa0;: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -5902,15 +6678,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Avertissements</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location filename="../../src/views/FacView.cpp" line="-174"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5935,12 +6712,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie des événements</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../src/views/FacPrint.cpp" line="+15"/>
+        <location filename="../../src/views/FacView.cpp" line="+0"/>
         <source>Events</source>
         <translation>Événements</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../src/views/FacView.cpp" line="+9"/>
         <source>Clear All Filters</source>
         <translation>Effacer tous les filtres</translation>
     </message>
@@ -5965,22 +6743,104 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="-84"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Severity: %1</source>
+        <translation>Gravité : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/views/FacView.cpp" line="+2"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
+        <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Example: %1</source>
-        <translation>Exemple : %1</translation>
+        <location line="+7"/>
+        <source>Message Pattern</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+14"/>
+        <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Errors &amp; Warnings Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Admin Console — Top Repeated Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admin Console — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/FacView.cpp" line="+28"/>
+        <source>Example: %1</source>
+        <translation>Exemple&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Préparation de %1 messages répétés pour l’impression…</translation>
     </message>
@@ -6025,7 +6885,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+35"/>
         <source>Parse Errors:</source>
-        <translation>Erreurs d’analyse :</translation>
+        <translation>Erreurs d’analyse&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -6055,7 +6915,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+26"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
-        <translation>Non rechargés, déjà chargés et inchangés : %1</translation>
+        <translation>Non rechargés, déjà chargés et inchangés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6076,7 +6936,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+34"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Limite PSOS du serveur : %1 sessions.</translation>
+        <translation>Limite PSOS du serveur&#xa0;: %1 sessions.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6086,22 +6946,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>FMSE sessions before queuing: %1</source>
-        <translation>Sessions FMSE avant mise en file d’attente : %1</translation>
+        <translation>Sessions FMSE avant mise en file d’attente&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>API calls: %1</source>
-        <translation>Appels API : %1</translation>
+        <translation>Appels API&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In: %1</source>
-        <translation>Entrant : %1</translation>
+        <translation>Entrant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out: %1</source>
-        <translation>Sortant : %1</translation>
+        <translation>Sortant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6120,13 +6980,39 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
+        <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stack Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+17"/>
         <location line="+47"/>
         <source>Web Publishing</source>
         <translation>Publication Web</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
+        <source>No events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Total Events</source>
         <translation>Total des événements</translation>
     </message>
@@ -6144,9 +7030,30 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+78"/>
+        <location line="+77"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PSoS</source>
+        <translation>PSoS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Sessions</source>
+        <translation>Sessions client</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
@@ -6194,11 +7101,76 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Server Activity Timeline</source>
         <translation>Chronologie serveur</translation>
     </message>
+    <message>
+        <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Script / Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Databases</source>
+        <translation>Bases de données</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity Timeline — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No sessions on this day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server Activity — Concurrent Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity — Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::GanttConcurrencySection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+39"/>
         <source>Concurrent Sessions</source>
         <translation>Sessions simultanées</translation>
     </message>
@@ -6210,13 +7182,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+12"/>
         <source>Peak: %1</source>
-        <translation>Pic : %1</translation>
+        <translation>Pic&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -6239,7 +7211,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>No Sessions Found</source>
         <translation>Aucune session trouvée</translation>
     </message>
@@ -6282,7 +7254,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+38"/>
         <source>Databases (%1):</source>
-        <translation>Bases de données (%1) :</translation>
+        <translation>Bases de données (%1)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6301,7 +7273,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+169"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -6367,7 +7339,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/LoadSchedulesView.cpp" line="+265"/>
+        <location filename="../../src/views/LoadSchedulesView.cpp" line="+124"/>
+        <location line="+141"/>
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
@@ -6379,12 +7352,68 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des lignes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-232"/>
+        <location line="+233"/>
         <source>Loaded</source>
         <translation>Chargés</translation>
     </message>
     <message>
+        <location line="-231"/>
+        <source>Missing File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No schedule lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Missing Files</source>
         <translation>Fichiers manquants</translation>
     </message>
@@ -6415,12 +7444,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+65"/>
+        <location line="+70"/>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
@@ -6468,7 +7499,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>No anomalies were found in the loaded log data within the current date range. This could mean the server was operating normally, or try expanding the date range.</source>
-        <translation>Aucune anomalie n’a été trouvée dans les journaux chargés pour la plage de dates en cours. Le serveur a peut-être fonctionné normalement ; vous pouvez aussi élargir la plage de dates.</translation>
+        <translation>Aucune anomalie n’a été trouvée dans les journaux chargés pour la plage de dates en cours. Le serveur a peut-être fonctionné normalement&#xa0;; vous pouvez aussi élargir la plage de dates.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6488,7 +7519,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+34"/>
         <source>Filter:</source>
-        <translation>Filtre :</translation>
+        <translation>Filtre&#xa0;:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6551,37 +7582,133 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détail de l’incident</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+3"/>
         <source>Log Types</source>
         <translation>Types de journaux</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-22"/>
+        <source>Log Correlation (Incident)</source>
+        <translation>Corrélation des journaux (incident)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Duration</source>
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+27"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-16"/>
+        <source>Contributing Logs</source>
+        <translation>Journaux concernés</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-3"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+3"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No incidents detected in the current date range.</source>
+        <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Log Correlation — Incidents</source>
+        <translation>Corrélation des journaux — incidents</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Incident</source>
+        <translation>Corrélation des journaux — incident</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Severity: %1 • Duration: %2</source>
+        <translation>Gravité : %1 • Durée : %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anomalies: %1 • Contributing logs: %2</source>
+        <translation>Anomalies : %1 • Journaux concernés : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+54"/>
+        <source>Event Sequence</source>
+        <translation>Séquence des événements</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
+        <translation>Aucun schéma de panne FMS connu ne correspond. Examinez la séquence d’anomalies ci-dessous pour une analyse manuelle.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 confidence]</source>
+        <translation>confiance %1]</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+108"/>
+        <source>General Troubleshooting</source>
+        <translation>Dépannage général</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Anomaly Sequence</source>
+        <translation>Corrélation des journaux — séquence des anomalies</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+8"/>
         <source>Anomaly Timeline</source>
         <translation>Chronologie des anomalies</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-34"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+22"/>
         <source>Root Cause Analysis</source>
         <translation>Analyse des causes premières</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
         <translation>Comparaison avec les modes de défaillance connus de FileMaker Server.</translation>
     </message>
@@ -6595,13 +7722,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-160"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Confidence: %1</source>
+        <translation>Confiance : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recommendations</source>
+        <translation>Recommandations</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Key Details</source>
+        <translation>Détails clés</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
         <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
-        <translation>Fichiers : %1</translation>
+        <translation>Fichiers&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6610,6 +7757,44 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::NoProviderStatusBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
+        <source>Searching for AI providers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No AI Provider Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Retry Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Get Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connect a Custom or Cloud Model…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6656,10 +7841,71 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
-        <translation>Heure : %1 – %2</translation>
+        <translation>Heure&#xa0;: %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP: %1</source>
+        <translation>IP&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account: %1</source>
+        <translation>Compte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>Base de données&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::RequestLogView</name>
+    <message>
+        <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="+70"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
+        <source>Requests</source>
+        <translation>Requêtes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-33"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
@@ -6678,33 +7924,69 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Database: %1</source>
         <translation>Base de données : %1</translation>
     </message>
-</context>
-<context>
-    <name>quorvane::RequestLogView</name>
     <message>
-        <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
-        <source>Requests</source>
-        <translation>Requêtes</translation>
+        <location line="+52"/>
+        <source>Errors: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
-        <source>Errors</source>
-        <translation>Erreurs</translation>
+        <location line="+1"/>
+        <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
+        <location line="+4"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>Méthodes HTTP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+50"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Client IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Total requests: %1 • Errors: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unique IPs: %1 • Accounts: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Total des requêtes</translation>
     </message>
@@ -6714,22 +7996,112 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>IP uniques</translation>
     </message>
     <message>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+1"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Account Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Database Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>IP Address Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+29"/>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+14"/>
+        <location line="+15"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Accounts</source>
         <translation>Comptes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+7"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-7"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+27"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+109"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>IP Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-41"/>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click a row to filter the main table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>Chronologie des requêtes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source> Request Timeline</source>
         <translation> Chronologie des requêtes</translation>
     </message>
@@ -6744,12 +8116,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+20"/>
+        <location line="+6"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
         <translation>Codes d’erreur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Click a row to filter the table</source>
         <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
@@ -6775,7 +8149,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+15"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
-        <translation>Le serveur « %1 » utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6783,10 +8157,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 Issuer: %2
 Expires: %3
 SHA-256 fingerprint:</source>
-        <translation>Sujet : %1
-Émetteur : %2
-Expiration : %3
-Empreinte SHA-256 :</translation>
+        <translation>Sujet&#xa0;: %1
+Émetteur&#xa0;: %2
+Expiration&#xa0;: %3
+Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6967,12 +8341,12 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+56"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
-        <translation>Total des erreurs : %1 • Scripts concernés : %2</translation>
+        <translation>Total des erreurs&#xa0;: %1 • Scripts concernés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Steps affected: %1 • Distinct error codes: %2</source>
-        <translation>Pas concernés : %1 • Codes d’erreur distincts : %2</translation>
+        <translation>Pas concernés&#xa0;: %1 • Codes d’erreur distincts&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7036,12 +8410,12 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+14"/>
         <source>Total events: %1 • Unique scripts: %2</source>
-        <translation>Total des événements : %1 • Scripts uniques : %2</translation>
+        <translation>Total des événements&#xa0;: %1 • Scripts uniques&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation>Codes d’erreur distincts : %1 • Programmes : %2</translation>
+        <translation>Codes d’erreur distincts&#xa0;: %1 • Programmes&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7081,6 +8455,120 @@ Empreinte SHA-256 :</translation>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
+    <message>
+        <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 errors shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 events shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Script: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+47"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+73"/>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+74"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+67"/>
+        <source>Step #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule / Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScriptTimelineSection</name>
@@ -7101,7 +8589,7 @@ Empreinte SHA-256 :</translation>
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+61"/>
         <source>Server Host</source>
         <translation>Hôte du serveur</translation>
     </message>
@@ -7187,7 +8675,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+4"/>
         <source>%1: %2 users</source>
-        <translation>%1 : %2 utilisateurs</translation>
+        <translation>%1&#xa0;: %2 utilisateurs</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7198,14 +8686,15 @@ Empreinte SHA-256 :</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+161"/>
         <location filename="../../src/views/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="-190"/>
         <source>Max Open Databases</source>
         <translation>Bases ouvertes max.</translation>
     </message>
@@ -7240,37 +8729,126 @@ Empreinte SHA-256 :</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
+        <source>%1 intervals shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cache %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Disk R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Intervals: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max open databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max calls/sec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cache Hit Ratio: %1 (target 100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak concurrent remote calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+33"/>
         <source>Server Health Assessment</source>
         <translation>Évaluation de la santé du serveur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Server Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+19"/>
         <source>Connected Clients Over Time</source>
         <translation>Clients connectés dans le temps</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Server Stats — Disk I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-11"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+5"/>
         <source>Performance per Call</source>
         <translation>Performances par appel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>Microseconds</source>
         <translation>Microsecondes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+6"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Disk I/O</source>
         <translation>E/S disque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>KB/sec</source>
         <translation>Ko/s</translation>
     </message>
@@ -7318,7 +8896,117 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+16"/>
         <source>Filtered: %1</source>
-        <translation>Filtré : %1</translation>
+        <translation>Filtré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elapsed time per call is stable (avg: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Warning: Gap of %1 detected (possible server downtime).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data coverage. Good baseline for analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Average cache hit ratio is %1. Target is 100%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Server cache is configured at %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Consider increasing cache size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Peak concurrent remote calls: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7428,7 +9116,7 @@ Empreinte SHA-256 :</translation>
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="-109"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
@@ -7436,6 +9124,104 @@ Empreinte SHA-256 :</translation>
         <location line="+3"/>
         <source>Disabled</source>
         <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zero KB</source>
+        <translation>Zéro Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SetupGuideBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
+        <source>Setup Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option A: Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download and install Ollama from its web site, ollama.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Terminal and run: ollama pull qwen2:7b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ollama runs in the background — Quorvane connects automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option B: LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download and install LM Studio from its web site, lmstudio.ai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download a model (e.g., Gemma 3 4B) and load it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Option C: Custom or Cloud Endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7581,7 +9367,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
-        <translation>Étape %1 : %2</translation>
+        <translation>Étape %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7593,7 +9379,7 @@ Empreinte SHA-256 :</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-65"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-401"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -7618,7 +9404,123 @@ Empreinte SHA-256 :</translation>
         <translation>Réglez la sensibilité par type de journal, puis relancez l’analyse.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+13"/>
+        <source>Script Events</source>
+        <translation>Événements de script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min errors per 5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error burst min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnect cluster min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access Log</source>
+        <translation>Journal d’accès</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access denied min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mass disconnect min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sigma multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cache hit warning %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote calls min avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Call Stats</source>
+        <translation>Appels principaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow call threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min slow call %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Stats</source>
+        <translation>Statistiques clients</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data API / OData / WPE Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min error rate %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OData errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WPE errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Re-analyze</source>
         <translation>Réanalyser</translation>
     </message>
@@ -7628,14 +9530,29 @@ Empreinte SHA-256 :</translation>
         <translation>Événement %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Omit %1 (%2 in data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Omit %1 (%2 omitted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Omit %1</source>
         <translation>Ignorer %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The thresholds could not be saved: %1</source>
-        <translation>Les seuils n’ont pas pu être enregistrés : %1</translation>
+        <translation>Les seuils n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -7649,6 +9566,47 @@ Empreinte SHA-256 :</translation>
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Primary bottleneck: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow calls (&gt;250ms): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very slow (&gt;1s): %1 (%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location filename="../../src/views/TopCallStatsView.cpp" line="+95"/>
         <location line="+326"/>
         <location line="+37"/>
@@ -7656,22 +9614,100 @@ Empreinte SHA-256 :</translation>
         <translation>Appels principaux</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="+15"/>
+        <source>Top Call Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Operations (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Top Call Stats — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Call Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%1 premières entrées sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="-362"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
     <message>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <source>Time Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="+192"/>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Record Locking</source>
+        <translation>Verrouillage d’enregistrement</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing/Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing time dominance may indicate complex calculations or network latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Disk I/O</source>
+        <translation>E/S disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
         <translation>Écoulé moy.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Total Wait</source>
         <translation>Attente totale</translation>
     </message>
@@ -7686,12 +9722,13 @@ Empreinte SHA-256 :</translation>
         <translation>Clients uniques</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Clients les plus actifs (par nombre d’appels)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>Top Targets</source>
         <translation>Cibles principales</translation>
     </message>
@@ -7701,12 +9738,13 @@ Empreinte SHA-256 :</translation>
         <translation>Importez un DDR pour remplacer les ID de tables par leurs noms.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+65"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+11"/>
         <source>Top Operations</source>
         <translation>Principales opérations</translation>
     </message>
@@ -7716,22 +9754,24 @@ Empreinte SHA-256 :</translation>
         <translation>Mesure</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+4"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+22"/>
         <source>Elapsed Time Trends</source>
         <translation>Évolution du temps écoulé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Carte thermique d’activité (date × heure)</translation>
     </message>
@@ -7743,7 +9783,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+26"/>
         <source>Operation Filter:</source>
-        <translation>Filtre d’opération :</translation>
+        <translation>Filtre d’opération&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7763,12 +9803,12 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+1"/>
         <source>Filtered by:</source>
-        <translation>Filtré par :</translation>
+        <translation>Filtré par&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (&gt;250 ms) — %2 % de tous les appels</translation>
+        <translation>%1 appels lents (&gt;250 ms) — %2&#xa0;% de tous les appels</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7778,7 +9818,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+3"/>
         <source>Primary Bottleneck: </source>
-        <translation>Goulot principal : </translation>
+        <translation>Goulot principal&#xa0;: </translation>
     </message>
     <message>
         <location line="+33"/>
@@ -7789,6 +9829,93 @@ Empreinte SHA-256 :</translation>
         <location line="+32"/>
         <source>%1 calls</source>
         <translation>%1 appels</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
+        <location line="+110"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+83"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>(no target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Zero KB</source>
+        <translation>Zéro Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total Elapsed</source>
+        <translation>Écoulé total</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encrypted</source>
+        <translation>Chiffrée</translation>
     </message>
 </context>
 <context>
@@ -7802,7 +9929,7 @@ Empreinte SHA-256 :</translation>
     <message>
         <location line="+1"/>
         <source>When was the server slow, who was busy then, and what did they do?</source>
-        <translation>Quand le serveur a-t-il ralenti, qui était actif à ce moment-là et qu’a-t-il fait ?</translation>
+        <translation>Quand le serveur a-t-il ralenti, qui était actif à ce moment-là et qu’a-t-il fait&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7824,13 +9951,652 @@ Empreinte SHA-256 :</translation>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
+    <message>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <source>By Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+385"/>
+        <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries found in this time window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
+        <location line="+38"/>
+        <location line="+110"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location line="+192"/>
+        <location line="+148"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-142"/>
+        <location line="+38"/>
+        <location line="+106"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+193"/>
+        <location line="+147"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>High Wait Times (Record Locking)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review commit frequency in scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduce transaction scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for long-running finds that hold locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review record access patterns across clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High I/O Times (Disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check disk health and throughput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review cache hit ratio in Stats.log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add RAM to increase cache size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move database files to faster storage (SSD/NVMe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look for complex unstored calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for large summary fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optimize complex find operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consider stored calculations or restructured queries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processing Time Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>High Processing Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
+        <source>Elapsed per Call (log)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Median: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-200"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Avg Elapsed</source>
+        <translation>Écoulé moy.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+63"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
+        <location line="+208"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-206"/>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+38"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
+        <location line="+184"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Step 1: When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter — Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Avg elapsed/call: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> • Min: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max calls/sec: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed Time per Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
+        <source>Cache Hit %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Troubleshooter — Detected Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Detected Spikes (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Window: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 2: Who</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Time Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Troubleshooter — Problem Clients (Table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
+        <source>All clients in selected time window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Troubleshooter — Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total calls: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dominant bottleneck: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> — Wait </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | I/O </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | Processing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-91"/>
+        <source>Time Breakdown</source>
+        <translation>Répartition du temps</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Troubleshooter — Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
+        <source>Operations by Total Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Troubleshooter — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Troubleshooter — Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Troubleshooter (Clients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Analysis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Spikes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location line="+11"/>
+        <source>Spike @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avg: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> calls/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Identify Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Avg Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg Cache Hit</source>
+        <translation>Accès cache moy.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Calls/sec</source>
+        <translation>Appels/s max.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min Cache Hit</source>
+        <translation>Accès cache min.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Server Stats entries in the selected date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drops below 90% detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remote Calls In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Min peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+37"/>
+        <source>Min peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> spikes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Bytes In/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1/%2</source>
+        <translation type="unfinished">%1/%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anomalous: &gt; mean + 2 std dev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drill into this client&apos;s calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Back to Time Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Active Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Elapsed</source>
+        <translation>Écoulé total</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Clients by Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Client Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Time window: %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Back to Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Expensive Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total Calls</source>
+        <translation>Total des appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Elapsed</source>
+        <translation>Écoulé max.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dominant Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Top Targets</source>
+        <translation>Cibles principales</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a DDR to resolve table IDs to names.</source>
+        <translation>Importez un DDR pour remplacer les ID de tables par leurs noms.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>No TopCallStats Data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
-        <translation>Certificats que vous avez approuvés en vous connectant à un FileMaker Server dont votre système n’approuve pas le certificat. Chacun n’est approuvé que pour son serveur et son port ; si un serveur présente un autre certificat, la question est posée à nouveau. Retirez-en un pour que la question soit reposée à la prochaine connexion.</translation>
+        <translation>Certificats que vous avez approuvés en vous connectant à un FileMaker Server dont votre système n’approuve pas le certificat. Chacun n’est approuvé que pour son serveur et son port&#xa0;; si un serveur présente un autre certificat, la question est posée à nouveau. Retirez-en un pour que la question soit reposée à la prochaine connexion.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7861,30 +10627,35 @@ Empreinte SHA-256 :</translation>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No user activity data available</source>
         <translation>Aucune donnée d’activité des utilisateurs</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-96"/>
+        <location line="+96"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+93"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <source>Privilege Set</source>
         <translation>Jeu de privilèges</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-61"/>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Client Name</source>
         <translation>Nom du client</translation>
     </message>

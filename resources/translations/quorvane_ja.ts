@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AIAnalysisPrintPages</name>
+    <message>
+        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+41"/>
+        <source>【 Automated analysis of the current view 】</source>
+        <translation>【 現在の画面の自動分析 】</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q: </source>
+        <translation>Q: </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Model: </source>
+        <translation>モデル: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>AI Analysis</source>
+        <translation>AI 分析</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>AI Analysis (cont.)</source>
+        <translation>AI 分析 (続き)</translation>
+    </message>
+</context>
+<context>
     <name>AIPromptsView</name>
     <message>
         <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
@@ -198,7 +226,7 @@
 <context>
     <name>AnomalySeverity</name>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+37"/>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+42"/>
         <source>Info</source>
         <translation>情報</translation>
     </message>
@@ -569,6 +597,55 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>Badge</name>
+    <message>
+        <location filename="../../src/components/Badge.cpp" line="+40"/>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DB</source>
+        <translation>DB を開く</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close DB</source>
+        <translation>DB を閉じる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Denied</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+19"/>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>CSVExport</name>
     <message>
         <location filename="../../src/components/CSVExport.cpp" line="+83"/>
@@ -616,23 +693,55 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+40"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="-6"/>
         <source>Disconnected</source>
         <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connected</source>
         <translation>接続済み</translation>
+    </message>
+</context>
+<context>
+    <name>DDRParseError</name>
+    <message>
+        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
+        <source>XML parse error: %1</source>
+        <translation>XML の解析エラー: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
+        <translation>有効な DDR の XML ファイルではありません (&lt;FMPReport&gt; ルート要素が必要です)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DDR XML missing &lt;File&gt; element</source>
+        <translation>DDR の XML に &lt;File&gt; 要素がありません</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Could not decode XML at %1</source>
+        <translation>%1 で XML をデコードできませんでした</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Unknown parse error</source>
+        <translation>不明な解析エラー</translation>
     </message>
 </context>
 <context>
@@ -642,6 +751,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
+        <source>Quorvane: Parser diagnostics report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -773,6 +892,178 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <source>Other</source>
         <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>FMAdminAPIClient</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <source>The request timed out.</source>
+        <translation>要求がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s reply is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FMAdminAPIError</name>
+    <message>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <source>Server error (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to parse server response: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authentication failed. Check your username and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid response from server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session expired. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileImportView</name>
+    <message>
+        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FileMaker Server Log Analysis Tool</source>
+        <translation>FileMaker Server ログ分析ツール</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Supported Log Types</source>
+        <translation>対応するログタイプ</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Resources &amp; Log Locations</source>
+        <translation>リソースとログの場所</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Default FMS Log Locations:</source>
+        <translation>FMS のデフォルトのログの場所:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>macOS: /Library/FileMaker Server/Logs/</source>
+        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
+        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
+        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
+        <translation>このアプリはデフォルトで 100% このコンピュータ上で動作します — ログはローカルで解析され、どのサーバーにもアップロードされません。データがコンピュータの外に出るのは、クラウドまたはリモートの LLM エンドポイントを設定した場合だけです。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
+        <translation>このツールは Claris International Inc. および FileMaker とは関係ありません。教育と診断の目的で現状のまま提供されます。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
+        <translation>Quorvane は英語で開発されています。この翻訳は技術の助けを借りて作成されました — 改善できる表現や文法に気付いた場合は、次の宛先までお知らせください: </translation>
+    </message>
+</context>
+<context>
+    <name>FileStaging</name>
+    <message>
+        <location filename="../../src/app/FileStaging.cpp" line="+72"/>
+        <source>Only .log and .txt files can be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file could not be found or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is 200 MB or larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file of this name is already staged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This file is already loaded and has not changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3667,41 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="+211"/>
+        <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
+        <source>1 incident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n incidents</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 anomaly</source>
+        <translation>1 件の異常</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n anomalies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Backup Performance Impact</source>
+        <translation>バックアップによるパフォーマンスへの影響</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
+        <translation>バックアップスケジュールがキャッシュのフラッシュを引き起こし、経過時間の増加とクライアントへの影響につながったと見られます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Schedule backups during off-peak hours</source>
         <translation>バックアップはピーク時間外にスケジュールする</translation>
     </message>
@@ -3396,7 +3721,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>バックアップ先ストレージの I/O がディスクを飽和させていないか確認する</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
+        <source>Server Resource Exhaustion</source>
+        <translation>サーバーリソースの枯渇</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
+        <translation>Admin Console が、パフォーマンスの低下と同時に CPU またはメモリのアラートを報告しました。サーバーのリソースが不足しているか、暴走しているプロセスがある可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check for runaway scripts or PSOS sessions consuming CPU</source>
         <translation>CPU を消費している暴走スクリプトや PSOS セッションがないか確認する</translation>
     </message>
@@ -3416,7 +3751,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この時間枠にウイルス対策のスキャンや OS の更新が実行されていないか確認する</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>Record Locking Contention</source>
+        <translation>レコードロックの競合</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
+        <translation>パフォーマンスのスパイクとともに、待ち時間が大半を占める処理が検出されました。複数のクライアントやスクリプトが同じレコードを奪い合っている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Identify the locked table/records from TopCallStats targets</source>
         <translation>TopCallStats のターゲットからロックされたテーブル/レコードを特定する</translation>
     </message>
@@ -3436,7 +3781,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続したレイアウトでユーザがレコードを開いたままにしていないか確認する</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Script Error Cascade</source>
+        <translation>スクリプトエラーの連鎖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
+        <translation>スクリプトの実行エラーがパフォーマンスの問題と同時に発生しました。失敗したスクリプトが再試行して負荷を生んでいるか、レコードを不整合な状態のままにしている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Check which scripts are failing and their error codes</source>
         <translation>どのスクリプトが失敗しているか、そのエラーコードを確認する</translation>
     </message>
@@ -3456,7 +3811,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スケジュールされたスクリプトがピーク時に実行されていないか確認する</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>Server Crash / Instability</source>
+        <translation>サーバーのクラッシュ / 不安定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
+        <translation>プロセスのクラッシュまたは一斉切断 (あるいはその両方) が検出されました。FileMaker Server のプロセスがクラッシュして再起動した可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check Event Log for Event 701 crash details</source>
         <translation>イベントログでイベント 701 のクラッシュの詳細を確認する</translation>
     </message>
@@ -3481,7 +3846,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>似た時刻に繰り返すクラッシュを監視する</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>API Load Impact</source>
+        <translation>API 負荷による影響</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
+        <translation>Data API エラーがパフォーマンスの低下と同時に発生しています。大量の API トラフィックがサーバーの負荷の一因になっているか、パフォーマンスの問題が API のタイムアウトを引き起こしている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review Data API request volume and error codes</source>
         <translation>Data API の要求量とエラーコードを確認する</translation>
     </message>
@@ -3501,7 +3876,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>API のセッション管理を確認する — 解放されないセッションはリソースを消費する</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
+        <source>Persistent Script Errors</source>
+        <translation>持続的なスクリプトエラー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Review the error codes in the anomaly details above to identify the root cause</source>
         <translation>上の異常の詳細にあるエラーコードを確認して根本原因を特定する</translation>
     </message>
@@ -3521,7 +3913,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>「検出しきい値」の「エラーを除外」フィルタで、既知のノイズとなるエラーコードを除外する</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+17"/>
+        <source>API Error Spike</source>
+        <translation>API エラーのスパイク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
+        <translation>%2 で %1 件の API エラーがありましたが、対応するサーバーのパフォーマンスの低下はありません。クライアント側の問題か、想定どおりのアプリケーションの動作の可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Review the specific error codes — some (like 401) may indicate expected application logic</source>
         <translation>個々のエラーコードを確認する — 401 などは想定どおりのアプリケーションロジックの場合がある</translation>
     </message>
@@ -3541,7 +3943,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>「エラーを除外」フィルタで、既知の無害なエラーコードを検出から除外する</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Event Log Error Burst</source>
+        <translation>イベントログのエラー集中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
+        <translation>イベントログで %1 件のサーバーエラーが検出されました。イベント ID と説明を確認して重大度を判断してください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Check the specific event IDs in the anomaly details above</source>
         <translation>上の異常の詳細にある個々のイベント ID を確認する</translation>
     </message>
@@ -3574,6 +3986,125 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+2"/>
         <source>Review server hardware utilization during this window</source>
         <translation>この時間枠のサーバーハードウェアの使用率を確認する</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Narrow the date range around this spike and check individual log views for context</source>
+        <translation>このスパイクの前後に日付範囲を絞り込み、個々のログ画面で状況を確認する</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance Degradation</source>
+        <translation>パフォーマンスの低下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
+        <translation>サーバーの使用状況で経過時間のスパイクが検出されましたが、この時間枠に読み込んだ他のログタイプには異常が見つかりませんでした。原因は FileMaker Server の外部にある可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
+        <translation>サーバーの使用状況で経過時間のスパイクが検出されました。より詳しく分析するには、他のログタイプ (Event、TopCallStats、ClientStats) を読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>%1 (1 burst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n bursts)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Top Failing Scripts</source>
+        <translation>失敗の多いスクリプト</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Script Error Codes</source>
+        <translation>スクリプトのエラーコード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>API Error Codes</source>
+        <translation>API のエラーコード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slow Operations</source>
+        <translation>低速な処理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier Clients</source>
+        <translation>外れ値のクライアント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak Elapsed Time</source>
+        <translation>ピークの経過時間</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
+        <translation>経過時間をさらに分析するにはパフォーマンストラブルシューターを使う (いつ → 誰が → 何を)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check Event Log view for full server event history around this time window</source>
+        <translation>この時間枠の前後のサーバーイベントの履歴全体をイベントログの画面で確認する</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
+        <translation>最長呼び出しで、負荷の高い特定の処理と対象のテーブルを特定する</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Verify network infrastructure stability during this period</source>
+        <translation>この期間のネットワーク基盤の安定性を確認する</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
+        <translation>このインシデントは %1 にまたがっています — 複数の根本原因が関わっている可能性を検討する</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
+        <translation>オフラインでの分析や Claris サポートとの共有のため、ログデータを CSV に書き出す</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
+        <source>1 log type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n log types: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3858,9 +4389,89 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>PrintPageHeader</name>
+    <message>
+        <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <source> (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintRenderer</name>
+    <message>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <source>There is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSequence</name>
+    <message>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
+        <location line="+46"/>
+        <source>Save as PDF</source>
+        <translation>PDF として保存</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>The PDF was not saved.</source>
+        <translation>PDF は保存されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was printed.</source>
+        <translation>何も印刷されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorvane — </source>
+        <translation>Quorvane — </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There are no pages to print.</source>
+        <translation>印刷するページがありません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The printer did not accept the pages.</source>
+        <translation>プリンタがページを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF 書類 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="+111"/>
+        <location filename="../../src/app/ScreenRegistry.cpp" line="+118"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
@@ -3919,6 +4530,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>ServerConnectionState</name>
+    <message>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <source>Invalid server URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Connection cancelled — certificate not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Severity</name>
     <message>
         <location filename="../../src/model/LogEnums.cpp" line="-24"/>
@@ -3947,533 +4576,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
         <source>Thinking...</source>
         <translation>考え中...</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane</name>
-    <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
-        <source>Zero KB</source>
-        <translation>0 KB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 byte</source>
-        <translation>1 バイト</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 bytes</source>
-        <translation>%1 バイト</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>FileMaker Server Log Analysis Tool</source>
-        <translation>FileMaker Server ログ分析ツール</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Supported Log Types</source>
-        <translation>対応するログタイプ</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Resources &amp; Log Locations</source>
-        <translation>リソースとログの場所</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Default FMS Log Locations:</source>
-        <translation>FMS のデフォルトのログの場所:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation>macOS: /Library/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation>Linux: /opt/FileMaker/FileMaker Server/Logs/</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The app runs 100% on this computer by default — your logs are parsed locally and not uploaded to any server. Data only leaves your machine if you set up a cloud or remote LLM endpoint.</source>
-        <translation>このアプリはデフォルトで 100% このコンピュータ上で動作します — ログはローカルで解析され、どのサーバーにもアップロードされません。データがコンピュータの外に出るのは、クラウドまたはリモートの LLM エンドポイントを設定した場合だけです。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>This tool is not affiliated with Claris International Inc. or FileMaker. It is provided as-is for educational and diagnostic purposes.</source>
-        <translation>このツールは Claris International Inc. および FileMaker とは関係ありません。教育と診断の目的で現状のまま提供されます。</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Quorvane is developed in English. This translation was produced with technology assistance — if you spot wording or grammar that could be better, please let us know at </source>
-        <translation>Quorvane は英語で開発されています。この翻訳は技術の助けを借りて作成されました — 改善できる表現や文法に気付いた場合は、次の宛先までお知らせください: </translation>
-    </message>
-    <message>
-        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+40"/>
-        <source>【 Automated analysis of the current view 】</source>
-        <translation>【 現在の画面の自動分析 】</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Q: </source>
-        <translation>Q: </translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>Model: </source>
-        <translation>モデル: </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>AI Analysis</source>
-        <translation>AI 分析</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>AI Analysis (cont.)</source>
-        <translation>AI 分析 (続き)</translation>
-    </message>
-    <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+45"/>
-        <source>Save as PDF</source>
-        <translation>PDF として保存</translation>
-    </message>
-    <message>
-        <location line="-44"/>
-        <source>The PDF was not saved.</source>
-        <translation>PDF は保存されませんでした。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was printed.</source>
-        <translation>何も印刷されませんでした。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Quorvane — </source>
-        <translation>Quorvane — </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>There are no pages to print.</source>
-        <translation>印刷するページがありません。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The printer did not accept the pages.</source>
-        <translation>プリンタがページを受け付けませんでした。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>PDF 書類 (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="-262"/>
-        <source>1 anomaly</source>
-        <translation>1 件の異常</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%lld anomalies</source>
-        <translation>%lld 件の異常</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Backup Performance Impact</source>
-        <translation>バックアップによるパフォーマンスへの影響</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation>バックアップスケジュールがキャッシュのフラッシュを引き起こし、経過時間の増加とクライアントへの影響につながったと見られます。</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Server Resource Exhaustion</source>
-        <translation>サーバーリソースの枯渇</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Admin Console reported CPU or memory alerts coinciding with performance degradation. The server may be under-provisioned or experiencing runaway processes.</source>
-        <translation>Admin Console が、パフォーマンスの低下と同時に CPU またはメモリのアラートを報告しました。サーバーのリソースが不足しているか、暴走しているプロセスがある可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Record Locking Contention</source>
-        <translation>レコードロックの競合</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wait time dominated operations detected alongside performance spikes. Multiple clients or scripts are likely competing for the same records.</source>
-        <translation>パフォーマンスのスパイクとともに、待ち時間が大半を占める処理が検出されました。複数のクライアントやスクリプトが同じレコードを奪い合っている可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Script Error Cascade</source>
-        <translation>スクリプトエラーの連鎖</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script execution errors coincided with performance issues. Failing scripts may be retrying, creating load, or leaving records in inconsistent states.</source>
-        <translation>スクリプトの実行エラーがパフォーマンスの問題と同時に発生しました。失敗したスクリプトが再試行して負荷を生んでいるか、レコードを不整合な状態のままにしている可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Server Crash / Instability</source>
-        <translation>サーバーのクラッシュ / 不安定</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Process crashes and/or mass disconnections detected. The FileMaker Server process may have crashed and restarted.</source>
-        <translation>プロセスのクラッシュまたは一斉切断 (あるいはその両方) が検出されました。FileMaker Server のプロセスがクラッシュして再起動した可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>API Load Impact</source>
-        <translation>API 負荷による影響</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation>Data API エラーがパフォーマンスの低下と同時に発生しています。大量の API トラフィックがサーバーの負荷の一因になっているか、パフォーマンスの問題が API のタイムアウトを引き起こしている可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Persistent Script Errors</source>
-        <translation>持続的なスクリプトエラー</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 script errors detected across %2 burst%3. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation>%2 回の集中%3 で %1 件のスクリプトエラーが検出されました。スケジュールまたはトリガで実行されるスクリプトに未処理のエラーがある可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>API Error Spike</source>
-        <translation>API エラーのスパイク</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 API errors from %2 without corresponding server performance degradation. The errors may be client-side issues or expected application behavior.</source>
-        <translation>%2 で %1 件の API エラーがありましたが、対応するサーバーのパフォーマンスの低下はありません。クライアント側の問題か、想定どおりのアプリケーションの動作の可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Event Log Error Burst</source>
-        <translation>イベントログのエラー集中</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 server errors detected in the Event Log. Review the event IDs and descriptions to determine severity.</source>
-        <translation>イベントログで %1 件のサーバーエラーが検出されました。イベント ID と説明を確認して重大度を判断してください。</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Narrow the date range around this spike and check individual log views for context</source>
-        <translation>このスパイクの前後に日付範囲を絞り込み、個々のログ画面で状況を確認する</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Performance Degradation</source>
-        <translation>パフォーマンスの低下</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>サーバーの使用状況で経過時間のスパイクが検出されましたが、この時間枠に読み込んだ他のログタイプには異常が見つかりませんでした。原因は FileMaker Server の外部にある可能性があります。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>サーバーの使用状況で経過時間のスパイクが検出されました。より詳しく分析するには、他のログタイプ (Event、TopCallStats、ClientStats) を読み込んでください。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <location line="+79"/>
-        <source>Top Failing Scripts</source>
-        <translation>失敗の多いスクリプト</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Script Error Codes</source>
-        <translation>スクリプトのエラーコード</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>API Error Codes</source>
-        <translation>API のエラーコード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Slow Operations</source>
-        <translation>低速な処理</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Outlier Clients</source>
-        <translation>外れ値のクライアント</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Peak Elapsed Time</source>
-        <translation>ピークの経過時間</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Use the Performance Troubleshooter for deeper elapsed time analysis (WHEN → WHO → WHAT)</source>
-        <translation>経過時間をさらに分析するにはパフォーマンストラブルシューターを使う (いつ → 誰が → 何を)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Check Event Log view for full server event history around this time window</source>
-        <translation>この時間枠の前後のサーバーイベントの履歴全体をイベントログの画面で確認する</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>最長呼び出しで、負荷の高い特定の処理と対象のテーブルを特定する</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Verify network infrastructure stability during this period</source>
-        <translation>この期間のネットワーク基盤の安定性を確認する</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This incident spans %1 — consider whether multiple root causes may be involved</source>
-        <translation>このインシデントは %1 にまたがっています — 複数の根本原因が関わっている可能性を検討する</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export log data to CSV for offline analysis or sharing with Claris support</source>
-        <translation>オフラインでの分析や Claris サポートとの共有のため、ログデータを CSV に書き出す</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+154"/>
-        <source>Sessions</source>
-        <translation>セッション</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Schedules</source>
-        <translation>スケジュール</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PSoS</source>
-        <translation>PSoS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Client Sessions</source>
-        <translation>クライアントセッション</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Errors</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+64"/>
-        <source>Log Correlation (Incident)</source>
-        <translation>ログ相関 (インシデント)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+43"/>
-        <source>Log Correlation</source>
-        <translation>ログ相関</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+21"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+367"/>
-        <source>Severity</source>
-        <translation>重大度</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Anomalies</source>
-        <translation>異常</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Contributing Logs</source>
-        <translation>関係したログ</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-2"/>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+1"/>
-        <source>Type</source>
-        <translation>種類</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
-        <source>Summary</source>
-        <translation>概要</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No incidents detected in the current date range.</source>
-        <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Log Correlation — Incidents</source>
-        <translation>ログ相関 — インシデント一覧</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Incident</source>
-        <translation>ログ相関 — インシデント</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Severity: %1 • Duration: %2</source>
-        <translation>重大度: %1 • 所要時間: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation>異常: %1 • 関係したログ: %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+53"/>
-        <source>Event Sequence</source>
-        <translation>イベントの順序</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Root Cause Analysis</source>
-        <translation>根本原因の分析</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
-        <translation>FMS の既知の障害パターンに一致するものはありませんでした。下の異常の順序を確認して、手動で分析してください。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 confidence]</source>
-        <translation>信頼度: %1]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+102"/>
-        <source>General Troubleshooting</source>
-        <translation>一般的なトラブルシューティング</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Log Correlation — Anomaly Sequence</source>
-        <translation>ログ相関 — 異常の順序</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-154"/>
-        <source>Count</source>
-        <translation>件数</translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Confidence: %1</source>
-        <translation>信頼度: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Recommendations</source>
-        <translation>推奨事項</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Key Details</source>
-        <translation>主な詳細</translation>
-    </message>
-    <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+27"/>
-        <source>Disconnected</source>
-        <translation>未接続</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connecting...</source>
-        <translation>接続中...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connected</source>
-        <translation>接続済み</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error</source>
-        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -4507,6 +4609,153 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+82"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AIAssistantView</name>
+    <message>
+        <location filename="../../src/views/AIAssistantView.cpp" line="+110"/>
+        <location line="+7"/>
+        <source>AI Assistant</source>
+        <translation>AI アシスタント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>Refresh providers and models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add or edit custom and cloud (API-key) endpoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>Select Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Local model — nothing leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remote model — your data leaves this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>AI Enhancements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Explain These Findings</source>
+        <translation>これらの結果を説明</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Performance Troubleshooter</source>
+        <translation>トラブルシューター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Log Correlation</source>
+        <translation>ログ相関</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Load logs to enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 %2 — %3</source>
+        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+9"/>
+        <source>AI Connections</source>
+        <translation>AI 接続</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4634,7 +4883,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ画面</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Troubleshooter</source>
         <translation>トラブルシューター</translation>
     </message>
@@ -4657,50 +4911,194 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+82"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+40"/>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Opens</source>
+        <translation>オープン</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Unique Users</source>
         <translation>ユニークユーザ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
+        <source>Last Accessed</source>
+        <translation>最終アクセス</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Connections</source>
         <translation>接続</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>DB Opens</source>
+        <translation>DB オープン</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unique DBs</source>
+        <translation>ユニーク DB</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Access Log — Database Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Access Log — User Activity (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%2 件中最初の %1 件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Access Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Last Seen</source>
+        <translation>最終確認</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Action: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>データベース: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique users: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+19"/>
         <source>Client Types</source>
         <translation>クライアントの種類</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-169"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/AccessLogView.cpp" line="+10"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -4708,6 +5106,114 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+34"/>
         <source>All Actions</source>
         <translation>すべてのアクション</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pro/Go timeout: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect timeout: %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC/JDBC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AnalysisPanelView</name>
+    <message>
+        <location filename="../../src/views/AnalysisPanelView.cpp" line="+181"/>
+        <source>AI Analysis</source>
+        <translation>AI 分析</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Remote model — data leaves this Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dataset Fits!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dataset Too Large for AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Current dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prompt budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Over by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Run AI Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>To reduce the dataset size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use a shorter date range (7d, 24h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a model with a larger context window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source> tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> tokens (half the context, at least 500)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4802,7 +5308,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+178"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="+241"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
@@ -4864,13 +5370,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+144"/>
         <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="-181"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -4900,17 +5407,85 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-72"/>
+        <source>%1 clients</source>
+        <translation>%1 クライアント</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+23"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Client Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+9"/>
         <source>Top Clients Time Breakdown</source>
         <translation>上位クライアントの時間の内訳</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
+        <source>Client Stats — Client Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Stats — Raw Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%2 件中最初の %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+10"/>
         <source>Client Summary</source>
         <translation>クライアントの要約</translation>
     </message>
@@ -4925,27 +5500,30 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況 — 元データ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+34"/>
         <source>Remote Calls Over Time</source>
         <translation>リモート呼び出しの推移</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-28"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
     </message>
@@ -4953,6 +5531,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+16"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <source>Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5083,7 +5681,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/ContextWindowEditor.cpp" line="+55"/>
+        <location filename="../../src/views/ContextWindowEditor.cpp" line="+88"/>
         <source>Context Window</source>
         <translation>コンテキストウインドウ</translation>
     </message>
@@ -5216,37 +5814,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <source>XML files (*.xml *.XML)</source>
         <translation>XML ファイル (*.xml *.XML)</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRParseError</name>
-    <message>
-        <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
-        <source>XML parse error: %1</source>
-        <translation>XML の解析エラー: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Not a valid DDR XML file (expected &lt;FMPReport&gt; root element)</source>
-        <translation>有効な DDR の XML ファイルではありません (&lt;FMPReport&gt; ルート要素が必要です)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>DDR XML missing &lt;File&gt; element</source>
-        <translation>DDR の XML に &lt;File&gt; 要素がありません</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::DDRXMLParser</name>
-    <message>
-        <location line="+80"/>
-        <source>Could not decode XML at %1</source>
-        <translation>%1 で XML をデコードできませんでした</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Unknown parse error</source>
-        <translation>不明な解析エラー</translation>
     </message>
 </context>
 <context>
@@ -5410,11 +5977,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Analyze Row with AI</source>
         <translation>AI で行を分析</translation>
     </message>
+    <message>
+        <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
+        <source>0 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No rows to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 rows • %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+65"/>
+        <location filename="../../src/views/AccessLogSections.cpp" line="+67"/>
         <source>Database Activity Summary</source>
         <translation>データベースアクティビティの要約</translation>
     </message>
@@ -5734,15 +6316,149 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
+        <source> entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Severity: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Event ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="+1"/>
+        <location line="+33"/>
+        <source>Script Errors</source>
+        <translation>スクリプトエラー</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
+        <location line="+34"/>
+        <source>Timeouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
+        <location line="+35"/>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+189"/>
+        <location line="+190"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="+8"/>
+        <source>Errors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Warnings: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server restarts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Crashes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Aborts: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique databases: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Unique schedules: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event Timeline</source>
+        <translation>イベントのタイムライン</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event Log — Server Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%2 件中最初の %1 件</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Event Log — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="-215"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5752,22 +6468,57 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source> process crash(es) found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n schedule abort(s) detected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client Disconnect Clustering Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>クライアントの切断</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Event </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
         <source>Top Error Event IDs</source>
         <translation>上位のエラーイベント ID</translation>
     </message>
@@ -5777,14 +6528,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーのスケジュール</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../src/views/EventLogPrint.cpp" line="-130"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+67"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../src/views/EventLogView.cpp" line="+71"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/EventScheduleTable.cpp" line="-39"/>
+        <location line="+58"/>
+        <location line="+95"/>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>Last Run</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5808,17 +6572,23 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/ExplainButton.cpp" line="+22"/>
+        <location filename="../../src/app/ExplainButton.cpp" line="+19"/>
+        <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+41"/>
+        <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Get AI analysis of findings (~%1 tokens)</source>
         <translation>結果を AI で分析 (約 %1 トークン)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dataset too large (~%1 tokens, prompt budget %2). Click for details.</source>
         <translation>データセットが大きすぎます (約 %1 トークン、プロンプト予算 %2)。クリックすると詳細を表示します。</translation>
     </message>
@@ -5899,15 +6669,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location filename="../../src/views/FacView.cpp" line="-174"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5932,12 +6703,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントのタイムライン</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../src/views/FacPrint.cpp" line="+15"/>
+        <location filename="../../src/views/FacView.cpp" line="+0"/>
         <source>Events</source>
         <translation>イベント</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../src/views/FacView.cpp" line="+9"/>
         <source>Clear All Filters</source>
         <translation>すべてのフィルタをクリア</translation>
     </message>
@@ -5962,22 +6734,104 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
+        <location filename="../../src/views/FacPrint.cpp" line="-84"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Severity: %1</source>
+        <translation>重大度: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/views/FacView.cpp" line="+2"/>
         <source>Message</source>
         <translation>メッセージ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
+        <location filename="../../src/views/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Message Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Errors &amp; Warnings Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Admin Console — Top Repeated Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admin Console — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/FacView.cpp" line="+28"/>
         <source>Example: %1</source>
         <translation>例: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
@@ -6117,13 +6971,39 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/FmscwpcView.cpp" line="+118"/>
+        <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stack Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+17"/>
         <location line="+47"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
+        <source>No events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Total Events</source>
         <translation>総イベント数</translation>
     </message>
@@ -6141,9 +7021,30 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="-86"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+78"/>
+        <location line="+77"/>
         <source>Sessions</source>
         <translation>セッション</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PSoS</source>
+        <translation>PSoS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Sessions</source>
+        <translation>クライアントセッション</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors</source>
+        <translation>エラー</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
@@ -6191,11 +7092,76 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Server Activity Timeline</source>
         <translation>サーバー活動タイムライン</translation>
     </message>
+    <message>
+        <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Script / Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Databases</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity Timeline — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No sessions on this day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Server Activity — Concurrent Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Server Activity — Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::GanttConcurrencySection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+125"/>
+        <location filename="../../src/views/GanttChartSections.cpp" line="+39"/>
         <source>Concurrent Sessions</source>
         <translation>同時セッション</translation>
     </message>
@@ -6213,7 +7179,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -6236,7 +7202,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>No Sessions Found</source>
         <translation>セッションが見つかりません</translation>
     </message>
@@ -6298,7 +7264,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-327"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+169"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -6364,7 +7330,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/LoadSchedulesView.cpp" line="+265"/>
+        <location filename="../../src/views/LoadSchedulesView.cpp" line="+124"/>
+        <location line="+141"/>
         <location line="+5"/>
         <location line="+73"/>
         <source>Load Schedules</source>
@@ -6376,12 +7343,68 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総行数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-232"/>
+        <location line="+233"/>
         <source>Loaded</source>
         <translation>読み込み済み</translation>
     </message>
     <message>
+        <location line="-231"/>
+        <source>Missing File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No schedule lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Missing Files</source>
         <translation>欠落ファイル</translation>
     </message>
@@ -6412,12 +7435,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+65"/>
+        <location line="+70"/>
         <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
@@ -6548,37 +7573,133 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントの詳細</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>異常</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+3"/>
         <source>Log Types</source>
         <translation>ログタイプ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-22"/>
+        <source>Log Correlation (Incident)</source>
+        <translation>ログ相関 (インシデント)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Duration</source>
         <translation>所要時間</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+27"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-16"/>
+        <source>Contributing Logs</source>
+        <translation>関係したログ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-3"/>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+3"/>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No incidents detected in the current date range.</source>
+        <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Log Correlation — Incidents</source>
+        <translation>ログ相関 — インシデント一覧</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Incident</source>
+        <translation>ログ相関 — インシデント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Severity: %1 • Duration: %2</source>
+        <translation>重大度: %1 • 所要時間: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anomalies: %1 • Contributing logs: %2</source>
+        <translation>異常: %1 • 関係したログ: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+54"/>
+        <source>Event Sequence</source>
+        <translation>イベントの順序</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No known FMS failure pattern matched. Review the anomaly sequence below for manual analysis.</source>
+        <translation>FMS の既知の障害パターンに一致するものはありませんでした。下の異常の順序を確認して、手動で分析してください。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 confidence]</source>
+        <translation>信頼度: %1]</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="+108"/>
+        <source>General Troubleshooting</source>
+        <translation>一般的なトラブルシューティング</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log Correlation — Anomaly Sequence</source>
+        <translation>ログ相関 — 異常の順序</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+8"/>
         <source>Anomaly Timeline</source>
         <translation>異常のタイムライン</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-34"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+22"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/LogCorrelationView.cpp" line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
         <translation>FileMaker Server の既知の障害モードとのパターン照合。</translation>
     </message>
@@ -6591,6 +7712,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <source>The anomaly combination in this incident doesn&apos;t match a recognized FMS failure pattern. Review the anomaly details above for manual analysis.</source>
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-160"/>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Confidence: %1</source>
+        <translation>信頼度: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recommendations</source>
+        <translation>推奨事項</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Key Details</source>
+        <translation>主な詳細</translation>
     </message>
 </context>
 <context>
@@ -6607,6 +7748,44 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::NoProviderStatusBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
+        <source>Searching for AI providers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No AI Provider Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Retry Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Get Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connect a Custom or Cloud Model…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6680,12 +7859,23 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="+70"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+93"/>
         <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-33"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+5"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
         <translation>エラー</translation>
@@ -6696,12 +7886,98 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errors only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account: %1</source>
+        <translation>アカウント: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>データベース: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Errors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>HTTP メソッド</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+50"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Client IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Total requests: %1 • Errors: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unique IPs: %1 • Accounts: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>総要求数</translation>
     </message>
@@ -6711,22 +7987,112 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP</translation>
     </message>
     <message>
+        <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+1"/>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Account Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Database Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>IP Address Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+29"/>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+14"/>
+        <location line="+15"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Accounts</source>
         <translation>アカウント</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+7"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-7"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+27"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+109"/>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>IP Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-41"/>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click a row to filter the main table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>要求のタイムライン</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source> Request Timeline</source>
         <translation> 要求のタイムライン</translation>
     </message>
@@ -6741,12 +8107,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/RequestLogPrint.cpp" line="+20"/>
+        <location line="+6"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
         <translation>エラーコード</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
         <source>Click a row to filter the table</source>
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
@@ -7078,6 +8446,120 @@ SHA-256 フィンガープリント:</translation>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
+    <message>
+        <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 errors shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 events shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Script: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schedule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Charts</source>
+        <translation>チャート</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+47"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+73"/>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+74"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+67"/>
+        <source>Step #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>FM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule / Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScriptTimelineSection</name>
@@ -7098,7 +8580,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+59"/>
+        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+61"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -7195,14 +8677,15 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+161"/>
         <location filename="../../src/views/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="-190"/>
         <source>Max Open Databases</source>
         <translation>最大オープン DB 数</translation>
     </message>
@@ -7237,37 +8720,126 @@ SHA-256 フィンガープリント:</translation>
         <translation>クリア</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
+        <source>%1 intervals shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cache %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Disk R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Intervals: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max open databases: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max calls/sec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min cache hit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cache Hit Ratio: %1 (target 100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak concurrent remote calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+33"/>
         <source>Server Health Assessment</source>
         <translation>サーバーの健全性の評価</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Server Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+19"/>
         <source>Connected Clients Over Time</source>
         <translation>接続クライアントの推移</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Server Stats — Disk I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Clients</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="-11"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+5"/>
         <source>Performance per Call</source>
         <translation>呼び出しあたりのパフォーマンス</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>Microseconds</source>
         <translation>マイクロ秒</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/ServerStatsPrint.cpp" line="+6"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
         <source>Disk I/O</source>
         <translation>ディスク I/O</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
         <source>KB/sec</source>
         <translation>KB/秒</translation>
     </message>
@@ -7316,6 +8888,116 @@ SHA-256 フィンガープリント:</translation>
         <location line="+16"/>
         <source>Filtered: %1</source>
         <translation>絞り込み: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elapsed time per call is stable (avg: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Warning: Gap of %1 detected (possible server downtime).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 days of data coverage. Good baseline for analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Average cache hit ratio is %1. Target is 100%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Server cache is configured at %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Consider increasing cache size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Peak concurrent remote calls: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WebDirect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ODBC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7425,7 +9107,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-112"/>
+        <location filename="../../src/views/ServerViewSections.cpp" line="-109"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
@@ -7433,6 +9115,104 @@ SHA-256 フィンガープリント:</translation>
         <location line="+3"/>
         <source>Disabled</source>
         <translation>無効</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SetupGuideBox</name>
+    <message>
+        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
+        <source>Setup Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option A: Ollama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download and install Ollama from its web site, ollama.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Terminal and run: ollama pull qwen2:7b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ollama runs in the background — Quorvane connects automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Option B: LM Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download and install LM Studio from its web site, lmstudio.ai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download a model (e.g., Gemma 3 4B) and load it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Option C: Custom or Cloud Endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Connections…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7590,7 +9370,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-65"/>
+        <location filename="../../src/views/LogCorrelationSections.cpp" line="-401"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -7615,7 +9395,123 @@ SHA-256 フィンガープリント:</translation>
         <translation>ログタイプごとに感度を調整してから、再分析してください。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+13"/>
+        <source>Script Events</source>
+        <translation>スクリプトイベント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min errors per 5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Event Log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error burst min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnect cluster min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access Log</source>
+        <translation>アクセスログ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access denied min count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mass disconnect min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sigma multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cache hit warning %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote calls min avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Call Stats</source>
+        <translation>最長呼び出し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow call threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min slow call %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Stats</source>
+        <translation>クライアントの使用状況</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outlier sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data API / OData / WPE Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min error rate %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data API errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OData errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WPE errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Re-analyze</source>
         <translation>再分析</translation>
     </message>
@@ -7625,7 +9521,22 @@ SHA-256 フィンガープリント:</translation>
         <translation>イベント %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Omit %1 (%2 in data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Omit %1 (%2 omitted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Omit %1</source>
         <translation>%1 を除外</translation>
     </message>
@@ -7646,6 +9557,47 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Primary bottleneck: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg elapsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow calls (&gt;250ms): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very slow (&gt;1s): %1 (%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique clients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location filename="../../src/views/TopCallStatsView.cpp" line="+95"/>
         <location line="+326"/>
         <location line="+37"/>
@@ -7653,22 +9605,100 @@ SHA-256 フィンガープリント:</translation>
         <translation>最長呼び出し</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="+15"/>
+        <source>Top Call Stats — Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top Operations (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Top Call Stats — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Call Stats — Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first %1 of %2 entries</source>
+        <translation>%2 件中最初の %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="-362"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
     <message>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <source>Time Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="+192"/>
+        <source>Calls</source>
+        <translation>呼び出し</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Record Locking</source>
+        <translation>レコードロック</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Processing/Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing time dominance may indicate complex calculations or network latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Disk I/O</source>
+        <translation>ディスク I/O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
         <translation>平均経過時間</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Total Wait</source>
         <translation>総待ち時間</translation>
     </message>
@@ -7683,12 +9713,13 @@ SHA-256 フィンガープリント:</translation>
         <translation>ユニーククライアント</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>クライアントのホットスポット (呼び出し数順)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>Top Targets</source>
         <translation>上位のターゲット</translation>
     </message>
@@ -7698,12 +9729,13 @@ SHA-256 フィンガープリント:</translation>
         <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+65"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+11"/>
         <source>Top Operations</source>
         <translation>上位の処理</translation>
     </message>
@@ -7713,22 +9745,24 @@ SHA-256 フィンガープリント:</translation>
         <translation>指標</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+4"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+22"/>
         <source>Elapsed Time Trends</source>
         <translation>経過時間の傾向</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>アクティビティのヒートマップ (日付 × 時間)</translation>
     </message>
@@ -7787,6 +9821,93 @@ SHA-256 フィンガープリント:</translation>
         <source>%1 calls</source>
         <translation>%1 呼び出し</translation>
     </message>
+    <message>
+        <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
+        <location line="+110"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+83"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>(no target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Total Elapsed</source>
+        <translation>経過合計</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encrypted</source>
+        <translation>暗号化</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TroubleshooterView</name>
@@ -7820,6 +9941,645 @@ SHA-256 フィンガープリント:</translation>
         <location line="+40"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
+    </message>
+    <message>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <source>By Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+385"/>
+        <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No TopCallStats entries found in this time window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
+        <location line="+38"/>
+        <location line="+110"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location line="+192"/>
+        <location line="+148"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-142"/>
+        <location line="+38"/>
+        <location line="+106"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+193"/>
+        <location line="+147"/>
+        <source>I/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>High Wait Times (Record Locking)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review commit frequency in scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduce transaction scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for long-running finds that hold locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review record access patterns across clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High I/O Times (Disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check disk health and throughput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review cache hit ratio in Stats.log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add RAM to increase cache size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move database files to faster storage (SSD/NVMe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look for complex unstored calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for large summary fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optimize complex find operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consider stored calculations or restructured queries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processing Time Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>High Processing Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
+        <source>Elapsed per Call (log)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Median: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-200"/>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Peak Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Avg Elapsed</source>
+        <translation>平均経過時間</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entries</source>
+        <translation>エントリ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+63"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
+        <location line="+208"/>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-206"/>
+        <source>Calls</source>
+        <translation>呼び出し</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+38"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
+        <location line="+184"/>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Step 1: When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter — Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Avg elapsed/call: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg cache hit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> • Min: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max calls/sec: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Elapsed Time per Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
+        <source>Cache Hit %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Troubleshooter — Detected Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Detected Spikes (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Window: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 2: Who</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Client Time Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Troubleshooter — Problem Clients (Table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Troubleshooter — Problem Clients (cont.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Client: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
+        <source>All clients in selected time window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Troubleshooter — Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total calls: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> • Max elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dominant bottleneck: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> — Wait </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | I/O </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% | Processing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-91"/>
+        <source>Time Breakdown</source>
+        <translation>時間の内訳</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Troubleshooter — Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
+        <source>Operations by Total Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Troubleshooter — Top Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Troubleshooter — Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Troubleshooter (Clients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Analysis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Troubleshooter (Spikes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location line="+11"/>
+        <source>Spike @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avg: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> calls/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Identify Performance Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Avg Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg Cache Hit</source>
+        <translation>平均キャッシュヒット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Calls/sec</source>
+        <translation>最大呼び出し数/秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max Elapsed/Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Min Cache Hit</source>
+        <translation>最小キャッシュヒット</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Server Stats entries in the selected date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drops below 90% detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remote Calls In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Min peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+37"/>
+        <source>Min peak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> spikes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Page %1 of %2</source>
+        <translation>%1/%2 ページ</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Bytes In/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1/%2</source>
+        <translation type="unfinished">%1/%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anomalous: &gt; mean + 2 std dev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drill into this client&apos;s calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Back to Time Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Problem Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Active Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Remote Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total Elapsed</source>
+        <translation>経過合計</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top Clients by Elapsed Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Client Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Time window: %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Back to Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Identify Expensive Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total Calls</source>
+        <translation>総呼び出し数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max Elapsed</source>
+        <translation>最大経過時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dominant Bottleneck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Top Targets</source>
+        <translation>上位のターゲット</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a DDR to resolve table IDs to names.</source>
+        <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top Expensive Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Client: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>No TopCallStats Data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7858,30 +10618,35 @@ SHA-256 フィンガープリント:</translation>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No user activity data available</source>
         <translation>ユーザアクティビティのデータがありません</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-96"/>
+        <location line="+96"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+93"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <source>Privilege Set</source>
         <translation>アクセス権セット</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-61"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Client Name</source>
         <translation>クライアント名</translation>
     </message>
