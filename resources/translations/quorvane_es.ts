@@ -9959,7 +9959,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation>Por hora</translation>
+        <translation>Por fecha</translation>
     </message>
     <message>
         <location line="+385"/>
