@@ -10347,7 +10347,7 @@ Huella SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation>Pico: %1</translation>
+        <translation>Pico del %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10382,7 +10382,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation>Transcurrido medio/llamada</translation>
+        <translation>Media por llamada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10397,7 +10397,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation>Transcurrido máx./llamada</translation>
+        <translation>Máx. por llamada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10407,7 +10407,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation>Máx. de llamadas remotas</translation>
+        <translation>Máx. llamadas rem.</translation>
     </message>
     <message>
         <location line="+4"/>
