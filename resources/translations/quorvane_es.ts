@@ -10468,7 +10468,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation>Bytes entr./sal.</translation>
+        <translation>Bytes ent./sal.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10478,7 +10478,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation>Desglosar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10508,7 +10508,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation>Llamadas remotas totales</translation>
+        <translation>Llamadas remotas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10563,7 +10563,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation>Cuello de botella dominante</translation>
+        <translation>Cuello de botella</translation>
     </message>
     <message>
         <location line="+44"/>
