@@ -9507,17 +9507,17 @@ Huella SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation>Errores de Data API</translation>
+        <translation>errores de Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation>Errores de OData</translation>
+        <translation>errores de OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation>Errores de WPE</translation>
+        <translation>errores de WPE</translation>
     </message>
     <message>
         <location line="+15"/>
