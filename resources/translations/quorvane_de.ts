@@ -755,12 +755,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: Diagnosebericht zum Einlesen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Diagnosebericht wurde in Ihre Zwischenablage kopiert. Fügen Sie ihn unterhalb dieser Zeile ein.</translation>
     </message>
 </context>
 <context>
@@ -904,7 +904,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The server&apos;s reply is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
 </context>
 <context>
@@ -912,37 +912,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfehler (%1): %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverantwort konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem nicht vertraut wird.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Authentication failed. Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung fehlgeschlagen. Prüfen Sie Benutzername und Passwort.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid response from server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort vom Server.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen. Verbindung wird neu aufgebaut...</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1008,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/app/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur .log- und .txt-Dateien können geladen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file could not be found or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is 200 MB or larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist 200 MB groß oder größer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A file of this name is already staged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei dieses Namens ist bereits bereitgestellt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This file is already loaded and has not changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -3669,14 +3669,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Vorfall</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n incidents</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorfall</numerusform>
+            <numerusform>%n Vorfälle</numerusform>
         </translation>
     </message>
     <message>
@@ -3687,9 +3687,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message numerus="yes">
         <location line="+1"/>
         <source>%n anomalies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Anomalie</numerusform>
+            <numerusform>%n Anomalien</numerusform>
         </translation>
     </message>
     <message>
@@ -3885,14 +3885,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Script-Fehler in 1 Häufung erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Script-Fehler in %n Häufung erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</numerusform>
+            <numerusform>%1 Script-Fehler in %n Häufungen erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</numerusform>
         </translation>
     </message>
     <message>
@@ -4028,14 +4028,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+76"/>
         <source>%1 (1 burst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 Häufung)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 (%n bursts)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Häufung)</numerusform>
+            <numerusform>%1 (%n Häufungen)</numerusform>
         </translation>
     </message>
     <message>
@@ -4101,14 +4101,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Protokolltyp: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Protokolltyp: %1</numerusform>
+            <numerusform>%n Protokolltypen: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4399,7 +4399,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
         <source> (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Forts.)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4409,7 +4409,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -4417,22 +4417,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu drucken.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4540,17 +4540,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
         <source>Invalid server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Server-URL.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>Connection cancelled — certificate not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
 </context>
 <context>
@@ -4628,64 +4628,64 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig 100% lokal — Ollama oder LM Studio, oder verbinden Sie Ihr eigenes benutzerdefiniertes oder Cloud-Modell</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter und Modelle aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen verwalten…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add or edit custom and cloud (API-key) endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte und Cloud-Endpunkte (mit API-Schlüssel) hinzufügen oder bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auswählen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Local model — nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Modell — nichts verlässt diesen Computer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote model — your data leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Modell — Ihre Daten verlassen diesen Computer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modellgröße beeinflusst die Zuverlässigkeit: Größere lokale Modelle liefern meist genauere Analysen, sehr kleine übersehen oder erfinden eher Details — prüfen Sie die Ergebnisse daher am Protokoll. Größere Modelle brauchen auch mehr Speicher und können auf älteren Rechnern langsam sein. Wählen Sie, was auf Ihrer Hardware gut läuft.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodelle können halluzinieren, Details übersehen oder Ihre Daten falsch deuten — und die Qualität hängt von Modellgröße, Protokollinhalt und Hardware ab. Prüfen Sie jedes Ergebnis an den tatsächlichen Protokolleinträgen, bevor Sie handeln.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>AI Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Funktionen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die KI analysiert Ihre Protokolldaten und meldet die wichtigsten Ergebnisse mit dem gewählten Modell. Sie steht in jeder Ansicht zur Verfügung, deren geladene und gefilterte Daten in das Kontextfenster des Modells passen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4695,7 +4695,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine violette Symbolleistentaste erscheint in Protokollansichten, der Leistungsdiagnose und weiteren Bildschirmen, wenn Ihre gefilterten Daten in das Kontextfenster des Modells passen. Klicken Sie darauf, um eine einmalige KI-Analyse Ihrer aktuellen Daten zu erhalten. Ist die Datenmenge zu groß, ist die Taste deaktiviert und ein Tooltip erklärt den Grund — versuchen Sie einen engeren Datumsfilter oder ein Modell mit größerem Kontextfenster.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4705,7 +4705,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Aufschlüsseln bis zu einem bestimmten Client in Schritt 3 kann die KI Engpässe und die wichtigsten Vorgänge analysieren und gezielte Empfehlungen geben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4715,7 +4715,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schritt 3 (Ursachenanalyse) erhält die KI die vollständige Zeitachse des Vorfalls — jede Anomalie mit Zeitstempel, Schweregrad, Messwerten und betroffenen Protokolltypen — für eine tiefere Ursachenanalyse.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4725,12 +4725,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+9"/>
         <source>Load logs to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle laden zum Aktivieren</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 %2 — %3</source>
-        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+        <translation>%1 %2 — %3</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4741,27 +4741,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisierung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse sendet Ihre gefilterten Protokolldaten an „%1“. Verwenden Sie nur Endpunkte, denen Sie vertrauen.</translation>
     </message>
 </context>
 <context>
@@ -4933,13 +4933,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+82"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -4961,12 +4961,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4976,7 +4976,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließungen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5008,12 +5008,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+75"/>
         <source>Access Log — Database Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Datenbankaktivität</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Log — User Activity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Benutzeraktivität (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Access Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
@@ -5049,17 +5049,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+10"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5069,27 +5069,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Benutzer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigert: %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5116,7 +5116,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5131,17 +5131,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro/Go-Timeout: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect-Timeout: %1 Min.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5164,62 +5164,62 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Modell — Daten verlassen diesen Mac</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge passt!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge zu groß für KI</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datenmenge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt-Budget</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse starten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>So verkleinern Sie die Datenmenge:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeren Datumsbereich wählen (7 T, 24 h)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell mit größerem Kontextfenster wählen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> Token</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
 </context>
 <context>
@@ -5421,37 +5421,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Clients: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5462,7 +5462,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,17 +5473,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Client-Übersicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 von %2 Clients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Rohdaten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,22 +5541,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
 </context>
 <context>
@@ -5988,17 +5988,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Zeilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeilen zum Drucken.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen • %2</translation>
     </message>
 </context>
 <context>
@@ -6326,22 +6326,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6351,7 +6351,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-ID</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6361,19 +6361,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Läufe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6387,14 +6387,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeouts</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6408,37 +6408,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Warnungen: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>Serverneustarts: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Abstürze: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Abbrüche: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Datenbanken: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Eindeutige Zeitpläne: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6453,7 +6453,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll — Serverzeitpläne</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6463,7 +6463,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6484,7 +6484,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> Prozessabsturz/-abstürze gefunden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6495,20 +6495,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeitplanabbruch erkannt</numerusform>
+            <numerusform>%n Zeitplanabbrüche erkannt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufung von Client-Trennungen erkannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> Trennung(en) gefunden, davon 3+ innerhalb von 2 Minuten — deutet auf ein serverseitiges Netzwerkproblem hin.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6519,12 +6519,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> Trennung(en) ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6557,7 +6557,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Lauf</translation>
     </message>
 </context>
 <context>
@@ -6589,7 +6589,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6745,7 +6745,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,7 +6802,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungsmuster</translation>
     </message>
     <message>
         <location line="+14"/>
