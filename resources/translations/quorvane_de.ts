@@ -6807,32 +6807,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt: %1 • Fehler: %2 • Warnungen: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info: %1 • CPU-Warnungen: %2 • Speicherwarnungen: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse Fehler &amp; Warnungen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenten</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Häufigste wiederholte Meldungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack-Frames</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ereignisse.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 von %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / Zeitplan</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme: %1 Script-Fehler, %2 abgebrochen, %3 laufen noch</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen an diesem Tag.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveraktivität — Gleichzeitige Sitzungen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveraktivität — Sitzungen</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeitplanzeilen.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach KI-Anbietern...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein KI-Anbieter gefunden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane führt KI-Modelle standardmäßig zu 100% lokal mit Ollama oder LM Studio aus — nichts verlässt diesen Computer. Sie können auch Ihren eigenen benutzerdefinierten oder Cloud-Endpunkt verbinden (Option C unten).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung erneut versuchen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama herunterladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio herunterladen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes oder Cloud-Modell verbinden…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige IPs: %1 • Konten: %2 • Datenbanken: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-IP</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen gesamt: %1 • Fehler: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige IPs: %1 • Konten: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Konto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Datenbank</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach IP-Adresse</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adressen</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Zeile, um die Haupttabelle zu filtern</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler angezeigt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ereignisse angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt-Nr.</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Fehler</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbeschreibung</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan / Auslöser</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,67 +8731,67 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Intervalle angezeigt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk S</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. offene Datenbanken: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Clients: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Aufrufe/s: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Cache-Treffer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Cache-Treffer: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Trefferquote: %1 (Ziel 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl gleichzeitiger Remote-Aufrufe: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8802,7 +8802,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8813,17 +8813,17 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Disk-E/A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 von %2 Intervallen</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8901,112 +8901,112 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste verstrichene Zeit (%1) beträgt das %2-Fache des Mittelwerts. Prüfen Sie TopCallStats für die Zeiträume der Spitzen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit je Aufruf ist stabil (Mittel: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 s. Gut für eine genaue Fehlersuche.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 Min. Ausreichend für allgemeine Überwachung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 Min. Für eine bessere Fehlersuche auf 1–5 Minuten verkürzen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> Warnung: Lücke von %1 erkannt (möglicher Serverausfall).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 Stunden an Daten. Erfassen Sie mindestens 14 Tage einschließlich Spitzenlastzeiten für eine aussagekräftige Analyse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage an Daten. Empfohlen sind mindestens 14 Tage einschließlich Spitzenlastzeiten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage Datenabdeckung. Gute Basislinie für die Analyse.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mittlere Cache-Trefferquote beträgt %1. Ziel ist 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der Server-Cache ist auf %1 MB eingestellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Erwägen Sie, die Cachegröße zu erhöhen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl gleichzeitiger Remote-Aufrufe: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben</translation>
     </message>
 </context>
 <context>
@@ -9161,67 +9161,67 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsanleitung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Option A: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie Ollama von seiner Website ollama.com herunter und installieren Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie das Terminal und führen Sie aus: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama läuft im Hintergrund — Quorvane verbindet sich automatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Option B: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie LM Studio von seiner Website lmstudio.ai herunter und installieren Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie ein Modell herunter (z. B. Gemma 3 4B) und laden Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie den Tab &quot;Developer&quot; und klicken Sie auf &quot;Start Server&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Option C: Benutzerdefinierter oder Cloud-Endpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie ein lokales Werkzeug auf einem eigenen Port aus, verweisen Sie auf einen Server in Ihrem Netzwerk oder nutzen Sie Ihren eigenen Cloud-API-Schlüssel (OpenAI, Gemini und weitere)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &quot;Verbindungen verwalten&quot;, um den Endpunkt hinzuzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen verwalten…</translation>
     </message>
 </context>
 <context>
@@ -9411,13 +9411,13 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Fehler je 5 Min.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9427,12 +9427,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Anzahl für Fehlerhäufung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Trennungshäufung</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9442,32 +9442,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Anzahl Zugriffsverweigerungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Massentrennung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma-Faktor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Treffer-Warnung %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Mittel Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9477,12 +9477,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle langsamer Aufruf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. langsame Aufrufe %</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9492,32 +9492,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausreißer-Sigma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API- / OData- / WPE-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Fehlerquote %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>OData-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE-Fehler</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auslassen (%2 in den Daten)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auslassen (%2 ausgelassen)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9568,7 +9568,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
