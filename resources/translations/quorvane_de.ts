@@ -5204,7 +5204,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation>Kürzeren Datumsbereich wählen (7 T, 24 h)</translation>
+        <translation>Kürzeren Datumsbereich wählen (7d, 24h)</translation>
     </message>
     <message>
         <location line="+2"/>
