@@ -6745,7 +6745,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice errore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,37 +6802,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema del messaggio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali: %1 • Errori: %2 • Avvisi: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info: %1 • Avvisi CPU: %2 • Avvisi memoria: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia errori e avvisi</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Componenti</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Messaggi più ripetuti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tabella</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame dello stack</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun evento.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1 di %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / programma</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi: %1 errori di script, %2 interrotti, %3 ancora in esecuzione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione in questo giorno.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del server — Sessioni simultanee</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del server — Sessioni</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>File mancante</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga di programma.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancanti:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei provider IA...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun provider IA trovato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per impostazione predefinita Quorvane esegue i modelli IA al 100% in locale con Ollama o LM Studio — nulla lascia questo computer. Puoi anche connettere un tuo endpoint personalizzato o cloud (opzione C qui sotto).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova connessione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica LM Studio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti un modello personalizzato o cloud…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errori</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>IP univoci: %1 • Account: %2 • Database: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP client</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore FM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richieste totali: %1 • Errori: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>IP univoci: %1 • Account: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per account</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per database</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per indirizzo IP</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodi</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi IP</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduli</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una riga per filtrare la tabella principale</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori mostrati</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventi mostrati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ Impronta SHA-256:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ Impronta SHA-256:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>N. istruzione</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore FM</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione errore</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma / attivazione</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,67 +8731,67 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intervalli mostrati</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura disco</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max database aperti: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max client: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max chiamate/s: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media riscontri cache: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min riscontri cache: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto riscontri cache: %1 (obiettivo 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di chiamate remote simultanee: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8802,7 +8802,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — Grafici</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8813,17 +8813,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — I/O disco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — Tabella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>primi %1 di %2 intervalli</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8901,112 +8901,112 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo trascorso di picco (%1) è %2 volte la media. Controlla TopCallStats nei periodi di picco.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo trascorso per chiamata è stabile (media: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 s. Adatto alla risoluzione dei problemi dettagliata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 min. Adeguato al monitoraggio generale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 min. Valuta di ridurlo a 1-5 minuti per una migliore risoluzione dei problemi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> Avviso: rilevata un&apos;interruzione di %1 (possibile fermo del server).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo %1 ore di dati. Raccogli almeno 14 giorni, compresi i periodi di carico massimo, per un&apos;analisi significativa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di dati. Si consiglia di raccogliere almeno 14 giorni, compresi i periodi di carico massimo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di dati coperti. Buona base per l&apos;analisi.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto medio di riscontri cache è %1. L&apos;obiettivo è 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> La cache del server è configurata a %1 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Valuta di aumentare la dimensione della cache.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di chiamate remote simultanee: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Letti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritti</translation>
     </message>
 </context>
 <context>
@@ -9161,67 +9161,67 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione A: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica e installa Ollama dal suo sito web, ollama.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il Terminale ed esegui: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama funziona in background — Quorvane si connette automaticamente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione B: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica e installa LM Studio dal suo sito web, lmstudio.ai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica un modello (ad es. Gemma 3 4B) e caricalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla scheda Developer e fai clic su &quot;Start Server&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione C: endpoint personalizzato o cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui uno strumento locale su una porta personalizzata, punta a un server della tua rete o usa la tua chiave API cloud (OpenAI, Gemini e altri)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su &quot;Gestisci connessioni&quot; per aggiungere l&apos;endpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci connessioni…</translation>
     </message>
 </context>
 <context>
