@@ -9411,13 +9411,13 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min errori per 5 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>errori</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9427,12 +9427,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min errori per raffica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min gruppo disconnessioni</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9442,32 +9442,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min accessi negati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min disconnessioni di massa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore sigma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso riscontri cache %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Media min chiamate remote</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9477,12 +9477,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia chiamata lenta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min % chiamate lente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9492,32 +9492,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma anomalie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori Data API / OData / WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min % tasso di errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori WPE</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ometti %1 (%2 nei dati)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ometti %1 (%2 omessi)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9568,42 +9568,42 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia principale: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate lente (&gt;250ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto lente (&gt;1s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client univoci: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9616,22 +9616,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Grafici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Operations (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni principali (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Destinazioni principali</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Tabella</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9646,17 +9646,17 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9672,17 +9672,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di attesa elevati indicano contesa di blocchi sui record. Controlla gli script che modificano record.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione/rete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing time dominance may indicate complex calculations or network latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prevalenza del tempo di elaborazione può indicare calcoli complessi o latenza di rete.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9692,7 +9692,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di I/O elevati suggeriscono problemi di prestazioni del disco. Valuta un SSD o più RAM per la cache.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9834,33 +9834,33 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+83"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no target)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna destinazione)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9895,12 +9895,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9910,7 +9910,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9954,37 +9954,37 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
         <source>By Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Per picco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ora</translation>
     </message>
     <message>
         <location line="+385"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun log TopCallStats caricato. Importa un file TopCallStats.log per approfondire le singole operazioni.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log TopCallStats caricato non ha voci nell&apos;intervallo di date selezionato. Allarga l&apos;intervallo di date per approfondire le singole operazioni.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log TopCallStats copre %1 – %2 e non si sovrappone a questo picco.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce TopCallStats corrisponde a questo client nella finestra del picco. Il client potrebbe non aver fatto chiamate singolarmente costose in questo periodo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries found in this time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce TopCallStats trovata in questa finestra temporale.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -9995,7 +9995,7 @@ Impronta SHA-256:</translation>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10006,104 +10006,104 @@ Impronta SHA-256:</translation>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>High Wait Times (Record Locking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di attesa elevati (blocco record)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review commit frequency in scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la frequenza dei salvataggi negli script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reduce transaction scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci l&apos;ambito delle transazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for long-running finds that hold locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ricerche di lunga durata che tengono blocchi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review record access patterns across clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla come i client accedono ai record</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High I/O Times (Disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di I/O elevati (disco)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check disk health and throughput</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla lo stato e la velocità del disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review cache hit ratio in Stats.log</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla il rapporto riscontri cache in Stats.log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add RAM to increase cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi RAM per aumentare la cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move database files to faster storage (SSD/NVMe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i file di database su un&apos;archiviazione più veloce (SSD/NVMe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for complex unstored calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca calcoli non memorizzati complessi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for large summary fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca campi riassunto di grandi dimensioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimize complex find operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza le ricerche complesse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider stored calculations or restructured queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta calcoli memorizzati o query ristrutturate</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Processing Time Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevale il tempo di elaborazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>High Processing Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di elaborazione elevati</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso per chiamata (log)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana: </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10118,7 +10118,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Peak Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco trascorso</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10133,7 +10133,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10141,7 +10141,7 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -10155,151 +10155,151 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: Quando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter — Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi di prestazioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso/chiamata: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media riscontri cache: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Min: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max chiamate/s: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso per chiamata</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscontri cache %</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshooter — Detected Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Detected Spikes (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi rilevati (segue)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2: Chi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione del tempo per client</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Troubleshooter — Problem Clients (Table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici (tabella)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici (segue)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation type="unfinished"></translation>
+        <translation>Client: </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i client nella finestra temporale selezionata</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Troubleshooter — Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Analisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate totali: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max trascorso: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia dominante: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> — Wait </source>
-        <translation type="unfinished"></translation>
+        <translation> — Attesa </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation type="unfinished"></translation>
+        <translation>% | I/O </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation type="unfinished"></translation>
+        <translation>% | Elaborazione </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10310,44 +10310,44 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+20"/>
         <source>Troubleshooter — Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Operazioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni per tempo trascorso totale</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Troubleshooter — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Destinazioni principali</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Troubleshooter — Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Chiamate più costose</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Troubleshooter (Clients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (client)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (analisi)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Spikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco alle %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10357,32 +10357,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Picco: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation type="unfinished"></translation>
+        <translation> intervalli</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> calls/s</source>
-        <translation type="unfinished"></translation>
+        <translation> chiamate/s</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Identify Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua i picchi di prestazioni</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso/chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10397,7 +10397,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Max trascorso/chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10407,37 +10407,37 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Max chiamate remote</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Server Stats entries in the selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce di Statistiche server nell&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafico mostra il tempo trascorso per chiamata nel tempo. I picchi sopra la soglia indicano periodi di prestazioni ridotte.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati cali sotto il 90%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Calls In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote in corso</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Min peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco min</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10453,12 +10453,12 @@ Impronta SHA-256:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Picco min: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> spikes detected</source>
-        <translation type="unfinished"></translation>
+        <translation> picchi rilevati</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10468,47 +10468,47 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte in/out</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1/%2</source>
-        <translation type="unfinished">%1/%2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalo: &gt; media + 2 dev. std.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drill into this client&apos;s calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondisci le chiamate di questo client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back to Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai picchi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua i client problematici</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Active Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client attivi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote totali</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10518,22 +10518,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Top Clients by Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Client principali per tempo trascorso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti i client</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra temporale: %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10543,12 +10543,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+18"/>
         <source>Back to Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai client</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Expensive Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua le operazioni costose</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10563,7 +10563,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia dominante</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -10578,17 +10578,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+9"/>
         <source>Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate più costose</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>No TopCallStats Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato TopCallStats</translation>
     </message>
 </context>
 <context>
