@@ -4970,7 +4970,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation>閉じた回数</translation>
+        <translation>クローズ</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7401,7 +7401,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation>見つからないもの:</translation>
+        <translation>見つからないファイル:</translation>
     </message>
     <message>
         <location line="+36"/>
