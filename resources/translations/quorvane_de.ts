@@ -755,12 +755,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: Diagnosebericht zum Einlesen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Diagnosebericht wurde in Ihre Zwischenablage kopiert. Fügen Sie ihn unterhalb dieser Zeile ein.</translation>
     </message>
 </context>
 <context>
@@ -904,7 +904,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The server&apos;s reply is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
 </context>
 <context>
@@ -912,37 +912,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfehler (%1): %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverantwort konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem nicht vertraut wird.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Authentication failed. Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung fehlgeschlagen. Prüfen Sie Benutzername und Passwort.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid response from server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort vom Server.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen. Verbindung wird neu aufgebaut...</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1008,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/app/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur .log- und .txt-Dateien können geladen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file could not be found or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is 200 MB or larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist 200 MB groß oder größer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A file of this name is already staged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei dieses Namens ist bereits bereitgestellt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This file is already loaded and has not changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -3669,14 +3669,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Vorfall</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n incidents</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorfall</numerusform>
+            <numerusform>%n Vorfälle</numerusform>
         </translation>
     </message>
     <message>
@@ -3687,9 +3687,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message numerus="yes">
         <location line="+1"/>
         <source>%n anomalies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Anomalie</numerusform>
+            <numerusform>%n Anomalien</numerusform>
         </translation>
     </message>
     <message>
@@ -3885,14 +3885,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Script-Fehler in 1 Häufung erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Script-Fehler in %n Häufung erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</numerusform>
+            <numerusform>%1 Script-Fehler in %n Häufungen erkannt. Sie können auf nicht behandelte Fehler in geplanten oder ausgelösten Scripts hinweisen.</numerusform>
         </translation>
     </message>
     <message>
@@ -4028,14 +4028,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+76"/>
         <source>%1 (1 burst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 Häufung)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 (%n bursts)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Häufung)</numerusform>
+            <numerusform>%1 (%n Häufungen)</numerusform>
         </translation>
     </message>
     <message>
@@ -4101,14 +4101,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Protokolltyp: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Protokolltyp: %1</numerusform>
+            <numerusform>%n Protokolltypen: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4399,7 +4399,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
         <source> (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Forts.)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4409,7 +4409,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -4417,22 +4417,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu drucken.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4540,17 +4540,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
         <source>Invalid server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Server-URL.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>Connection cancelled — certificate not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
 </context>
 <context>
@@ -4628,64 +4628,64 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig 100% lokal — Ollama oder LM Studio, oder verbinden Sie Ihr eigenes benutzerdefiniertes oder Cloud-Modell</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter und Modelle aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen verwalten…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add or edit custom and cloud (API-key) endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte und Cloud-Endpunkte (mit API-Schlüssel) hinzufügen oder bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell auswählen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Local model — nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Modell — nichts verlässt diesen Computer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote model — your data leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Modell — Ihre Daten verlassen diesen Computer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modellgröße beeinflusst die Zuverlässigkeit: Größere lokale Modelle liefern meist genauere Analysen, sehr kleine übersehen oder erfinden eher Details — prüfen Sie die Ergebnisse daher am Protokoll. Größere Modelle brauchen auch mehr Speicher und können auf älteren Rechnern langsam sein. Wählen Sie, was auf Ihrer Hardware gut läuft.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodelle können halluzinieren, Details übersehen oder Ihre Daten falsch deuten — und die Qualität hängt von Modellgröße, Protokollinhalt und Hardware ab. Prüfen Sie jedes Ergebnis an den tatsächlichen Protokolleinträgen, bevor Sie handeln.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>AI Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Funktionen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die KI analysiert Ihre Protokolldaten und meldet die wichtigsten Ergebnisse mit dem gewählten Modell. Sie steht in jeder Ansicht zur Verfügung, deren geladene und gefilterte Daten in das Kontextfenster des Modells passen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4695,7 +4695,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine violette Symbolleistentaste erscheint in Protokollansichten, der Leistungsdiagnose und weiteren Bildschirmen, wenn Ihre gefilterten Daten in das Kontextfenster des Modells passen. Klicken Sie darauf, um eine einmalige KI-Analyse Ihrer aktuellen Daten zu erhalten. Ist die Datenmenge zu groß, ist die Taste deaktiviert und ein Tooltip erklärt den Grund — versuchen Sie einen engeren Datumsfilter oder ein Modell mit größerem Kontextfenster.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4705,7 +4705,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Aufschlüsseln bis zu einem bestimmten Client in Schritt 3 kann die KI Engpässe und die wichtigsten Vorgänge analysieren und gezielte Empfehlungen geben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4715,7 +4715,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schritt 3 (Ursachenanalyse) erhält die KI die vollständige Zeitachse des Vorfalls — jede Anomalie mit Zeitstempel, Schweregrad, Messwerten und betroffenen Protokolltypen — für eine tiefere Ursachenanalyse.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4725,12 +4725,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+9"/>
         <source>Load logs to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle laden zum Aktivieren</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 %2 — %3</source>
-        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+        <translation>%1 %2 — %3</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4741,27 +4741,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisierung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse sendet Ihre gefilterten Protokolldaten an „%1“. Verwenden Sie nur Endpunkte, denen Sie vertrauen.</translation>
     </message>
 </context>
 <context>
@@ -4933,13 +4933,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+82"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -4961,12 +4961,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4976,7 +4976,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließungen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5008,12 +5008,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+75"/>
         <source>Access Log — Database Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Datenbankaktivität</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Log — User Activity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Benutzeraktivität (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Access Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsprotokoll — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
@@ -5049,17 +5049,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+10"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5069,27 +5069,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Benutzer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigert: %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5116,7 +5116,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5131,17 +5131,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro/Go-Timeout: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect-Timeout: %1 Min.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5164,62 +5164,62 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Modell — Daten verlassen diesen Mac</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge passt!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge zu groß für KI</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datenmenge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt-Budget</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Analyse starten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>So verkleinern Sie die Datenmenge:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeren Datumsbereich wählen (7d, 24h)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell mit größerem Kontextfenster wählen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> Token</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
 </context>
 <context>
@@ -5421,37 +5421,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Clients: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit gesamt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5462,7 +5462,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,17 +5473,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Client-Übersicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 von %2 Clients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Statistik — Rohdaten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,22 +5541,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
 </context>
 <context>
@@ -5988,17 +5988,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Zeilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeilen zum Drucken.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen • %2</translation>
     </message>
 </context>
 <context>
@@ -6326,22 +6326,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6351,7 +6351,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-ID</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6361,19 +6361,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Läufe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6387,14 +6387,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeouts</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6408,37 +6408,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Warnungen: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>Serverneustarts: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Abstürze: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Abbrüche: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Datenbanken: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Eindeutige Zeitpläne: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6453,7 +6453,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll — Serverzeitpläne</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6463,7 +6463,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6484,7 +6484,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> Prozessabsturz/-abstürze gefunden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6495,20 +6495,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeitplanabbruch erkannt</numerusform>
+            <numerusform>%n Zeitplanabbrüche erkannt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufung von Client-Trennungen erkannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> Trennung(en) gefunden, davon 3+ innerhalb von 2 Minuten — deutet auf ein serverseitiges Netzwerkproblem hin.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6519,12 +6519,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> Trennung(en) ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6557,7 +6557,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Lauf</translation>
     </message>
 </context>
 <context>
@@ -6589,7 +6589,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6745,7 +6745,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,37 +6802,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungsmuster</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge gesamt: %1 • Fehler: %2 • Warnungen: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info: %1 • CPU-Warnungen: %2 • Speicherwarnungen: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse Fehler &amp; Warnungen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenten</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Häufigste wiederholte Meldungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tabelle</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack-Frames</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ereignisse.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 von %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / Zeitplan</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitachse der Serveraktivität — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme: %1 Script-Fehler, %2 abgebrochen, %3 laufen noch</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen an diesem Tag.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveraktivität — Gleichzeitige Sitzungen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveraktivität — Sitzungen</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeitplanzeilen.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach KI-Anbietern...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein KI-Anbieter gefunden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane führt KI-Modelle standardmäßig zu 100% lokal mit Ollama oder LM Studio aus — nichts verlässt diesen Computer. Sie können auch Ihren eigenen benutzerdefinierten oder Cloud-Endpunkt verbinden (Option C unten).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung erneut versuchen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama herunterladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio herunterladen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes oder Cloud-Modell verbinden…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige IPs: %1 • Konten: %2 • Datenbanken: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-IP</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen gesamt: %1 • Fehler: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige IPs: %1 • Konten: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Konto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Datenbank</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach IP-Adresse</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adressen</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Zeile, um die Haupttabelle zu filtern</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler angezeigt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ereignisse angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt-Nr.</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Fehler</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbeschreibung</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan / Auslöser</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,67 +8731,67 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Intervalle angezeigt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk S</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. offene Datenbanken: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Clients: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Aufrufe/s: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Cache-Treffer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Cache-Treffer: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Trefferquote: %1 (Ziel 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl gleichzeitiger Remote-Aufrufe: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8802,7 +8802,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8813,17 +8813,17 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Disk-E/A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverstatistik — Tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 von %2 Intervallen</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8901,112 +8901,112 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste verstrichene Zeit (%1) beträgt das %2-Fache des Mittelwerts. Prüfen Sie TopCallStats für die Zeiträume der Spitzen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit je Aufruf ist stabil (Mittel: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 s. Gut für eine genaue Fehlersuche.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 Min. Ausreichend für allgemeine Überwachung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall: ~%1 Min. Für eine bessere Fehlersuche auf 1–5 Minuten verkürzen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> Warnung: Lücke von %1 erkannt (möglicher Serverausfall).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 Stunden an Daten. Erfassen Sie mindestens 14 Tage einschließlich Spitzenlastzeiten für eine aussagekräftige Analyse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage an Daten. Empfohlen sind mindestens 14 Tage einschließlich Spitzenlastzeiten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage Datenabdeckung. Gute Basislinie für die Analyse.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mittlere Cache-Trefferquote beträgt %1. Ziel ist 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der Server-Cache ist auf %1 MB eingestellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Erwägen Sie, die Cachegröße zu erhöhen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl gleichzeitiger Remote-Aufrufe: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben</translation>
     </message>
 </context>
 <context>
@@ -9161,67 +9161,67 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsanleitung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Option A: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie Ollama von seiner Website ollama.com herunter und installieren Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie das Terminal und führen Sie aus: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama läuft im Hintergrund — Quorvane verbindet sich automatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Option B: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie LM Studio von seiner Website lmstudio.ai herunter und installieren Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie ein Modell herunter (z. B. Gemma 3 4B) und laden Sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie den Tab &quot;Developer&quot; und klicken Sie auf &quot;Start Server&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Option C: Benutzerdefinierter oder Cloud-Endpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie ein lokales Werkzeug auf einem eigenen Port aus, verweisen Sie auf einen Server in Ihrem Netzwerk oder nutzen Sie Ihren eigenen Cloud-API-Schlüssel (OpenAI, Gemini und weitere)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &quot;Verbindungen verwalten&quot;, um den Endpunkt hinzuzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen verwalten…</translation>
     </message>
 </context>
 <context>
@@ -9411,13 +9411,13 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Fehler je 5 Min.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9427,12 +9427,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Anzahl für Fehlerhäufung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Trennungshäufung</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9442,32 +9442,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Anzahl Zugriffsverweigerungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Massentrennung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma-Faktor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Treffer-Warnung %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Mittel Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9477,12 +9477,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle langsamer Aufruf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. langsame Aufrufe %</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9492,32 +9492,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausreißer-Sigma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API- / OData- / WPE-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Fehlerquote %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>OData-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE-Fehler</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auslassen (%2 in den Daten)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auslassen (%2 ausgelassen)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9568,42 +9568,42 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptengpass: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Zeit: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Aufrufe (&gt;250ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr langsam (&gt;1s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Clients: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9616,22 +9616,22 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Aufrufstatistik — Diagramme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Operations (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Vorgänge (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Aufrufstatistik — Häufigste Ziele</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Aufrufstatistik — Tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9646,17 +9646,17 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9672,17 +9672,17 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Wartezeiten deuten auf Konflikte durch Datensatzsperren hin. Prüfen Sie Scripts, die Datensätze ändern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung/Netzwerk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing time dominance may indicate complex calculations or network latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwiegende Verarbeitungszeit kann auf komplexe Berechnungen oder Netzwerklatenz hinweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9692,7 +9692,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe E/A-Zeiten deuten auf Probleme mit der Festplattenleistung hin. Erwägen Sie SSDs oder mehr RAM für den Cache.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9834,33 +9834,33 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+83"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no target)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Ziel)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9895,12 +9895,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9910,7 +9910,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+6"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9954,37 +9954,37 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
         <source>By Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Spitze</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeit</translation>
     </message>
     <message>
         <location line="+385"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein TopCallStats-Protokoll geladen. Importieren Sie eine TopCallStats.log-Datei, um einzelne Vorgänge aufzuschlüsseln.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geladene TopCallStats-Protokoll hat keine Einträge im gewählten Datumsbereich. Erweitern Sie den Datumsbereich, um einzelne Vorgänge aufzuschlüsseln.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das TopCallStats-Protokoll umfasst %1 – %2 und überschneidet sich nicht mit dieser Spitze.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine TopCallStats-Einträge für diesen Client im Zeitfenster der Spitze. Der Client hat in diesem Zeitraum vielleicht keine einzeln aufwendigen Aufrufe ausgeführt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries found in this time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine TopCallStats-Einträge in diesem Zeitfenster gefunden.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -9995,7 +9995,7 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10006,104 +10006,104 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>High Wait Times (Record Locking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Wartezeiten (Datensatzsperren)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review commit frequency in scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der Übertragungen in Scripts prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reduce transaction scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang der Transaktionen verkleinern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for long-running finds that hold locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf lang laufende Suchen prüfen, die Sperren halten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review record access patterns across clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsmuster auf Datensätze über die Clients hinweg prüfen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High I/O Times (Disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe E/A-Zeiten (Festplatte)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check disk health and throughput</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand und Durchsatz der Festplatte prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review cache hit ratio in Stats.log</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Trefferquote in Stats.log prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add RAM to increase cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM hinzufügen, um den Cache zu vergrößern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move database files to faster storage (SSD/NVMe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdateien auf schnelleren Speicher verschieben (SSD/NVMe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for complex unstored calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach komplexen ungespeicherten Formeln suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for large summary fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf große Statistikfelder prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimize complex find operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplexe Suchvorgänge optimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider stored calculations or restructured queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Formeln oder umgebaute Abfragen erwägen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Processing Time Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungszeit überwiegt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>High Processing Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verarbeitungszeiten</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit je Aufruf (log.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation type="unfinished"></translation>
+        <translation>Median: </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10118,7 +10118,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+5"/>
         <source>Peak Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Zeit</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10133,7 +10133,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+6"/>
         <source>Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Engpass</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10141,7 +10141,7 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -10155,151 +10155,151 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1: Wann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter — Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Leistungsspitzen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Zeit/Aufruf: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max.: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Cache-Treffer: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Min.: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max. Aufrufe/s: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit je Aufruf</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache-Treffer %</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshooter — Detected Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Erkannte Spitzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Detected Spikes (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Erkannte Spitzen (Forts.)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2: Wer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Problematische Clients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufteilung je Client</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Troubleshooter — Problem Clients (Table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Problematische Clients (Tabelle)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Problematische Clients (Forts.)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation type="unfinished"></translation>
+        <translation>Client: </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Clients im gewählten Zeitfenster</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Troubleshooter — Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe gesamt: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max. Zeit: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Überwiegender Engpass: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> — Wait </source>
-        <translation type="unfinished"></translation>
+        <translation> — Warten </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation type="unfinished"></translation>
+        <translation>% | E/A </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation type="unfinished"></translation>
+        <translation>% | Verarbeitung </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10310,44 +10310,44 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+20"/>
         <source>Troubleshooter — Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Vorgänge</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgänge nach verstrichener Zeit gesamt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Troubleshooter — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Häufigste Ziele</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Troubleshooter — Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose — Teuerste Aufrufe</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Troubleshooter (Clients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose (Clients)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose (Analyse)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Spikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze @ %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10357,32 +10357,32 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation type="unfinished"></translation>
+        <translation> Intervalle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> calls/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Aufrufe/s</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Identify Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsspitzen finden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Zeit/Aufruf</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10397,7 +10397,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeit/Aufruf</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10407,37 +10407,37 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Server Stats entries in the selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Serverstatistik-Einträge im gewählten Datumsbereich.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm zeigt die verstrichene Zeit je Aufruf im Zeitverlauf. Spitzen über dem Schwellenwert zeigen Zeiträume mit verminderter Leistung.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbrüche unter 90% erkannt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Calls In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Min peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Spitze</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10453,12 +10453,12 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Spitze: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> spikes detected</source>
-        <translation type="unfinished"></translation>
+        <translation> Spitzen erkannt</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10468,47 +10468,47 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes ein/aus</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1/%2</source>
-        <translation type="unfinished">%1/%2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällig: &gt; Mittelwert + 2 Std.-Abw.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drill into this client&apos;s calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufrufe dieses Clients aufschlüsseln</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back to Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Zeitspitzen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematische Clients finden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Active Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Clients</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Aufrufe gesamt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10518,22 +10518,22 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+5"/>
         <source>Top Clients by Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients mit der höchsten verstrichenen Zeit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlüsselung nach Client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Clients auswählen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster: %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10543,12 +10543,12 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+18"/>
         <source>Back to Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Clients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Expensive Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwendige Vorgänge finden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10563,7 +10563,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwiegender Engpass</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -10578,17 +10578,17 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+9"/>
         <source>Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Teuerste Aufrufe</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>No TopCallStats Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine TopCallStats-Daten</translation>
     </message>
 </context>
 <context>
