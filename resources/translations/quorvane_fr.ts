@@ -5084,12 +5084,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusés : %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5116,7 +5116,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5131,17 +5131,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai Pro/Go : %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai WebDirect : %1 min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC : %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5164,62 +5164,62 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle distant — les données quittent cet ordinateur</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données tiennent !</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Données trop volumineuses pour l’IA</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Données actuelles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget de prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’analyse IA</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour réduire la taille des données :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez une plage de dates plus courte (7d, 24h)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un modèle doté d’une fenêtre de contexte plus grande</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> jetons</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
 </context>
 <context>
@@ -5421,37 +5421,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients uniques : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des appels : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé total : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5462,7 +5462,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,17 +5473,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Synthèse par client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premiers clients sur %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Statistiques brutes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,22 +5541,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -5988,17 +5988,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne à imprimer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes • %2</translation>
     </message>
 </context>
 <context>
@@ -6326,22 +6326,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> entrées affichées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6351,7 +6351,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d’événement</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6361,19 +6361,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutions</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6387,14 +6387,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirations</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompus</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6408,37 +6408,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Avertissements : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrages du serveur : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Plantages : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Interruptions : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bases uniques : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Programmes uniques : </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6453,7 +6453,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements — Programmes du serveur</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6463,7 +6463,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6484,7 +6484,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> plantage(s) de processus détecté(s)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6495,20 +6495,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n programme interrompu détecté</numerusform>
+            <numerusform>%n programmes interrompus détectés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries de déconnexions de clients détectées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> déconnexion(s) détectée(s), dont au moins 3 en moins de 2 minutes, ce qui suggère un problème réseau côté serveur.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6519,12 +6519,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> déconnexion(s) détectée(s) sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6557,7 +6557,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière exécution</translation>
     </message>
 </context>
 <context>
@@ -6589,7 +6589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6745,7 +6745,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composant</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’erreur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,7 +6802,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif de message</translation>
     </message>
     <message>
         <location line="+14"/>
