@@ -6807,32 +6807,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées : %1 • Erreurs : %2 • Avertissements : %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info : %1 • Alertes processeur : %2 • Alertes mémoire : %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des erreurs et avertissements</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Composants</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Messages les plus répétés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tableau</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadres de pile</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 sur %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / programme</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes : %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session ce jour-là.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité serveur — Sessions simultanées</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité serveur — Sessions</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier manquant</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne de programme.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant :</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fournisseurs d’IA...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fournisseur d’IA trouvé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane exécute par défaut les modèles d’IA 100 % en local avec Ollama ou LM Studio — rien ne quitte cet ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (option C ci-dessous).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer la connexion</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir LM Studio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter un modèle personnalisé ou cloud…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs seulement</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>IP uniques : %1 • Comptes : %2 • Bases : %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP client</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des requêtes : %1 • Erreurs : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>IP uniques : %1 • Comptes : %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par compte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par base de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par adresse IP</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses IP</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau principal</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs affichées</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 événements affichés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme : %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas nº</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FM</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l’erreur</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme / déclencheur</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,17 +8731,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intervalles affichés</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
