@@ -9507,17 +9507,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation>Erreurs Data API</translation>
+        <translation>erreurs Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation>Erreurs OData</translation>
+        <translation>erreurs OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation>Erreurs WPE</translation>
+        <translation>erreurs WPE</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation>Ignorer %1 (%2 dans les données)</translation>
+        <translation>Ignorer des %1 (%2 dans les données)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation>Ignorer %1 (%2 ignorés)</translation>
+        <translation>Ignorer des %1 (%2 ignorées)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10468,7 +10468,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation>Octets entrants/sortants</translation>
+        <translation>Entrée/sortie</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10478,7 +10478,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation>Détailler</translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <location line="+14"/>
