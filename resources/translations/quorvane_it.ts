@@ -755,12 +755,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: rapporto di diagnostica del parser</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di diagnostica copiato negli appunti. Incollalo sotto questa riga.</translation>
     </message>
 </context>
 <context>
@@ -904,7 +904,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The server&apos;s reply is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server è troppo grande.</translation>
     </message>
 </context>
 <context>
@@ -912,37 +912,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del server (%1): %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare la risposta del server: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server &quot;%1&quot; usa un certificato non attendibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Authentication failed. Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione non riuscita. Controlla nome utente e password.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid response from server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta del server non valida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione scaduta. Riconnessione...</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1008,32 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/app/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono caricare solo file .log e .txt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file could not be found or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare o leggere il file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file normale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is 200 MB or larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è di 200 MB o più.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A file of this name is already staged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file con questo nome è già in attesa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This file is already loaded and has not changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -3669,14 +3669,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
-        <translation type="unfinished"></translation>
+        <translation>1 incidente</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n incidents</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n incidente</numerusform>
+            <numerusform>%n incidenti</numerusform>
         </translation>
     </message>
     <message>
@@ -3687,9 +3687,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message numerus="yes">
         <location line="+1"/>
         <source>%n anomalies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n anomalia</numerusform>
+            <numerusform>%n anomalie</numerusform>
         </translation>
     </message>
     <message>
@@ -3885,14 +3885,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori di script rilevati in 1 raffica. Possono indicare errori non gestiti in script programmati o attivati.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 errori di script rilevati in %n raffica. Possono indicare errori non gestiti in script programmati o attivati.</numerusform>
+            <numerusform>%1 errori di script rilevati in %n raffiche. Possono indicare errori non gestiti in script programmati o attivati.</numerusform>
         </translation>
     </message>
     <message>
@@ -4028,14 +4028,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+76"/>
         <source>%1 (1 burst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 raffica)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 (%n bursts)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n raffica)</numerusform>
+            <numerusform>%1 (%n raffiche)</numerusform>
         </translation>
     </message>
     <message>
@@ -4101,14 +4101,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tipo di log: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo di log: %1</numerusform>
+            <numerusform>%n tipi di log: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4399,7 +4399,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
         <source> (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (segue)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4409,7 +4409,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -4417,22 +4417,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nulla da stampare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4540,17 +4540,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
         <source>Invalid server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del server non valido.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>Connection cancelled — certificate not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
 </context>
 <context>
@@ -4628,64 +4628,64 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation type="unfinished"></translation>
+        <translation>100% locale per impostazione predefinita — Ollama o LM Studio, oppure connetti un tuo modello personalizzato o cloud</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna provider e modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci connessioni…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add or edit custom and cloud (API-key) endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi o modifica endpoint personalizzati e cloud (con chiave API)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modello</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Local model — nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello locale — nulla lascia questo computer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote model — your data leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello remoto — i tuoi dati lasciano questo computer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione del modello influisce sull&apos;affidabilità: i modelli locali più grandi producono in genere analisi più accurate, mentre quelli molto piccoli tendono di più a tralasciare o inventare dettagli — quindi verifica i risultati sul log. I modelli più grandi richiedono anche più memoria e possono essere lenti sui computer meno recenti. Scegli quello che funziona bene sul tuo hardware.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli LLM possono avere allucinazioni, tralasciare dettagli o interpretare male i dati — e la qualità varia con la dimensione del modello, il contenuto del log e l&apos;hardware. Verifica ogni risultato sulle voci effettive del log prima di agire.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>AI Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;IA analizza i dati dei log e riporta i risultati principali con il modello selezionato. È disponibile in ogni vista in cui i dati caricati e filtrati rientrano nella finestra di contesto del modello.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4695,7 +4695,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pulsante viola nella barra degli strumenti compare nelle viste dei log, nella risoluzione problemi e in altre schermate quando i dati filtrati rientrano nella finestra di contesto del modello. Fai clic per ottenere un&apos;analisi IA una tantum dei dati correnti. Se il set di dati è troppo grande, il pulsante è disattivato e un suggerimento ne spiega il motivo — prova un filtro di date più stretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4705,7 +4705,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;approfondimento su un client specifico nel passaggio 3, l&apos;IA può analizzare i colli di bottiglia e le operazioni principali e fornire raccomandazioni mirate.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4715,7 +4715,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel passaggio 3 (Analisi della causa principale) l&apos;IA riceve l&apos;intera cronologia dell&apos;incidente — ogni anomalia con data e ora, gravità, metriche e tipi di log coinvolti — per un&apos;analisi più approfondita della causa principale.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4725,12 +4725,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+9"/>
         <source>Load logs to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica i log per attivare</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 %2 — %3</source>
-        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+        <translation>%1 %2 — %3</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4741,27 +4741,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantizzazione</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi invia i dati filtrati dei log a “%1”. Usa solo endpoint di cui ti fidi.</translation>
     </message>
 </context>
 <context>
@@ -4933,13 +4933,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+82"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -4961,12 +4961,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4976,7 +4976,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusure</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5008,12 +5008,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+75"/>
         <source>Access Log — Database Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi — Attività database</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Log — User Activity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi — Attività utenti (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Access Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro accessi — Tabella</translation>
     </message>
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
@@ -5049,17 +5049,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+10"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5069,27 +5069,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti univoci: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Negati: %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5116,7 +5116,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5131,17 +5131,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout Pro/Go: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout WebDirect: %1 min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5164,62 +5164,62 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello remoto — i dati lasciano questo Mac</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il set di dati rientra!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di dati troppo grande per l&apos;IA</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di dati corrente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget del prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>In eccesso di</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui analisi IA</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ridurre il set di dati:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un intervallo di date più breve (7g, 24h)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un modello con una finestra di contesto più ampia</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> token</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> token (metà del contesto, almeno 500)</translation>
     </message>
 </context>
 <context>
@@ -5421,37 +5421,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client univoci: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate totali: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso totale: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5462,7 +5462,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — Grafici</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,17 +5473,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — Riepilogo client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>primi %1 di %2 client</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche client — Statistiche grezze</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,22 +5541,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
 </context>
 <context>
@@ -5988,17 +5988,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 righe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga da stampare.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe • %2</translation>
     </message>
 </context>
 <context>
@@ -6326,22 +6326,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> voci mostrate</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6351,7 +6351,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID evento</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6361,19 +6361,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzioni</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6387,14 +6387,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotti</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6408,37 +6408,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errori: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Avvisi: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii del server: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Arresti anomali: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Interruzioni: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>Database univoci: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Programmi univoci: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6453,7 +6453,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi — Programmi del server</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6463,7 +6463,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6484,7 +6484,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> arresti anomali di processo trovati</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6495,20 +6495,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n interruzione di programma rilevata</numerusform>
+            <numerusform>%n interruzioni di programma rilevate</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato raggruppamento di disconnessioni dei client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> disconnessioni trovate, di cui 3 o più entro 2 minuti: possibile problema di rete lato server.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6519,12 +6519,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>Evento </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6557,7 +6557,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima esecuzione</translation>
     </message>
 </context>
 <context>
@@ -6589,7 +6589,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6745,7 +6745,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice errore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,37 +6802,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema del messaggio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci totali: %1 • Errori: %2 • Avvisi: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info: %1 • Avvisi CPU: %2 • Avvisi memoria: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia errori e avvisi</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Componenti</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Messaggi più ripetuti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tabella</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame dello stack</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun evento.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1 di %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / programma</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attività — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi: %1 errori di script, %2 interrotti, %3 ancora in esecuzione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione in questo giorno.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del server — Sessioni simultanee</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività del server — Sessioni</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>File mancante</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga di programma.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancanti:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei provider IA...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun provider IA trovato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per impostazione predefinita Quorvane esegue i modelli IA al 100% in locale con Ollama o LM Studio — nulla lascia questo computer. Puoi anche connettere un tuo endpoint personalizzato o cloud (opzione C qui sotto).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova connessione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica LM Studio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti un modello personalizzato o cloud…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errori</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>IP univoci: %1 • Account: %2 • Database: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP client</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore FM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richieste totali: %1 • Errori: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>IP univoci: %1 • Account: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per account</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per database</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio per indirizzo IP</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodi</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi IP</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduli</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una riga per filtrare la tabella principale</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errori mostrati</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventi mostrati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ Impronta SHA-256:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ Impronta SHA-256:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>N. istruzione</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore FM</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione errore</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma / attivazione</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,67 +8731,67 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intervalli mostrati</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura disco</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max database aperti: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max client: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max chiamate/s: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media riscontri cache: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min riscontri cache: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto riscontri cache: %1 (obiettivo 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di chiamate remote simultanee: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8802,7 +8802,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — Grafici</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8813,17 +8813,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — I/O disco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche server — Tabella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>primi %1 di %2 intervalli</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8901,112 +8901,112 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo trascorso di picco (%1) è %2 volte la media. Controlla TopCallStats nei periodi di picco.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo trascorso per chiamata è stabile (media: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 s. Adatto alla risoluzione dei problemi dettagliata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 min. Adeguato al monitoraggio generale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di raccolta: ~%1 min. Valuta di ridurlo a 1-5 minuti per una migliore risoluzione dei problemi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> Avviso: rilevata un&apos;interruzione di %1 (possibile fermo del server).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo %1 ore di dati. Raccogli almeno 14 giorni, compresi i periodi di carico massimo, per un&apos;analisi significativa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di dati. Si consiglia di raccogliere almeno 14 giorni, compresi i periodi di carico massimo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni di dati coperti. Buona base per l&apos;analisi.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto medio di riscontri cache è %1. L&apos;obiettivo è 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> La cache del server è configurata a %1 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Valuta di aumentare la dimensione della cache.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco di chiamate remote simultanee: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Letti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritti</translation>
     </message>
 </context>
 <context>
@@ -9161,67 +9161,67 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione A: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica e installa Ollama dal suo sito web, ollama.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il Terminale ed esegui: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama funziona in background — Quorvane si connette automaticamente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione B: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica e installa LM Studio dal suo sito web, lmstudio.ai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica un modello (ad es. Gemma 3 4B) e caricalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla scheda Developer e fai clic su &quot;Start Server&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione C: endpoint personalizzato o cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui uno strumento locale su una porta personalizzata, punta a un server della tua rete o usa la tua chiave API cloud (OpenAI, Gemini e altri)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su &quot;Gestisci connessioni&quot; per aggiungere l&apos;endpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci connessioni…</translation>
     </message>
 </context>
 <context>
@@ -9411,13 +9411,13 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min errori per 5 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>errori</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9427,12 +9427,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min errori per raffica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min gruppo disconnessioni</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9442,32 +9442,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Min accessi negati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min disconnessioni di massa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore sigma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso riscontri cache %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Media min chiamate remote</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9477,12 +9477,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia chiamata lenta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min % chiamate lente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9492,32 +9492,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma anomalie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori Data API / OData / WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min % tasso di errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori WPE</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ometti %1 (%2 nei dati)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ometti %1 (%2 omessi)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9568,42 +9568,42 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci mostrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia principale: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate lente (&gt;250ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto lente (&gt;1s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client univoci: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9616,22 +9616,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Grafici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Operations (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni principali (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Destinazioni principali</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate principali — Tabella</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9646,17 +9646,17 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9672,17 +9672,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di attesa elevati indicano contesa di blocchi sui record. Controlla gli script che modificano record.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione/rete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing time dominance may indicate complex calculations or network latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prevalenza del tempo di elaborazione può indicare calcoli complessi o latenza di rete.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9692,7 +9692,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di I/O elevati suggeriscono problemi di prestazioni del disco. Valuta un SSD o più RAM per la cache.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9834,33 +9834,33 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+83"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no target)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna destinazione)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9895,12 +9895,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9910,7 +9910,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9954,37 +9954,37 @@ Impronta SHA-256:</translation>
     <message>
         <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
         <source>By Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Per picco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ora</translation>
     </message>
     <message>
         <location line="+385"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun log TopCallStats caricato. Importa un file TopCallStats.log per approfondire le singole operazioni.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log TopCallStats caricato non ha voci nell&apos;intervallo di date selezionato. Allarga l&apos;intervallo di date per approfondire le singole operazioni.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log TopCallStats copre %1 – %2 e non si sovrappone a questo picco.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce TopCallStats corrisponde a questo client nella finestra del picco. Il client potrebbe non aver fatto chiamate singolarmente costose in questo periodo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries found in this time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce TopCallStats trovata in questa finestra temporale.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -9995,7 +9995,7 @@ Impronta SHA-256:</translation>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10006,104 +10006,104 @@ Impronta SHA-256:</translation>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>High Wait Times (Record Locking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di attesa elevati (blocco record)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review commit frequency in scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la frequenza dei salvataggi negli script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reduce transaction scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci l&apos;ambito delle transazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for long-running finds that hold locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ricerche di lunga durata che tengono blocchi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review record access patterns across clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla come i client accedono ai record</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High I/O Times (Disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di I/O elevati (disco)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check disk health and throughput</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla lo stato e la velocità del disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review cache hit ratio in Stats.log</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla il rapporto riscontri cache in Stats.log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add RAM to increase cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi RAM per aumentare la cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move database files to faster storage (SSD/NVMe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i file di database su un&apos;archiviazione più veloce (SSD/NVMe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for complex unstored calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca calcoli non memorizzati complessi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for large summary fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca campi riassunto di grandi dimensioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimize complex find operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza le ricerche complesse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider stored calculations or restructured queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta calcoli memorizzati o query ristrutturate</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Processing Time Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevale il tempo di elaborazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>High Processing Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di elaborazione elevati</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso per chiamata (log)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana: </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10118,7 +10118,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Peak Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco trascorso</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10133,7 +10133,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+6"/>
         <source>Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10141,7 +10141,7 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -10155,151 +10155,151 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: Quando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter — Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi di prestazioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso/chiamata: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media riscontri cache: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Min: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max chiamate/s: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso per chiamata</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscontri cache %</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshooter — Detected Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Detected Spikes (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Picchi rilevati (segue)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2: Chi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione del tempo per client</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Troubleshooter — Problem Clients (Table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici (tabella)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Client problematici (segue)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation type="unfinished"></translation>
+        <translation>Client: </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i client nella finestra temporale selezionata</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Troubleshooter — Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Analisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate totali: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max trascorso: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia dominante: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> — Wait </source>
-        <translation type="unfinished"></translation>
+        <translation> — Attesa </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation type="unfinished"></translation>
+        <translation>% | I/O </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation type="unfinished"></translation>
+        <translation>% | Elaborazione </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10310,44 +10310,44 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+20"/>
         <source>Troubleshooter — Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Operazioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni per tempo trascorso totale</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Troubleshooter — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Destinazioni principali</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Troubleshooter — Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi — Chiamate più costose</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Troubleshooter (Clients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (client)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (analisi)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Spikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco alle %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10357,32 +10357,32 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Picco: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation type="unfinished"></translation>
+        <translation>Media: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation type="unfinished"></translation>
+        <translation> intervalli</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> calls/s</source>
-        <translation type="unfinished"></translation>
+        <translation> chiamate/s</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Identify Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua i picchi di prestazioni</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Media trascorso/chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10397,7 +10397,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Max trascorso/chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10407,37 +10407,37 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Max chiamate remote</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Server Stats entries in the selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce di Statistiche server nell&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafico mostra il tempo trascorso per chiamata nel tempo. I picchi sopra la soglia indicano periodi di prestazioni ridotte.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati cali sotto il 90%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Calls In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote in corso</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Min peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco min</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10453,12 +10453,12 @@ Impronta SHA-256:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Picco min: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> spikes detected</source>
-        <translation type="unfinished"></translation>
+        <translation> picchi rilevati</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10468,47 +10468,47 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte in/out</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1/%2</source>
-        <translation type="unfinished">%1/%2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalo: &gt; media + 2 dev. std.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drill into this client&apos;s calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondisci le chiamate di questo client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back to Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai picchi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua i client problematici</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Active Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Client attivi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate remote totali</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10518,22 +10518,22 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+5"/>
         <source>Top Clients by Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Client principali per tempo trascorso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti i client</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra temporale: %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10543,12 +10543,12 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+18"/>
         <source>Back to Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai client</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Expensive Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua le operazioni costose</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10563,7 +10563,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Collo di bottiglia dominante</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -10578,17 +10578,17 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+9"/>
         <source>Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate più costose</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>No TopCallStats Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato TopCallStats</translation>
     </message>
 </context>
 <context>

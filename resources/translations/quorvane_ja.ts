@@ -755,12 +755,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: パーサ診断レポート</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>診断レポートをクリップボードにコピーしました。この行の下に貼り付けてください。</translation>
     </message>
 </context>
 <context>
@@ -904,7 +904,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>The server&apos;s reply is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -912,37 +912,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーエラー (%1): %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を解析できませんでした: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー「%1」は信頼されていない証明書を使用しています。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Authentication failed. Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました。ユーザ名とパスワードを確認してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid response from server.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからの応答が無効です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの有効期限が切れました。再接続しています...</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1008,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めるのは .log と .txt ファイルだけです。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file could not be found or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つからないか、読み取れません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is 200 MB or larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのサイズが 200 MB 以上です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A file of this name is already staged.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルがすでに準備されています。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This file is already loaded and has not changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -3669,13 +3669,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件のインシデント</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n incidents</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のインシデント</numerusform>
         </translation>
     </message>
     <message>
@@ -3686,8 +3686,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location line="+1"/>
         <source>%n anomalies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の異常</numerusform>
         </translation>
     </message>
     <message>
@@ -3883,13 +3883,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回の集中で %1 件のスクリプトエラーを検出しました。スケジュールまたはトリガで実行されたスクリプトで処理されていないエラーの可能性があります。</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 回の集中で %1 件のスクリプトエラーを検出しました。スケジュールまたはトリガで実行されたスクリプトで処理されていないエラーの可能性があります。</numerusform>
         </translation>
     </message>
     <message>
@@ -4025,13 +4025,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+76"/>
         <source>%1 (1 burst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 回の集中)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 (%n bursts)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n 回の集中)</numerusform>
         </translation>
     </message>
     <message>
@@ -4097,13 +4097,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのログタイプ: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のログタイプ: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4393,7 +4393,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
         <source> (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (続き)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4403,7 +4403,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -4411,22 +4411,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷する内容がありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できませんでした: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -4534,17 +4534,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
         <source>Invalid server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー URL が無効です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>Connection cancelled — certificate not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
 </context>
 <context>
@@ -4622,64 +4622,64 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトで 100% ローカル — Ollama または LM Studio、または独自のカスタムモデルやクラウドモデルに接続</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
-        <translation type="unfinished"></translation>
+        <translation>プロバイダとモデルを更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を管理…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add or edit custom and cloud (API-key) endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムおよびクラウド (API キー) のエンドポイントを追加・編集</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを選択</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Local model — nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデル — データはこのコンピュータから出ません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote model — your data leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートモデル — データはこのコンピュータの外に送信されます</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのサイズは信頼性に影響します。大きなローカルモデルほど一般に正確な分析を行い、非常に小さなモデルは詳細を見落としたり作り出したりしやすいため、結果はログと照合してください。大きなモデルはより多くのメモリを必要とし、古いマシンでは動作が遅くなることがあります。お使いのハードウェアで快適に動作するものを選んでください。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM は幻覚を起こしたり、詳細を見落としたり、データを誤解したりすることがあります。品質はモデルのサイズ、ログの内容、ハードウェアによって異なります。対応する前に、結果を実際のログエントリと照合してください。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>AI Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 機能</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI は選択したモデルを使ってログデータを分析し、主な結果を報告します。現在読み込まれ、フィルタされたデータがモデルのコンテキストウインドウに収まる画面であれば、どこでも利用できます。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4689,7 +4689,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタしたデータがモデルのコンテキストウインドウに収まると、ログ画面、トラブルシューター、その他の画面のツールバーに紫色のボタンが表示されます。クリックすると、現在のデータを AI が一度だけ分析します。データセットが大きすぎる場合、ボタンは無効になり、理由をツールチップで説明します。日付フィルタを狭めるか、コンテキストウインドウの大きいモデルを試してください。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4699,7 +4699,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 3 で特定のクライアントまで掘り下げると、AI がボトルネックや上位の処理を分析し、的を絞った推奨事項を提示します。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4709,7 +4709,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 3 (根本原因分析) では、AI がインシデントの全タイムライン (タイムスタンプ、重大度、メトリクス、影響を受けたログタイプを含むすべての異常) を受け取り、より詳しい根本原因分析を行います。</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4719,12 +4719,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+9"/>
         <source>Load logs to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを読み込むと有効になります</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 %2 — %3</source>
-        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+        <translation>%1 %2 — %3</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4735,27 +4735,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>ファミリー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>量子化</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析を実行すると、フィルタしたログデータが「%1」に送信されます。信頼できるエンドポイントのみを使用してください。</translation>
     </message>
 </context>
 <context>
@@ -4927,13 +4927,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+82"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -4955,12 +4955,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4970,7 +4970,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズ</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5002,12 +5002,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+75"/>
         <source>Access Log — Database Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ — データベースの活動</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Log — User Activity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ — ユーザの活動 (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5022,7 +5022,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Access Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスログ — テーブル</translation>
     </message>
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
@@ -5043,17 +5043,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+10"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエントリを表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アクション: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5063,27 +5063,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ合計: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークユーザ: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否: %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5110,7 +5110,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5125,17 +5125,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro/Go タイムアウト: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect タイムアウト: %1 分</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,62 +5158,62 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートモデル — データはこの Mac の外に送信されます</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>データセットは収まります</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>データセットが大きすぎて AI で分析できません</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のデータセット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>プロンプト予算</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>超過量</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析を実行</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>データセットを小さくするには:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>より短い日付範囲を使用 (7 日、24 時間)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテキストウインドウの大きいモデルを選択</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> トークン</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
 </context>
 <context>
@@ -5415,37 +5415,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーククライアント: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出し合計: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>経過合計: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5456,7 +5456,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況 — グラフ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5467,17 +5467,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況 — クライアントの要約</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 クライアント中の最初の %1 件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの使用状況 — 元の統計</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5535,22 +5535,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出し</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>処理時間</translation>
     </message>
 </context>
 <context>
@@ -5980,17 +5980,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 行</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷する行がありません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行 • %2</translation>
     </message>
 </context>
 <context>
@@ -6318,22 +6318,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> 件のエントリを表示</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>重大度: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6343,7 +6343,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント ID</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6353,19 +6353,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>実行回数</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6379,14 +6379,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6400,37 +6400,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 警告: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの再起動: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • クラッシュ: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 中止: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>ユニークデータベース: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • ユニークスケジュール: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6445,7 +6445,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ — サーバーのスケジュール</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6455,7 +6455,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ — テーブル</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6476,7 +6476,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> 件のプロセスクラッシュが見つかりました</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6487,19 +6487,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のスケジュール中止を検出しました</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント切断の集中を検出しました</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> 件の切断が見つかり、そのうち 3 件以上が 2 分以内に発生しています。サーバー側のネットワークの問題が考えられます。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6510,12 +6510,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>イベント </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6548,7 +6548,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>最終実行</translation>
     </message>
 </context>
 <context>
@@ -6580,7 +6580,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6736,7 +6736,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエントリを表示</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6746,12 +6746,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6761,7 +6761,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネント</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6771,12 +6771,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6793,37 +6793,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージのパターン</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ合計: %1 • エラー: %2 • 警告: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>情報: %1 • CPU アラート: %2 • メモリアラート: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーと警告のタイムライン</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネント</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — 繰り返しの多いメッセージ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — テーブル</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6973,17 +6973,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>スレッド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>スタックフレーム</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7000,7 +7000,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントはありません。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7095,7 +7095,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 日目 (全 %2 日)</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7120,7 +7120,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプト / スケジュール</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7135,27 +7135,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動タイムライン — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>問題: スクリプトエラー %1 件、中止 %2 件、実行中 %3 件</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のセッションはありません。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動 — 同時セッション</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー活動 — セッション</translation>
     </message>
 </context>
 <context>
@@ -7351,7 +7351,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>見つからないファイル</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7371,7 +7371,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7381,27 +7381,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの行はありません。</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>見つからないファイル:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7755,37 +7755,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI プロバイダを検索しています...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>AI プロバイダが見つかりません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane はデフォルトで Ollama または LM Studio を使い、AI モデルを 100% ローカルで実行します。データはこのコンピュータから出ません。独自のカスタムエンドポイントやクラウドエンドポイントに接続することもできます (下のオプション C)。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を再試行</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama を入手</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio を入手</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムモデルまたはクラウドモデルに接続…</translation>
     </message>
 </context>
 <context>
@@ -7888,12 +7888,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエントリを表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのみ</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7918,12 +7918,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーク IP: %1 • アカウント: %2 • データベース: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7934,7 +7934,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7944,22 +7944,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント IP</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM エラー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>バイト</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7969,12 +7969,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエスト合計: %1 • エラー: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーク IP: %1 • アカウント: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7990,13 +7990,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>コード</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8007,23 +8007,23 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント別の内訳</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース別の内訳</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス別の内訳</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8045,7 +8045,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>メソッド</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8059,7 +8059,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8072,7 +8072,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8083,7 +8083,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>行をクリックするとメインのテーブルを絞り込みます</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8449,32 +8449,32 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエラーを表示</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のイベントを表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプト: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8490,7 +8490,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8506,19 +8506,19 @@ SHA-256 フィンガープリント:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプト</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ番号</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8528,22 +8528,22 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>引数</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>FM エラー</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの説明</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8553,7 +8553,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール / トリガ</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8722,67 +8722,67 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の間隔を表示</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク読取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク書込</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大オープンデータベース数: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大クライアント数: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大呼び出し数/秒: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キャッシュヒット: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最小キャッシュヒット: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット率: %1 (目標 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同時リモート呼び出しのピーク: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8793,7 +8793,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況 — グラフ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8804,17 +8804,17 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況 — ディスク I/O</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況 — テーブル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 間隔中の最初の %1 件</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8892,112 +8892,112 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間のピーク (%1) は平均の %2 倍です。スパイクの期間の TopCallStats を確認してください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりの経過時間は安定しています (平均: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>収集間隔: 約 %1 秒。詳細なトラブルシューティングに適しています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>収集間隔: 約 %1 分。一般的な監視には十分です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>収集間隔: 約 %1 分。トラブルシューティングのために 1〜5 分に短くすることを検討してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> 警告: %1 の空白期間を検出しました (サーバーが停止していた可能性があります)。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>データは %1 時間分しかありません。意味のある分析には、負荷のピーク期間を含めて少なくとも 14 日間のデータを収集してください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>データは %1 日分です。負荷のピーク期間を含めて少なくとも 14 日間のデータを収集することをお勧めします。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>データは %1 日分あります。分析の基準として十分です。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キャッシュヒット率は %1 です。目標は 100% です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> サーバーのキャッシュは %1 MB に設定されています。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> キャッシュサイズを増やすことを検討してください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時リモート呼び出しのピーク: %1。</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
 </context>
 <context>
@@ -9152,67 +9152,67 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップガイド</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション A: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama の Web サイト (ollama.com) から Ollama をダウンロードしてインストールします</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルを開いて次を実行します: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama はバックグラウンドで動作し、Quorvane が自動的に接続します</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション B: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio の Web サイト (lmstudio.ai) から LM Studio をダウンロードしてインストールします</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル (例: Gemma 3 4B) をダウンロードして読み込みます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「Developer」タブに移動し、「Start Server」をクリックします</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション C: カスタムまたはクラウドのエンドポイント</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルのツールをカスタムポートで実行する、ネットワーク上のサーバーを指定する、または独自のクラウド API キー (OpenAI、Gemini など) を使用します</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>「接続を管理」をクリックしてエンドポイントを追加します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を管理…</translation>
     </message>
 </context>
 <context>
@@ -9402,13 +9402,13 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分あたりの最小エラー数</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9418,12 +9418,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー集中の最小件数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>切断の集中の最小件数</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9433,32 +9433,32 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス拒否の最小件数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉切断の最小件数</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの使用状況</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>シグマの倍率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒットの警告 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出しの最小平均</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9468,12 +9468,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出しのしきい値</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出しの最小 %</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9483,32 +9483,32 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>外れ値のシグマ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API / OData / WPE エラー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>最小エラー率 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Data API エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>OData エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>WPE エラー</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9528,12 +9528,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除外 (データ内に %2 件)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除外 (%2 件を除外済み)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9559,42 +9559,42 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のエントリを表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>処理: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主なボトルネック: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>平均経過時間: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>低速な呼び出し (&gt;250ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>非常に低速 (&gt;1s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニーククライアント: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9607,22 +9607,22 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し — グラフ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Operations (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>上位の処理 (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し — 上位のターゲット</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>最長呼び出し — テーブル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9637,17 +9637,17 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9663,17 +9663,17 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間が長いのはレコードロックの競合を示しています。レコードを変更するスクリプトを見直してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>処理/ネットワーク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing time dominance may indicate complex calculations or network latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理時間が大半を占める場合、複雑な計算またはネットワークの遅延が考えられます。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9683,7 +9683,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O 時間が長いのはディスク性能の問題を示しています。SSD の使用や、キャッシュ用の RAM の増設を検討してください。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9825,33 +9825,33 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>処理</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+83"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲット</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no target)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ターゲットなし)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9886,12 +9886,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9901,7 +9901,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+6"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9945,37 +9945,37 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
         <source>By Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク順</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間順</translation>
     </message>
     <message>
         <location line="+385"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats ログが読み込まれていません。個々の処理を掘り下げるには TopCallStats.log ファイルを読み込んでください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込まれた TopCallStats ログには、選択した日付範囲のエントリがありません。個々の処理を掘り下げるには日付範囲を広げてください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats ログの範囲は %1 – %2 で、このスパイクと重なりません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>スパイクの時間枠に、このクライアントに一致する TopCallStats エントリはありません。この期間、このクライアントは個別に負荷の高い呼び出しを行っていない可能性があります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries found in this time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>この時間枠に TopCallStats エントリは見つかりません。</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -9986,7 +9986,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9997,104 +9997,104 @@ SHA-256 フィンガープリント:</translation>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>処理時間</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>High Wait Times (Record Locking)</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち時間が長い (レコードロック)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review commit frequency in scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトでの確定の頻度を見直す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reduce transaction scope</source>
-        <translation type="unfinished"></translation>
+        <translation>トランザクションの範囲を小さくする</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for long-running finds that hold locks</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを保持する長時間の検索がないか確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review record access patterns across clients</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント間のレコードアクセスのパターンを見直す</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High I/O Times (Disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O 時間が長い (ディスク)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check disk health and throughput</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの状態とスループットを確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review cache hit ratio in Stats.log</source>
-        <translation type="unfinished"></translation>
+        <translation>Stats.log でキャッシュヒット率を確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add RAM to increase cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM を増設してキャッシュサイズを増やす</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move database files to faster storage (SSD/NVMe)</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルをより高速なストレージ (SSD/NVMe) に移動する</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for complex unstored calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>複雑な非保存計算がないか調べる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for large summary fields</source>
-        <translation type="unfinished"></translation>
+        <translation>大きな集計フィールドがないか確認する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimize complex find operations</source>
-        <translation type="unfinished"></translation>
+        <translation>複雑な検索処理を最適化する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider stored calculations or restructured queries</source>
-        <translation type="unfinished"></translation>
+        <translation>保存計算の使用やクエリの再構成を検討する</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Processing Time Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>処理時間が大半を占める</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>High Processing Times</source>
-        <translation type="unfinished"></translation>
+        <translation>処理時間が長い</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりの経過時間 (対数)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation type="unfinished"></translation>
+        <translation>中央値: </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10109,7 +10109,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+5"/>
         <source>Peak Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク経過時間</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10124,7 +10124,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+6"/>
         <source>Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>ボトルネック</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10132,7 +10132,7 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -10146,151 +10146,151 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>処理</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲット</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 1: いつ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter — Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — パフォーマンスのスパイク</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりの平均経過時間: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 最大: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation type="unfinished"></translation>
+        <translation>平均キャッシュヒット: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 最小: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 最大呼び出し数/秒: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しあたりの経過時間</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュヒット %</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshooter — Detected Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 検出されたスパイク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Detected Spikes (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 検出されたスパイク (続き)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation type="unfinished"></translation>
+        <translation>時間枠: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ 2: 誰が</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 問題のあるクライアント</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントの時間の内訳</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Troubleshooter — Problem Clients (Table)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 問題のあるクライアント (テーブル)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 問題のあるクライアント (続き)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント: </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Troubleshooter — Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 分析</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出し合計: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation> • 最大経過時間: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>主なボトルネック: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> — Wait </source>
-        <translation type="unfinished"></translation>
+        <translation> — 待ち時間 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation type="unfinished"></translation>
+        <translation>% | I/O </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation type="unfinished"></translation>
+        <translation>% | 処理時間 </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10301,44 +10301,44 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+20"/>
         <source>Troubleshooter — Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 処理</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>経過合計による処理</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Troubleshooter — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 上位のターゲット</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Troubleshooter — Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター — 負荷の高い呼び出しの上位</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Troubleshooter (Clients)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター (クライアント)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター (分析)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Spikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スパイク @ %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10348,32 +10348,32 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation type="unfinished"></translation>
+        <translation>平均: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation type="unfinished"></translation>
+        <translation> 間隔</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> calls/s</source>
-        <translation type="unfinished"></translation>
+        <translation> 呼び出し/秒</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Identify Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスのスパイクを特定</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>平均経過時間/呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10388,7 +10388,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>最大経過時間/呼び出し</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10398,37 +10398,37 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>最大リモート呼び出し</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Server Stats entries in the selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した日付範囲にサーバーの使用状況のエントリはありません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフは呼び出しあたりの経過時間の推移を示します。しきい値を超えるスパイクは、パフォーマンスが低下した期間を示します。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation type="unfinished"></translation>
+        <translation>90% を下回る低下を検出しました</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Calls In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のリモート呼び出し</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Min peak</source>
-        <translation type="unfinished"></translation>
+        <translation>最小ピーク</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10444,12 +10444,12 @@ SHA-256 フィンガープリント:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>最小ピーク: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> spikes detected</source>
-        <translation type="unfinished"></translation>
+        <translation> 件のスパイクを検出</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10459,47 +10459,47 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>入力/出力バイト</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1/%2</source>
-        <translation type="unfinished">%1/%2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>掘り下げ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation type="unfinished"></translation>
+        <translation>異常: &gt; 平均 + 標準偏差の 2 倍</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drill into this client&apos;s calls</source>
-        <translation type="unfinished"></translation>
+        <translation>このクライアントの呼び出しを掘り下げる</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back to Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>時間のスパイクに戻る</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のあるクライアントを特定</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Active Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなクライアント</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート呼び出し合計</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10509,22 +10509,22 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+5"/>
         <source>Top Clients by Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間による上位のクライアント</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント別の内訳</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのクライアントを選択</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>時間枠: %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10534,12 +10534,12 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+18"/>
         <source>Back to Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントに戻る</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Expensive Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>負荷の高い処理を特定</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10554,7 +10554,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>主なボトルネック</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -10569,17 +10569,17 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+9"/>
         <source>Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>負荷の高い呼び出しの上位</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>No TopCallStats Data</source>
-        <translation type="unfinished"></translation>
+        <translation>TopCallStats データがありません</translation>
     </message>
 </context>
 <context>
