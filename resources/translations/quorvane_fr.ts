@@ -10367,7 +10367,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation> intervalles</translation>
+        <translation> intervalle(s)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10508,7 +10508,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation>Total des appels distants</translation>
+        <translation>Appels distants</translation>
     </message>
     <message>
         <location line="+2"/>
