@@ -755,12 +755,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane : rapport de diagnostic de l’analyseur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnostic report copied to your clipboard. Paste it below this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de diagnostic copié dans le presse-papiers. Collez-le sous cette ligne.</translation>
     </message>
 </context>
 <context>
@@ -904,7 +904,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The server&apos;s reply is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur est trop volumineuse.</translation>
     </message>
 </context>
 <context>
@@ -912,37 +912,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du serveur (%1) : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’analyser la réponse du serveur : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur « %1 » utilise un certificat non approuvé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Authentication failed. Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification. Vérifiez votre nom d’utilisateur et votre mot de passe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid response from server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse du serveur non valide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Session expirée. Reconnexion...</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1008,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/app/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les fichiers .log et .txt peuvent être chargés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file could not be found or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est introuvable ou illisible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is 200 MB or larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait 200 Mo ou plus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A file of this name is already staged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier portant ce nom est déjà dans la liste.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This file is already loaded and has not changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -3669,14 +3669,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
-        <translation type="unfinished"></translation>
+        <translation>1 incident</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n incidents</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n incident</numerusform>
+            <numerusform>%n incidents</numerusform>
         </translation>
     </message>
     <message>
@@ -3687,9 +3687,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message numerus="yes">
         <location line="+1"/>
         <source>%n anomalies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n anomalie</numerusform>
+            <numerusform>%n anomalies</numerusform>
         </translation>
     </message>
     <message>
@@ -3885,14 +3885,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>%1 script errors detected across 1 burst. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs de script détectées en 1 salve. Elles peuvent révéler des erreurs non gérées dans des scripts programmés ou déclenchés.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 script errors detected across %n bursts. These may indicate unhandled errors in scheduled or triggered scripts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 erreurs de script détectées en %n salve. Elles peuvent révéler des erreurs non gérées dans des scripts programmés ou déclenchés.</numerusform>
+            <numerusform>%1 erreurs de script détectées en %n salves. Elles peuvent révéler des erreurs non gérées dans des scripts programmés ou déclenchés.</numerusform>
         </translation>
     </message>
     <message>
@@ -4028,14 +4028,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+76"/>
         <source>%1 (1 burst)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 salve)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 (%n bursts)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n salve)</numerusform>
+            <numerusform>%1 (%n salves)</numerusform>
         </translation>
     </message>
     <message>
@@ -4101,14 +4101,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 type de journal : %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n type de journal : %1</numerusform>
+            <numerusform>%n types de journaux : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4399,7 +4399,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
         <source> (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (suite)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4409,7 +4409,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -4417,22 +4417,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a rien à imprimer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être créé : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être enregistré : %2</translation>
     </message>
 </context>
 <context>
@@ -4540,17 +4540,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
         <source>Invalid server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du serveur non valide.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>Connection cancelled — certificate not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
 </context>
 <context>
@@ -4628,64 +4628,64 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % local par défaut — Ollama ou LM Studio, ou connectez votre propre modèle personnalisé ou cloud</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les fournisseurs et les modèles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les connexions…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add or edit custom and cloud (API-key) endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou modifier des points de terminaison personnalisés et cloud (clé d’API)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Local model — nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle local — rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote model — your data leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle distant — vos données quittent cet ordinateur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du modèle influe sur la fiabilité : les grands modèles locaux produisent en général une analyse plus exacte, tandis que les très petits risquent davantage d’omettre ou d’inventer des détails — vérifiez donc les résultats dans le journal. Les grands modèles demandent aussi plus de mémoire et peuvent être lents sur les machines anciennes. Choisissez ce qui fonctionne bien sur votre matériel.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>LLMs can hallucinate, miss details, or misinterpret your data — and quality varies with model size, log content, and hardware. Verify any finding against the actual log entries before acting on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les LLM peuvent halluciner, omettre des détails ou mal interpréter vos données — et la qualité varie selon la taille du modèle, le contenu du journal et le matériel. Vérifiez chaque résultat dans les entrées réelles du journal avant d’agir.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>AI Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions IA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The AI analyzes your log data and reports key findings using the selected model. It is available on any view where the currently loaded and filtered data fits within the model&apos;s context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’IA analyse les données de vos journaux et présente les principaux résultats à l’aide du modèle choisi. Elle est disponible dans toute vue où les données chargées et filtrées tiennent dans la fenêtre de contexte du modèle.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4695,7 +4695,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bouton violet apparaît dans la barre d’outils des vues de journaux, du dépannage et d’autres écrans lorsque vos données filtrées tiennent dans la fenêtre de contexte du modèle. Cliquez dessus pour obtenir une analyse IA ponctuelle de vos données actuelles. Si le jeu de données est trop volumineux, le bouton est désactivé et une info-bulle en donne la raison — essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4705,7 +4705,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top operations, and provide targeted recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après avoir ciblé un client précis à l’étape 3, l’IA peut analyser les goulots d’étranglement et les principales opérations, et fournir des recommandations ciblées.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4715,7 +4715,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’étape 3 (Analyse des causes premières), l’IA reçoit la chronologie complète de l’incident — chaque anomalie avec horodatages, gravités, mesures et types de journaux concernés — pour une analyse plus approfondie des causes premières.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4725,12 +4725,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+9"/>
         <source>Load logs to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez des journaux pour activer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 %2 — %3</source>
-        <translation type="unfinished">%1 — %3 {1 %2 ?}</translation>
+        <translation>%1 %2 — %3</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4741,27 +4741,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantification</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’analyse envoie vos données de journal filtrées à « %1 ». N’utilisez que des points de terminaison de confiance.</translation>
     </message>
 </context>
 <context>
@@ -4933,13 +4933,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+82"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -4961,12 +4961,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4976,7 +4976,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermetures</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5008,12 +5008,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+75"/>
         <source>Access Log — Database Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès — Activité des bases de données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Log — User Activity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès — Activité des utilisateurs (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Access Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’accès — Tableau</translation>
     </message>
     <message>
         <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
@@ -5049,17 +5049,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+10"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client : %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5069,27 +5069,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs uniques : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusés : %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5116,7 +5116,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5131,17 +5131,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai Pro/Go : %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai WebDirect : %1 min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC/JDBC : %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5164,62 +5164,62 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+22"/>
         <source>Remote model — data leaves this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle distant — les données quittent cet ordinateur</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données tiennent !</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dataset Too Large for AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Données trop volumineuses pour l’IA</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Current dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Données actuelles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prompt budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget de prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Run AI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’analyse IA</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour réduire la taille des données :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use a shorter date range (7d, 24h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez une plage de dates plus courte (7d, 24h)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a model with a larger context window</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un modèle doté d’une fenêtre de contexte plus grande</translation>
     </message>
     <message>
         <location line="+47"/>
         <source> tokens</source>
-        <translation type="unfinished"></translation>
+        <translation> jetons</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> tokens (half the context, at least 500)</source>
-        <translation type="unfinished"></translation>
+        <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
 </context>
 <context>
@@ -5421,37 +5421,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+9"/>
         <location line="+23"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients uniques : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des appels : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé total : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5462,7 +5462,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+11"/>
         <source>Client Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,17 +5473,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+20"/>
         <source>Client Stats — Client Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Synthèse par client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 clients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premiers clients sur %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Stats — Raw Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques clients — Statistiques brutes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,22 +5541,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
         <source>Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
@@ -5988,17 +5988,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne à imprimer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 rows • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes • %2</translation>
     </message>
 </context>
 <context>
@@ -6326,22 +6326,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation> entrées affichées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6351,7 +6351,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d’événement</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6361,19 +6361,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+31"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutions</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6387,14 +6387,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirations</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompus</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6408,37 +6408,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Avertissements : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrages du serveur : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Plantages : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Interruptions : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bases uniques : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Programmes uniques : </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6453,7 +6453,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements — Programmes du serveur</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6463,7 +6463,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Event Log — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="-215"/>
@@ -6484,7 +6484,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source> process crash(es) found</source>
-        <translation type="unfinished"></translation>
+        <translation> plantage(s) de processus détecté(s)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6495,20 +6495,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message numerus="yes">
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n programme interrompu détecté</numerusform>
+            <numerusform>%n programmes interrompus détectés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client Disconnect Clustering Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries de déconnexions de clients détectées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation type="unfinished"></translation>
+        <translation> déconnexion(s) détectée(s), dont au moins 3 en moins de 2 minutes, ce qui suggère un problème réseau côté serveur.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6519,12 +6519,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation type="unfinished"></translation>
+        <translation> déconnexion(s) détectée(s) sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement </translation>
     </message>
     <message>
         <location filename="../../src/views/EventLogView.cpp" line="+1"/>
@@ -6557,7 +6557,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-147"/>
         <source>Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière exécution</translation>
     </message>
 </context>
 <context>
@@ -6589,7 +6589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+41"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6745,7 +6745,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6755,12 +6755,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6770,7 +6770,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composant</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6780,12 +6780,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’erreur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6802,37 +6802,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Message Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif de message</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des entrées : %1 • Erreurs : %2 • Avertissements : %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Info : %1 • Alertes processeur : %2 • Alertes mémoire : %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Errors &amp; Warnings Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie des erreurs et avertissements</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Composants</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Admin Console — Top Repeated Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Messages les plus répétés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Admin Console — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Console — Tableau</translation>
     </message>
     <message>
         <location filename="../../src/views/FacView.cpp" line="+28"/>
@@ -6982,17 +6982,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadres de pile</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7009,7 +7009,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-57"/>
         <source>No events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7104,7 +7104,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 sur %2</translation>
     </message>
     <message>
         <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
@@ -7129,7 +7129,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Script / programme</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7144,27 +7144,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+21"/>
         <source>Server Activity Timeline — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie serveur — %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes : %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No sessions on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session ce jour-là.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Server Activity — Concurrent Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité serveur — Sessions simultanées</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Server Activity — Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité serveur — Sessions</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7360,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-231"/>
         <source>Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier manquant</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7380,7 +7380,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7390,27 +7390,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne de programme.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant :</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7764,37 +7764,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fournisseurs d’IA...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No AI Provider Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fournisseur d’IA trouvé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane exécute par défaut les modèles d’IA 100 % en local avec Ollama ou LM Studio — rien ne quitte cet ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (option C ci-dessous).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Retry Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer la connexion</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Get Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Get LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir LM Studio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connect a Custom or Cloud Model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter un modèle personnalisé ou cloud…</translation>
     </message>
 </context>
 <context>
@@ -7897,12 +7897,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs seulement</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7927,12 +7927,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>IP uniques : %1 • Comptes : %2 • Bases : %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7943,7 +7943,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+50"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7953,22 +7953,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP client</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7978,12 +7978,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des requêtes : %1 • Erreurs : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>IP uniques : %1 • Comptes : %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -7999,13 +7999,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8016,23 +8016,23 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+26"/>
         <source>Account Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par compte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Database Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par base de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>IP Address Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par adresse IP</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -8054,7 +8054,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+7"/>
         <location line="+6"/>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -8068,7 +8068,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+21"/>
         <source>IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses IP</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -8081,7 +8081,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+5"/>
         <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8092,7 +8092,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>Click a row to filter the main table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une ligne pour filtrer le tableau principal</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
@@ -8458,32 +8458,32 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 errors shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs affichées</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 events shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 événements affichés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme : %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8499,7 +8499,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8515,19 +8515,19 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+1"/>
         <location line="+73"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+74"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas nº</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -8537,22 +8537,22 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+8"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>FM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FM</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l’erreur</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8562,7 +8562,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme / déclencheur</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8731,67 +8731,67 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intervalles affichés</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Disk R</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque É</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases ouvertes max. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients max. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels/s max. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache moy. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache min. : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’accès au cache : %1 (cible 100 %)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic d’appels distants simultanés : %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8802,7 +8802,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+6"/>
         <source>Server Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur — Graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8813,17 +8813,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+7"/>
         <source>Server Stats — Disk I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur — E/S disque</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur — Tableau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>first %1 of %2 intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premiers intervalles sur %2</translation>
     </message>
     <message>
         <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
@@ -8901,112 +8901,112 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pic de temps écoulé (%1) vaut %2 fois la moyenne. Consultez TopCallStats pendant les périodes de pic.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps écoulé par appel est stable (moy. : %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de collecte : ~%1 s. Adapté à un dépannage détaillé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de collecte : ~%1 min. Suffisant pour une surveillance générale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de collecte : ~%1 min. Envisagez de le ramener à 1-5 minutes pour un meilleur dépannage.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation type="unfinished"></translation>
+        <translation> Avertissement : interruption de %1 détectée (arrêt possible du serveur).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Only %1 hours of data. Capture at least 14 days including peak-load periods for meaningful analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement %1 heures de données. Collectez au moins 14 jours, périodes de forte charge comprises, pour une analyse pertinente.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data. Recommend capturing at least 14 days including peak-load periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours de données. Il est recommandé de collecter au moins 14 jours, périodes de forte charge comprises.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 days of data coverage. Good baseline for analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours de données couverts. Bonne référence pour l’analyse.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Server cache is configured at %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le cache du serveur est configuré à %1 Mo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Consider increasing cache size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Envisagez d’augmenter la taille du cache.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic d’appels distants simultanés : %1.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDirect</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
 </context>
 <context>
@@ -9161,67 +9161,67 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide d’installation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Option A : Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download and install Ollama from its web site, ollama.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez et installez Ollama depuis son site Web, ollama.com</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un terminal et exécutez : ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ollama runs in the background — Quorvane connects automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama s’exécute en arrière-plan — Quorvane s’y connecte automatiquement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Option B : LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Download and install LM Studio from its web site, lmstudio.ai</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez et installez LM Studio depuis son site Web, lmstudio.ai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download a model (e.g., Gemma 3 4B) and load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez un modèle (p. ex. Gemma 3 4B) et chargez-le</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez l’onglet Developer et cliquez sur « Start Server »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Option C : Point de terminaison personnalisé ou cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a local tool on a custom port, point at a server on your network, or bring your own cloud API key (OpenAI, Gemini, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutez un outil local sur un port personnalisé, pointez vers un serveur de votre réseau ou utilisez votre propre clé d’API cloud (OpenAI, Gemini, etc.)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Gérer les connexions » pour ajouter le point de terminaison</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage Connections…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les connexions…</translation>
     </message>
 </context>
 <context>
@@ -9411,13 +9411,13 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Min errors per 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs min. par 5 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erreurs</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -9427,12 +9427,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Error burst min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille min. d’une salve d’erreurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect cluster min</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de déconnexions min.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9442,32 +9442,32 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Access denied min count</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusés min.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexions massives min.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigma multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur sigma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte accès cache %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote calls min avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants moy. min.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9477,12 +9477,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Slow call threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’appel lent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels lents min. %</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9492,32 +9492,32 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Outlier sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma client atypique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs Data API / OData / WPE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’erreur min. %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erreurs Data API</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OData errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erreurs OData</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WPE errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erreurs WPE</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9537,12 +9537,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+4"/>
         <source>Omit %1 (%2 in data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer des %1 (%2 dans les données)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Omit %1 (%2 omitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer des %1 (%2 ignorées)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -9568,42 +9568,42 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Goulot principal : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé moy. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels lents (&gt;250 ms) : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Très lents (&gt;1 s) : %1 (%2 %)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients uniques : %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9616,22 +9616,22 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux — Graphiques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Top Operations (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales opérations (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux — Cibles principales</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels principaux — Tableau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9646,17 +9646,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9672,17 +9672,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>High wait times indicate record locking contention. Review scripts that modify records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des temps d’attente élevés révèlent un conflit de verrouillage d’enregistrements. Examinez les scripts qui modifient des enregistrements.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Processing/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement/réseau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing time dominance may indicate complex calculations or network latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prédominance du temps de traitement peut indiquer des calculs complexes ou une latence réseau.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9692,7 +9692,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>High I/O times suggest disk performance issues. Consider SSD or increasing RAM for caching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des temps d’E/S élevés suggèrent des problèmes de performances disque. Envisagez un SSD ou davantage de RAM pour le cache.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9834,33 +9834,33 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+83"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no target)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune cible)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9895,12 +9895,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 To</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9910,7 +9910,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+6"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9954,37 +9954,37 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
         <source>By Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Par pic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Par heure</translation>
     </message>
     <message>
         <location line="+385"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal TopCallStats chargé. Importez un fichier TopCallStats.log pour examiner chaque opération.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The loaded TopCallStats log has no entries in the selected date range. Widen the date range to drill into individual operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal TopCallStats chargé n’a aucune entrée dans la plage de dates choisie. Élargissez la plage de dates pour examiner chaque opération.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TopCallStats log covers %1 – %2, which doesn&apos;t overlap with this spike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal TopCallStats couvre %1 – %2, sans recouvrement avec ce pic.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries match this client in the spike window. The client may not have made any individually expensive calls during this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée TopCallStats ne correspond à ce client dans la fenêtre du pic. Le client n’a peut-être effectué aucun appel coûteux pendant cette période.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No TopCallStats entries found in this time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée TopCallStats dans cette fenêtre de temps.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -9995,7 +9995,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10006,104 +10006,104 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>High Wait Times (Record Locking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’attente élevés (verrouillage d’enregistrements)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review commit frequency in scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoyez la fréquence de validation dans les scripts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reduce transaction scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez la portée des transactions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for long-running finds that hold locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchez les requêtes longues qui conservent des verrous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review record access patterns across clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez les schémas d’accès aux enregistrements des clients</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High I/O Times (Disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’E/S élevés (disque)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check disk health and throughput</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l’état et le débit du disque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review cache hit ratio in Stats.log</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez le taux d’accès au cache dans Stats.log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add RAM to increase cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez de la RAM pour agrandir le cache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move database files to faster storage (SSD/NVMe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez les fichiers de base de données sur un stockage plus rapide (SSD/NVMe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Look for complex unstored calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchez les calculs non stockés complexes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for large summary fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les rubriques statistiques volumineuses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimize complex find operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisez les recherches complexes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consider stored calculations or restructured queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez des calculs stockés ou des requêtes restructurées</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Processing Time Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédominance du temps de traitement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>High Processing Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de traitement élevés</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé par appel (échelle log.)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane : </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10118,7 +10118,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+5"/>
         <source>Peak Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé (pic)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10133,7 +10133,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+6"/>
         <source>Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Goulot</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10141,7 +10141,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -10155,151 +10155,151 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <location line="-15"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 : Quand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter — Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Pics de performances</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé moy./appel : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Max. : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache moy. : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Min. : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Appels/s max. : </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed Time per Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé par appel</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès cache %</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshooter — Detected Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Pics détectés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Detected Spikes (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Pics détectés (suite)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 : Qui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Clients à problème</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Client Time Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition du temps par client</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Troubleshooter — Problem Clients (Table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Clients à problème (tableau)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Troubleshooter — Problem Clients (cont.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Clients à problème (suite)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation type="unfinished"></translation>
+        <translation>Client : </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Troubleshooter — Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total des appels : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation> • Écoulé max. : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Goulot dominant : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> — Wait </source>
-        <translation type="unfinished"></translation>
+        <translation> — Attente </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation type="unfinished"></translation>
+        <translation> % | E/S </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation type="unfinished"></translation>
+        <translation> % | Traitement </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10310,44 +10310,44 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+20"/>
         <source>Troubleshooter — Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Opérations</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations par temps écoulé total</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Troubleshooter — Top Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Cibles principales</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Troubleshooter — Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage — Appels les plus coûteux</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Troubleshooter (Clients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage (clients)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage (analyse)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Troubleshooter (Spikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage (pics)</translation>
     </message>
     <message>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic à %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10357,32 +10357,32 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pic : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> intervals</source>
-        <translation type="unfinished"></translation>
+        <translation> intervalle(s)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> calls/s</source>
-        <translation type="unfinished"></translation>
+        <translation> appels/s</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Identify Performance Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les pics de performances</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé moy./appel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10397,7 +10397,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé max./appel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10407,37 +10407,37 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Max Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants max.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Server Stats entries in the selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée de statistiques serveur dans la plage de dates choisie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The chart shows elapsed time per call over time. Spikes above the threshold indicate periods of degraded performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique montre le temps écoulé par appel dans le temps. Les pics au-dessus du seuil signalent des périodes de performances dégradées.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisses sous 90 % détectées</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remote Calls In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants en cours</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Min peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic min.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10453,12 +10453,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pic min. : </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> spikes detected</source>
-        <translation type="unfinished"></translation>
+        <translation> pics détectés</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10468,47 +10468,47 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+55"/>
         <source>Bytes In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée/sortie</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1/%2</source>
-        <translation type="unfinished">%1/%2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Atypique : &gt; moyenne + 2 écarts-types</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drill into this client&apos;s calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les appels de ce client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back to Time Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux pics</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Problem Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les clients à problème</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Active Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients actifs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Remote Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels distants</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10518,22 +10518,22 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+5"/>
         <source>Top Clients by Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux clients par temps écoulé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Client Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tous les clients</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de temps : %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10543,12 +10543,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+18"/>
         <source>Back to Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux clients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Identify Expensive Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les opérations coûteuses</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10563,7 +10563,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Dominant Bottleneck</source>
-        <translation type="unfinished"></translation>
+        <translation>Goulot dominant</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -10578,17 +10578,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+9"/>
         <source>Top Expensive Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels les plus coûteux</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client : %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>No TopCallStats Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée TopCallStats</translation>
     </message>
 </context>
 <context>
