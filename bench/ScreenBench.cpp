@@ -11,6 +11,7 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
+#include "app/AppLanguage.h"
 #include "app/Application.h"
 #include "model/DataStore.h"
 #include "parsers/LogParsers.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -69,11 +71,12 @@ Sample sample() {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] LOG...\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
-    "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n";
+    "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
+    "--language CODE shows the interface in that language (de, ja, fr, es, it).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -81,10 +84,13 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     int rounds = 2;
     QString shots;
+    QString language;
     QStringList logs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
+            language = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
             shots = QString::fromLocal8Bit(argv[++i]);
         else
@@ -95,6 +101,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!language.isEmpty()) installAppTranslations(qtApp, {language}, {});
     QTemporaryDir settingsDir;
     Application app(std::make_unique<DataStore>(builtinLogParsers()),
                     std::make_unique<SettingsState>(std::make_unique<QSettings>(
@@ -150,7 +157,8 @@ int main(int argc, char** argv) {
                     QDir(shots).filePath(QStringLiteral("%1-%2.png")
                                              .arg(&view - screens.data(), 2, 10, QLatin1Char('0'))
                                              .arg(file));
-                if (!window->screen()->grabWindow(0).save(path))
+                const QRect whole = window->screen()->geometry();
+                if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
                     std::fprintf(stderr, "could not save %s\n", qPrintable(path));
             }
         }

@@ -207,6 +207,14 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
     semibold.setWeight(QFont::DemiBold);
     QFont medium = caption;
     medium.setWeight(QFont::Medium);
+    // The id column is 80 wide unless a translated "Event N" needs more; all
+    // rows share the width so the counts line up.
+    int labelWidth = 80;
+    const QFontMetrics labelMetrics(semibold);
+    for (const ErrorEventCount& row : rows)
+        labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(EventSectionText::tr("Event ") +
+                                                                         QString::number(row.eventId)) +
+                                              2);
     for (const ErrorEventCount& row : rows) {
         const QStringList texts = {EventSectionText::tr("Event ") + QString::number(row.eventId),
                                    formatDecimal(row.count), row.sample};
@@ -215,7 +223,7 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
         line->setSpacing(8);
         auto* label = new QLabel(texts[0], this);
         label->setFont(semibold);
-        label->setFixedWidth(80);
+        label->setFixedWidth(labelWidth);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* count = new QLabel(texts[1], this);
         count->setFont(medium);
