@@ -17,6 +17,8 @@ packages=(
   qt6-l10n-tools qtkeychain-qt6-dev libgl-dev libvulkan-dev qt6-qpa-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the translation check
+  python3
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
   # TLS: the network layer's backend, and the certificates of the Admin API emulator

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   0. the format check (clang-format 14, as Debian 12 ships it);
+#   0. the format check (clang-format 14, as Debian 12 ships it) and the translation check (every
+#      text of every language translated, placeholders and plural forms kept);
 #   1. the whole project with warnings as errors, and its test suites (ctest);
 #   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. every libFuzzer target for a few seconds with a fixed seed.
@@ -19,6 +20,9 @@ jobs=$(nproc)
 
 echo "== format-check"
 bash tools/format-check.sh
+
+echo "== translation-check"
+bash tools/translation-check.sh
 
 echo "== build (warnings as errors)"
 cmake --preset ci >/dev/null

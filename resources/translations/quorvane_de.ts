@@ -6522,7 +6522,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Trennung(en) ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <location line="+4"/>
         <source>Event </source>
         <translation>Ereignis </translation>
     </message>
@@ -9991,7 +9992,7 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10014,6 +10015,16 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait (Record Locking)</source>
+        <translation>Warten (Datensatzsperre)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O (Disk)</source>
+        <translation>E/A (Festplatte)</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10344,7 +10355,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10375,7 +10386,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation> Aufrufe/s</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Identify Performance Spikes</source>
         <translation>Leistungsspitzen finden</translation>
     </message>

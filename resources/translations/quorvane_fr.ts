@@ -11,12 +11,12 @@
     <message>
         <location line="+1"/>
         <source>Q: </source>
-        <translation>Q : </translation>
+        <translation>Q&#xa0;: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Model: </source>
-        <translation>Modèle : </translation>
+        <translation>Modèle&#xa0;: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -721,7 +721,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/ddr/DDRXMLReader.cpp" line="+155"/>
         <source>XML parse error: %1</source>
-        <translation>Erreur d’analyse XML : %1</translation>
+        <translation>Erreur d’analyse XML&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -755,7 +755,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
-        <translation>Quorvane : rapport de diagnostic de l’analyseur</translation>
+        <translation>Quorvane&#xa0;: rapport de diagnostic de l’analyseur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -912,22 +912,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
         <source>Server error (%1): %2</source>
-        <translation>Erreur du serveur (%1) : %2</translation>
+        <translation>Erreur du serveur (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Network error: %1</source>
-        <translation>Erreur réseau : %1</translation>
+        <translation>Erreur réseau&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to parse server response: %1</source>
-        <translation>Impossible d’analyser la réponse du serveur : %1</translation>
+        <translation>Impossible d’analyser la réponse du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server &quot;%1&quot; uses a certificate that is not trusted.</source>
-        <translation>Le serveur « %1 » utilise un certificat non approuvé.</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat non approuvé.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -970,22 +970,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+15"/>
         <source>Default FMS Log Locations:</source>
-        <translation>Emplacements par défaut des journaux FMS :</translation>
+        <translation>Emplacements par défaut des journaux FMS&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>macOS: /Library/FileMaker Server/Logs/</source>
-        <translation>macOS : /Library/FileMaker Server/Logs/</translation>
+        <translation>macOS&#xa0;: /Library/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows: C:\Program Files\FileMaker\FileMaker Server\Logs\</source>
-        <translation>Windows : C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
+        <translation>Windows&#xa0;: C:\Program Files\FileMaker\FileMaker Server\Logs\</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux: /opt/FileMaker/FileMaker Server/Logs/</source>
-        <translation>Linux : /opt/FileMaker/FileMaker Server/Logs/</translation>
+        <translation>Linux&#xa0;: /opt/FileMaker/FileMaker Server/Logs/</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -4101,14 +4101,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
-        <translation>1 type de journal : %1</translation>
+        <translation>1 type de journal&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n log types: %1</source>
         <translation>
-            <numerusform>%n type de journal : %1</numerusform>
-            <numerusform>%n types de journaux : %1</numerusform>
+            <numerusform>%n type de journal&#xa0;: %1</numerusform>
+            <numerusform>%n types de journaux&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4422,17 +4422,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>%1 could not be created: %2</source>
-        <translation>%1 n’a pas pu être créé : %2</translation>
+        <translation>%1 n’a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n’a pas pu être écrit : %2</translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be saved: %2</source>
-        <translation>%1 n’a pas pu être enregistré : %2</translation>
+        <translation>%1 n’a pas pu être enregistré&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>100% local by default — Ollama or LM Studio, or connect your own custom or cloud model</source>
-        <translation>100 % local par défaut — Ollama ou LM Studio, ou connectez votre propre modèle personnalisé ou cloud</translation>
+        <translation>100&#xa0;% local par défaut — Ollama ou LM Studio, ou connectez votre propre modèle personnalisé ou cloud</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -4670,7 +4670,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+11"/>
         <source>Model size affects reliability: larger local models generally produce more accurate analysis, while very small ones are more likely to miss or invent details — so verify findings against the log. Larger models also need more memory and can lag on older machines. Pick what runs well on your hardware.</source>
-        <translation>La taille du modèle influe sur la fiabilité : les grands modèles locaux produisent en général une analyse plus exacte, tandis que les très petits risquent davantage d’omettre ou d’inventer des détails — vérifiez donc les résultats dans le journal. Les grands modèles demandent aussi plus de mémoire et peuvent être lents sur les machines anciennes. Choisissez ce qui fonctionne bien sur votre matériel.</translation>
+        <translation>La taille du modèle influe sur la fiabilité&#xa0;: les grands modèles locaux produisent en général une analyse plus exacte, tandis que les très petits risquent davantage d’omettre ou d’inventer des détails — vérifiez donc les résultats dans le journal. Les grands modèles demandent aussi plus de mémoire et peuvent être lents sur les machines anciennes. Choisissez ce qui fonctionne bien sur votre matériel.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4761,7 +4761,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+13"/>
         <source>Running analysis sends your filtered log data to “%1”. Only use endpoints you trust.</source>
-        <translation>L’analyse envoie vos données de journal filtrées à « %1 ». N’utilisez que des points de terminaison de confiance.</translation>
+        <translation>L’analyse envoie vos données de journal filtrées à «&#xa0;%1&#xa0;». N’utilisez que des points de terminaison de confiance.</translation>
     </message>
 </context>
 <context>
@@ -5054,42 +5054,42 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Action: %1</source>
-        <translation>Action : %1</translation>
+        <translation>Action&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client: %1</source>
-        <translation>Client : %1</translation>
+        <translation>Client&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation>Base de données : %1</translation>
+        <translation>Base de données&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Total entries: %1</source>
-        <translation>Total des entrées : %1</translation>
+        <translation>Total des entrées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique users: %1</source>
-        <translation>Utilisateurs uniques : %1</translation>
+        <translation>Utilisateurs uniques&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections: %1</source>
-        <translation>Connexions : %1</translation>
+        <translation>Connexions&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Databases: %1</source>
-        <translation>Bases de données : %1</translation>
+        <translation>Bases de données&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denied: %1</source>
-        <translation>Refusés : %1</translation>
+        <translation>Refusés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5131,17 +5131,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Pro/Go timeout: %1 (%2)</source>
-        <translation>Délai Pro/Go : %1 (%2)</translation>
+        <translation>Délai Pro/Go&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebDirect timeout: %1 min</source>
-        <translation>Délai WebDirect : %1 min</translation>
+        <translation>Délai WebDirect&#xa0;: %1 min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ODBC/JDBC: %1</source>
-        <translation>ODBC/JDBC : %1</translation>
+        <translation>ODBC/JDBC&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5169,7 +5169,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+19"/>
         <source>Dataset Fits!</source>
-        <translation>Les données tiennent !</translation>
+        <translation>Les données tiennent&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5199,7 +5199,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>To reduce the dataset size:</source>
-        <translation>Pour réduire la taille des données :</translation>
+        <translation>Pour réduire la taille des données&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5431,27 +5431,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+22"/>
         <source>Unique clients: %1</source>
-        <translation>Clients uniques : %1</translation>
+        <translation>Clients uniques&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total calls: %1</source>
-        <translation>Total des appels : %1</translation>
+        <translation>Total des appels&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total elapsed: %1</source>
-        <translation>Écoulé total : %1</translation>
+        <translation>Écoulé total&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation>Max. : %1</translation>
+        <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %2</translation>
+        <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6331,12 +6331,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Severity: </source>
-        <translation>Gravité : </translation>
+        <translation>Gravité&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Category: </source>
-        <translation>Catégorie : </translation>
+        <translation>Catégorie&#xa0;: </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6408,37 +6408,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Errors: </source>
-        <translation>Erreurs : </translation>
+        <translation>Erreurs&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Warnings: </source>
-        <translation> • Avertissements : </translation>
+        <translation> • Avertissements&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server restarts: </source>
-        <translation>Redémarrages du serveur : </translation>
+        <translation>Redémarrages du serveur&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Crashes: </source>
-        <translation> • Plantages : </translation>
+        <translation> • Plantages&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Aborts: </source>
-        <translation> • Interruptions : </translation>
+        <translation> • Interruptions&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique databases: </source>
-        <translation>Bases uniques : </translation>
+        <translation>Bases uniques&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation> • Programmes uniques : </translation>
+        <translation> • Programmes uniques&#xa0;: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6522,7 +6522,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> déconnexion(s) détectée(s) sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <location line="+4"/>
         <source>Event </source>
         <translation>Événement </translation>
     </message>
@@ -6750,12 +6751,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Severity: %1</source>
-        <translation>Gravité : %1</translation>
+        <translation>Gravité&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type: %1</source>
-        <translation>Type : %1</translation>
+        <translation>Type&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6807,12 +6808,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+14"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
-        <translation>Total des entrées : %1 • Erreurs : %2 • Avertissements : %3</translation>
+        <translation>Total des entrées&#xa0;: %1 • Erreurs&#xa0;: %2 • Avertissements&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info: %1 • CPU alerts: %2 • Memory alerts: %3</source>
-        <translation>Info : %1 • Alertes processeur : %2 • Alertes mémoire : %3</translation>
+        <translation>Info&#xa0;: %1 • Alertes processeur&#xa0;: %2 • Alertes mémoire&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7149,7 +7150,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation>Problèmes : %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
+        <translation>Problèmes&#xa0;: %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7400,17 +7401,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation>Programme :</translation>
+        <translation>Programme&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing:</source>
-        <translation>Manquant :</translation>
+        <translation>Manquant&#xa0;:</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7662,12 +7663,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Severity: %1 • Duration: %2</source>
-        <translation>Gravité : %1 • Durée : %2</translation>
+        <translation>Gravité&#xa0;: %1 • Durée&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anomalies: %1 • Contributing logs: %2</source>
-        <translation>Anomalies : %1 • Journaux concernés : %2</translation>
+        <translation>Anomalies&#xa0;: %1 • Journaux concernés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7730,7 +7731,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+104"/>
         <source>Confidence: %1</source>
-        <translation>Confiance : %1</translation>
+        <translation>Confiance&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7774,7 +7775,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Quorvane runs AI models 100% locally by default with Ollama or LM Studio — nothing leaves this computer. You can also connect your own custom or cloud endpoint (Option C below).</source>
-        <translation>Quorvane exécute par défaut les modèles d’IA 100 % en local avec Ollama ou LM Studio — rien ne quitte cet ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (option C ci-dessous).</translation>
+        <translation>Quorvane exécute par défaut les modèles d’IA 100&#xa0;% en local avec Ollama ou LM Studio — rien ne quitte cet ordinateur. Vous pouvez aussi connecter votre propre point de terminaison personnalisé ou cloud (option C ci-dessous).</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -7907,32 +7908,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP: %1</source>
-        <translation>IP : %1</translation>
+        <translation>IP&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account: %1</source>
-        <translation>Compte : %1</translation>
+        <translation>Compte&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Database: %1</source>
-        <translation>Base de données : %1</translation>
+        <translation>Base de données&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Errors: %1</source>
-        <translation>Erreurs : %1</translation>
+        <translation>Erreurs&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unique IPs: %1 • Accounts: %2 • Databases: %3</source>
-        <translation>IP uniques : %1 • Comptes : %2 • Bases : %3</translation>
+        <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2 • Bases&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7978,12 +7979,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>Total requests: %1 • Errors: %2</source>
-        <translation>Total des requêtes : %1 • Erreurs : %2</translation>
+        <translation>Total des requêtes&#xa0;: %1 • Erreurs&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unique IPs: %1 • Accounts: %2</source>
-        <translation>IP uniques : %1 • Comptes : %2</translation>
+        <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
@@ -8473,22 +8474,22 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Script: %1</source>
-        <translation>Script : %1</translation>
+        <translation>Script&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step: %1</source>
-        <translation>Pas : %1</translation>
+        <translation>Pas&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation>Programme : %1</translation>
+        <translation>Programme&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8741,7 +8742,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+8"/>
         <source>Cache %</source>
-        <translation>Cache %</translation>
+        <translation>Cache&#xa0;%</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -8756,42 +8757,42 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+6"/>
         <source>Intervals: %1</source>
-        <translation>Intervalles : %1</translation>
+        <translation>Intervalles&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max open databases: %1</source>
-        <translation>Bases ouvertes max. : %1</translation>
+        <translation>Bases ouvertes max.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max clients: %1</source>
-        <translation>Clients max. : %1</translation>
+        <translation>Clients max.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max calls/sec: %1</source>
-        <translation>Appels/s max. : %1</translation>
+        <translation>Appels/s max.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: %1</source>
-        <translation>Accès cache moy. : %1</translation>
+        <translation>Accès cache moy.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min cache hit: %1</source>
-        <translation>Accès cache min. : %1</translation>
+        <translation>Accès cache min.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation>Taux d’accès au cache : %1 (cible 100 %)</translation>
+        <translation>Taux d’accès au cache&#xa0;: %1 (cible 100&#xa0;%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peak concurrent remote calls: %1</source>
-        <translation>Pic d’appels distants simultanés : %1</translation>
+        <translation>Pic d’appels distants simultanés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8906,27 +8907,27 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+7"/>
         <source>Elapsed time per call is stable (avg: %1)</source>
-        <translation>Le temps écoulé par appel est stable (moy. : %1)</translation>
+        <translation>Le temps écoulé par appel est stable (moy.&#xa0;: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Collection interval: ~%1s. Good for detailed troubleshooting.</source>
-        <translation>Intervalle de collecte : ~%1 s. Adapté à un dépannage détaillé.</translation>
+        <translation>Intervalle de collecte&#xa0;: ~%1 s. Adapté à un dépannage détaillé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Collection interval: ~%1m. Adequate for general monitoring.</source>
-        <translation>Intervalle de collecte : ~%1 min. Suffisant pour une surveillance générale.</translation>
+        <translation>Intervalle de collecte&#xa0;: ~%1 min. Suffisant pour une surveillance générale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Collection interval: ~%1m. Consider reducing to 1-5 minutes for better troubleshooting.</source>
-        <translation>Intervalle de collecte : ~%1 min. Envisagez de le ramener à 1-5 minutes pour un meilleur dépannage.</translation>
+        <translation>Intervalle de collecte&#xa0;: ~%1 min. Envisagez de le ramener à 1-5 minutes pour un meilleur dépannage.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Warning: Gap of %1 detected (possible server downtime).</source>
-        <translation> Avertissement : interruption de %1 détectée (arrêt possible du serveur).</translation>
+        <translation> Avertissement&#xa0;: interruption de %1 détectée (arrêt possible du serveur).</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8946,7 +8947,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100 %.</translation>
+        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100&#xa0;%.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8961,7 +8962,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+6"/>
         <source>Peak concurrent remote calls: %1.</source>
-        <translation>Pic d’appels distants simultanés : %1.</translation>
+        <translation>Pic d’appels distants simultanés&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -9166,7 +9167,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Option A: Ollama</source>
-        <translation>Option A : Ollama</translation>
+        <translation>Option A&#xa0;: Ollama</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9176,7 +9177,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Open Terminal and run: ollama pull qwen2:7b</source>
-        <translation>Ouvrez un terminal et exécutez : ollama pull qwen2:7b</translation>
+        <translation>Ouvrez un terminal et exécutez&#xa0;: ollama pull qwen2:7b</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9186,7 +9187,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Option B: LM Studio</source>
-        <translation>Option B : LM Studio</translation>
+        <translation>Option B&#xa0;: LM Studio</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9201,12 +9202,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Go to the Developer tab and click &quot;Start Server&quot;</source>
-        <translation>Ouvrez l’onglet Developer et cliquez sur « Start Server »</translation>
+        <translation>Ouvrez l’onglet Developer et cliquez sur «&#xa0;Start Server&#xa0;»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Option C: Custom or Cloud Endpoint</source>
-        <translation>Option C : Point de terminaison personnalisé ou cloud</translation>
+        <translation>Option C&#xa0;: Point de terminaison personnalisé ou cloud</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9216,7 +9217,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Click &quot;Manage Connections&quot; to add the endpoint</source>
-        <translation>Cliquez sur « Gérer les connexions » pour ajouter le point de terminaison</translation>
+        <translation>Cliquez sur «&#xa0;Gérer les connexions&#xa0;» pour ajouter le point de terminaison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9462,7 +9463,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>Cache hit warning %</source>
-        <translation>Alerte accès cache %</translation>
+        <translation>Alerte accès cache&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9482,7 +9483,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Min slow call %</source>
-        <translation>Appels lents min. %</translation>
+        <translation>Appels lents min.&#xa0;%</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9502,7 +9503,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Min error rate %</source>
-        <translation>Taux d’erreur min. %</translation>
+        <translation>Taux d’erreur min.&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9573,37 +9574,37 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Operation: %1</source>
-        <translation>Opération : %1</translation>
+        <translation>Opération&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Primary bottleneck: %1</source>
-        <translation>Goulot principal : %1</translation>
+        <translation>Goulot principal&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation>Écoulé moy. : %1</translation>
+        <translation>Écoulé moy.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max: %1</source>
-        <translation>Max. : %1</translation>
+        <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Appels lents (&gt;250 ms) : %1</translation>
+        <translation>Appels lents (&gt;250 ms)&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Très lents (&gt;1 s) : %1 (%2 %)</translation>
+        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique clients: %1</source>
-        <translation>Clients uniques : %1</translation>
+        <translation>Clients uniques&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9991,7 +9992,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10014,6 +10015,16 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait (Record Locking)</source>
+        <translation>Attente (verrouillage d’enregistrement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O (Disk)</source>
+        <translation>E/S (disque)</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10103,7 +10114,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+8"/>
         <source>Median: </source>
-        <translation>Médiane : </translation>
+        <translation>Médiane&#xa0;: </translation>
     </message>
     <message>
         <location line="+51"/>
@@ -10172,7 +10183,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+40"/>
         <source>Step 1: When</source>
-        <translation>Étape 1 : Quand</translation>
+        <translation>Étape 1&#xa0;: Quand</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10182,27 +10193,27 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation>Écoulé moy./appel : </translation>
+        <translation>Écoulé moy./appel&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max: </source>
-        <translation> • Max. : </translation>
+        <translation> • Max.&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avg cache hit: </source>
-        <translation>Accès cache moy. : </translation>
+        <translation>Accès cache moy.&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> • Min: </source>
-        <translation> • Min. : </translation>
+        <translation> • Min.&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max calls/sec: </source>
-        <translation> • Appels/s max. : </translation>
+        <translation> • Appels/s max.&#xa0;: </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10213,7 +10224,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+5"/>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
-        <translation>Accès cache %</translation>
+        <translation>Accès cache&#xa0;%</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10228,12 +10239,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+11"/>
         <source>Window: </source>
-        <translation>Fenêtre : </translation>
+        <translation>Fenêtre&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step 2: Who</source>
-        <translation>Étape 2 : Qui</translation>
+        <translation>Étape 2&#xa0;: Qui</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10258,7 +10269,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+9"/>
         <source>Client: </source>
-        <translation>Client : </translation>
+        <translation>Client&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10274,17 +10285,17 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Total calls: </source>
-        <translation>Total des appels : </translation>
+        <translation>Total des appels&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation> • Écoulé max. : </translation>
+        <translation> • Écoulé max.&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominant bottleneck: </source>
-        <translation>Goulot dominant : </translation>
+        <translation>Goulot dominant&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10294,12 +10305,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+1"/>
         <source>% | I/O </source>
-        <translation> % | E/S </translation>
+        <translation>&#xa0;% | E/S </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% | Processing </source>
-        <translation> % | Traitement </translation>
+        <translation>&#xa0;% | Traitement </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10344,7 +10355,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10357,12 +10368,12 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+14"/>
         <source>Peak: </source>
-        <translation>Pic : </translation>
+        <translation>Pic&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg: </source>
-        <translation>Moy. : </translation>
+        <translation>Moy.&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10375,7 +10386,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation> appels/s</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Identify Performance Spikes</source>
         <translation>Identifier les pics de performances</translation>
     </message>
@@ -10422,7 +10433,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+31"/>
         <source>Drops below 90% detected</source>
-        <translation>Baisses sous 90 % détectées</translation>
+        <translation>Baisses sous 90&#xa0;% détectées</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10453,7 +10464,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+19"/>
         <location line="+37"/>
         <source>Min peak: </source>
-        <translation>Pic min. : </translation>
+        <translation>Pic min.&#xa0;: </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10483,7 +10494,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+14"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
-        <translation>Atypique : &gt; moyenne + 2 écarts-types</translation>
+        <translation>Atypique&#xa0;: &gt; moyenne + 2 écarts-types</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10533,7 +10544,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+45"/>
         <source>Time window: %1 - %2</source>
-        <translation>Fenêtre de temps : %1 - %2</translation>
+        <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -10583,7 +10594,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+42"/>
         <source>Client: %1</source>
-        <translation>Client : %1</translation>
+        <translation>Client&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+38"/>

@@ -6522,7 +6522,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
     </message>
@@ -9991,7 +9992,7 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10014,6 +10015,16 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Elaborazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait (Record Locking)</source>
+        <translation>Attesa (blocco record)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O (Disk)</source>
+        <translation>I/O (disco)</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10344,7 +10355,7 @@ Impronta SHA-256:</translation>
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10375,7 +10386,7 @@ Impronta SHA-256:</translation>
         <translation> chiamate/s</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Identify Performance Spikes</source>
         <translation>Individua i picchi di prestazioni</translation>
     </message>

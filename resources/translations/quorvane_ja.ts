@@ -6513,7 +6513,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
+        <location line="+4"/>
         <source>Event </source>
         <translation>イベント </translation>
     </message>
@@ -9982,7 +9983,7 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+489"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10005,6 +10006,16 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>処理時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait (Record Locking)</source>
+        <translation>待ち時間（レコードロック）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O (Disk)</source>
+        <translation>I/O（ディスク）</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10335,7 +10346,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-584"/>
+        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10366,7 +10377,7 @@ SHA-256 フィンガープリント:</translation>
         <translation> 呼び出し/秒</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Identify Performance Spikes</source>
         <translation>パフォーマンスのスパイクを特定</translation>
     </message>

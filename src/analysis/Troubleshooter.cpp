@@ -512,6 +512,9 @@ QString bottleneckDisplayName(const QString& bottleneck) {
     if (bottleneck == QLatin1String("Wait")) return TroubleshooterText::tr("Wait");
     if (bottleneck == QLatin1String("I/O")) return TroubleshooterText::tr("I/O");
     if (bottleneck == QLatin1String("Processing")) return TroubleshooterText::tr("Processing");
+    if (bottleneck == QLatin1String("Wait (Record Locking)"))
+        return TroubleshooterText::tr("Wait (Record Locking)");
+    if (bottleneck == QLatin1String("I/O (Disk)")) return TroubleshooterText::tr("I/O (Disk)");
     return bottleneck;
 }
 

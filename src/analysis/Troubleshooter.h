@@ -188,7 +188,8 @@ CallTotals sumCalls(const EntryView<TopCallStatsEntry>& calls);
 // "Wait" when W ≥ I and W ≥ P, else "I/O" when I ≥ P, else "Processing".
 QString dominantBottleneckOf(std::int64_t wait, std::int64_t io, std::int64_t processing);
 QString dominantBottleneckOf(const CallTotals& totals);
-// "Wait", "I/O" or "Processing" in the user's language, for showing.
+// The bottleneck names above and the spikes' ("Wait (Record Locking)", "I/O (Disk)",
+// "Processing") in the user's language, for showing.
 QString bottleneckDisplayName(const QString& bottleneck);
 
 struct OperationTotal {

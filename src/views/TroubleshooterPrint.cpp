@@ -86,7 +86,7 @@ std::vector<DataTableColumn<HotSpot>> spikePrintColumns() {
                    70.0,
                    ColumnAlignment::trailing},
             Column{TroubleshooterPrintText::tr("Bottleneck"),
-                   [](const HotSpot& h) { return h.bottleneck; },
+                   [](const HotSpot& h) { return bottleneckDisplayName(h.bottleneck); },
                    false,
                    {},
                    90.0}};

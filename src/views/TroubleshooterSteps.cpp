@@ -201,7 +201,8 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
         figure("number", QString::number(spot.entryCount) + TroubleshooterStepText::tr(" intervals"), this));
     figures->addWidget(
         figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
-    figures->addWidget(new BadgeLabel(Badge{spot.bottleneck, bottleneckColor(spot.bottleneck), {}}, this));
+    figures->addWidget(new BadgeLabel(
+        Badge{bottleneckDisplayName(spot.bottleneck), bottleneckColor(spot.bottleneck), {}}, this));
     figures->addStretch(1);
     column->addLayout(figures);
 }
