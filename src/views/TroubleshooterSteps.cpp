@@ -567,6 +567,7 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
         styledLabel(TroubleshooterStepText::tr("Top Clients by Elapsed Time"), TextStyle::headline, this);
     column->addWidget(chartHeading_);
     chart_ = new StackedBarChartView(this);
+    chart_->setFixedHeight(250);
     setChartExportFilename(chart_, QStringLiteral("Troubleshooter Top Clients by Elapsed Time"));
     column->addWidget(chart_);
 
