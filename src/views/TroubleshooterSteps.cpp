@@ -20,7 +20,7 @@
 #include "views/TroubleshooterCharts.h"
 #include "views/TroubleshooterController.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +33,7 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -323,16 +324,25 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     // The list header: sort picker, then the minimum peak.
     auto* header = new QHBoxLayout;
     auto* sortLabel = new QLabel(TroubleshooterStepText::tr("Sort"), this);
-    sortPicker_ = new QComboBox(this);
-    sortPicker_->setMaximumWidth(200);
-    for (SpikeSort s : kAllSpikeSorts)
-        sortPicker_->addItem(displayName(s), static_cast<int>(s));
-    sortLabel->setBuddy(sortPicker_);
-    connect(sortPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        controller_.setSpikeSort(static_cast<SpikeSort>(sortPicker_->itemData(index).toInt()));
-    });
+    // A segmented picker: one checkable button per order, at most 200 wide.
+    sortPicker_ = new QButtonGroup(this);
+    sortPicker_->setExclusive(true);
+    auto* segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    for (SpikeSort s : kAllSpikeSorts) {
+        auto* button = new QToolButton(this);
+        button->setText(displayName(s));
+        button->setCheckable(true);
+        button->setMaximumWidth(100);
+        button->setAccessibleName(TroubleshooterStepText::tr("Sort") + QStringLiteral(": ") + displayName(s));
+        sortPicker_->addButton(button, static_cast<int>(s));
+        segments->addWidget(button);
+    }
+    sortLabel->setBuddy(sortPicker_->buttons().constFirst());
+    connect(sortPicker_, &QButtonGroup::idClicked, this,
+            [this](int id) { controller_.setSpikeSort(static_cast<SpikeSort>(id)); });
     header->addWidget(sortLabel);
-    header->addWidget(sortPicker_);
+    header->addLayout(segments);
     header->addStretch(1);
     auto* peakColumn = new QVBoxLayout;
     minPeakLabel_ = styledLabel({}, TextStyle::caption, this);
@@ -413,7 +423,8 @@ void SpikeStepPage::applySpikeList() {
     }
     {
         const QSignalBlocker blocker(sortPicker_);
-        sortPicker_->setCurrentIndex(sortPicker_->findData(static_cast<int>(controller_.spikeSort())));
+        if (QAbstractButton* current = sortPicker_->button(static_cast<int>(controller_.spikeSort())))
+            current->setChecked(true);
     }
     minPeakLabel_->setText(TroubleshooterStepText::tr("Min peak: ") +
                            durationOf(controller_.spikeMinThreshold()));

@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <functional>
 
-class QComboBox;
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -65,7 +65,7 @@ public:
     ChartView* cacheHitView() const { return cacheHitView_; }
     ChartView* remoteCallsView() const { return remoteCallsView_; }
     QLabel* noStatsNotice() const { return noStats_; }
-    QComboBox* sortPicker() const { return sortPicker_; }
+    QButtonGroup* sortPicker() const { return sortPicker_; }
     QSlider* minPeakSlider() const { return slider_; }
     QLabel* countLabel() const { return countLabel_; }
     QList<SpikeRow*> rows() const;
@@ -87,7 +87,7 @@ private:
     ChartView* cacheHitView_ = nullptr;
     QLabel* remoteCallsFigures_ = nullptr;
     ChartView* remoteCallsView_ = nullptr;
-    QComboBox* sortPicker_ = nullptr;
+    QButtonGroup* sortPicker_ = nullptr;
     QLabel* minPeakLabel_ = nullptr;
     QSlider* slider_ = nullptr;
     QLabel* countLabel_ = nullptr;

@@ -18,6 +18,8 @@
 #include "views/TroubleshooterController.h"
 #include "views/TroubleshooterSteps.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
@@ -185,7 +187,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     EXPECT_EVENTUALLY_EQ(step1->countLabel()->text(), QStringLiteral("1 spikes detected"));
     step1->minPeakSlider()->setValue(0);
     EXPECT_EVENTUALLY_EQ(step1->rows().size(), 2);
-    step1->sortPicker()->setCurrentIndex(1); // by time: latest first
+    step1->sortPicker()->button(static_cast<int>(SpikeSort::byTime))->click(); // latest first
     EXPECT_EQ(step1->rows()[0]->spot().startTime, at(1200));
 
     // A row chooses its spike: the window is widened by five minutes each side.

@@ -1,5 +1,6 @@
 #include "components/charts/TimePlot.h"
 
+#include "components/Palette.h"
 #include "components/charts/BarChart.h"
 
 #include <QFontMetricsF>
@@ -317,13 +318,20 @@ void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, c
     const QRectF box(QPointF(x, top), size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    QColor textColor = color;
     if (capsule) {
+        // The capsule stands on a plate of the chart's background, so its text
+        // stays readable over dense series.
+        const double radius = size.height() / 2;
         painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(context.theme.background, 0.9));
+        painter.drawRoundedRect(box, radius, radius);
         painter.setBrush(withOpacity(color, 0.1));
-        painter.drawRoundedRect(box, size.height() / 2, size.height() / 2);
+        painter.drawRoundedRect(box, radius, radius);
+        textColor = readableOn(color, context.theme.background);
     }
     painter.setFont(font);
-    painter.setPen(color);
+    painter.setPen(textColor);
     painter.drawText(box, Qt::AlignCenter, text);
     painter.restore();
 }
