@@ -47,6 +47,7 @@ StatCard::StatCard(const QString& title, const QString& value, QWidget* parent)
 void StatCard::setTitle(const QString& title) {
     title_ = title;
     updateAccessibility();
+    updateGeometry();
     update();
 }
 
@@ -119,7 +120,14 @@ QSize StatCard::sizeHint() const {
 }
 
 QSize StatCard::minimumSizeHint() const {
-    return {kMinimumCardWidth + 2 * kHalo, contentHeight() + 2 * kHalo};
+    // Wide enough for the whole title beside its symbol, so a grid of cards
+    // wraps to another row before it cuts a title.
+    const ChartContext context = ChartContext::forWidget(this);
+    const QFont caption = context.font(TextStyle::caption);
+    double header = QFontMetricsF(caption).horizontalAdvance(title_);
+    if (!icon_.isEmpty()) header += std::round(QFontMetricsF(caption).height() * 0.95) + kHeaderSpacing;
+    const int width = std::max(kMinimumCardWidth, static_cast<int>(std::ceil(header + 2 * kPadding)) + 1);
+    return {width + 2 * kHalo, contentHeight() + 2 * kHalo};
 }
 
 void StatCard::paintEvent(QPaintEvent*) {

@@ -29,16 +29,28 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
     QSize sizeHint() const override {
-        return {minimum_ * 3 + gap_ * 2, heightForWidth(minimum_ * 3 + gap_ * 2)};
+        const int width = cellMinimum() * 3 + gap_ * 2;
+        return {width, heightForWidth(width)};
     }
-    QSize minimumSize() const override { return {minimum_, heightForWidth(minimum_)}; }
+    QSize minimumSize() const override { return {cellMinimum(), heightForWidth(cellMinimum())}; }
     void setGeometry(const QRect& r) override {
         QLayout::setGeometry(r);
         arrange(r, true);
     }
-    int columns(int width) const { return std::max(1, (width + gap_) / (minimum_ + gap_)); }
+    int columns(int width) const {
+        const int cell = cellMinimum();
+        return std::max(1, (width + gap_) / (cell + gap_));
+    }
 
 private:
+    // At least the set minimum, wider when a card needs it for its title, but
+    // never more than twice the minimum (a longer title is elided).
+    int cellMinimum() const {
+        int cell = minimum_;
+        for (const QLayoutItem* item : items_)
+            cell = std::max(cell, std::min(item->minimumSize().width(), 2 * minimum_));
+        return cell;
+    }
     int arrange(const QRect& r, bool apply) const {
         const int cols = columns(r.width());
         const int cell = std::max(1, (r.width() - gap_ * (cols - 1)) / cols);

@@ -13,6 +13,7 @@
 
 #include <QEnterEvent>
 #include <QImage>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +126,29 @@ TEST(StatCardGrid, ColumnsAtLeast150Wide) {
     EXPECT_EQ(grid.cards().size(), 6);
     grid.clear();
     EXPECT_TRUE(grid.cards().isEmpty());
+}
+
+TEST(StatCardGrid, WrapsToAnotherRowBeforeCuttingATitle) {
+    StatCardGrid grid;
+    grid.addCard(u"Calls"_s, u"phone.arrow.up.right"_s, Qt::blue);
+    StatCard* wide =
+        grid.addCard(u"Dominant Bottleneck of the Hour"_s, u"exclamationmark.triangle"_s, Qt::red);
+    grid.addCard(u"Max"_s, u"arrow.up"_s, Qt::green);
+    ASSERT_GT(wide->minimumSizeHint().width(), StatCard::kMinimumCardWidth + 2 * StatCard::kHalo);
+    for (const int width : {300, 420, 480, 560, 700}) {
+        grid.resize(width, 400);
+        grid.layout()->activate();
+        grid.layout()->setGeometry(grid.rect());
+        for (const StatCard* card : grid.cards())
+            EXPECT_GE(card->width(), card->minimumSizeHint().width())
+                << width << " " << card->title().toStdString();
+    }
+    // A short title keeps the 150-wide columns.
+    grid.clear();
+    for (int i = 0; i < 3; ++i)
+        grid.addCard(new StatCard(QString::number(i), u"0"_s));
+    grid.resize(480, 400);
+    EXPECT_EQ(grid.columnCount(), 3);
 }
 
 TEST(Badge, SeverityAndActionTables) {
