@@ -1,12 +1,15 @@
 // Test entry point for widget tests: a QApplication on the offscreen platform
 // unless the caller chose another one.
+#include "support/FreshSettings.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Settings written by one test process (the chosen model, connections,
-    // prompts) never reach another: each process gets its own config folder.
+    // prompts) never reach another: each process gets its own config folder,
+    // and each case a fresh one below.
     QTemporaryDir config;
     if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,5 +17,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("QuorvaneTests"));
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
     ::testing::InitGoogleTest(&argc, argv);
+    quorvane::test::startEveryCaseWithFreshSettings();
     return RUN_ALL_TESTS();
 }
