@@ -1,0 +1,25 @@
+# Sources used by the tools and by the tests alike, compiled once per build
+# into small static libraries (a static library links only the objects a
+# program uses). Included from tools/ and tests/, whichever comes first.
+include_guard(GLOBAL)
+
+# The JSON forms logdump and ddrdump print and the tests compare against.
+add_library(quorvane_dump_json STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/logdump/EntryJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/logdump/AnomalyJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ddrdump/DDRJson.cpp)
+target_include_directories(quorvane_dump_json PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(quorvane_dump_json PUBLIC quorvane_core PRIVATE quorvane_options)
+
+# serverdump's JSON form of an Admin API snapshot.
+add_library(quorvane_snapshot_json STATIC ${CMAKE_CURRENT_LIST_DIR}/serverdump/SnapshotJson.cpp)
+target_include_directories(quorvane_snapshot_json PUBLIC ${CMAKE_CURRENT_LIST_DIR}/serverdump)
+target_link_libraries(quorvane_snapshot_json PUBLIC quorvane_server quorvane_dump_json PRIVATE quorvane_options)
+
+# A scripted HTTP server on 127.0.0.1 and the model emulator built on it.
+add_library(quorvane_loopback_http STATIC
+  ${PROJECT_SOURCE_DIR}/tests/support/LocalHttpServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/llm-emulator/ModelEmulator.cpp)
+target_include_directories(quorvane_loopback_http PUBLIC
+  ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR}/llm-emulator)
+target_link_libraries(quorvane_loopback_http PUBLIC Qt6::Network PRIVATE quorvane_options)
