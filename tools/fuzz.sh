@@ -4,16 +4,17 @@
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   echo "usage: bash tools/fuzz.sh [SECONDS]"
-  echo "Builds the libFuzzer targets with clang (in build/fuzz) and runs each for SECONDS (default 5)"
-  echo "with a fixed seed; a crash, a hang or a sanitizer report fails the run."
+  echo "Builds the libFuzzer targets with clang (in build/asan-ubsan, beside the sanitizer tests) and runs"
+  echo "each for SECONDS (default 5) with a fixed seed; a crash, a hang or a sanitizer report fails the run."
   exit 0
 fi
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
-build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVANE_FUZZ=ON -DQUORVANE_APP=OFF -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz
+# The sanitizer build holds the fuzz targets too: the core is compiled once,
+# with coverage instrumentation, for both its tests and the fuzzers.
+build=build/asan-ubsan
+cmake --preset asan-ubsan >/dev/null
+cmake --build --preset asan-ubsan -j "$(nproc)" --target fuzz
 shopt -s nullglob
 ran=0
 for target in "$build"/fuzz/fuzz_*; do

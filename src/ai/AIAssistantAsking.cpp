@@ -119,7 +119,7 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     });
     connect(stream, &ChatStream::finished, this, [throttle, finishWith] { finishWith(throttle->text()); });
     // A failed answer is dropped: only the error is kept.
-    connect(stream, &ChatStream::failed, this, [this, finishWith](const LLMProviderError& error) {
+    connect(stream, &ChatStream::failed, this, [finishWith](const LLMProviderError& error) {
         finishWith(tr("Error: %1").arg(error.errorDescription()));
     });
 }

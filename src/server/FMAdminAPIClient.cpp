@@ -210,7 +210,7 @@ void FMAdminAPIClient::send(QNetworkRequest request, const QByteArray& verb, con
                 state->untrusted = std::move(certificate);
             });
 
-    connect(reply, &QNetworkReply::finished, this, [this, reply, state, url, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [reply, state, url, done = std::move(done)] {
         reply->deleteLater();
         if (state->timedOut)
             return done(std::nullopt,

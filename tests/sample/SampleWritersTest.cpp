@@ -6,7 +6,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace quorvane {
@@ -433,17 +432,20 @@ TEST(StatsSampleWriters, WindowCoveringTheRangeMakesEveryLineASpikeAndNoneMakesN
     SessionFixture fixture(13);
     SampleSession s = fixture.session;
     s.spikeWindows = {{s.startDate - 3600, s.endDate - s.startDate + 7200}};
-    for (const std::string& line : generateStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    // The lines after the header.
+    const auto body = [](SampleLines lines) {
+        if (!lines.empty()) lines.erase(lines.begin());
+        return lines;
+    };
+    for (const std::string& line : body(generateStatsSampleLines(50, s, fixture.random())))
         EXPECT_GE(number(tabFields(line)[14]), 15000);
-    for (const std::string& line :
-         generateClientStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    for (const std::string& line : body(generateClientStatsSampleLines(50, s, fixture.random())))
         EXPECT_GE(number(tabFields(line)[4]), 1);
 
     s.spikeWindows.clear();
-    for (const std::string& line : generateStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    for (const std::string& line : body(generateStatsSampleLines(50, s, fixture.random())))
         EXPECT_LE(number(tabFields(line)[14]), 1500);
-    for (const std::string& line :
-         generateTopCallStatsSampleLines(50, s, fixture.random()) | std::views::drop(1))
+    for (const std::string& line : body(generateTopCallStatsSampleLines(50, s, fixture.random())))
         EXPECT_LE(number(tabFields(line)[3]), 500);
 }
 
