@@ -223,9 +223,10 @@ TEST_F(KeychainHelperTest, ErrorsReachTheCallerWhenTheKeychainIsUnreachable) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=/nonexistent/quorvane-test/bus"));
     environment.insert(QString::fromLatin1(kUnreachableChildVariable), key);
-    for (const char* desktop :
-         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION"})
-        environment.remove(QString::fromLatin1(desktop));
+    // No desktop session, and the whole filter rather than this process's shard of the cases.
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "KDE_SESSION_VERSION", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"})
+        environment.remove(QString::fromLatin1(name));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
