@@ -15,11 +15,9 @@ seconds=${1:-5}
 build=build/asan-ubsan
 cmake --preset asan-ubsan >/dev/null
 cmake --build --preset asan-ubsan -j "$(nproc)" --target fuzz
-shopt -s nullglob
-ran=0
-for target in "$build"/fuzz/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
-  ran=$((ran + 1))
+# One target per core at a time; the first failure is printed and fails the run.
+fuzz_one() {
+  local target=$1 name corpus
   name=$(basename "$target")
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
@@ -29,7 +27,18 @@ for target in "$build"/fuzz/fuzz_*; do
     -print_final_stats=0 "$corpus" >"$build/$name.log" 2>&1 || {
       tail -n 60 "$build/$name.log"
       echo "fuzz target $name failed"
-      exit 1
+      return 1
     }
+}
+export -f fuzz_one
+export build seconds
+shopt -s nullglob
+targets=()
+for target in "$build"/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] && targets+=("$target")
 done
-echo "fuzzed $ran targets"
+if [ "${#targets[@]}" -gt 0 ]; then
+  # xargs exits non-zero when any run failed (255 stops it at once).
+  printf '%s\0' "${targets[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c 'fuzz_one "$1" || exit 255' _
+fi
+echo "fuzzed ${#targets[@]} targets"
