@@ -1739,7 +1739,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Top Call Stats — die Spalte Target löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
+        <translation>Top Call Stats — die Spalte „Ziel“ löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2184,7 +2184,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address, Account Name und Database. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP, Konto und Datenbank. Die Spalte „Error“ zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address und Account Name; eine Spalte Database gibt es nicht. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP und Konto; eine Spalte „Datenbank“ gibt es nicht. Die Spalte „Error“ zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Severity, Component, Category, Error Code, IP Address und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad, Komponente, Kategorie, Fehlercode, IP und Meldung. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # und der Schritttext. Error Description erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, FM-Fehler, Fehlerbeschreibung, Anzahl, Zeitplan / Auslöser, Datenbank, Script, Schritt-Nr. und Schritt mit dem Text des Schritts. „Fehlerbeschreibung“ erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2482,7 +2482,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, File, Account, Script, Step, Step #, Error (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Session und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Datei, Konto, Script, Schritt, Schritt-Nr., Fehler (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Sitzung und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2672,7 +2672,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Serverzeitpläne — eine Übersichtstabelle mit Läufen, Script-Fehlern, Zeitüberschreitungen und Abbrüchen je Zeitplan sowie dem letzten Lauf, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte Aktiviert den aktuellen Zustand jedes Zeitplans.</translation>
+        <translation>Serverzeitpläne — eine Übersichtstabelle, die je Zeitplan die Zahlen „Läufe“, „Script-Fehler“, „Timeouts“ und „Abgebrochen“ sowie „Letzter Lauf“ zeigt, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte „Aktiviert“ den aktuellen Zustand jedes Zeitplans.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2687,7 +2687,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Severity (ein farbiges Abzeichen), Event ID, Category, Server und Description. Sie können sie sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad (ein farbiges Abzeichen), Ereignis-ID, Kategorie, Server und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2742,7 +2742,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Bei Verbindung mit einem laufenden Server erscheinen weitere Spalten: Status (ein farbiger Punkt), die aktuelle Zahl der Clients und die Dateigröße.</translation>
+        <translation>Bei Verbindung mit einem laufenden Server erscheinen weitere Spalten: Status (ein farbiger Punkt), Clients (die aktuelle Zahl der Clients) und Größe (die Dateigröße).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2782,12 +2782,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>Die Spalte Last Version zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
+        <translation>Die Spalte „Letzte Version“ zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten Duration und Open DBs erscheinen.</translation>
+        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten „Dauer“ und „Offene DBs“ erscheinen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2812,7 +2812,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Action (ein farbiges Abzeichen), Client, Type, Database, Account, IP und Description. Sie können sie sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Aktion (ein farbiges Abzeichen), Client, Typ, Datenbank, Konto, IP und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3107,12 +3107,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Vorgang, Ziel, Elapsed, Warten, E/A, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Calls und Total Elapsed. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte File Size und eine Spalte mit dem Verschlüsselungsstatus.</translation>
+        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte „Dateigröße“ und eine Spalte „Verschlüsselt“ mit dem Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Aufrufe, Elapsed, Max. Zeit, Warten, E/A, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm Remote-Aufrufe klicken. Ihre Spalten sind Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm „Remote-Aufrufe“ klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3287,7 +3287,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3547,7 +3547,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen; Bytezahlen werden in gut lesbaren Einheiten angezeigt. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Schweregrad, Client-IP, Konto, Modul (XML/JSON), FM-Fehler, Bytes und Meldung. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen; Bytezahlen werden in gut lesbaren Einheiten angezeigt. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1739,7 +1739,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Chiamate principali — la colonna Destinazione risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
+        <translation>Chiamate principali — la colonna &quot;Destinazione&quot; risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2184,7 +2184,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP, Nome account e Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP, Account e Database. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP e Nome account; non c&apos;è una colonna Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP e Account; non c&apos;è una colonna &quot;Database&quot;. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, Indirizzo IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma/Attivazione, Database, Script, N. istruzione e il testo dell&apos;istruzione. Descrizione errore spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma / attivazione, Database, Script, N. istruzione e Istruzione con il testo dell&apos;istruzione. &quot;Descrizione errore&quot; spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2672,7 +2672,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Programmi del server — una tabella di riepilogo con, per ogni programma, il numero di esecuzioni, errori di script, timeout e interruzioni e l&apos;ultima esecuzione, come risulta dai log caricati. Le esecuzioni sono contate dagli eventi del server stesso che segnalano l&apos;esecuzione di un programma, quindi sono inclusi anche i programmi che non eseguono script, come i backup. Durante la connessione al server, una colonna Attivato mostra lo stato attuale di ogni programma.</translation>
+        <translation>Programmi del server — una tabella di riepilogo con, per ogni programma, i conteggi &quot;Esecuzioni&quot;, &quot;Errori script&quot;, &quot;Timeout&quot; e &quot;Interrotti&quot; e l&apos;&quot;Ultima esecuzione&quot;, come risulta dai log caricati. Le esecuzioni sono contate dagli eventi del server stesso che segnalano l&apos;esecuzione di un programma, quindi sono inclusi anche i programmi che non eseguono script, come i backup. Durante la connessione al server, una colonna &quot;Attivato&quot; mostra lo stato attuale di ogni programma.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2742,7 +2742,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Durante la connessione a un server attivo compaiono altre colonne: Stato (un punto colorato), il numero attuale di client e la dimensione del file.</translation>
+        <translation>Durante la connessione a un server attivo compaiono altre colonne: Stato (un punto colorato), Client (il numero attuale di client) e Dimensione (la dimensione del file).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2782,12 +2782,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>La colonna Ultima versione mostra la versione di FileMaker Pro più recente con cui ogni utente si è connesso, il che aiuta a trovare client con versioni obsolete.</translation>
+        <translation>La colonna &quot;Ultima versione&quot; mostra la versione di FileMaker Pro più recente con cui ogni utente si è connesso, il che aiuta a trovare client con versioni obsolete.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Durante la connessione a un server attivo, un punto verde segna gli utenti connessi ora, e compaiono le colonne Durata e DB aperti.</translation>
+        <translation>Durante la connessione a un server attivo, un punto verde segna gli utenti connessi ora, e compaiono le colonne &quot;Durata&quot; e &quot;DB aperti&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3107,12 +3107,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Trascorso, Attesa, I/O, Rete in, Rete out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Elapsed, Attesa, I/O, Net In, Net Out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna Dimensione file e una colonna con lo stato di crittografia.</translation>
+        <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna &quot;Dimensione file&quot; e una colonna &quot;Crittografato&quot; con lo stato di crittografia.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervalli, Chiamate, Trascorso, Max trascorso, Attesa, I/O, Byte in e Byte out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
+        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervals, Chiamate, Elapsed, Max trascorso, Attesa, I/O, Bytes In e Bytes Out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico Chiamate remote. Le sue colonne sono Timestamp, Client, Chiamate, Trascorso, Attesa, I/O, Rete in e Rete out, e puoi esportarla in CSV.</translation>
+        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono Timestamp, Client, Chiamate, Elapsed, Attesa, I/O, Net In e Net Out, e puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3287,7 +3287,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DB, Cache %, Chiamate/s, RCIP, Trascorso/chiamata, Attesa/chiamata, I/O/chiamata, Rete in, Rete out, Lettura disco e Scrittura disco. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read e Disk Write. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
