@@ -2169,17 +2169,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Aufschlüsselung nach IP-Adresse — Requests, Errors, Accounts, Databases und HTTP Methods je IP. Klicken Sie auf eine Zeile, um die Haupttabelle auf diese IP zu filtern.</translation>
+        <translation>Aufschlüsselung nach IP-Adresse — Anfragen, Fehler, Konten, Datenbanken und Methoden (HTTP-Methoden) je IP-Adresse. Klicken Sie auf eine Zeile, um die Haupttabelle auf diese IP zu filtern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Konto — Requests, Errors, IPs, Databases und Methods je Konto. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Konto — Anfragen, Fehler, IP-Adressen, Datenbanken und Methoden je Konto. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Datenbank — Requests, Errors, IPs, Accounts und Methods je Datenbank. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Datenbank — Anfragen, Fehler, IP-Adressen, Konten und Methoden je Datenbank. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Eine Aufschlüsselung je Datenbank mit Opens, Unique Users und Last Accessed, neben dem Kreisdiagramm Client-Typen.</translation>
+        <translation>Eine Aufschlüsselung je Datenbank mit den Spalten Öffnungen, Eindeutige Benutzer und Letzter Zugriff, neben dem Kreisdiagramm „Client-Typen“.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Eine Tabelle mit einer Zeile je Benutzer (Client) mit Connections, DB Opens, Unique DBs, der Zahl verweigerter Zugriffe (rot, wenn nicht null), Last Version, First Seen und Last Seen.</translation>
+        <translation>Eine Tabelle mit einer Zeile je Benutzer (Client) und den Spalten Verbindungen, DB-Öffnungen, Eindeutige DBs, Verweigert (rot, wenn nicht null), Letzte Version, Zuerst gesehen und Zuletzt gesehen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3537,12 +3537,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach IP-Adresse — je IP-Adresse die Requests, die Zahl schwerer Fehler (Severe), die Accounts und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach IP-Adresse — je IP-Adresse Anfragen, Fehler (die Zahl schwerer Fehler), Konten und Module. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Konto — je Konto die Requests, die Zahl schwerer Fehler (Severe), die IPs und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Konto — je Konto Anfragen, Fehler (die Zahl schwerer Fehler), IP-Adressen und Module. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>

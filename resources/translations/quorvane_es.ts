@@ -2169,17 +2169,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Desglose por dirección IP: solicitudes, errores, cuentas, bases de datos y métodos HTTP por IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
+        <translation>Desglose por dirección IP: Solicitudes, Errores, Cuentas, Bases de datos y Métodos (métodos HTTP) por dirección IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Desglose por cuenta: solicitudes, errores, IP, bases de datos y métodos por cuenta. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por cuenta: Solicitudes, Errores, Direcciones IP, Bases de datos y Métodos por cuenta. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Desglose por base de datos: solicitudes, errores, IP, cuentas y métodos por base de datos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por base de datos: Solicitudes, Errores, Direcciones IP, Cuentas y Métodos por base de datos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un desglose por base de datos con aperturas, usuarios únicos y último acceso, junto al gráfico circular Tipos de cliente.</translation>
+        <translation>Un desglose por base de datos con las columnas Aperturas, Usuarios únicos y Último acceso, junto al gráfico circular &quot;Tipos de cliente&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Una tabla con una fila por usuario (cliente) que muestra conexiones, aperturas de BD, BD únicas, el número de denegados (en rojo si no es cero), última versión, primera vez visto y última vez visto.</translation>
+        <translation>Una tabla con una fila por usuario (cliente) y las columnas Conexiones, Aperturas de BD, BD únicas, Denegados (en rojo si no es cero), Última versión, Primera vez y Última vez.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3537,12 +3537,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Desglose por dirección IP: por cada dirección IP, las solicitudes, el número de errores graves, las cuentas y los módulos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por dirección IP: por cada dirección IP, las columnas Solicitudes, Errores (el número de errores graves), Cuentas y Módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Desglose por cuenta: por cada cuenta, las solicitudes, el número de errores graves, las IP y los módulos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por cuenta: por cada cuenta, las columnas Solicitudes, Errores (el número de errores graves), Direcciones IP y Módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2169,17 +2169,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Détail par adresse IP — requêtes, erreurs, comptes, bases de données et méthodes HTTP par IP. Cliquez sur une ligne pour filtrer le tableau principal sur cette IP.</translation>
+        <translation>Répartition par adresse IP — Requêtes, Erreurs, Comptes, Bases de données et Méthodes (méthodes HTTP) par adresse IP. Cliquez sur une ligne pour filtrer le tableau principal sur cette IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Détail par compte — requêtes, erreurs, IP, bases de données et méthodes par compte. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par compte — Requêtes, Erreurs, Adresses IP, Bases de données et Méthodes par compte. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Détail par base de données — requêtes, erreurs, IP, comptes et méthodes par base de données. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par base de données — Requêtes, Erreurs, Adresses IP, Comptes et Méthodes par base de données. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un détail par base de données avec Ouvertures, Utilisateurs uniques et Dernier accès, affiché à côté du graphique circulaire Types de clients.</translation>
+        <translation>Un détail par base de données avec les colonnes Ouvertures, Utilisateurs uniques et Dernier accès, affiché à côté du graphique circulaire «&#xa0;Types de clients&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Un tableau avec une ligne par utilisateur (client) indiquant Connexions, Ouvertures de BD, BD uniques, le nombre de refus (en rouge s’il n’est pas nul), Dernière version, Première et Dernière apparition.</translation>
+        <translation>Un tableau avec une ligne par utilisateur (client) et les colonnes Connexions, Ouvertures BD, BD uniques, Refusés (en rouge s’il n’est pas nul), Dernière version, Première apparition et Dernière apparition.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3537,12 +3537,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Détail par adresse IP — pour chaque adresse IP, les requêtes, le nombre d’erreurs graves, les comptes et les modules. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par adresse IP — pour chaque adresse IP, les colonnes Requêtes, Erreurs (le nombre d’erreurs graves), Comptes et Modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Détail par compte — pour chaque compte, les requêtes, le nombre d’erreurs graves, les IP et les modules. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par compte — pour chaque compte, les colonnes Requêtes, Erreurs (le nombre d’erreurs graves), Adresses IP et Modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2169,17 +2169,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Dettaglio per indirizzo IP — Richieste, Errori, Account, Database e Metodi HTTP per IP. Fai clic su una riga per filtrare la tabella principale su quell&apos;IP.</translation>
+        <translation>Dettaglio per indirizzo IP — Richieste, Errori, Account, Database e Metodi (metodi HTTP) per indirizzo IP. Fai clic su una riga per filtrare la tabella principale su quell&apos;IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Dettaglio per account — Richieste, Errori, IP, Database e Metodi per account. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per account — Richieste, Errori, Indirizzi IP, Database e Metodi per account. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Dettaglio per database — Richieste, Errori, IP, Account e Metodi per database. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per database — Richieste, Errori, Indirizzi IP, Account e Metodi per database. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un dettaglio per database con Aperture, Utenti univoci e Ultimo accesso, mostrato accanto al grafico a torta Tipi di client.</translation>
+        <translation>Un dettaglio per database con le colonne Aperture, Utenti univoci e Ultimo accesso, mostrato accanto al grafico a torta &quot;Tipi di client&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Una tabella con una riga per utente (client) che mostra Connessioni, Aperture DB, DB univoci, il numero di accessi negati (in rosso quando non è zero), Ultima versione, Prima visita e Ultima visita.</translation>
+        <translation>Una tabella con una riga per utente (client) e le colonne Connessioni, Aperture DB, DB univoci, Negati (in rosso quando non è zero), Ultima versione, Prima visita e Ultima visita.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3537,12 +3537,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Dettaglio per indirizzo IP — per ogni indirizzo IP le Richieste, il numero di errori gravi, gli Account e i Moduli. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per indirizzo IP — per ogni indirizzo IP le colonne Richieste, Errori (il numero di errori gravi), Account e Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Dettaglio per account — per ogni account le Richieste, il numero di errori gravi, gli IP e i Moduli. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per account — per ogni account le colonne Richieste, Errori (il numero di errori gravi), Indirizzi IP e Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2169,17 +2169,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>IP アドレスの内訳 — IP ごとの要求、エラー、アカウント、データベース、HTTP メソッド。行をクリックすると、メインの表をその IP で絞り込みます。</translation>
+        <translation>IP アドレス別の内訳 — IP アドレスごとの要求、エラー、アカウント、データベース、メソッド (HTTP メソッド)。行をクリックすると、メインの表をその IP で絞り込みます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>アカウントの内訳 — アカウントごとの要求、エラー、IP、データベース、メソッド。行をクリックすると絞り込みます。</translation>
+        <translation>アカウント別の内訳 — アカウントごとの要求、エラー、IP アドレス、データベース、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>データベースの内訳 — データベースごとの要求、エラー、IP、アカウント、メソッド。行をクリックすると絞り込みます。</translation>
+        <translation>データベース別の内訳 — データベースごとの要求、エラー、IP アドレス、アカウント、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>データベースごとのオープン数、ユニークユーザ、最終アクセスの内訳で、「クライアントの種類」の円グラフと並べて表示されます。</translation>
+        <translation>データベースごとのオープン、ユニークユーザ、最終アクセスの内訳で、「クライアントの種類」の円グラフと並べて表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>ユーザ (クライアント) ごとに 1 行の表で、接続、DB オープン、ユニーク DB、拒否の件数 (0 でない場合は赤)、最終バージョン、初回確認、最終確認を表示します。</translation>
+        <translation>ユーザ (クライアント) ごとに 1 行の表で、接続、DB オープン、ユニーク DB、拒否 (0 でない場合は赤)、最終バージョン、初回確認、最終確認の列があります。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3537,12 +3537,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>IP アドレスの内訳 — IP アドレスごとの要求、重大件数、アカウント、モジュール。行をクリックすると絞り込みます。</translation>
+        <translation>IP アドレス別の内訳 — IP アドレスごとの要求、エラー (重大なエントリの件数)、アカウント、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>アカウントの内訳 — アカウントごとの要求、重大件数、IP、モジュール。行をクリックすると絞り込みます。</translation>
+        <translation>アカウント別の内訳 — アカウントごとの要求、エラー (重大なエントリの件数)、IP アドレス、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
