@@ -1289,7 +1289,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Die Schaltfläche &quot;Schwellenwerte anpassen&quot; in der Schrittleiste öffnet das Feld Erkennungsschwellen, in dem Sie die Empfindlichkeit je Protokolltyp einstellen können:</translation>
+        <translation>Die Schaltfläche &quot;Schwellenwerte anpassen&quot; in der Schrittleiste öffnet das Feld &quot;Erkennungsschwellen&quot;, in dem Sie die Empfindlichkeit je Protokolltyp einstellen können:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1314,17 +1314,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — der Schwellenwert für langsame Aufrufe und der Mindestprozentsatz.</translation>
+        <translation>Top-Aufrufstatistik — der Schwellenwert für langsame Aufrufe und der Mindestprozentsatz.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — der Sigma-Faktor für Ausreißer.</translation>
+        <translation>Client-Statistik — der Sigma-Faktor für Ausreißer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>API-Fehler — die Mindestfehlerquote in Prozent.</translation>
+        <translation>Data API- / OData- / WPE-Fehler — die Mindestfehlerquote in Prozent.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,12 +1739,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Top Call Stats — die Spalte „Ziel“ löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
+        <translation>Top-Aufrufstatistik — die Spalte &quot;Ziel&quot; löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Top Call Stats, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
+        <translation>Top-Aufrufstatistik, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1946,12 +1946,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>Dieselben Client-Namen in Client Stats und in Top Call Stats erscheinen.</translation>
+        <translation>Dieselben Client-Namen in der Client-Statistik und in der Top-Aufrufstatistik erscheinen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>Leistungsspitzen in Server Stats passende Aktivität in Client Stats und in Top Call Stats haben.</translation>
+        <translation>Leistungsspitzen in der Serverstatistik passende Aktivität in der Client-Statistik und in der Top-Aufrufstatistik haben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2184,7 +2184,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP, Konto und Datenbank. Die Spalte „Error“ zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP, Konto und Datenbank. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP und Konto; eine Spalte „Datenbank“ gibt es nicht. Die Spalte „Error“ zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP und Konto; eine Spalte &quot;Datenbank&quot; gibt es nicht. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2417,7 +2417,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, FM-Fehler, Fehlerbeschreibung, Anzahl, Zeitplan / Auslöser, Datenbank, Script, Schritt-Nr. und Schritt mit dem Text des Schritts. „Fehlerbeschreibung“ erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, FM-Fehler, Fehlerbeschreibung, Anzahl, Zeitplan / Auslöser, Datenbank, Script, Schritt-Nr. und Schritt mit dem Text des Schritts. &quot;Fehlerbeschreibung&quot; erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2582,7 +2582,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Top Call Stats: die Größen der Datenbankdateien und ihr Verschlüsselungsstatus.</translation>
+        <translation>Top-Aufrufstatistik: die Größen der Datenbankdateien und ihr Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2592,7 +2592,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation>Server Stats: die Cachegröße und die Höchstzahl an Verbindungen als Bezugslinien.</translation>
+        <translation>Serverstatistik: die Cachegröße und die Höchstzahl an Verbindungen als Bezugslinien.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2642,7 +2642,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Vier Karten oben zeigen Einträge gesamt, Fehler, Warnungen und Serverneustarts für den aktuellen Datumsbereich.</translation>
+        <translation>Vier Karten oben zeigen Einträge gesamt, Fehler, Warnungen und Neustarts für den aktuellen Datumsbereich.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Serverzeitpläne — eine Übersichtstabelle, die je Zeitplan die Zahlen „Läufe“, „Script-Fehler“, „Timeouts“ und „Abgebrochen“ sowie „Letzter Lauf“ zeigt, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte „Aktiviert“ den aktuellen Zustand jedes Zeitplans.</translation>
+        <translation>Serverzeitpläne — eine Übersichtstabelle, die je Zeitplan die Zahlen &quot;Läufe&quot;, &quot;Script-Fehler&quot;, &quot;Timeouts&quot; und &quot;Abgebrochen&quot; sowie &quot;Letzter Lauf&quot; zeigt, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte &quot;Aktiviert&quot; den aktuellen Zustand jedes Zeitplans.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2732,7 +2732,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Eine Aufschlüsselung je Datenbank mit den Spalten Öffnungen, Eindeutige Benutzer und Letzter Zugriff, neben dem Kreisdiagramm „Client-Typen“.</translation>
+        <translation>Eine Aufschlüsselung je Datenbank mit den Spalten Öffnungen, Eindeutige Benutzer und Letzter Zugriff, neben dem Kreisdiagramm &quot;Client-Typen&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2782,12 +2782,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>Die Spalte „Letzte Version“ zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
+        <translation>Die Spalte &quot;Letzte Version&quot; zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten „Dauer“ und „Offene DBs“ erscheinen.</translation>
+        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten &quot;Dauer&quot; und &quot;Offene DBs&quot; erscheinen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3062,7 +3062,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation>Häufigste Vorgänge — ein waagrechtes Balkendiagramm der 10 häufigsten Vorgänge mit einer Segmentauswahl, die zwischen Aufrufen (Anzahl), verstrichener Zeit, Warten und E/A wechselt; die Balkenfarbe ändert sich mit der gewählten Kennzahl.</translation>
+        <translation>Häufigste Vorgänge — ein waagrechtes Balkendiagramm der 10 häufigsten Vorgänge mit einer Segmentauswahl, die zwischen Aufrufe (Anzahl), Verstrichene Zeit, Warten und E/A wechselt; die Balkenfarbe ändert sich mit der gewählten Kennzahl.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3112,7 +3112,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte „Dateigröße“ und eine Spalte „Verschlüsselt“ mit dem Verschlüsselungsstatus.</translation>
+        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte &quot;Dateigröße&quot; und eine Spalte &quot;Verschlüsselt&quot; mit dem Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3192,7 +3192,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm „Remote-Aufrufe“ klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer %, Min. Cache-Treffer % (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
+        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer, Min. Cache-Treffer (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3477,7 +3477,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Diagnosemodus (unbekannte Zeilen)</translation>
+        <translation>Diagnosemodus (Unbekannte Zeilen)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>

@@ -1289,7 +1289,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel Umbrales de detección, donde puede ajustar la sensibilidad por tipo de registro:</translation>
+        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel &quot;Umbrales de detección&quot;, donde puede ajustar la sensibilidad por tipo de registro:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1314,7 +1314,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Estadísticas de llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
+        <translation>Estadísticas de llamadas: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1324,7 +1324,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Errores de API: la tasa de error mínima en porcentaje.</translation>
+        <translation>Errores de Data API / OData / WPE: la tasa de error mínima en porcentaje.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2642,7 +2642,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios del servidor para el intervalo de fechas actual.</translation>
+        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios para el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3237,7 +3237,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Seis tarjetas: Máx. BD abiertas (el pico), Máx. clientes (el pico), Máx. llamadas/s, Aciertos caché med. %, Aciertos caché mín. % (la peor caída) e Intervalos (el número de puntos de datos).</translation>
+        <translation>Seis tarjetas: Máx. BD abiertas (el pico), Máx. clientes (el pico), Máx. llamadas/s, Aciertos caché med., Aciertos caché mín. (la peor caída) e Intervalos (el número de puntos de datos).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3477,7 +3477,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Modo de diagnóstico (líneas no reconocidas)</translation>
+        <translation>Modo de diagnóstico (Líneas no reconocidas)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3582,12 +3582,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Verde (Cargado): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
+        <translation>Verde (&quot;Cargados&quot;): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>Rojo (Archivo que falta): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
+        <translation>Rojo (&quot;Archivo ausente&quot;): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
     </message>
     <message>
         <location line="+3"/>

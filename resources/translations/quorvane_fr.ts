@@ -1289,37 +1289,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Le bouton «&#xa0;Réglage des seuils&#xa0;» de la barre d’étapes ouvre le panneau Seuils de détection, où vous pouvez régler la sensibilité par type de journal&#xa0;:</translation>
+        <translation>Le bouton «&#xa0;Réglage des seuils&#xa0;» de la barre d’étapes ouvre le panneau «&#xa0;Seuils de détection&#xa0;», où vous pouvez régler la sensibilité par type de journal&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation>Script Events — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
+        <translation>Événements de script — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation>Event Log — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
+        <translation>Journal des événements — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation>Access Log — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
+        <translation>Journal d’accès — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation>Stats — le multiplicateur sigma et le niveau d’avertissement du taux d’accès au cache.</translation>
+        <translation>Statistiques serveur — le multiplicateur sigma et le niveau d’avertissement du taux d’accès au cache.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — le seuil d’appel lent et le pourcentage minimal.</translation>
+        <translation>Appels principaux — le seuil d’appel lent et le pourcentage minimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — le multiplicateur sigma des clients atypiques.</translation>
+        <translation>Statistiques clients — le multiplicateur sigma des clients atypiques.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1354,7 +1354,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation>Étape 1&#xa0;: incidents détectés</translation>
+        <translation>Étape 1&#xa0;: Incidents détectés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2642,7 +2642,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Quatre cartes en haut affichent Total des entrées, Erreurs, Avertissements et Redémarrages du serveur pour la plage de dates en cours.</translation>
+        <translation>Quatre cartes en haut affichent Total des entrées, Erreurs, Avertissements et Redémarrages pour la plage de dates en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3022,7 +3022,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation>Six cartes&#xa0;: Total des appels, Temps écoulé moy., Temps écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
+        <translation>Six cartes&#xa0;: Total des appels, Écoulé moy., Écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3237,7 +3237,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Six cartes&#xa0;: Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy. %, Accès cache min. % (le pire creux) et Intervalles (le nombre de points de données).</translation>
+        <translation>Six cartes&#xa0;: Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy., Accès cache min. (le pire creux) et Intervalles (le nombre de points de données).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3477,7 +3477,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Mode diagnostic (lignes non reconnues)</translation>
+        <translation>Mode diagnostic (Lignes non reconnues)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3582,7 +3582,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Vert (Chargé) — le programme a été importé correctement&#xa0;; la carte indique son nom et son type.</translation>
+        <translation>Vert («&#xa0;Chargés&#xa0;») — le programme a été importé correctement&#xa0;; la carte indique son nom et son type.</translation>
     </message>
     <message>
         <location line="+3"/>

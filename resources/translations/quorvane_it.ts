@@ -1289,7 +1289,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Il pulsante &quot;Regola soglie&quot; nella barra dei passaggi apre il pannello Soglie di rilevamento, dove puoi regolare la sensibilità per tipo di log:</translation>
+        <translation>Il pulsante &quot;Regola soglie&quot; nella barra dei passaggi apre il pannello &quot;Soglie di rilevamento&quot;, dove puoi regolare la sensibilità per tipo di log:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1324,7 +1324,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Errori API — il tasso di errore minimo in percentuale.</translation>
+        <translation>Errori Data API / OData / WPE — il tasso di errore minimo in percentuale.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1354,7 +1354,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation>Passaggio 1: incidenti rilevati</translation>
+        <translation>Passaggio 1: Incidenti rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2642,7 +2642,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Quattro schede in alto mostrano Voci totali, Errori, Avvisi e Riavvii server per l&apos;intervallo di date corrente.</translation>
+        <translation>Quattro schede in alto mostrano Voci totali, Errori, Avvisi e Riavvii per l&apos;intervallo di date corrente.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3237,7 +3237,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Sei schede: Max database aperti (il picco), Max client (il picco), Max chiamate/s, Media riscontri cache %, Min riscontri cache % (il calo peggiore) e Intervalli (il numero di punti dati).</translation>
+        <translation>Sei schede: Max database aperti (il picco), Max client (il picco), Max chiamate/s, Media riscontri cache, Min riscontri cache (il calo peggiore) e Intervalli (il numero di punti dati).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3477,7 +3477,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Modalità diagnostica (righe sconosciute)</translation>
+        <translation>Modalità diagnostica (Righe sconosciute)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3582,7 +3582,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Verde (Caricato) — il programma è stato importato correttamente; la scheda mostra nome e tipo del programma.</translation>
+        <translation>Verde (&quot;Caricati&quot;) — il programma è stato importato correttamente; la scheda mostra nome e tipo del programma.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1294,7 +1294,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation>Script Events — 5 分間の時間枠あたりの最小エラー数。</translation>
+        <translation>スクリプトイベント — 5 分間の時間枠あたりの最小エラー数。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1309,22 +1309,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation>Stats — シグマの倍率とキャッシュヒット率の警告レベル。</translation>
+        <translation>サーバーの使用状況 — シグマの倍率とキャッシュヒット率の警告レベル。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — 低速な呼び出しのしきい値と最小の割合。</translation>
+        <translation>最長呼び出し — 低速な呼び出しのしきい値と最小の割合。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — 外れ値のシグマの倍率。</translation>
+        <translation>クライアントの使用状況 — 外れ値のシグマの倍率。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>API エラー — 最小エラー率 (パーセント)。</translation>
+        <translation>Data API / OData / WPE エラー — 最小エラー率 (パーセント)。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2642,7 +2642,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>上部の 4 枚のカードには、現在の日付範囲の総エントリ数、エラー、警告、サーバーの再起動が表示されます。</translation>
+        <translation>上部の 4 枚のカードには、現在の日付範囲の総エントリ数、エラー、警告、再起動が表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3062,7 +3062,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation>上位の処理 — 上位 10 件の処理の横棒グラフ。セグメント選択で呼び出し数、経過時間、待ち、I/O を切り替えられ、選んだ指標に応じてバーの色が変わります。</translation>
+        <translation>上位の処理 — 上位 10 件の処理の横棒グラフ。セグメント選択で「呼び出し」(件数)、「経過時間」、「待ち時間」、「I/O」を切り替えられ、選んだ指標に応じてバーの色が変わります。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3237,7 +3237,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>6 枚のカード: 最大オープンデータベース数 (ピーク)、最大クライアント数 (ピーク)、最大呼び出し数/秒、平均キャッシュヒット率、最小キャッシュヒット率 (最悪の落ち込み)、間隔 (データポイントの数)。</translation>
+        <translation>6 枚のカード: 最大オープン DB 数 (ピーク)、最大クライアント数 (ピーク)、最大呼び出し数/秒、平均キャッシュヒット、最小キャッシュヒット (最悪の落ち込み)、間隔 (データポイントの数)。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3587,7 +3587,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>赤 (欠落ファイル) — スケジュールが見つからないファイルを参照しています。カードには欠落したファイルのパスが赤で表示されます。</translation>
+        <translation>赤 (「見つからないファイル」) — スケジュールが見つからないファイルを参照しています。カードには欠落したファイルのパスが赤で表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
