@@ -2877,7 +2877,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Mit den Datumsauswahlen Von und Bis legen Sie einen eigenen Zeitraum fest. Der Filter gilt global für alle geladenen Protokollansichten; beim Wechsel von einem Protokoll zum anderen bleibt das Zeitfenster also gleich.</translation>
+        <translation>Mit den Datumsauswahlen &quot;Von&quot; und &quot;bis&quot; legen Sie einen eigenen Zeitraum fest. Der Filter gilt global für alle geladenen Protokollansichten; beim Wechsel von einem Protokoll zum anderen bleibt das Zeitfenster also gleich.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3407,7 +3407,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation>Datensatzsperren (Wartezeit) — Clients warten auf Datensatzsperren, die andere Benutzer halten. Optimieren Sie die Scripts, damit sie Datensätze früher freigeben.</translation>
+        <translation>Datensatzsperre (Wartezeit) — Clients warten auf Datensatzsperren, die andere Benutzer halten. Optimieren Sie die Scripts, damit sie Datensätze früher freigeben.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -2877,7 +2877,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Use los selectores de fecha Desde y Hasta para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
+        <translation>Use los selectores de fecha &quot;Desde&quot; y &quot;hasta&quot; para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
     </message>
     <message>
         <location line="+6"/>

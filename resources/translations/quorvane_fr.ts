@@ -2877,7 +2877,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Utilisez les sélecteurs de date Du et Au pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés&#xa0;: en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
+        <translation>Utilisez les sélecteurs de date «&#xa0;Du&#xa0;» et «&#xa0;au&#xa0;» pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés&#xa0;: en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3052,7 +3052,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation>Traitement/Réseau — le temps de traitement domine, souvent à cause de recherches complexes ou de rubriques de synthèse.</translation>
+        <translation>Traitement/réseau — le temps de traitement domine, souvent à cause de recherches complexes ou de rubriques de synthèse.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3407,7 +3407,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation>Verrouillage d’enregistrements (temps d’attente) — des clients attendent des verrous détenus par d’autres utilisateurs. Optimisez les scripts pour qu’ils libèrent les enregistrements plus tôt.</translation>
+        <translation>Verrouillage d’enregistrement (temps d’attente) — des clients attendent des verrous détenus par d’autres utilisateurs. Optimisez les scripts pour qu’ils libèrent les enregistrements plus tôt.</translation>
     </message>
     <message>
         <location line="+3"/>

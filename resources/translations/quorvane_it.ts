@@ -2124,7 +2124,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation>Codici di errore — una tabella cliccabile con codice di errore, descrizione e conteggio. Fai clic su una riga per filtrare la tabella dati su quel codice di errore.</translation>
+        <translation>Codici errore — una tabella cliccabile con codice di errore, descrizione e conteggio. Fai clic su una riga per filtrare la tabella dati su quel codice di errore.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2877,7 +2877,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Usa i selettori di data Da e A per impostare un intervallo di tempo personalizzato. Il filtro si applica globalmente a tutte le viste dei log caricati, quindi passando da un log all&apos;altro la finestra temporale resta la stessa.</translation>
+        <translation>Usa i selettori di data &quot;Da&quot; e &quot;a&quot; per impostare un intervallo di tempo personalizzato. Il filtro si applica globalmente a tutte le viste dei log caricati, quindi passando da un log all&apos;altro la finestra temporale resta la stessa.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3052,7 +3052,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation>Elaborazione/Rete — domina il tempo di elaborazione, spesso per ricerche complesse o campi riassunto.</translation>
+        <translation>Elaborazione/rete — domina il tempo di elaborazione, spesso per ricerche complesse o campi riassunto.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2877,7 +2877,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>「開始」と「終了」の日付選択でカスタムの時間範囲を設定します。フィルタは読み込んだすべてのログ画面に共通に適用されるため、ログを切り替えても同じ時間枠が保たれます。</translation>
+        <translation>「期間」の 2 つの日付選択 (開始と終了) でカスタムの時間範囲を設定します。フィルタは読み込んだすべてのログ画面に共通に適用されるため、ログを切り替えても同じ時間枠が保たれます。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3417,7 +3417,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation>処理 — サーバーの CPU 時間です。多くは複雑な検索、非保存計算、集計フィールドが原因です。</translation>
+        <translation>処理時間 — サーバーの CPU 時間です。多くは複雑な検索、非保存計算、集計フィールドが原因です。</translation>
     </message>
     <message>
         <location line="+5"/>
