@@ -1289,7 +1289,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Die Schaltfläche &quot;Schwellenwerte anpassen&quot; in der Schrittleiste öffnet das Feld Erkennungsschwellen, in dem Sie die Empfindlichkeit je Protokolltyp einstellen können:</translation>
+        <translation>Die Schaltfläche &quot;Schwellenwerte anpassen&quot; in der Schrittleiste öffnet das Feld &quot;Erkennungsschwellen&quot;, in dem Sie die Empfindlichkeit je Protokolltyp einstellen können:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1314,17 +1314,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — der Schwellenwert für langsame Aufrufe und der Mindestprozentsatz.</translation>
+        <translation>Top-Aufrufstatistik — der Schwellenwert für langsame Aufrufe und der Mindestprozentsatz.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — der Sigma-Faktor für Ausreißer.</translation>
+        <translation>Client-Statistik — der Sigma-Faktor für Ausreißer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>API-Fehler — die Mindestfehlerquote in Prozent.</translation>
+        <translation>Data API- / OData- / WPE-Fehler — die Mindestfehlerquote in Prozent.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,12 +1739,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Top Call Stats — die Spalte Target löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
+        <translation>Top-Aufrufstatistik — die Spalte &quot;Ziel&quot; löst Ziele in echte Namen auf: `table(204)` → der Tabellenname; `field definitions(7)` → der Feldname.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Top Call Stats, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
+        <translation>Top-Aufrufstatistik, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1946,12 +1946,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>Dieselben Client-Namen in Client Stats und in Top Call Stats erscheinen.</translation>
+        <translation>Dieselben Client-Namen in der Client-Statistik und in der Top-Aufrufstatistik erscheinen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>Leistungsspitzen in Server Stats passende Aktivität in Client Stats und in Top Call Stats haben.</translation>
+        <translation>Leistungsspitzen in der Serverstatistik passende Aktivität in der Client-Statistik und in der Top-Aufrufstatistik haben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2169,22 +2169,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Aufschlüsselung nach IP-Adresse — Requests, Errors, Accounts, Databases und HTTP Methods je IP. Klicken Sie auf eine Zeile, um die Haupttabelle auf diese IP zu filtern.</translation>
+        <translation>Aufschlüsselung nach IP-Adresse — Anfragen, Fehler, Konten, Datenbanken und Methoden (HTTP-Methoden) je IP-Adresse. Klicken Sie auf eine Zeile, um die Haupttabelle auf diese IP zu filtern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Konto — Requests, Errors, IPs, Databases und Methods je Konto. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Konto — Anfragen, Fehler, IP-Adressen, Datenbanken und Methoden je Konto. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Datenbank — Requests, Errors, IPs, Accounts und Methods je Datenbank. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Datenbank — Anfragen, Fehler, IP-Adressen, Konten und Methoden je Datenbank. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address, Account Name und Database. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP, Konto und Datenbank. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Level, Error (Code und Beschreibung), HTTP Method, Endpoint, IP Address und Account Name; eine Spalte Database gibt es nicht. Die Spalte Error zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP und Konto; eine Spalte &quot;Datenbank&quot; gibt es nicht. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Severity, Component, Category, Error Code, IP Address und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad, Komponente, Kategorie, Fehlercode, IP und Meldung. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # und der Schritttext. Error Description erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, FM-Fehler, Fehlerbeschreibung, Anzahl, Zeitplan / Auslöser, Datenbank, Script, Schritt-Nr. und Schritt mit dem Text des Schritts. &quot;Fehlerbeschreibung&quot; erklärt den Code in einfachen Worten aus dem eingebauten Verzeichnis der FileMaker-Fehlercodes. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2482,7 +2482,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, File, Account, Script, Step, Step #, Error (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Session und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Datei, Konto, Script, Schritt, Schritt-Nr., Fehler (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Sitzung und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2582,7 +2582,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Top Call Stats: die Größen der Datenbankdateien und ihr Verschlüsselungsstatus.</translation>
+        <translation>Top-Aufrufstatistik: die Größen der Datenbankdateien und ihr Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2592,7 +2592,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Server Stats: the cache size and the maximum number of connections, as reference lines.</source>
-        <translation>Server Stats: die Cachegröße und die Höchstzahl an Verbindungen als Bezugslinien.</translation>
+        <translation>Serverstatistik: die Cachegröße und die Höchstzahl an Verbindungen als Bezugslinien.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2642,7 +2642,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Vier Karten oben zeigen Einträge gesamt, Fehler, Warnungen und Serverneustarts für den aktuellen Datumsbereich.</translation>
+        <translation>Vier Karten oben zeigen Einträge gesamt, Fehler, Warnungen und Neustarts für den aktuellen Datumsbereich.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Serverzeitpläne — eine Übersichtstabelle mit Läufen, Script-Fehlern, Zeitüberschreitungen und Abbrüchen je Zeitplan sowie dem letzten Lauf, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte Aktiviert den aktuellen Zustand jedes Zeitplans.</translation>
+        <translation>Serverzeitpläne — eine Übersichtstabelle, die je Zeitplan die Zahlen &quot;Läufe&quot;, &quot;Script-Fehler&quot;, &quot;Timeouts&quot; und &quot;Abgebrochen&quot; sowie &quot;Letzter Lauf&quot; zeigt, wie in den geladenen Protokollen zu sehen. Läufe werden aus den eigenen Ereignissen des Servers gezählt, die einen laufenden Zeitplan melden, daher sind auch Zeitpläne ohne Script, etwa Sicherungen, enthalten. Bei Verbindung mit dem Server zeigt eine Spalte &quot;Aktiviert&quot; den aktuellen Zustand jedes Zeitplans.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2687,7 +2687,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Severity (ein farbiges Abzeichen), Event ID, Category, Server und Description. Sie können sie sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad (ein farbiges Abzeichen), Ereignis-ID, Kategorie, Server und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Eine Aufschlüsselung je Datenbank mit Opens, Unique Users und Last Accessed, neben dem Kreisdiagramm Client-Typen.</translation>
+        <translation>Eine Aufschlüsselung je Datenbank mit den Spalten Öffnungen, Eindeutige Benutzer und Letzter Zugriff, neben dem Kreisdiagramm &quot;Client-Typen&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2742,7 +2742,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Bei Verbindung mit einem laufenden Server erscheinen weitere Spalten: Status (ein farbiger Punkt), die aktuelle Zahl der Clients und die Dateigröße.</translation>
+        <translation>Bei Verbindung mit einem laufenden Server erscheinen weitere Spalten: Status (ein farbiger Punkt), Clients (die aktuelle Zahl der Clients) und Größe (die Dateigröße).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Eine Tabelle mit einer Zeile je Benutzer (Client) mit Connections, DB Opens, Unique DBs, der Zahl verweigerter Zugriffe (rot, wenn nicht null), Last Version, First Seen und Last Seen.</translation>
+        <translation>Eine Tabelle mit einer Zeile je Benutzer (Client) und den Spalten Verbindungen, DB-Öffnungen, Eindeutige DBs, Verweigert (rot, wenn nicht null), Letzte Version, Zuerst gesehen und Zuletzt gesehen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2782,12 +2782,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>Die Spalte Last Version zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
+        <translation>Die Spalte &quot;Letzte Version&quot; zeigt die neueste FileMaker Pro-Version, mit der sich jeder Benutzer verbunden hat; das hilft, Clients mit veralteten Versionen zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten Duration und Open DBs erscheinen.</translation>
+        <translation>Bei Verbindung mit einem laufenden Server markiert ein grüner Punkt die gerade verbundenen Benutzer, und die Spalten &quot;Dauer&quot; und &quot;Offene DBs&quot; erscheinen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2812,7 +2812,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Timestamp, Action (ein farbiges Abzeichen), Client, Type, Database, Account, IP und Description. Sie können sie sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Aktion (ein farbiges Abzeichen), Client, Typ, Datenbank, Konto, IP und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2877,7 +2877,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Mit den Datumsauswahlen Von und Bis legen Sie einen eigenen Zeitraum fest. Der Filter gilt global für alle geladenen Protokollansichten; beim Wechsel von einem Protokoll zum anderen bleibt das Zeitfenster also gleich.</translation>
+        <translation>Mit den Datumsauswahlen &quot;Von&quot; und &quot;bis&quot; legen Sie einen eigenen Zeitraum fest. Der Filter gilt global für alle geladenen Protokollansichten; beim Wechsel von einem Protokoll zum anderen bleibt das Zeitfenster also gleich.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3062,7 +3062,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation>Häufigste Vorgänge — ein waagrechtes Balkendiagramm der 10 häufigsten Vorgänge mit einer Segmentauswahl, die zwischen Aufrufen (Anzahl), verstrichener Zeit, Warten und E/A wechselt; die Balkenfarbe ändert sich mit der gewählten Kennzahl.</translation>
+        <translation>Häufigste Vorgänge — ein waagrechtes Balkendiagramm der 10 häufigsten Vorgänge mit einer Segmentauswahl, die zwischen Aufrufe (Anzahl), Verstrichene Zeit, Warten und E/A wechselt; die Balkenfarbe ändert sich mit der gewählten Kennzahl.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3107,12 +3107,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Vorgang, Ziel, Elapsed, Warten, E/A, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Calls und Total Elapsed. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte File Size und eine Spalte mit dem Verschlüsselungsstatus.</translation>
+        <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte &quot;Dateigröße&quot; und eine Spalte &quot;Verschlüsselt&quot; mit dem Verschlüsselungsstatus.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Aufrufe, Elapsed, Max. Zeit, Warten, E/A, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm Remote-Aufrufe klicken. Ihre Spalten sind Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer %, Min. Cache-Treffer % (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
+        <translation>Sechs Karten: Max. offene DBs (der Spitzenwert), Max. Clients (der Spitzenwert), Max. Aufrufe/s, Mittl. Cache-Treffer, Min. Cache-Treffer (der tiefste Einbruch) und Intervalle (die Zahl der Datenpunkte).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3287,7 +3287,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3407,7 +3407,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation>Datensatzsperren (Wartezeit) — Clients warten auf Datensatzsperren, die andere Benutzer halten. Optimieren Sie die Scripts, damit sie Datensätze früher freigeben.</translation>
+        <translation>Datensatzsperre (Wartezeit) — Clients warten auf Datensatzsperren, die andere Benutzer halten. Optimieren Sie die Scripts, damit sie Datensätze früher freigeben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3477,7 +3477,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Diagnosemodus (unbekannte Zeilen)</translation>
+        <translation>Diagnosemodus (Unbekannte Zeilen)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3537,17 +3537,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach IP-Adresse — je IP-Adresse die Requests, die Zahl schwerer Fehler (Severe), die Accounts und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach IP-Adresse — je IP-Adresse Anfragen, Fehler (die Zahl schwerer Fehler), Konten und Module. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Aufschlüsselung nach Konto — je Konto die Requests, die Zahl schwerer Fehler (Severe), die IPs und die Modules. Klicken Sie auf eine Zeile, um zu filtern.</translation>
+        <translation>Aufschlüsselung nach Konto — je Konto Anfragen, Fehler (die Zahl schwerer Fehler), IP-Adressen und Module. Klicken Sie auf eine Zeile, um zu filtern.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes und Message. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen; Bytezahlen werden in gut lesbaren Einheiten angezeigt. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten sind Zeitstempel, Schweregrad, Client-IP, Konto, Modul (XML/JSON), FM-Fehler, Bytes und Meldung. Halten Sie den Mauszeiger über einen Fehlercode, um seine Beschreibung zu sehen; Bytezahlen werden in gut lesbaren Einheiten angezeigt. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1289,7 +1289,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel Umbrales de detección, donde puede ajustar la sensibilidad por tipo de registro:</translation>
+        <translation>El botón &quot;Ajuste de umbrales&quot; de la barra de pasos abre el panel &quot;Umbrales de detección&quot;, donde puede ajustar la sensibilidad por tipo de registro:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1314,7 +1314,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Estadísticas de llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
+        <translation>Estadísticas de llamadas: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1324,7 +1324,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Errores de API: la tasa de error mínima en porcentaje.</translation>
+        <translation>Errores de Data API / OData / WPE: la tasa de error mínima en porcentaje.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,7 +1739,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Estadísticas de llamadas principales: la columna Target resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
+        <translation>Estadísticas de llamadas principales: la columna &quot;Destino&quot; resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2169,22 +2169,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Desglose por dirección IP: solicitudes, errores, cuentas, bases de datos y métodos HTTP por IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
+        <translation>Desglose por dirección IP: Solicitudes, Errores, Cuentas, Bases de datos y Métodos (métodos HTTP) por dirección IP. Haga clic en una fila para filtrar la tabla principal por esa IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Desglose por cuenta: solicitudes, errores, IP, bases de datos y métodos por cuenta. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por cuenta: Solicitudes, Errores, Direcciones IP, Bases de datos y Métodos por cuenta. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Desglose por base de datos: solicitudes, errores, IP, cuentas y métodos por base de datos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por base de datos: Solicitudes, Errores, Direcciones IP, Cuentas y Métodos por base de datos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address, Account Name y Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP, Cuenta y Base de datos. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, Level, Error (código y descripción), HTTP Method, Endpoint, IP Address y Account Name; no hay columna Database. La columna Error muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP y Cuenta; no hay columna &quot;Base de datos&quot;. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, Severity, Component, Category, Error Code, IP Address y Message. Pase el puntero sobre un código de error para ver su descripción. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Gravedad, Componente, Categoría, Código de error, IP y Mensaje. Pase el puntero sobre un código de error para ver su descripción. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # y el texto del paso. Error Description explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Error FM, Descripción del error, Recuento, Programa / desencadenante, Base de datos, Script, N.º de paso y Paso con el texto del paso. &quot;Descripción del error&quot; explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2482,7 +2482,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, File, Account, Script, Step, Step #, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Session y Parameter. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Archivo, Cuenta, Script, Paso, N.º de paso, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Sesión y Parámetro. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2642,7 +2642,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios del servidor para el intervalo de fechas actual.</translation>
+        <translation>Cuatro tarjetas en la parte superior muestran Entradas totales, Errores, Advertencias y Reinicios para el intervalo de fechas actual.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Programas del servidor: una tabla resumen con, para cada programa, el número de ejecuciones, errores de script, tiempos agotados y cancelaciones, y su última ejecución, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que un programa se está ejecutando, por lo que se incluyen los programas que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna Activado muestra el estado en vivo de cada programa.</translation>
+        <translation>Programas del servidor: una tabla resumen con, para cada programa, los recuentos &quot;Ejecuciones&quot;, &quot;Errores de script&quot;, &quot;Tiempos agotados&quot; y &quot;Cancelados&quot;, y su &quot;Última ejecución&quot;, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que un programa se está ejecutando, por lo que se incluyen los programas que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna &quot;Activado&quot; muestra el estado en vivo de cada programa.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2687,7 +2687,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, Severity (una insignia con código de color), Event ID, Category, Server y Description. Puede ordenarla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Gravedad (una insignia con código de color), ID de evento, Categoría, Servidor y Descripción. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un desglose por base de datos con aperturas, usuarios únicos y último acceso, junto al gráfico circular Tipos de cliente.</translation>
+        <translation>Un desglose por base de datos con las columnas Aperturas, Usuarios únicos y Último acceso, junto al gráfico circular &quot;Tipos de cliente&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2742,7 +2742,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Mientras está conectado a un servidor en vivo aparecen más columnas: Estado (un punto con código de color), el número actual de clientes y el tamaño del archivo.</translation>
+        <translation>Mientras está conectado a un servidor en vivo aparecen más columnas: Estado (un punto con código de color), Clientes (el número actual de clientes) y Tamaño (el tamaño del archivo).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Una tabla con una fila por usuario (cliente) que muestra conexiones, aperturas de BD, BD únicas, el número de denegados (en rojo si no es cero), última versión, primera vez visto y última vez visto.</translation>
+        <translation>Una tabla con una fila por usuario (cliente) y las columnas Conexiones, Aperturas de BD, BD únicas, Denegados (en rojo si no es cero), Última versión, Primera vez y Última vez.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2782,12 +2782,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>La columna Última versión muestra la versión de FileMaker Pro más reciente con la que se conectó cada usuario, lo que ayuda a encontrar clientes con versiones antiguas.</translation>
+        <translation>La columna &quot;Última versión&quot; muestra la versión de FileMaker Pro más reciente con la que se conectó cada usuario, lo que ayuda a encontrar clientes con versiones antiguas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Mientras está conectado a un servidor en vivo, un punto verde marca a los usuarios conectados ahora y aparecen las columnas Duración y BD abiertas.</translation>
+        <translation>Mientras está conectado a un servidor en vivo, un punto verde marca a los usuarios conectados ahora y aparecen las columnas &quot;Duración&quot; y &quot;BD abiertas&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2812,7 +2812,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Timestamp, Action (una insignia con código de color), Client, Type, Database, Account, IP y Description. Puede ordenarla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Acción (una insignia con código de color), Cliente, Tipo, Base de datos, Cuenta, IP y Descripción. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2877,7 +2877,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Use los selectores de fecha Desde y Hasta para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
+        <translation>Use los selectores de fecha &quot;Desde&quot; y &quot;hasta&quot; para fijar un intervalo de tiempo personalizado. El filtro se aplica globalmente a todas las vistas de registro cargadas, de modo que al pasar de un registro a otro se mantiene la misma ventana de tiempo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3107,12 +3107,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out y Client. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas son Fecha y hora, Operación, Destino, Elapsed, Espera, E/S, Net In, Net Out y Cliente. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, las llamadas y el tiempo total transcurrido. Mientras hay un servidor en vivo conectado, aparecen también una columna de tamaño de archivo y otra con el estado de cifrado.</translation>
+        <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, Llamadas y Transcurrido total. Mientras hay un servidor en vivo conectado, aparecen también una columna &quot;Tamaño de archivo&quot; y una columna &quot;Cifrado&quot; con el estado de cifrado.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabla agregada de totales por cliente con las columnas Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
+        <translation>Una tabla agregada de totales por cliente con las columnas Cliente, Intervals, Llamadas, Elapsed, Transcurrido máx., Espera, E/S, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico de llamadas remotas. Sus columnas son Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In y Net Out, y puede exportarla como CSV.</translation>
+        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son Fecha y hora, Cliente, Llamadas, Elapsed, Espera, E/S, Net In y Net Out, y puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Seis tarjetas: Máx. BD abiertas (el pico), Máx. clientes (el pico), Máx. llamadas/s, Aciertos caché med. %, Aciertos caché mín. % (la peor caída) e Intervalos (el número de puntos de datos).</translation>
+        <translation>Seis tarjetas: Máx. BD abiertas (el pico), Máx. clientes (el pico), Máx. llamadas/s, Aciertos caché med., Aciertos caché mín. (la peor caída) e Intervalos (el número de puntos de datos).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3287,7 +3287,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Cache % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas son Fecha y hora, Pro, Go, WD, ODBC, DBs, Caché %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Caché % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3477,7 +3477,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Modo de diagnóstico (líneas no reconocidas)</translation>
+        <translation>Modo de diagnóstico (Líneas no reconocidas)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3537,17 +3537,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Desglose por dirección IP: por cada dirección IP, las solicitudes, el número de errores graves, las cuentas y los módulos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por dirección IP: por cada dirección IP, las columnas Solicitudes, Errores (el número de errores graves), Cuentas y Módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Desglose por cuenta: por cada cuenta, las solicitudes, el número de errores graves, las IP y los módulos. Haga clic en una fila para filtrar.</translation>
+        <translation>Desglose por cuenta: por cada cuenta, las columnas Solicitudes, Errores (el número de errores graves), Direcciones IP y Módulos. Haga clic en una fila para filtrar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes y Message. Pase el puntero sobre un código de error para ver su descripción; los bytes se muestran en unidades legibles. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas son Fecha y hora, Gravedad, IP del cliente, Cuenta, Módulo (XML/JSON), Error FM, Bytes y Mensaje. Pase el puntero sobre un código de error para ver su descripción; los bytes se muestran en unidades legibles. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3582,12 +3582,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Verde (Cargado): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
+        <translation>Verde (&quot;Cargados&quot;): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>Rojo (Archivo que falta): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
+        <translation>Rojo (&quot;Archivo ausente&quot;): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1289,37 +1289,37 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Le bouton «&#xa0;Réglage des seuils&#xa0;» de la barre d’étapes ouvre le panneau Seuils de détection, où vous pouvez régler la sensibilité par type de journal&#xa0;:</translation>
+        <translation>Le bouton «&#xa0;Réglage des seuils&#xa0;» de la barre d’étapes ouvre le panneau «&#xa0;Seuils de détection&#xa0;», où vous pouvez régler la sensibilité par type de journal&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation>Script Events — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
+        <translation>Événements de script — le nombre minimal d’erreurs par fenêtre de 5 minutes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event Log — the minimum counts of an error burst and of a disconnect cluster.</source>
-        <translation>Event Log — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
+        <translation>Journal des événements — les nombres minimaux d’une salve d’erreurs et d’une série de déconnexions.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access Log — the minimum counts of denied access and of a mass disconnect.</source>
-        <translation>Access Log — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
+        <translation>Journal d’accès — les nombres minimaux d’accès refusés et d’une déconnexion massive.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation>Stats — le multiplicateur sigma et le niveau d’avertissement du taux d’accès au cache.</translation>
+        <translation>Statistiques serveur — le multiplicateur sigma et le niveau d’avertissement du taux d’accès au cache.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — le seuil d’appel lent et le pourcentage minimal.</translation>
+        <translation>Appels principaux — le seuil d’appel lent et le pourcentage minimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — le multiplicateur sigma des clients atypiques.</translation>
+        <translation>Statistiques clients — le multiplicateur sigma des clients atypiques.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1354,7 +1354,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation>Étape 1&#xa0;: incidents détectés</translation>
+        <translation>Étape 1&#xa0;: Incidents détectés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,7 +1739,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Appels principaux — la colonne Target remplace les cibles par leurs vrais noms&#xa0;: `table(204)` → le nom de la table&#xa0;; `field definitions(7)` → le nom de la rubrique.</translation>
+        <translation>Appels principaux — la colonne «&#xa0;Cible&#xa0;» remplace les cibles par leurs vrais noms&#xa0;: `table(204)` → le nom de la table&#xa0;; `field definitions(7)` → le nom de la rubrique.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2169,22 +2169,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Détail par adresse IP — requêtes, erreurs, comptes, bases de données et méthodes HTTP par IP. Cliquez sur une ligne pour filtrer le tableau principal sur cette IP.</translation>
+        <translation>Répartition par adresse IP — Requêtes, Erreurs, Comptes, Bases de données et Méthodes (méthodes HTTP) par adresse IP. Cliquez sur une ligne pour filtrer le tableau principal sur cette IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Détail par compte — requêtes, erreurs, IP, bases de données et méthodes par compte. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par compte — Requêtes, Erreurs, Adresses IP, Bases de données et Méthodes par compte. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Détail par base de données — requêtes, erreurs, IP, comptes et méthodes par base de données. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par base de données — Requêtes, Erreurs, Adresses IP, Comptes et Méthodes par base de données. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address, Account Name et Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Level, Error (code et description), Method (méthode HTTP), Endpoint, IP, Compte et Base de données. La colonne «&#xa0;Error&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Level, Error (code et description), HTTP Method, Endpoint, IP Address et Account Name&#xa0;; il n’y a pas de colonne Database. La colonne Error affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Level, Error (code et description), Method (méthode HTTP), Endpoint, IP et Compte&#xa0;; il n’y a pas de colonne «&#xa0;Base de données&#xa0;». La colonne «&#xa0;Error&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Severity, Component, Category, Error Code, IP Address et Message. Survolez un code d’erreur pour voir sa description. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Gravité, Composant, Catégorie, Code d’erreur, IP et Message. Survolez un code d’erreur pour voir sa description. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # et le texte du pas. Error Description explique le code en clair d’après le dictionnaire intégré des codes d’erreur FileMaker. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Erreur FM, Description de l’erreur, Nombre, Programme / déclencheur, Base de données, Script, Pas nº et Pas avec le texte du pas. «&#xa0;Description de l’erreur&#xa0;» explique le code en clair d’après le dictionnaire intégré des codes d’erreur FileMaker. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2482,7 +2482,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, File, Account, Script, Step, Step #, Error (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Parameter. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Fichier, Compte, Script, Pas, Pas nº, Erreur (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Paramètre. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2642,7 +2642,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Quatre cartes en haut affichent Total des entrées, Erreurs, Avertissements et Redémarrages du serveur pour la plage de dates en cours.</translation>
+        <translation>Quatre cartes en haut affichent Total des entrées, Erreurs, Avertissements et Redémarrages pour la plage de dates en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Programmes du serveur — un tableau récapitulatif avec pour chaque programme les nombres d’exécutions, d’erreurs de script, de délais dépassés et d’interruptions, et sa dernière exécution, d’après les journaux chargés. Les exécutions sont comptées à partir des événements du serveur qui signalent l’exécution d’un programme, si bien que les programmes qui n’exécutent pas de script, comme les sauvegardes, sont inclus. Lorsque vous êtes connecté au serveur, une colonne Activé indique l’état actuel de chaque programme.</translation>
+        <translation>Programmes du serveur — un tableau récapitulatif avec pour chaque programme les nombres «&#xa0;Exécutions&#xa0;», «&#xa0;Erreurs de script&#xa0;», «&#xa0;Expirations&#xa0;» et «&#xa0;Interrompus&#xa0;», et sa «&#xa0;Dernière exécution&#xa0;», d’après les journaux chargés. Les exécutions sont comptées à partir des événements du serveur qui signalent l’exécution d’un programme, si bien que les programmes qui n’exécutent pas de script, comme les sauvegardes, sont inclus. Lorsque vous êtes connecté au serveur, une colonne «&#xa0;Activée&#xa0;» indique l’état actuel de chaque programme.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2687,7 +2687,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Severity (badge coloré), Event ID, Category, Server et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Gravité (badge coloré), ID d’événement, Catégorie, Serveur et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2732,7 +2732,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un détail par base de données avec Ouvertures, Utilisateurs uniques et Dernier accès, affiché à côté du graphique circulaire Types de clients.</translation>
+        <translation>Un détail par base de données avec les colonnes Ouvertures, Utilisateurs uniques et Dernier accès, affiché à côté du graphique circulaire «&#xa0;Types de clients&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2742,7 +2742,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Lorsque vous êtes connecté à un serveur, d’autres colonnes apparaissent&#xa0;: État (pastille colorée), nombre actuel de clients et taille du fichier.</translation>
+        <translation>Lorsque vous êtes connecté à un serveur, d’autres colonnes apparaissent&#xa0;: État (pastille colorée), Clients (nombre actuel de clients) et Taille (taille du fichier).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Un tableau avec une ligne par utilisateur (client) indiquant Connexions, Ouvertures de BD, BD uniques, le nombre de refus (en rouge s’il n’est pas nul), Dernière version, Première et Dernière apparition.</translation>
+        <translation>Un tableau avec une ligne par utilisateur (client) et les colonnes Connexions, Ouvertures BD, BD uniques, Refusés (en rouge s’il n’est pas nul), Dernière version, Première apparition et Dernière apparition.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2782,12 +2782,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>La colonne Dernière version indique la version de FileMaker Pro la plus récente avec laquelle chaque utilisateur s’est connecté, ce qui aide à repérer les clients restés sur d’anciennes versions.</translation>
+        <translation>La colonne «&#xa0;Dernière version&#xa0;» indique la version de FileMaker Pro la plus récente avec laquelle chaque utilisateur s’est connecté, ce qui aide à repérer les clients restés sur d’anciennes versions.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Lorsque vous êtes connecté à un serveur, une pastille verte marque les utilisateurs connectés en ce moment, et les colonnes Durée et BD ouvertes apparaissent.</translation>
+        <translation>Lorsque vous êtes connecté à un serveur, une pastille verte marque les utilisateurs connectés en ce moment, et les colonnes «&#xa0;Durée&#xa0;» et «&#xa0;BD ouvertes&#xa0;» apparaissent.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2812,7 +2812,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Timestamp, Action (badge coloré), Client, Type, Database, Account, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Action (badge coloré), Client, Type, Base de données, Compte, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2877,7 +2877,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Utilisez les sélecteurs de date Du et Au pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés&#xa0;: en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
+        <translation>Utilisez les sélecteurs de date «&#xa0;Du&#xa0;» et «&#xa0;au&#xa0;» pour définir une période personnalisée. Le filtre s’applique globalement à toutes les vues de journaux chargés&#xa0;: en passant d’un journal à l’autre, vous gardez la même fenêtre temporelle.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3022,7 +3022,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation>Six cartes&#xa0;: Total des appels, Temps écoulé moy., Temps écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
+        <translation>Six cartes&#xa0;: Total des appels, Écoulé moy., Écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3052,7 +3052,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation>Traitement/Réseau — le temps de traitement domine, souvent à cause de recherches complexes ou de rubriques de synthèse.</translation>
+        <translation>Traitement/réseau — le temps de traitement domine, souvent à cause de recherches complexes ou de rubriques de synthèse.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3107,12 +3107,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Horodatage, Opération, Cible, Elapsed, Attente, E/S, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Calls et Total Elapsed. Lorsqu’un serveur est connecté, une colonne File Size et une colonne d’état du chiffrement apparaissent aussi.</translation>
+        <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Appels et Écoulé total. Lorsqu’un serveur est connecté, une colonne «&#xa0;Taille du fichier&#xa0;» et une colonne «&#xa0;Chiffrée&#xa0;» avec l’état du chiffrement apparaissent aussi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
+        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Appels, Elapsed, Écoulé max., Attente, E/S, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique des appels distants. Ses colonnes sont Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
+        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont Horodatage, Client, Appels, Elapsed, Attente, E/S, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Six cartes&#xa0;: Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy. %, Accès cache min. % (le pire creux) et Intervalles (le nombre de points de données).</translation>
+        <translation>Six cartes&#xa0;: Bases ouvertes max. (le pic), Clients max. (le pic), Appels/s max., Accès cache moy., Accès cache min. (le pire creux) et Intervalles (le nombre de points de données).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3287,7 +3287,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 %&#xa0;; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Horodatage, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 %&#xa0;; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3407,7 +3407,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Record Locking (Wait Time) — clients waiting for record locks that other users hold. Optimise scripts so that they release records sooner.</source>
-        <translation>Verrouillage d’enregistrements (temps d’attente) — des clients attendent des verrous détenus par d’autres utilisateurs. Optimisez les scripts pour qu’ils libèrent les enregistrements plus tôt.</translation>
+        <translation>Verrouillage d’enregistrement (temps d’attente) — des clients attendent des verrous détenus par d’autres utilisateurs. Optimisez les scripts pour qu’ils libèrent les enregistrements plus tôt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3477,7 +3477,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Mode diagnostic (lignes non reconnues)</translation>
+        <translation>Mode diagnostic (Lignes non reconnues)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3537,17 +3537,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Détail par adresse IP — pour chaque adresse IP, les requêtes, le nombre d’erreurs graves, les comptes et les modules. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par adresse IP — pour chaque adresse IP, les colonnes Requêtes, Erreurs (le nombre d’erreurs graves), Comptes et Modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Détail par compte — pour chaque compte, les requêtes, le nombre d’erreurs graves, les IP et les modules. Cliquez sur une ligne pour filtrer.</translation>
+        <translation>Répartition par compte — pour chaque compte, les colonnes Requêtes, Erreurs (le nombre d’erreurs graves), Adresses IP et Modules. Cliquez sur une ligne pour filtrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes et Message. Survolez un code d’erreur pour voir sa description&#xa0;; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes sont Horodatage, Gravité, IP client, Compte, Module (XML/JSON), Erreur FM, Octets et Message. Survolez un code d’erreur pour voir sa description&#xa0;; les nombres d’octets sont affichés en unités lisibles. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3582,7 +3582,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Vert (Chargé) — le programme a été importé correctement&#xa0;; la carte indique son nom et son type.</translation>
+        <translation>Vert («&#xa0;Chargés&#xa0;») — le programme a été importé correctement&#xa0;; la carte indique son nom et son type.</translation>
     </message>
     <message>
         <location line="+3"/>

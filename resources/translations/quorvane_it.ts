@@ -1289,7 +1289,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The &quot;Threshold Adjustment&quot; button in the step bar opens the Detection Thresholds panel, where you can adjust the sensitivity per log type:</source>
-        <translation>Il pulsante &quot;Regola soglie&quot; nella barra dei passaggi apre il pannello Soglie di rilevamento, dove puoi regolare la sensibilità per tipo di log:</translation>
+        <translation>Il pulsante &quot;Regola soglie&quot; nella barra dei passaggi apre il pannello &quot;Soglie di rilevamento&quot;, dove puoi regolare la sensibilità per tipo di log:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1324,7 +1324,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Errori API — il tasso di errore minimo in percentuale.</translation>
+        <translation>Errori Data API / OData / WPE — il tasso di errore minimo in percentuale.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1354,7 +1354,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-116"/>
         <source>Step 1: Detected Incidents</source>
-        <translation>Passaggio 1: incidenti rilevati</translation>
+        <translation>Passaggio 1: Incidenti rilevati</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,7 +1739,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Chiamate principali — la colonna Destinazione risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
+        <translation>Chiamate principali — la colonna &quot;Destinazione&quot; risolve le destinazioni in nomi reali: `table(204)` → il nome della tabella; `field definitions(7)` → il nome del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2124,7 +2124,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>Error Codes — a clickable table of error code, description and count. Click a row to filter the data table to that error code.</source>
-        <translation>Codici di errore — una tabella cliccabile con codice di errore, descrizione e conteggio. Fai clic su una riga per filtrare la tabella dati su quel codice di errore.</translation>
+        <translation>Codici errore — una tabella cliccabile con codice di errore, descrizione e conteggio. Fai clic su una riga per filtrare la tabella dati su quel codice di errore.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2169,22 +2169,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>Dettaglio per indirizzo IP — Richieste, Errori, Account, Database e Metodi HTTP per IP. Fai clic su una riga per filtrare la tabella principale su quell&apos;IP.</translation>
+        <translation>Dettaglio per indirizzo IP — Richieste, Errori, Account, Database e Metodi (metodi HTTP) per indirizzo IP. Fai clic su una riga per filtrare la tabella principale su quell&apos;IP.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>Dettaglio per account — Richieste, Errori, IP, Database e Metodi per account. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per account — Richieste, Errori, Indirizzi IP, Database e Metodi per account. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>Dettaglio per database — Richieste, Errori, IP, Account e Metodi per database. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per database — Richieste, Errori, Indirizzi IP, Account e Metodi per database. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP, Nome account e Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP, Account e Database. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Livello, Errore (codice e descrizione), Metodo HTTP, Endpoint, Indirizzo IP e Nome account; non c&apos;è una colonna Database. La colonna Errore mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP e Account; non c&apos;è una colonna &quot;Database&quot;. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, Indirizzo IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma/Attivazione, Database, Script, N. istruzione e il testo dell&apos;istruzione. Descrizione errore spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma / attivazione, Database, Script, N. istruzione e Istruzione con il testo dell&apos;istruzione. &quot;Descrizione errore&quot; spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2642,7 +2642,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>Quattro schede in alto mostrano Voci totali, Errori, Avvisi e Riavvii server per l&apos;intervallo di date corrente.</translation>
+        <translation>Quattro schede in alto mostrano Voci totali, Errori, Avvisi e Riavvii per l&apos;intervallo di date corrente.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Programmi del server — una tabella di riepilogo con, per ogni programma, il numero di esecuzioni, errori di script, timeout e interruzioni e l&apos;ultima esecuzione, come risulta dai log caricati. Le esecuzioni sono contate dagli eventi del server stesso che segnalano l&apos;esecuzione di un programma, quindi sono inclusi anche i programmi che non eseguono script, come i backup. Durante la connessione al server, una colonna Attivato mostra lo stato attuale di ogni programma.</translation>
+        <translation>Programmi del server — una tabella di riepilogo con, per ogni programma, i conteggi &quot;Esecuzioni&quot;, &quot;Errori script&quot;, &quot;Timeout&quot; e &quot;Interrotti&quot; e l&apos;&quot;Ultima esecuzione&quot;, come risulta dai log caricati. Le esecuzioni sono contate dagli eventi del server stesso che segnalano l&apos;esecuzione di un programma, quindi sono inclusi anche i programmi che non eseguono script, come i backup. Durante la connessione al server, una colonna &quot;Attivato&quot; mostra lo stato attuale di ogni programma.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2732,7 +2732,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>Un dettaglio per database con Aperture, Utenti univoci e Ultimo accesso, mostrato accanto al grafico a torta Tipi di client.</translation>
+        <translation>Un dettaglio per database con le colonne Aperture, Utenti univoci e Ultimo accesso, mostrato accanto al grafico a torta &quot;Tipi di client&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2742,7 +2742,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>Durante la connessione a un server attivo compaiono altre colonne: Stato (un punto colorato), il numero attuale di client e la dimensione del file.</translation>
+        <translation>Durante la connessione a un server attivo compaiono altre colonne: Stato (un punto colorato), Client (il numero attuale di client) e Dimensione (la dimensione del file).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>Una tabella con una riga per utente (client) che mostra Connessioni, Aperture DB, DB univoci, il numero di accessi negati (in rosso quando non è zero), Ultima versione, Prima visita e Ultima visita.</translation>
+        <translation>Una tabella con una riga per utente (client) e le colonne Connessioni, Aperture DB, DB univoci, Negati (in rosso quando non è zero), Ultima versione, Prima visita e Ultima visita.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2782,12 +2782,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>The Last Version column shows the most recent FileMaker Pro version each user connected with, which helps to find clients on outdated versions.</source>
-        <translation>La colonna Ultima versione mostra la versione di FileMaker Pro più recente con cui ogni utente si è connesso, il che aiuta a trovare client con versioni obsolete.</translation>
+        <translation>La colonna &quot;Ultima versione&quot; mostra la versione di FileMaker Pro più recente con cui ogni utente si è connesso, il che aiuta a trovare client con versioni obsolete.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>While connected to a live server, a green dot marks the users who are connected now, and the columns Duration and Open DBs appear.</source>
-        <translation>Durante la connessione a un server attivo, un punto verde segna gli utenti connessi ora, e compaiono le colonne Durata e DB aperti.</translation>
+        <translation>Durante la connessione a un server attivo, un punto verde segna gli utenti connessi ora, e compaiono le colonne &quot;Durata&quot; e &quot;DB aperti&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2877,7 +2877,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>Usa i selettori di data Da e A per impostare un intervallo di tempo personalizzato. Il filtro si applica globalmente a tutte le viste dei log caricati, quindi passando da un log all&apos;altro la finestra temporale resta la stessa.</translation>
+        <translation>Usa i selettori di data &quot;Da&quot; e &quot;a&quot; per impostare un intervallo di tempo personalizzato. Il filtro si applica globalmente a tutte le viste dei log caricati, quindi passando da un log all&apos;altro la finestra temporale resta la stessa.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3052,7 +3052,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Processing/Network — processing time dominates, often caused by complex finds or summary fields.</source>
-        <translation>Elaborazione/Rete — domina il tempo di elaborazione, spesso per ricerche complesse o campi riassunto.</translation>
+        <translation>Elaborazione/rete — domina il tempo di elaborazione, spesso per ricerche complesse o campi riassunto.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3107,12 +3107,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Trascorso, Attesa, I/O, Rete in, Rete out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Elapsed, Attesa, I/O, Net In, Net Out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna Dimensione file e una colonna con lo stato di crittografia.</translation>
+        <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna &quot;Dimensione file&quot; e una colonna &quot;Crittografato&quot; con lo stato di crittografia.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervalli, Chiamate, Trascorso, Max trascorso, Attesa, I/O, Byte in e Byte out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
+        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervals, Chiamate, Elapsed, Max trascorso, Attesa, I/O, Bytes In e Bytes Out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico Chiamate remote. Le sue colonne sono Timestamp, Client, Chiamate, Trascorso, Attesa, I/O, Rete in e Rete out, e puoi esportarla in CSV.</translation>
+        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono Timestamp, Client, Chiamate, Elapsed, Attesa, I/O, Net In e Net Out, e puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>Sei schede: Max database aperti (il picco), Max client (il picco), Max chiamate/s, Media riscontri cache %, Min riscontri cache % (il calo peggiore) e Intervalli (il numero di punti dati).</translation>
+        <translation>Sei schede: Max database aperti (il picco), Max client (il picco), Max chiamate/s, Media riscontri cache, Min riscontri cache (il calo peggiore) e Intervalli (il numero di punti dati).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3287,7 +3287,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DB, Cache %, Chiamate/s, RCIP, Trascorso/chiamata, Attesa/chiamata, I/O/chiamata, Rete in, Rete out, Lettura disco e Scrittura disco. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read e Disk Write. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3477,7 +3477,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Diagnostic Mode (Parser Unknowns)</source>
-        <translation>Modalità diagnostica (righe sconosciute)</translation>
+        <translation>Modalità diagnostica (Righe sconosciute)</translation>
     </message>
     <message>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-90"/>
@@ -3537,12 +3537,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>Dettaglio per indirizzo IP — per ogni indirizzo IP le Richieste, il numero di errori gravi, gli Account e i Moduli. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per indirizzo IP — per ogni indirizzo IP le colonne Richieste, Errori (il numero di errori gravi), Account e Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>Dettaglio per account — per ogni account le Richieste, il numero di errori gravi, gli IP e i Moduli. Fai clic su una riga per filtrare.</translation>
+        <translation>Dettaglio per account — per ogni account le colonne Richieste, Errori (il numero di errori gravi), Indirizzi IP e Moduli. Fai clic su una riga per filtrare.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3582,7 +3582,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Verde (Caricato) — il programma è stato importato correttamente; la scheda mostra nome e tipo del programma.</translation>
+        <translation>Verde (&quot;Caricati&quot;) — il programma è stato importato correttamente; la scheda mostra nome e tipo del programma.</translation>
     </message>
     <message>
         <location line="+3"/>

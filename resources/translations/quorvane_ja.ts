@@ -1294,7 +1294,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Script Events — the minimum number of errors per 5-minute window.</source>
-        <translation>Script Events — 5 分間の時間枠あたりの最小エラー数。</translation>
+        <translation>スクリプトイベント — 5 分間の時間枠あたりの最小エラー数。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1309,22 +1309,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Stats — the sigma multiplier and the warning level of the cache hit rate.</source>
-        <translation>Stats — シグマの倍率とキャッシュヒット率の警告レベル。</translation>
+        <translation>サーバーの使用状況 — シグマの倍率とキャッシュヒット率の警告レベル。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Top Call Stats — 低速な呼び出しのしきい値と最小の割合。</translation>
+        <translation>最長呼び出し — 低速な呼び出しのしきい値と最小の割合。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Client Stats — the sigma multiplier for outliers.</source>
-        <translation>Client Stats — 外れ値のシグマの倍率。</translation>
+        <translation>クライアントの使用状況 — 外れ値のシグマの倍率。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>API エラー — 最小エラー率 (パーセント)。</translation>
+        <translation>Data API / OData / WPE エラー — 最小エラー率 (パーセント)。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,7 +1739,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>最長呼び出し — Target 列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
+        <translation>最長呼び出し — 「ターゲット」列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2169,22 +2169,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>IP Address Breakdown — Requests, Errors, Accounts, Databases and HTTP Methods per IP. Click a row to filter the main table to that IP.</source>
-        <translation>IP アドレスの内訳 — IP ごとの要求、エラー、アカウント、データベース、HTTP メソッド。行をクリックすると、メインの表をその IP で絞り込みます。</translation>
+        <translation>IP アドレス別の内訳 — IP アドレスごとの要求、エラー、アカウント、データベース、メソッド (HTTP メソッド)。行をクリックすると、メインの表をその IP で絞り込みます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account Breakdown — Requests, Errors, IPs, Databases and Methods per account. Click a row to filter.</source>
-        <translation>アカウントの内訳 — アカウントごとの要求、エラー、IP、データベース、メソッド。行をクリックすると絞り込みます。</translation>
+        <translation>アカウント別の内訳 — アカウントごとの要求、エラー、IP アドレス、データベース、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Database Breakdown — Requests, Errors, IPs, Accounts and Methods per database. Click a row to filter.</source>
-        <translation>データベースの内訳 — データベースごとの要求、エラー、IP、アカウント、メソッド。行をクリックすると絞り込みます。</translation>
+        <translation>データベース別の内訳 — データベースごとの要求、エラー、IP アドレス、アカウント、メソッド。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、HTTP メソッド、エンドポイント、IP アドレス、アカウント名、データベースです。エラー列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、Level、Error (コードと説明)、Method (HTTP メソッド)、Endpoint、IP、アカウント、データベースです。「Error」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2302,7 +2302,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、HTTP メソッド、エンドポイント、IP アドレス、アカウント名です。データベース列はありません。エラー列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、Level、Error (コードと説明)、Method (HTTP メソッド)、Endpoint、IP、アカウントです。「データベース」列はありません。「Error」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2352,7 +2352,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、重大度、コンポーネント、カテゴリ、エラーコード、IP アドレス、メッセージです。エラーコードにポインタを合わせると説明が表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、重大度、コンポーネント、カテゴリ、エラーコード、IP、メッセージです。エラーコードにポインタを合わせると説明が表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2417,7 +2417,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、FM エラー、エラーの説明、件数、スケジュール/トリガ、データベース、スクリプト、ステップ番号、ステップのテキストです。エラーの説明は、組み込みの FileMaker エラーコード辞書からコードをわかりやすい言葉で説明します。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、FM エラー、エラーの説明、件数、スケジュール / トリガ、データベース、スクリプト、ステップ番号、ステップ (ステップのテキスト) です。「エラーの説明」は、組み込みの FileMaker エラーコード辞書からコードをわかりやすい言葉で説明します。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2482,7 +2482,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、ファイル、アカウント、スクリプト、ステップ、ステップ番号、エラー (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、セッション、パラメータです。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、ファイル、アカウント、スクリプト、ステップ、ステップ番号、エラー (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、セッション、引数です。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2642,7 +2642,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Four cards at the top show Total Entries, Errors, Warnings and Server Restarts for the current date range.</source>
-        <translation>上部の 4 枚のカードには、現在の日付範囲の総エントリ数、エラー、警告、サーバーの再起動が表示されます。</translation>
+        <translation>上部の 4 枚のカードには、現在の日付範囲の総エントリ数、エラー、警告、再起動が表示されます。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2672,7 +2672,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>サーバーのスケジュール — 読み込んだログに見られる各スケジュールの実行回数、スクリプトエラー、タイムアウト、中止の件数と最終実行を示す要約表。実行回数はスケジュールの実行を報告するサーバー自身のイベントから数えるため、バックアップなどスクリプトを実行しないスケジュールも含まれます。サーバーに接続している間は、「有効」列に各スケジュールの現在の状態が表示されます。</translation>
+        <translation>サーバーのスケジュール — 読み込んだログに見られる各スケジュールの「実行回数」「スクリプトエラー」「タイムアウト」「中止」の件数と「最終実行」を示す要約表。実行回数はスケジュールの実行を報告するサーバー自身のイベントから数えるため、バックアップなどスクリプトを実行しないスケジュールも含まれます。サーバーに接続している間は、「有効」列に各スケジュールの現在の状態が表示されます。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2732,7 +2732,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>A breakdown per database with Opens, Unique Users and Last Accessed, shown side by side with the Client Types pie chart.</source>
-        <translation>データベースごとのオープン数、ユニークユーザ、最終アクセスの内訳で、「クライアントの種類」の円グラフと並べて表示されます。</translation>
+        <translation>データベースごとのオープン、ユニークユーザ、最終アクセスの内訳で、「クライアントの種類」の円グラフと並べて表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2742,7 +2742,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>While connected to a live server, further columns appear: Status (a colour-coded dot), the current number of clients and the file size.</source>
-        <translation>稼働中のサーバーに接続している間は、さらに列が表示されます: 状態 (色分けされた点)、現在のクライアント数、ファイルサイズ。</translation>
+        <translation>稼働中のサーバーに接続している間は、さらに列が表示されます: 状態 (色分けされた点)、クライアント (現在のクライアント数)、サイズ (ファイルサイズ)。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,7 +2767,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>A table with one row per user (client) showing Connections, DB Opens, Unique DBs, the denied count (red when not zero), Last Version, First Seen and Last Seen.</source>
-        <translation>ユーザ (クライアント) ごとに 1 行の表で、接続、DB オープン、ユニーク DB、拒否の件数 (0 でない場合は赤)、最終バージョン、初回確認、最終確認を表示します。</translation>
+        <translation>ユーザ (クライアント) ごとに 1 行の表で、接続、DB オープン、ユニーク DB、拒否 (0 でない場合は赤)、最終バージョン、初回確認、最終確認の列があります。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2877,7 +2877,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Use the From and To date pickers to set a custom time range. The filter applies globally to all loaded log views, so switching from one log to another keeps the same time window.</source>
-        <translation>「開始」と「終了」の日付選択でカスタムの時間範囲を設定します。フィルタは読み込んだすべてのログ画面に共通に適用されるため、ログを切り替えても同じ時間枠が保たれます。</translation>
+        <translation>「期間」の 2 つの日付選択 (開始と終了) でカスタムの時間範囲を設定します。フィルタは読み込んだすべてのログ画面に共通に適用されるため、ログを切り替えても同じ時間枠が保たれます。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3062,7 +3062,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Top Operations — a horizontal bar chart of the top 10 operations, with a segmented picker that switches between Calls (count), Time Elapsed, Wait and I/O; the bar colour changes with the chosen metric.</source>
-        <translation>上位の処理 — 上位 10 件の処理の横棒グラフ。セグメント選択で呼び出し数、経過時間、待ち、I/O を切り替えられ、選んだ指標に応じてバーの色が変わります。</translation>
+        <translation>上位の処理 — 上位 10 件の処理の横棒グラフ。セグメント選択で「呼び出し」(件数)、「経過時間」、「待ち時間」、「I/O」を切り替えられ、選んだ指標に応じてバーの色が変わります。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3107,12 +3107,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、処理、ターゲット、経過、待ち、I/O、受信、送信、クライアントです。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>列は、タイムスタンプ、処理、ターゲット、Elapsed、待ち時間、I/O、Net In、Net Out、クライアントです。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
-        <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、呼び出し数、経過合計) が示されます。稼働中のサーバーに接続している間は、ファイルサイズの列と暗号化の状態の列も表示されます。</translation>
+        <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、「呼び出し」、「経過合計」) が示されます。稼働中のサーバーに接続している間は、「ファイルサイズ」列と暗号化の状態を示す「暗号化」列も表示されます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3187,12 +3187,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>クライアントごとの合計の集計表で、列はクライアント、間隔、呼び出し、経過、最大経過、待ち、I/O、受信バイト、送信バイトです。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
+        <translation>クライアントごとの合計の集計表で、列はクライアント、Intervals、呼び出し、Elapsed、最大経過時間、待ち時間、I/O、Bytes In、Bytes Outです。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、リモート呼び出しのチャートをクリックすると自動的に展開されます。列はタイムスタンプ、クライアント、呼び出し、経過、待ち、I/O、受信、送信で、CSV として書き出せます。</translation>
+        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列はタイムスタンプ、クライアント、呼び出し、Elapsed、待ち時間、I/O、Net In、Net Outで、CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3237,7 +3237,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+8"/>
         <source>Six cards: Max Open Databases (the peak), Max Clients (the peak), Max Calls/sec, Avg Cache Hit %, Min Cache Hit % (the worst dip) and Intervals (the number of data points).</source>
-        <translation>6 枚のカード: 最大オープンデータベース数 (ピーク)、最大クライアント数 (ピーク)、最大呼び出し数/秒、平均キャッシュヒット率、最小キャッシュヒット率 (最悪の落ち込み)、間隔 (データポイントの数)。</translation>
+        <translation>6 枚のカード: 最大オープン DB 数 (ピーク)、最大クライアント数 (ピーク)、最大呼び出し数/秒、平均キャッシュヒット、最小キャッシュヒット (最悪の落ち込み)、間隔 (データポイントの数)。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3287,7 +3287,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、Pro、Go、WD、ODBC、DB、キャッシュ %、呼び出し/秒、RCIP、経過/呼び出し、待ち/呼び出し、I/O/呼び出し、受信、送信、ディスク読み取り、ディスク書き込みです。キャッシュ % は 95% 未満で赤、95～99% でオレンジ、RCIP は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>列は、タイムスタンプ、Pro、Go、WD、ODBC、DBs、キャッシュ %、Calls/s、RCIP、Elapsed/call、Wait/call、I/O/call、Net In、Net Out、Disk Read、Disk Writeです。キャッシュ % は 95% 未満で赤、95～99% でオレンジ、RCIP は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3417,7 +3417,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Processing — CPU time on the server, often caused by complex finds, unstored calculations or summary fields.</source>
-        <translation>処理 — サーバーの CPU 時間です。多くは複雑な検索、非保存計算、集計フィールドが原因です。</translation>
+        <translation>処理時間 — サーバーの CPU 時間です。多くは複雑な検索、非保存計算、集計フィールドが原因です。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3537,12 +3537,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>IP Address Breakdown — per IP address the Requests, the Severe count, the Accounts and the Modules. Click a row to filter.</source>
-        <translation>IP アドレスの内訳 — IP アドレスごとの要求、重大件数、アカウント、モジュール。行をクリックすると絞り込みます。</translation>
+        <translation>IP アドレス別の内訳 — IP アドレスごとの要求、エラー (重大なエントリの件数)、アカウント、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Breakdown — per account the Requests, the Severe count, the IPs and the Modules. Click a row to filter.</source>
-        <translation>アカウントの内訳 — アカウントごとの要求、重大件数、IP、モジュール。行をクリックすると絞り込みます。</translation>
+        <translation>アカウント別の内訳 — アカウントごとの要求、エラー (重大なエントリの件数)、IP アドレス、モジュール。行をクリックすると絞り込みます。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3587,7 +3587,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>赤 (欠落ファイル) — スケジュールが見つからないファイルを参照しています。カードには欠落したファイルのパスが赤で表示されます。</translation>
+        <translation>赤 (「見つからないファイル」) — スケジュールが見つからないファイルを参照しています。カードには欠落したファイルのパスが赤で表示されます。</translation>
     </message>
     <message>
         <location line="+3"/>
