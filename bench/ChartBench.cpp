@@ -8,8 +8,8 @@
 
 #include "HelpOption.h"
 #include "analysis/ChartSeries.h"
-#include "components/charts/TimeSeriesChart.h"
-#include "views/LogCorrelationCharts.h"
+#include "components/charts/time/TimeSeriesChart.h"
+#include "views/correlation/LogCorrelationCharts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,8 +18,8 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
-#include "model/DataStore.h"
-#include "model/LogFile.h"
+#include "model/store/DataStore.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <QCoreApplication>

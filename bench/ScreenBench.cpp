@@ -11,9 +11,9 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
-#include "app/AppLanguage.h"
-#include "app/Application.h"
-#include "model/DataStore.h"
+#include "app/shell/AppLanguage.h"
+#include "app/shell/Application.h"
+#include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"

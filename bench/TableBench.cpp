@@ -16,12 +16,12 @@
 // typing delay to the shown rows, the first and the later ones.
 
 #include "HelpOption.h"
-#include "components/DataTableController.h"
-#include "components/TableWork.h"
+#include "components/table/DataTableController.h"
+#include "components/table/TableWork.h"
 #include "model/EntryView.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
-#include "views/EventLogPrint.h"
+#include "views/event/EventLogPrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // varying size and one line rule (Ollama's NDJSON or the server-sent events,
 // chosen at build time). Reading in pieces must give the lines one pass gives,
 // no line may pass the cap, and no piece handed on may be empty.
-#include "ai/ChatLineRules.h"
-#include "ai/LineReader.h"
+#include "ai/providers/ChatLineRules.h"
+#include "ai/providers/LineReader.h"
 
 #include <QByteArray>
 #include <QList>

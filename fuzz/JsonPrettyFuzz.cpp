@@ -1,7 +1,7 @@
 // The script parameter's pretty JSON from arbitrary bytes: never a crash or a
 // hang; whatever is accepted comes out as valid UTF-8 and, printed again,
 // stays exactly the same.
-#include "model/JsonPretty.h"
+#include "model/text/JsonPretty.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 // The whole per-file path on arbitrary bytes: cleaning, detection by name and
 // first line, the German decision and dispatch. The first byte picks a name.
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes, cleaned and split as a file would be, to one parser.
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <cstdint>

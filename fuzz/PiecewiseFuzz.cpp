@@ -3,7 +3,7 @@
 // bytes, the entries and diagnostics must be exactly those of one thread. Here
 // every text is cut (one piece per few bytes) so the cuts land everywhere.
 #include "logdump/EntryJson.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <QString>

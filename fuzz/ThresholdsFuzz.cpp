@@ -2,9 +2,9 @@
 // whole, whatever was read writes back and reads back the same, and the rules
 // run to the end under any thresholds (zero, negative, huge) over a small
 // fixed set of logs.
-#include "analysis/AnomalyDetection.h"
-#include "analysis/DetectionThresholds.h"
-#include "analysis/IncidentGrouping.h"
+#include "analysis/anomaly/AnomalyDetection.h"
+#include "analysis/anomaly/DetectionThresholds.h"
+#include "analysis/anomaly/IncidentGrouping.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

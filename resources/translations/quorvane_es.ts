@@ -4,7 +4,7 @@
 <context>
     <name>AIAnalysisPrintPages</name>
     <message>
-        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+41"/>
+        <location filename="../../src/views/shared/AIAnalysisPrintPages.cpp" line="+41"/>
         <source>【 Automated analysis of the current view 】</source>
         <translation>【 Análisis automático de la vista actual 】</translation>
     </message>
@@ -32,7 +32,7 @@
 <context>
     <name>AIPromptsView</name>
     <message>
-        <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
         <translation>personalizado</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>%1 llamadas lentas (%2% de la ventana, pico %3)</translation>
     </message>
@@ -113,7 +113,7 @@
         <translation>Tiempo total transcurrido %1: supera el umbral de media + %2σ</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
+        <location filename="../../src/analysis/anomaly/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
         <translation>Fallo de proceso (evento 701)</translation>
     </message>
@@ -163,7 +163,7 @@
         <translation>Desconexión masiva: posible fallo del servidor o de la red</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
+        <location filename="../../src/analysis/anomaly/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
         <translation>Códigos de error: %1</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>%1 errores de script en 5 minutos</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
+        <location filename="../../src/analysis/anomaly/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
         <translation>Pico de tiempo transcurrido: %1</translation>
     </message>
@@ -226,7 +226,7 @@
 <context>
     <name>AnomalySeverity</name>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+42"/>
+        <location filename="../../src/analysis/anomaly/AnomalyModel.cpp" line="+42"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -599,7 +599,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/Badge.cpp" line="+40"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+40"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
@@ -648,7 +648,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/CSVExport.cpp" line="+83"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -674,7 +674,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>Se superó la ventana de contexto del modelo. Pruebe un filtro de fechas más estrecho o un modelo con una ventana de contexto mayor.</translation>
     </message>
@@ -692,26 +692,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ConnectionStatus</name>
     <message>
-        <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+40"/>
+        <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+40"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="-6"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="-6"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
@@ -747,13 +747,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
-        <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
     <message>
-        <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
         <translation>Quorvane: informe de diagnóstico del analizador</translation>
     </message>
@@ -766,7 +766,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>EndpointURL</name>
     <message>
-        <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
+        <location filename="../../src/ai/providers/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
         <translation>No parece una URL válida.</translation>
     </message>
@@ -948,7 +948,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>FileImportView</name>
     <message>
-        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
+        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -1006,7 +1006,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>FileStaging</name>
     <message>
-        <location filename="../../src/app/FileStaging.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
         <translation>Solo se pueden cargar archivos .log y .txt.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
@@ -3626,7 +3626,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>No se pudieron guardar las credenciales (error %1).</translation>
     </message>
@@ -3639,7 +3639,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>No se encontró el modelo &apos;%1&apos;</translation>
     </message>
@@ -3667,7 +3667,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4099,7 +4099,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Exporte los datos de registro a CSV para analizarlos sin conexión o compartirlos con el soporte de Claris</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
+        <location filename="../../src/analysis/anomaly/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
         <translation>1 tipo de registro: %1</translation>
     </message>
@@ -4115,7 +4115,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
@@ -4274,7 +4274,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
@@ -4282,7 +4282,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>OverviewView</name>
     <message>
-        <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
+        <location filename="../../src/app/overview/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
         <translation>Conectado</translation>
@@ -4374,7 +4374,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4477,7 +4477,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Esta pantalla no está disponible en esta compilación de Quorvane.</translation>
     </message>
@@ -4620,7 +4620,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Asistente de IA</translation>
@@ -4767,7 +4767,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIConnectionCard</name>
     <message>
-        <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
+        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -4821,7 +4821,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Conéctese a cualquier servidor de IA que use la API compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de modelos de su red o un proveedor en la nube con su propia clave de API. Ollama y LM Studio en sus puertos predeterminados se detectan automáticamente y no necesitan una entrada aquí.</translation>
     </message>
@@ -4874,7 +4874,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Personalice la pregunta que se hace a la IA al hacer clic en el botón del cerebro de cada vista. Deje un campo vacío para usar el valor integrado. Haga clic en Restablecer para quitar una personalización.</translation>
     </message>
@@ -4912,13 +4912,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="+203"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
         <location line="+130"/>
@@ -4926,12 +4926,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Registro de acceso</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -4980,7 +4980,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Unique Users</source>
         <translation>Usuarios únicos</translation>
     </message>
@@ -4991,7 +4991,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Connections</source>
         <translation>Conexiones</translation>
     </message>
@@ -5031,13 +5031,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Registro de acceso: tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="-91"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Denegados</translation>
     </message>
@@ -5093,18 +5093,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
         <source>Client Types</source>
         <translation>Tipos de cliente</translation>
     </message>
     <message>
         <location line="-169"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Acción</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -5114,7 +5114,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Todas las acciones</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5157,7 +5157,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/AnalysisPanelView.cpp" line="+181"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+181"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5225,7 +5225,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/Application.cpp" line="+44"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
         <translation>Prompts de IA</translation>
     </message>
@@ -5314,7 +5314,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+241"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+241"/>
         <source>Backup Configuration</source>
         <translation>Configuración de copias de seguridad</translation>
     </message>
@@ -5368,7 +5368,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -5376,14 +5376,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="+144"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="-181"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-181"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5413,7 +5413,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
         <source>%1 clients</source>
         <translation>%1 clientes</translation>
     </message>
@@ -5455,7 +5455,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+16"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Mayores consumidores de recursos</translation>
     </message>
@@ -5466,7 +5466,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+9"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+9"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
@@ -5491,7 +5491,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
         <source>Client Summary</source>
         <translation>Resumen de clientes</translation>
     </message>
@@ -5506,30 +5506,30 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes: sin procesar</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
         <source>Remote Calls Over Time</source>
         <translation>Llamadas remotas a lo largo del tiempo</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="+3"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
         <location line="-28"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
@@ -5562,7 +5562,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
         <translation>Añadir conexión</translation>
     </message>
@@ -5687,7 +5687,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/ContextWindowEditor.cpp" line="+88"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+88"/>
         <source>Context Window</source>
         <translation>Ventana de contexto</translation>
     </message>
@@ -5720,7 +5720,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importación de esquemas</translation>
@@ -5825,7 +5825,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Leyendo %n archivo...</numerusform>
@@ -5859,7 +5859,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
         <translation>Filas</translation>
     </message>
@@ -5912,7 +5912,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
@@ -5961,7 +5961,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
         <translation>%1 filas mostradas</translation>
     </message>
@@ -5986,7 +5986,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizar fila con IA</translation>
     </message>
     <message>
-        <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
         <translation>0 filas</translation>
     </message>
@@ -6004,7 +6004,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+67"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+67"/>
         <source>Database Activity Summary</source>
         <translation>Resumen de actividad de bases de datos</translation>
     </message>
@@ -6086,7 +6086,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
@@ -6130,7 +6130,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
         <translation>Todo</translation>
     </message>
@@ -6163,7 +6163,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DiagnosticsSettingsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
+        <location filename="../../src/app/settings/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
         <translation>Capturar líneas no reconocidas</translation>
     </message>
@@ -6186,7 +6186,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
         <translation>Diagnóstico</translation>
     </message>
@@ -6294,7 +6294,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::EntryTablePages</name>
     <message>
-        <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
+        <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
         <translation>primeras %1 de %2 entradas</translation>
     </message>
@@ -6308,23 +6308,23 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
         <translation>Advertencias</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/EventLogView.cpp" line="-1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
         <translation>Errores</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
         <translation> entradas mostradas</translation>
     </message>
@@ -6365,40 +6365,40 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
         <translation>Programa</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
         <translation>Ejecuciones</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
         <location line="+33"/>
         <source>Script Errors</source>
         <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
         <translation>Tiempos agotados</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
         <translation>Cancelados</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
         <location line="+190"/>
@@ -6466,7 +6466,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Registro de eventos: tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -6476,8 +6476,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogSections.cpp" line="+170"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+3"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
     </message>
@@ -6488,7 +6488,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Cancelaciones de programas</translation>
     </message>
@@ -6512,7 +6512,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Desconexiones de clientes</translation>
     </message>
@@ -6528,7 +6528,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Evento </translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Top Error Event IDs</source>
         <translation>ID de eventos de error principales</translation>
     </message>
@@ -6538,18 +6538,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Programas del servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-39"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
         <location line="+95"/>
         <source>Enabled</source>
@@ -6564,7 +6564,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::EventTimelineSection</name>
     <message>
-        <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
+        <location filename="../../src/views/event/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
         <translation>Línea de tiempo de eventos</translation>
     </message>
@@ -6582,7 +6582,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Explicar estos hallazgos</translation>
@@ -6644,7 +6644,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FacController</name>
     <message>
-        <location filename="../../src/views/FacController.cpp" line="+26"/>
+        <location filename="../../src/views/requestlogs/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
         <translation>Mensaje: %1</translation>
     </message>
@@ -6668,19 +6668,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
         <source>Errors</source>
         <translation>Errores</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/FacView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Warnings</source>
         <translation>Advertencias</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="+109"/>
-        <location filename="../../src/views/FacView.cpp" line="-13"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
         <location line="+140"/>
@@ -6688,7 +6688,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="-174"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-174"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -6713,13 +6713,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de eventos</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="+15"/>
-        <location filename="../../src/views/FacView.cpp" line="+0"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+15"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+0"/>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+9"/>
         <source>Clear All Filters</source>
         <translation>Borrar todos los filtros</translation>
     </message>
@@ -6744,7 +6744,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
         <translation>%1 entradas mostradas</translation>
     </message>
@@ -6790,13 +6790,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/FacView.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+2"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../src/views/FacView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
@@ -6836,7 +6836,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Admin Console: tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
         <source>Example: %1</source>
         <translation>Ejemplo: %1</translation>
     </message>
@@ -6849,7 +6849,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
         <translation>Generar registros de ejemplo</translation>
     </message>
@@ -6922,7 +6922,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
         <translation>%1 filas coincidentes</translation>
     </message>
@@ -6930,7 +6930,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FmdapiView</name>
     <message>
-        <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
+        <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
         <translation>Data API</translation>
     </message>
@@ -6973,7 +6973,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FmodataView</name>
     <message>
-        <location filename="../../src/views/FmodataView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/FmodataView.cpp" line="+9"/>
         <source>OData</source>
         <translation>OData</translation>
     </message>
@@ -6981,7 +6981,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -7031,7 +7031,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+78"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
         <location line="+77"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
@@ -7057,7 +7057,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Errores</translation>
     </message>
     <message>
-        <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Línea de tiempo de actividad del servidor: vista de 24 horas</translation>
@@ -7103,12 +7103,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
         <translation>Día %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -7171,7 +7171,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttConcurrencySection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+39"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+39"/>
         <source>Concurrent Sessions</source>
         <translation>Sesiones simultáneas</translation>
     </message>
@@ -7220,7 +7220,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
         <translation>abierta</translation>
     </message>
@@ -7228,7 +7228,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
         <translation>%1 — abierta</translation>
     </message>
@@ -7261,7 +7261,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
         <translation>Línea de tiempo</translation>
     </message>
@@ -7274,7 +7274,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+169"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+169"/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -7282,12 +7282,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LanguagePicker</name>
     <message>
-        <location filename="../../src/app/AppLanguage.cpp" line="+60"/>
+        <location filename="../../src/app/shell/AppLanguage.cpp" line="+60"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -7340,7 +7340,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/LoadSchedulesView.cpp" line="+124"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+124"/>
         <location line="+141"/>
         <location line="+5"/>
         <location line="+73"/>
@@ -7427,7 +7427,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
         <translation>Por gravedad</translation>
     </message>
@@ -7445,14 +7445,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+65"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
         <location line="+70"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
         <translation>Correlación de registros</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>Incidentes</translation>
@@ -7583,18 +7583,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Detalle del incidente</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-49"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+12"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalías</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
         <source>Log Types</source>
         <translation>Tipos de registro</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
         <source>Log Correlation (Incident)</source>
         <translation>Correlación de registros (incidente)</translation>
     </message>
@@ -7605,15 +7605,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+200"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
     </message>
@@ -7624,7 +7624,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -7635,13 +7635,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -7672,7 +7672,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>Secuencia de eventos</translation>
     </message>
@@ -7688,7 +7688,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+108"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+108"/>
         <source>General Troubleshooting</source>
         <translation>Diagnóstico general</translation>
     </message>
@@ -7698,18 +7698,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Correlación de registros: secuencia de anomalías</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+8"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+8"/>
         <source>Anomaly Timeline</source>
         <translation>Línea de tiempo de anomalías</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+22"/>
         <source>Root Cause Analysis</source>
         <translation>Análisis de causa raíz</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
         <translation>Comparación con modos de fallo conocidos de FileMaker Server.</translation>
     </message>
@@ -7724,7 +7724,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
@@ -7747,7 +7747,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
-        <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
+        <location filename="../../src/app/import/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
         <translation>Archivos: %1</translation>
     </message>
@@ -7755,7 +7755,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -7763,7 +7763,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::NoProviderStatusBox</name>
     <message>
-        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
         <translation>Buscando proveedores de IA...</translation>
     </message>
@@ -7801,7 +7801,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>Resumen del análisis de registros</translation>
     </message>
@@ -7809,7 +7809,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ParserChip</name>
     <message>
-        <location filename="../../src/app/ParserChip.cpp" line="+33"/>
+        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -7817,7 +7817,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
         <translation>Plug-ins instalados</translation>
     </message>
@@ -7840,7 +7840,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::RequestLogController</name>
     <message>
-        <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
+        <location filename="../../src/views/requestlogs/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
         <translation>Hora: %1 – %2</translation>
     </message>
@@ -7869,24 +7869,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+93"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>Solicitudes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="-33"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-33"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
         <translation>Errores</translation>
     </message>
@@ -7896,7 +7896,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
         <translation>%1 entradas mostradas</translation>
     </message>
@@ -7937,7 +7937,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>Métodos HTTP</translation>
     </message>
@@ -7987,7 +7987,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>IP únicas: %1 • Cuentas: %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Solicitudes totales</translation>
     </message>
@@ -7997,20 +7997,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>IP únicas</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
         <translation>Código</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+1"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
@@ -8039,14 +8039,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="-28"/>
         <location line="+14"/>
         <location line="+15"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Accounts</source>
         <translation>Cuentas</translation>
     </message>
     <message>
         <location line="-28"/>
         <location line="+7"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>Bases de datos</translation>
     </message>
@@ -8060,7 +8060,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
@@ -8073,14 +8073,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="-22"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-41"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-41"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
         <translation>Módulos</translation>
     </message>
@@ -8096,13 +8096,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Haga clic en una fila para filtrar la tabla principal</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>Línea de tiempo de solicitudes</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source> Request Timeline</source>
         <translation> Línea de tiempo de solicitudes</translation>
     </message>
@@ -8117,14 +8117,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
         <location line="+6"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
         <translation>Códigos de error</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Click a row to filter the table</source>
         <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
@@ -8142,7 +8142,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
         <translation>Certificado no fiable</translation>
@@ -8177,7 +8177,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Generar registros de ejemplo</translation>
@@ -8231,7 +8231,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -8264,7 +8264,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
         <translation>Analizando...</translation>
     </message>
@@ -8272,7 +8272,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
         <translation>Haga clic en una barra para filtrar la tabla</translation>
     </message>
@@ -8280,7 +8280,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
         <translation>Errores de script</translation>
     </message>
@@ -8358,7 +8358,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ScriptEventView</name>
     <message>
-        <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
+        <location filename="../../src/views/scriptlogs/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
         <translation>Eventos de script</translation>
     </message>
@@ -8452,12 +8452,12 @@ Huella SHA-256:</translation>
         <translation>Eventos de script</translation>
     </message>
     <message>
-        <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
         <translation>Tabla</translation>
     </message>
@@ -8574,7 +8574,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ScriptTimelineSection</name>
     <message>
-        <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -8590,7 +8590,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -8634,7 +8634,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
         <translation>Abrir en el navegador</translation>
     </message>
@@ -8687,15 +8687,15 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="+161"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-190"/>
         <source>Max Open Databases</source>
         <translation>Máx. BD abiertas</translation>
     </message>
@@ -8730,7 +8730,7 @@ Huella SHA-256:</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
         <translation>%1 intervalos mostrados</translation>
     </message>
@@ -8796,7 +8796,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+33"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+33"/>
         <source>Server Health Assessment</source>
         <translation>Evaluación del estado del servidor</translation>
     </message>
@@ -8807,7 +8807,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+19"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+19"/>
         <source>Connected Clients Over Time</source>
         <translation>Clientes conectados a lo largo del tiempo</translation>
     </message>
@@ -8827,29 +8827,29 @@ Huella SHA-256:</translation>
         <translation>primeros %1 de %2 intervalos</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+6"/>
         <source>Clients</source>
         <translation>Clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="-11"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+5"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-11"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+5"/>
         <source>Performance per Call</source>
         <translation>Rendimiento por llamada</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+1"/>
         <source>Microseconds</source>
         <translation>Microsegundos</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="+6"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+6"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+1"/>
         <source>KB/sec</source>
         <translation>KB/s</translation>
     </message>
@@ -9013,14 +9013,14 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/ServerView.cpp" line="+67"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9117,7 +9117,7 @@ Huella SHA-256:</translation>
         <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
@@ -9160,7 +9160,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::SetupGuideBox</name>
     <message>
-        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
         <translation>Guía de configuración</translation>
     </message>
@@ -9228,12 +9228,12 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
         <translation>(beta)</translation>
     </message>
     <message>
-        <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
+        <location filename="../../src/app/sidebar/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
         <translation>No hay esquemas cargados</translation>
     </message>
@@ -9337,7 +9337,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -9350,7 +9350,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -9358,7 +9358,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
         <translation>Filtro activo</translation>
     </message>
@@ -9366,7 +9366,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
         <translation>Paso %1: %2</translation>
     </message>
@@ -9380,7 +9380,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9390,7 +9390,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::ThresholdPanel</name>
     <message>
-        <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
+        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
         <translation>Umbrales de detección</translation>
     </message>
@@ -9559,7 +9559,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
         <translation>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</translation>
     </message>
@@ -9567,7 +9567,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
         <translation>%1 entradas mostradas</translation>
     </message>
@@ -9608,7 +9608,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+95"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
@@ -9640,7 +9640,7 @@ Huella SHA-256:</translation>
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -9661,7 +9661,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
@@ -9697,18 +9697,18 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
         <translation>Transcurrido medio</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Transcurrido máx.</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Total Wait</source>
         <translation>Espera total</translation>
     </message>
@@ -9723,13 +9723,13 @@ Huella SHA-256:</translation>
         <translation>Clientes únicos</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Clientes más activos (por número de llamadas)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+8"/>
         <source>Top Targets</source>
         <translation>Destinos principales</translation>
     </message>
@@ -9739,13 +9739,13 @@ Huella SHA-256:</translation>
         <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-20"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+65"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+65"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+11"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+11"/>
         <source>Top Operations</source>
         <translation>Operaciones principales</translation>
     </message>
@@ -9755,24 +9755,24 @@ Huella SHA-256:</translation>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
         <source>Elapsed Time Trends</source>
         <translation>Tendencias del tiempo transcurrido</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+3"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+8"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Mapa de calor de actividad (fecha x hora)</translation>
     </message>
@@ -9832,7 +9832,7 @@ Huella SHA-256:</translation>
         <translation>%1 llamadas</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
         <translation>Sí</translation>
@@ -9922,7 +9922,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::TroubleshooterView</name>
     <message>
-        <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
         <translation>Solucionador de problemas de rendimiento</translation>
@@ -9989,10 +9989,10 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10000,10 +10000,10 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-338"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
@@ -10011,8 +10011,8 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Procesamiento</translation>
     </message>
@@ -10107,7 +10107,7 @@ Huella SHA-256:</translation>
         <translation>Tiempos de procesamiento altos</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
         <translation>Transcurrido por llamada (escala log.)</translation>
     </message>
@@ -10122,7 +10122,7 @@ Huella SHA-256:</translation>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
@@ -10149,34 +10149,34 @@ Huella SHA-256:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
         <translation>Operación</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
         <translation>Destino</translation>
     </message>
@@ -10222,7 +10222,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -10273,7 +10273,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
     </message>
@@ -10314,7 +10314,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-91"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-91"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
     </message>
@@ -10325,7 +10325,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>Operaciones por tiempo transcurrido total</translation>
     </message>
@@ -10355,7 +10355,7 @@ Huella SHA-256:</translation>
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -10605,7 +10605,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
-        <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
+        <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
         <translation>Certificados en los que confió al conectarse a un FileMaker Server cuyo certificado no es de confianza para su sistema. Cada uno es de confianza solo para su servidor y puerto; si un servidor presenta otro certificado, se vuelve a preguntar. Quite uno para que se le pregunte de nuevo en la próxima conexión.</translation>
     </message>
@@ -10628,7 +10628,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
         <translation>Resumen de actividad de usuarios</translation>
     </message>
@@ -10729,7 +10729,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::WpeView</name>
     <message>
-        <location filename="../../src/views/WpeView.cpp" line="+21"/>
+        <location filename="../../src/views/requestlogs/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
         <translation>Registro de WPE</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AIAnalysisPrintPages</name>
     <message>
-        <location filename="../../src/views/AIAnalysisPrintPages.cpp" line="+41"/>
+        <location filename="../../src/views/shared/AIAnalysisPrintPages.cpp" line="+41"/>
         <source>【 Automated analysis of the current view 】</source>
         <translation>【 現在の画面の自動分析 】</translation>
     </message>
@@ -32,7 +32,7 @@
 <context>
     <name>AIPromptsView</name>
     <message>
-        <location filename="../../src/app/AIPromptsView.cpp" line="+38"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+38"/>
         <source>customized</source>
         <translation>カスタマイズ済み</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>低速な呼び出し %1 件 (時間枠の %2%、ピーク %3)</translation>
     </message>
@@ -113,7 +113,7 @@
         <translation>経過合計 %1 — 平均 + %2σ のしきい値を超えています</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/EventAnomalyRules.cpp" line="+53"/>
+        <location filename="../../src/analysis/anomaly/EventAnomalyRules.cpp" line="+53"/>
         <source>Process crash (Event 701)</source>
         <translation>プロセスのクラッシュ (イベント 701)</translation>
     </message>
@@ -163,7 +163,7 @@
         <translation>一斉切断 — サーバーのクラッシュまたはネットワーク障害の可能性があります</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/RequestAnomalyRules.cpp" line="+95"/>
+        <location filename="../../src/analysis/anomaly/RequestAnomalyRules.cpp" line="+95"/>
         <source>Error codes: %1</source>
         <translation>エラーコード: %1</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>5 分間に %1 件のスクリプトエラー</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/StatsAnomalyRule.cpp" line="+89"/>
+        <location filename="../../src/analysis/anomaly/StatsAnomalyRule.cpp" line="+89"/>
         <source>Elapsed spike: %1</source>
         <translation>経過時間のスパイク: %1</translation>
     </message>
@@ -226,7 +226,7 @@
 <context>
     <name>AnomalySeverity</name>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+42"/>
+        <location filename="../../src/analysis/anomaly/AnomalyModel.cpp" line="+42"/>
         <source>Info</source>
         <translation>情報</translation>
     </message>
@@ -599,7 +599,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/Badge.cpp" line="+40"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+40"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -648,7 +648,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/CSVExport.cpp" line="+83"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+83"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
@@ -674,7 +674,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>モデルのコンテキストウインドウを超えました。日付フィルタを絞り込むか、コンテキストウインドウの大きいモデルを使用してください。</translation>
     </message>
@@ -692,26 +692,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ConnectionStatus</name>
     <message>
-        <location filename="../../src/app/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+40"/>
+        <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+40"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="-6"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="-6"/>
         <source>Disconnected</source>
         <translation>未接続</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+2"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+2"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
@@ -747,13 +747,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticEntryDelegate.cpp" line="+44"/>
-        <location filename="../../src/app/DiagnosticsListModel.cpp" line="+37"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
     </message>
     <message>
-        <location filename="../../src/app/DiagnosticsReport.cpp" line="+69"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsReport.cpp" line="+69"/>
         <source>Quorvane: Parser diagnostics report</source>
         <translation>Quorvane: パーサ診断レポート</translation>
     </message>
@@ -766,7 +766,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>EndpointURL</name>
     <message>
-        <location filename="../../src/ai/EndpointURL.cpp" line="+44"/>
+        <location filename="../../src/ai/providers/EndpointURL.cpp" line="+44"/>
         <source>That doesn&apos;t look like a valid URL.</source>
         <translation>有効な URL ではないようです。</translation>
     </message>
@@ -948,7 +948,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FileImportView</name>
     <message>
-        <location filename="../../src/app/ImportScreenSections.cpp" line="+115"/>
+        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+115"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -1006,7 +1006,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FileStaging</name>
     <message>
-        <location filename="../../src/app/FileStaging.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileStaging.cpp" line="+72"/>
         <source>Only .log and .txt files can be loaded.</source>
         <translation>読み込めるのは .log と .txt ファイルだけです。</translation>
     </message>
@@ -3618,7 +3618,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/HttpSession.cpp" line="+156"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+156"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -3626,7 +3626,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>資格情報を保存できませんでした (エラー %1)。</translation>
     </message>
@@ -3639,7 +3639,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>モデル &apos;%1&apos; が見つかりません</translation>
     </message>
@@ -3667,7 +3667,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
         <source>1 incident</source>
         <translation>1 件のインシデント</translation>
     </message>
@@ -4095,7 +4095,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>オフラインでの分析や Claris サポートとの共有のため、ログデータを CSV に書き出す</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/AnomalyModel.cpp" line="+90"/>
+        <location filename="../../src/analysis/anomaly/AnomalyModel.cpp" line="+90"/>
         <source>1 log type: %1</source>
         <translation>1 つのログタイプ: %1</translation>
     </message>
@@ -4110,7 +4110,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4269,7 +4269,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>認証に失敗しました — この接続の API キーを確認してください。</translation>
     </message>
@@ -4277,7 +4277,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>OverviewView</name>
     <message>
-        <location filename="../../src/app/OverviewCards.cpp" line="+19"/>
+        <location filename="../../src/app/overview/OverviewCards.cpp" line="+19"/>
         <location line="+28"/>
         <source>Connected</source>
         <translation>接続済み</translation>
@@ -4368,7 +4368,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4471,7 +4471,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
@@ -4614,7 +4614,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>AI アシスタント</translation>
@@ -4761,7 +4761,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionCard</name>
     <message>
-        <location filename="../../src/app/AIConnectionCard.cpp" line="+39"/>
+        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+39"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -4815,7 +4815,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/AIConnectionsView.cpp" line="+53"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+53"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>OpenAI 互換 API を話す任意の AI サーバーに接続できます — カスタムポートのローカルツール、ネットワーク上のモデルサーバー、または独自の API キーを使うクラウドプロバイダ。デフォルトポートの Ollama と LM Studio は自動的に検出されるため、ここに登録する必要はありません。</translation>
     </message>
@@ -4868,7 +4868,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/AIPromptsView.cpp" line="+64"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+64"/>
         <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>各画面の脳のボタンをクリックしたときに AI に尋ねる質問をカスタマイズします。組み込みのデフォルトを使うには、フィールドを空のままにします。上書きを消去するには「リセット」をクリックします。</translation>
     </message>
@@ -4906,13 +4906,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+118"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+118"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="+203"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
         <location line="+130"/>
@@ -4920,12 +4920,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -4974,7 +4974,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Unique Users</source>
         <translation>ユニークユーザ</translation>
     </message>
@@ -4985,7 +4985,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Connections</source>
         <translation>接続</translation>
     </message>
@@ -5025,13 +5025,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>アクセスログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogPrint.cpp" line="-91"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
     </message>
@@ -5087,18 +5087,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
         <source>Client Types</source>
         <translation>クライアントの種類</translation>
     </message>
     <message>
         <location line="-169"/>
-        <location filename="../../src/views/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5108,7 +5108,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのアクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
@@ -5151,7 +5151,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/AnalysisPanelView.cpp" line="+181"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+181"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5219,7 +5219,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/Application.cpp" line="+44"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+44"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -5308,7 +5308,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+241"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+241"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
@@ -5362,7 +5362,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/StatsScreenParts.cpp" line="+92"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+92"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5370,14 +5370,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="+144"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+55"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="-181"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-181"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5407,7 +5407,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
         <source>%1 clients</source>
         <translation>%1 クライアント</translation>
     </message>
@@ -5449,7 +5449,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+16"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
     </message>
@@ -5460,7 +5460,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+9"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+9"/>
         <source>Top Clients Time Breakdown</source>
         <translation>上位クライアントの時間の内訳</translation>
     </message>
@@ -5485,7 +5485,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
         <source>Client Summary</source>
         <translation>クライアントの要約</translation>
     </message>
@@ -5500,30 +5500,30 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況 — 元データ</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
         <source>Remote Calls Over Time</source>
         <translation>リモート呼び出しの推移</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsPrint.cpp" line="+3"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
         <location line="-28"/>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
     </message>
     <message>
-        <location filename="../../src/views/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
     </message>
@@ -5556,7 +5556,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/ConnectionEditor.cpp" line="+70"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+70"/>
         <source>Add Connection</source>
         <translation>接続を追加</translation>
     </message>
@@ -5681,7 +5681,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/ContextWindowEditor.cpp" line="+88"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+88"/>
         <source>Context Window</source>
         <translation>コンテキストウインドウ</translation>
     </message>
@@ -5714,7 +5714,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/DDRImportView.cpp" line="+132"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+132"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>スキーマの読み込み</translation>
@@ -5819,7 +5819,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n 個のファイルを読み取り中...</numerusform>
@@ -5851,7 +5851,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
         <source>Rows</source>
         <translation>行数</translation>
     </message>
@@ -5904,7 +5904,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
@@ -5953,7 +5953,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
         <source>%1 rows shown</source>
         <translation>%1 行を表示</translation>
     </message>
@@ -5978,7 +5978,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI で行を分析</translation>
     </message>
     <message>
-        <location filename="../../src/components/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
         <source>0 rows</source>
         <translation>0 行</translation>
     </message>
@@ -5996,7 +5996,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+67"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+67"/>
         <source>Database Activity Summary</source>
         <translation>データベースアクティビティの要約</translation>
     </message>
@@ -6078,7 +6078,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
@@ -6122,7 +6122,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -6155,7 +6155,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsSettingsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticsSettingsView.cpp" line="+30"/>
+        <location filename="../../src/app/settings/DiagnosticsSettingsView.cpp" line="+30"/>
         <source>Capture parser unknowns</source>
         <translation>パーサの不明行を記録</translation>
     </message>
@@ -6178,7 +6178,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/DiagnosticsView.cpp" line="+91"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+91"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
@@ -6286,7 +6286,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::EntryTablePages</name>
     <message>
-        <location filename="../../src/views/EntryTablePages.cpp" line="+13"/>
+        <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
         <source>first %1 of %2 entries</source>
         <translation>%2 件中最初の %1 件</translation>
     </message>
@@ -6300,23 +6300,23 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/EventLogView.cpp" line="-1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-1"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogPrint.cpp" line="+38"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+38"/>
         <source> entries shown</source>
         <translation> 件のエントリを表示</translation>
     </message>
@@ -6357,40 +6357,40 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+80"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+80"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+3"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+3"/>
         <source>Runs</source>
         <translation>実行回数</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
         <location line="+33"/>
         <source>Script Errors</source>
         <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-32"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
         <location line="+34"/>
         <source>Timeouts</source>
         <translation>タイムアウト</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-33"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
         <location line="+35"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
         <location line="+190"/>
@@ -6458,7 +6458,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6468,8 +6468,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogSections.cpp" line="+170"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+3"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
     </message>
@@ -6480,7 +6480,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
     </message>
@@ -6503,7 +6503,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>クライアントの切断</translation>
     </message>
@@ -6519,7 +6519,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベント </translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+1"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Top Error Event IDs</source>
         <translation>上位のエラーイベント ID</translation>
     </message>
@@ -6529,18 +6529,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーのスケジュール</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/EventScheduleTable.cpp" line="-39"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
         <location line="+95"/>
         <source>Enabled</source>
@@ -6555,7 +6555,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::EventTimelineSection</name>
     <message>
-        <location filename="../../src/views/EventTimelineSection.cpp" line="+23"/>
+        <location filename="../../src/views/event/EventTimelineSection.cpp" line="+23"/>
         <source>Event Timeline</source>
         <translation>イベントのタイムライン</translation>
     </message>
@@ -6573,7 +6573,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>これらの結果を説明</translation>
@@ -6635,7 +6635,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FacController</name>
     <message>
-        <location filename="../../src/views/FacController.cpp" line="+26"/>
+        <location filename="../../src/views/requestlogs/FacController.cpp" line="+26"/>
         <source>Message: %1</source>
         <translation>メッセージ: %1</translation>
     </message>
@@ -6659,19 +6659,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/FacView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="+109"/>
-        <location filename="../../src/views/FacView.cpp" line="-13"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
         <location line="+140"/>
@@ -6679,7 +6679,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="-174"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-174"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6704,13 +6704,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントのタイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="+15"/>
-        <location filename="../../src/views/FacView.cpp" line="+0"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+15"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+0"/>
         <source>Events</source>
         <translation>イベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+9"/>
         <source>Clear All Filters</source>
         <translation>すべてのフィルタをクリア</translation>
     </message>
@@ -6735,7 +6735,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -6781,13 +6781,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/FacView.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+2"/>
         <source>Message</source>
         <translation>メッセージ</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../src/views/FacView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -6827,7 +6827,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Admin Console — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
         <source>Example: %1</source>
         <translation>例: %1</translation>
     </message>
@@ -6840,7 +6840,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
     </message>
@@ -6913,7 +6913,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/FilterIndicatorBar.cpp" line="+151"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+151"/>
         <source>%1 matching rows</source>
         <translation>一致する行: %1</translation>
     </message>
@@ -6921,7 +6921,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmdapiView</name>
     <message>
-        <location filename="../../src/views/FmdapiView.cpp" line="+15"/>
+        <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>
         <source>Data API</source>
         <translation>Data API</translation>
     </message>
@@ -6964,7 +6964,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmodataView</name>
     <message>
-        <location filename="../../src/views/FmodataView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/FmodataView.cpp" line="+9"/>
         <source>OData</source>
         <translation>OData</translation>
     </message>
@@ -6972,7 +6972,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7022,7 +7022,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+78"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
         <location line="+77"/>
         <source>Sessions</source>
         <translation>セッション</translation>
@@ -7048,7 +7048,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/GanttChartView.cpp" line="+37"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+37"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7094,12 +7094,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
         <source>Day %1 of %2</source>
         <translation>%1 日目 (全 %2 日)</translation>
     </message>
     <message>
-        <location filename="../../src/views/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -7162,7 +7162,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttConcurrencySection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+39"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+39"/>
         <source>Concurrent Sessions</source>
         <translation>同時セッション</translation>
     </message>
@@ -7211,7 +7211,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/GanttSessionList.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>open</source>
         <translation>継続中</translation>
     </message>
@@ -7219,7 +7219,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
         <source>%1 — open</source>
         <translation>%1 — 継続中</translation>
     </message>
@@ -7252,7 +7252,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
         <source>Timeline</source>
         <translation>タイムライン</translation>
     </message>
@@ -7265,7 +7265,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+169"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+169"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7273,12 +7273,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LanguagePicker</name>
     <message>
-        <location filename="../../src/app/AppLanguage.cpp" line="+60"/>
+        <location filename="../../src/app/shell/AppLanguage.cpp" line="+60"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/app/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -7331,7 +7331,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/LoadSchedulesView.cpp" line="+124"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+124"/>
         <location line="+141"/>
         <location line="+5"/>
         <location line="+73"/>
@@ -7418,7 +7418,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
         <source>By Severity</source>
         <translation>重大度別</translation>
     </message>
@@ -7436,14 +7436,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="+65"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
         <location line="+70"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+54"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
@@ -7574,18 +7574,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントの詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-49"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+12"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>異常</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
         <source>Log Types</source>
         <translation>ログタイプ</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
         <source>Log Correlation (Incident)</source>
         <translation>ログ相関 (インシデント)</translation>
     </message>
@@ -7596,15 +7596,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Duration</source>
         <translation>所要時間</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+200"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
     </message>
@@ -7615,7 +7615,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
@@ -7626,13 +7626,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
         <source>Summary</source>
         <translation>概要</translation>
     </message>
@@ -7663,7 +7663,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>イベントの順序</translation>
     </message>
@@ -7679,7 +7679,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="+108"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+108"/>
         <source>General Troubleshooting</source>
         <translation>一般的なトラブルシューティング</translation>
     </message>
@@ -7689,18 +7689,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ相関 — 異常の順序</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+8"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+8"/>
         <source>Anomaly Timeline</source>
         <translation>異常のタイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+22"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationView.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+1"/>
         <source>Pattern matching against known FileMaker Server failure modes.</source>
         <translation>FileMaker Server の既知の障害モードとのパターン照合。</translation>
     </message>
@@ -7715,7 +7715,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -7738,7 +7738,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
-        <location filename="../../src/app/LogTypeCard.cpp" line="+62"/>
+        <location filename="../../src/app/import/LogTypeCard.cpp" line="+62"/>
         <source>Files: %1</source>
         <translation>ファイル: %1</translation>
     </message>
@@ -7746,7 +7746,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -7754,7 +7754,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::NoProviderStatusBox</name>
     <message>
-        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+83"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+83"/>
         <source>Searching for AI providers...</source>
         <translation>AI プロバイダを検索しています...</translation>
     </message>
@@ -7792,7 +7792,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>ログ分析の概要</translation>
     </message>
@@ -7800,7 +7800,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ParserChip</name>
     <message>
-        <location filename="../../src/app/ParserChip.cpp" line="+33"/>
+        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -7808,7 +7808,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
         <source>Installed Plugins</source>
         <translation>インストールされたプラグイン</translation>
     </message>
@@ -7831,7 +7831,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::RequestLogController</name>
     <message>
-        <location filename="../../src/views/RequestLogController.cpp" line="+156"/>
+        <location filename="../../src/views/requestlogs/RequestLogController.cpp" line="+156"/>
         <source>Time: %1 – %2</source>
         <translation>時刻: %1 – %2</translation>
     </message>
@@ -7860,24 +7860,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+93"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="-33"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-33"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="-12"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-12"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -7887,7 +7887,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -7928,7 +7928,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="-13"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>HTTP メソッド</translation>
     </message>
@@ -7978,7 +7978,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP: %1 • アカウント: %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+12"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>総要求数</translation>
     </message>
@@ -7988,20 +7988,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
         <source>Code</source>
         <translation>コード</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+2"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+1"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -8030,14 +8030,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="-28"/>
         <location line="+14"/>
         <location line="+15"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Accounts</source>
         <translation>アカウント</translation>
     </message>
     <message>
         <location line="-28"/>
         <location line="+7"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Databases</source>
         <translation>データベース</translation>
     </message>
@@ -8051,7 +8051,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
@@ -8064,14 +8064,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="-22"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-41"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-41"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
@@ -8087,13 +8087,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックするとメインのテーブルを絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="-123"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+9"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>要求のタイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source> Request Timeline</source>
         <translation> 要求のタイムライン</translation>
     </message>
@@ -8108,14 +8108,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
         <location line="+6"/>
-        <location filename="../../src/views/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
         <translation>エラーコード</translation>
     </message>
     <message>
-        <location filename="../../src/views/RequestLogView.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+1"/>
         <source>Click a row to filter the table</source>
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
@@ -8133,7 +8133,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/SSLTrustPrompt.cpp" line="+18"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+18"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
@@ -8168,7 +8168,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
@@ -8222,7 +8222,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8255,7 +8255,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8263,7 +8263,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/ScriptLogSections.cpp" line="+116"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+116"/>
         <source>Click bar to filter table</source>
         <translation>バーをクリックすると表を絞り込みます</translation>
     </message>
@@ -8271,7 +8271,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/ScriptErrorView.cpp" line="+35"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+35"/>
         <source>Script Errors</source>
         <translation>スクリプトエラー</translation>
     </message>
@@ -8349,7 +8349,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptEventView</name>
     <message>
-        <location filename="../../src/views/ScriptEventView.cpp" line="+12"/>
+        <location filename="../../src/views/scriptlogs/ScriptEventView.cpp" line="+12"/>
         <source>Script Events</source>
         <translation>スクリプトイベント</translation>
     </message>
@@ -8443,12 +8443,12 @@ SHA-256 フィンガープリント:</translation>
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/ScriptLogPrint.cpp" line="+53"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+53"/>
         <source>Table</source>
         <translation>テーブル</translation>
     </message>
@@ -8565,7 +8565,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptTimelineSection</name>
     <message>
-        <location filename="../../src/views/ScriptLogSections.cpp" line="-13"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="-13"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -8581,7 +8581,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -8625,7 +8625,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/ServerInfoBanner.cpp" line="+49"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+49"/>
         <source>Open in Browser</source>
         <translation>ブラウザで開く</translation>
     </message>
@@ -8678,15 +8678,15 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="+161"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-190"/>
         <source>Max Open Databases</source>
         <translation>最大オープン DB 数</translation>
     </message>
@@ -8721,7 +8721,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
         <source>%1 intervals shown</source>
         <translation>%1 件の間隔を表示</translation>
     </message>
@@ -8787,7 +8787,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+33"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+33"/>
         <source>Server Health Assessment</source>
         <translation>サーバーの健全性の評価</translation>
     </message>
@@ -8798,7 +8798,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+19"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+19"/>
         <source>Connected Clients Over Time</source>
         <translation>接続クライアントの推移</translation>
     </message>
@@ -8818,29 +8818,29 @@ SHA-256 フィンガープリント:</translation>
         <translation>%2 間隔中の最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+6"/>
         <source>Clients</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="-11"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+5"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-11"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+5"/>
         <source>Performance per Call</source>
         <translation>呼び出しあたりのパフォーマンス</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+1"/>
         <source>Microseconds</source>
         <translation>マイクロ秒</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsPrint.cpp" line="+6"/>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+6"/>
         <source>Disk I/O</source>
         <translation>ディスク I/O</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+1"/>
         <source>KB/sec</source>
         <translation>KB/秒</translation>
     </message>
@@ -9004,14 +9004,14 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/ServerView.cpp" line="+67"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
         <location line="+31"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9108,7 +9108,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location filename="../../src/views/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
@@ -9151,7 +9151,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SetupGuideBox</name>
     <message>
-        <location filename="../../src/views/ProviderSetupGuide.cpp" line="+36"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+36"/>
         <source>Setup Guide</source>
         <translation>セットアップガイド</translation>
     </message>
@@ -9219,12 +9219,12 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
     <message>
-        <location filename="../../src/app/SidebarModel.cpp" line="+69"/>
+        <location filename="../../src/app/sidebar/SidebarModel.cpp" line="+69"/>
         <source>No schemas loaded</source>
         <translation>スキーマ未読み込み</translation>
     </message>
@@ -9328,7 +9328,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -9341,7 +9341,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/StagedFileList.cpp" line="+70"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+70"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
@@ -9349,7 +9349,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
         <source>Filter on</source>
         <translation>絞り込み中</translation>
     </message>
@@ -9357,7 +9357,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
         <source>Step %1: %2</source>
         <translation>ステップ %1: %2</translation>
     </message>
@@ -9371,7 +9371,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9381,7 +9381,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ThresholdPanel</name>
     <message>
-        <location filename="../../src/views/ThresholdPanel.cpp" line="+59"/>
+        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+59"/>
         <source>Detection Thresholds</source>
         <translation>検出しきい値</translation>
     </message>
@@ -9550,7 +9550,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
         <translation>%1 件のエントリは %2 – %3 から大きく外れているため、タイムラインから除外されています。</translation>
     </message>
@@ -9558,7 +9558,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -9599,7 +9599,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+95"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
         <location line="+326"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
@@ -9631,7 +9631,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -9652,7 +9652,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -9688,18 +9688,18 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
         <translation>平均経過時間</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Total Wait</source>
         <translation>総待ち時間</translation>
     </message>
@@ -9714,13 +9714,13 @@ SHA-256 フィンガープリント:</translation>
         <translation>ユニーククライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>クライアントのホットスポット (呼び出し数順)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+8"/>
         <source>Top Targets</source>
         <translation>上位のターゲット</translation>
     </message>
@@ -9730,13 +9730,13 @@ SHA-256 フィンガープリント:</translation>
         <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="-20"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+65"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+65"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+11"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+11"/>
         <source>Top Operations</source>
         <translation>上位の処理</translation>
     </message>
@@ -9746,24 +9746,24 @@ SHA-256 フィンガープリント:</translation>
         <translation>指標</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
         <source>Elapsed Time Trends</source>
         <translation>経過時間の傾向</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Drag to filter table</source>
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsPrint.cpp" line="+3"/>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+8"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+8"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>アクティビティのヒートマップ (日付 × 時間)</translation>
     </message>
@@ -9823,7 +9823,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>%1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/TopCallStatsTables.cpp" line="-123"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
         <location line="+110"/>
         <source>Yes</source>
         <translation>はい</translation>
@@ -9913,7 +9913,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::TroubleshooterView</name>
     <message>
-        <location filename="../../src/views/TroubleshooterView.cpp" line="+18"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+18"/>
         <location line="+9"/>
         <source>Performance Troubleshooter</source>
         <translation>パフォーマンストラブルシューター</translation>
@@ -9980,10 +9980,10 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+490"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
         <location line="+192"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -9991,10 +9991,10 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-338"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
         <location line="+193"/>
         <location line="+147"/>
         <source>I/O</source>
@@ -10002,8 +10002,8 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>処理時間</translation>
     </message>
@@ -10098,7 +10098,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>処理時間が長い</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterCharts.cpp" line="+96"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCharts.cpp" line="+96"/>
         <source>Elapsed per Call (log)</source>
         <translation>呼び出しあたりの経過時間 (対数)</translation>
     </message>
@@ -10113,7 +10113,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10140,34 +10140,34 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-349"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
         <location line="+208"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
         <location line="+184"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
@@ -10213,7 +10213,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10264,7 +10264,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
@@ -10305,7 +10305,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-91"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-91"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
@@ -10316,7 +10316,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>経過合計による処理</translation>
     </message>
@@ -10346,7 +10346,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10596,7 +10596,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
-        <location filename="../../src/app/TrustedServersSettingsView.cpp" line="+31"/>
+        <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
         <source>Certificates you trusted when connecting to a FileMaker Server whose certificate your system does not trust. Each is trusted for its server and port only; a server that presents another certificate is asked about again. Remove one to be asked again on the next connection.</source>
         <translation>システムが信頼しない証明書を持つ FileMaker Server に接続したときに信頼した証明書です。それぞれ、そのサーバーとポートに対してのみ信頼されます。別の証明書を提示したサーバーについては、もう一度確認されます。削除すると、次回の接続時に再び確認されます。</translation>
     </message>
@@ -10619,7 +10619,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
         <source>User Activity Summary</source>
         <translation>ユーザアクティビティの要約</translation>
     </message>
@@ -10720,7 +10720,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::WpeView</name>
     <message>
-        <location filename="../../src/views/WpeView.cpp" line="+21"/>
+        <location filename="../../src/views/requestlogs/WpeView.cpp" line="+21"/>
         <source>WPE Log</source>
         <translation>WPE ログ</translation>
     </message>

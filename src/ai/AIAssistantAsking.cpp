@@ -4,11 +4,11 @@
 // an assistant message of the transcript when it is complete.
 
 #include "ai/AIAssistantState.h"
-#include "ai/AIContextSource.h"
 #include "ai/AnswerThrottle.h"
 #include "ai/AssistantPrompts.h"
-#include "ai/ChatStream.h"
 #include "ai/PromptEstimate.h"
+#include "ai/context/AIContextSource.h"
+#include "ai/providers/ChatStream.h"
 
 #include <chrono>
 

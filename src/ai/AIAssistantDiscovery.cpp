@@ -2,11 +2,11 @@
 // once, then the custom connections one after another, then one merge.
 
 #include "ai/AIAssistantState.h"
-#include "ai/EndpointURL.h"
-#include "ai/LMStudioClient.h"
-#include "ai/OllamaClient.h"
-#include "ai/OpenAICompatibleClient.h"
-#include "ai/ProviderProbe.h"
+#include "ai/providers/EndpointURL.h"
+#include "ai/providers/LMStudioClient.h"
+#include "ai/providers/OllamaClient.h"
+#include "ai/providers/OpenAICompatibleClient.h"
+#include "ai/providers/ProviderProbe.h"
 
 namespace quorvane {
 

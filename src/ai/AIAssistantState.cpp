@@ -1,8 +1,8 @@
 #include "ai/AIAssistantState.h"
 
-#include "ai/ChatStream.h"
-#include "ai/LMStudioClient.h"
-#include "ai/OllamaClient.h"
+#include "ai/providers/ChatStream.h"
+#include "ai/providers/LMStudioClient.h"
+#include "ai/providers/OllamaClient.h"
 
 #include <QSettings>
 

@@ -16,7 +16,7 @@
 
 #include "ai/AssistantSettings.h"
 #include "ai/ChatMessage.h"
-#include "ai/LLMProvider.h"
+#include "ai/providers/LLMProvider.h"
 #include "model/EntryView.h"
 
 #include <QList>

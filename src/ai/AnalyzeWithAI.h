@@ -11,9 +11,9 @@
 // back in the event loop (after the table's menu has closed). GUI thread.
 
 #include "ai/AIAssistantState.h"
-#include "ai/AIContextSource.h"
-#include "model/DataStore.h"
+#include "ai/context/AIContextSource.h"
 #include "model/LogType.h"
+#include "model/store/DataStore.h"
 
 #include <functional>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "ai/AssistantPrompts.h"
 
-#include "ai/AIContextSource.h"
-#include "ai/EntryContextLines.h"
-#include "ai/ToolContextText.h"
-#include "ai/ViewContextText.h"
+#include "ai/context/AIContextSource.h"
+#include "ai/context/EntryContextLines.h"
+#include "ai/context/ToolContextText.h"
+#include "ai/context/ViewContextText.h"
 #include "ddr/DDRResolver.h"
-#include "model/DataStore.h"
 #include "model/Formatting.h"
+#include "model/store/DataStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

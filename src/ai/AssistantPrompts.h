@@ -7,8 +7,8 @@
 // built-in questions go through the string tables. GUI thread (the builders
 // read the window's state).
 
-#include "ai/AIContextFormat.h"
 #include "ai/AssistantSettings.h"
+#include "ai/context/AIContextFormat.h"
 #include "model/ActiveView.h"
 #include "model/EntryView.h"
 

@@ -4,7 +4,7 @@
 // context-window overrides) and the one it writes (the overrides). The
 // application's settings object implements it. GUI thread only.
 
-#include "ai/AIConnection.h"
+#include "ai/providers/AIConnection.h"
 
 #include <QMap>
 #include <QString>

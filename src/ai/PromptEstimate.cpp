@@ -1,10 +1,10 @@
 #include "ai/PromptEstimate.h"
 
-#include "ai/AIContextSource.h"
-#include "ai/ToolContextText.h"
-#include "analysis/AnomalyModel.h"
-#include "model/DataStore.h"
-#include "model/TextUtil.h"
+#include "ai/context/AIContextSource.h"
+#include "ai/context/ToolContextText.h"
+#include "analysis/anomaly/AnomalyModel.h"
+#include "model/store/DataStore.h"
+#include "model/text/TextUtil.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "analysis/FacLogAnalysis.h"
 
 #include "analysis/TextKey.h"
-#include "model/Utf8Chars.h"
+#include "model/text/Utf8Chars.h"
 
 #include <QCoreApplication>
 #include <algorithm>

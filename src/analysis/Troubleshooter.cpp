@@ -2,7 +2,7 @@
 
 #include "analysis/ClientStatsAnalysis.h"
 #include "analysis/TextIndex.h"
-#include "analysis/TimeWindows.h"
+#include "analysis/anomaly/TimeWindows.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"

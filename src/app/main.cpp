@@ -1,5 +1,5 @@
-#include "app/AppLanguage.h"
-#include "app/Application.h"
+#include "app/shell/AppLanguage.h"
+#include "app/shell/Application.h"
 #include "state/SettingsState.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "components/AlertBox.h"
 
-#include "components/SymbolGlyphs.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
+#include "components/style/SymbolGlyphs.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

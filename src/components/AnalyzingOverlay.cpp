@@ -1,7 +1,7 @@
 #include "components/AnalyzingOverlay.h"
 
-#include "components/Palette.h"
-#include "components/TextStyles.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
 
 #include <QEvent>
 #include <QPainter>

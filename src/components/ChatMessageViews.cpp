@@ -1,9 +1,9 @@
 #include "components/ChatMessageViews.h"
 
-#include "components/Icons.h"
-#include "components/Palette.h"
-#include "components/TableStyle.h"
-#include "components/TextStyles.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "components/table/TableStyle.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "components/SelectableRowList.h"
 
-#include "components/Palette.h"
-#include "components/TableStyle.h"
-#include "components/TextStyles.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "components/table/TableStyle.h"
 
 #include <QAbstractListModel>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "help/HelpPageWidgets.h"
 
-#include "components/Palette.h"
-#include "components/TextStyles.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

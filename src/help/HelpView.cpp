@@ -1,8 +1,8 @@
 #include "help/HelpView.h"
 
-#include "components/Icons.h"
-#include "components/Palette.h"
-#include "components/TextStyles.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
 #include "help/HelpPageWidgets.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "model/LogEntries.h"
 
-#include "model/JsonPretty.h"
-#include "model/TextUtil.h"
+#include "model/text/JsonPretty.h"
+#include "model/text/TextUtil.h"
 
 namespace quorvane {
 

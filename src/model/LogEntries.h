@@ -8,7 +8,7 @@
 
 #include "model/LogEnums.h"
 #include "model/LogType.h"
-#include "model/Text.h"
+#include "model/text/Text.h"
 
 #include <cstdint>
 #include <optional>

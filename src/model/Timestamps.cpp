@@ -1,6 +1,6 @@
 #include "model/Timestamps.h"
 
-#include "model/LargeMemory.h"
+#include "model/work/LargeMemory.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 // The client-field functions return views into the description they are given.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <cstdint>
 #include <initializer_list>

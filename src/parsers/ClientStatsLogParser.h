@@ -6,7 +6,7 @@
 // line. All numbers are integers, so one parser serves every language.
 // Diagnostics are reported under the name "ClientStats".
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

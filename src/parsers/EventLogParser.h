@@ -6,7 +6,7 @@
 // in the words the category classifier looks for.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <cstdint>
 #include <string_view>

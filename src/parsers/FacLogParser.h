@@ -5,7 +5,7 @@
 //   <timestamp> - <severity>: <source> <ip> <component> <category> <code> "<message>"
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // The Data API log: one tab-separated request per line.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // The OData log: the Data API log's line layout, without a database column.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 // messages start with the frame number.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

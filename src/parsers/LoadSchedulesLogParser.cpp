@@ -1,6 +1,6 @@
 #include "parsers/LoadSchedulesLogParser.h"
 
-#include "model/Utf8Chars.h"
+#include "model/text/Utf8Chars.h"
 #include "parsers/ParserSupport.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // missing, and a summary with the count.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

@@ -3,12 +3,12 @@
 // Small pieces every parser uses: tab splitting without allocation per line,
 // strict number reading and the shared wording of diagnostic reasons.
 
-#include "model/Diagnostics.h"
-#include "model/LargeMemory.h"
-#include "model/LogFile.h"
 #include "model/Numeric.h"
-#include "model/TextUtil.h"
 #include "model/Timestamps.h"
+#include "model/store/Diagnostics.h"
+#include "model/store/LogFile.h"
+#include "model/text/TextUtil.h"
+#include "model/work/LargeMemory.h"
 
 #include <QString>
 #include <string_view>

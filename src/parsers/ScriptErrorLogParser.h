@@ -5,10 +5,10 @@
 // followed by an unnamed custom parameter. Columns are found by their header
 // names; without a usable header the positions above apply.
 
-#include "model/Diagnostics.h"
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
-#include "model/TextStorage.h"
+#include "model/store/Diagnostics.h"
+#include "model/store/LogFile.h"
+#include "model/text/TextStorage.h"
 
 #include <QString>
 #include <array>

@@ -5,8 +5,8 @@
 // FileMaker error code, an optional repeat count and the location of the step.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
-#include "model/TextStorage.h"
+#include "model/store/LogFile.h"
+#include "model/text/TextStorage.h"
 
 #include <QRegularExpression>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // remote-call figures), headed by a column-name line. Diagnostics are reported
 // under the name "ServerStats".
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 namespace quorvane {
 

@@ -6,7 +6,7 @@
 // name), headed by a column-name line. Diagnostics are reported under the name
 // "TopCallStats".
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <optional>
 #include <string_view>

@@ -4,7 +4,7 @@
 // bracketed header, one request or error per line.
 
 #include "model/LogEntries.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 // parser in memory, so that sample entries are the records a real file yields.
 // Safe to run on a worker thread: it reads no shared mutable state.
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "sample/SampleText.h"
 
 #include <QDateTime>

@@ -6,12 +6,12 @@
 // print request the visible screen answers. GUI thread only.
 
 #include "ai/AIAssistantState.h"
-#include "ai/AIContextSource.h"
+#include "ai/context/AIContextSource.h"
 #include "analysis/TroubleshooterContext.h"
 #include "model/ActiveView.h"
-#include "model/DataStore.h"
 #include "model/DateWindow.h"
 #include "model/EntryView.h"
+#include "model/store/DataStore.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "state/LoadedFileRecord.h"
 
-#include "model/DataStore.h"
+#include "model/store/DataStore.h"
 
 #include <QDateTime>
 #include <QFileInfo>

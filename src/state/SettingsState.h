@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ai/AIConnection.h"
 #include "ai/AssistantSettings.h"
-#include "analysis/DetectionThresholds.h"
+#include "ai/providers/AIConnection.h"
+#include "analysis/anomaly/DetectionThresholds.h"
 
 #include <QLatin1StringView>
 #include <QMap>

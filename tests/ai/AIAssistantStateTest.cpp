@@ -6,9 +6,9 @@
 #include "ModelEmulator.h"
 #include "ai/AnswerThrottle.h"
 #include "ai/AssistantPrompts.h"
-#include "ai/ChatStream.h"
-#include "ai/StoreContextSource.h"
-#include "model/DataStore.h"
+#include "ai/context/StoreContextSource.h"
+#include "ai/providers/ChatStream.h"
+#include "model/store/DataStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 

@@ -4,8 +4,8 @@
 
 #include "AssistantTestSupport.h"
 #include "ai/PromptEstimate.h"
-#include "ai/ToolContextText.h"
-#include "analysis/AnomalyModel.h"
+#include "ai/context/ToolContextText.h"
+#include "analysis/anomaly/AnomalyModel.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // ingested as the store ingests a parsed file, a pinned time zone and
 // locale, and times as wall-clock texts of that zone.
 
-#include "ai/StoreContextSource.h"
-#include "model/DataStore.h"
+#include "ai/context/StoreContextSource.h"
 #include "model/LogEntryList.h"
-#include "model/LogFile.h"
+#include "model/store/DataStore.h"
+#include "model/store/LogFile.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -4,8 +4,8 @@
 
 #include "analysis/Troubleshooter.h"
 
-#include "AnomalyTestSupport.h"
 #include "analysis/ClientStatsAnalysis.h"
+#include "analysis/anomaly/AnomalyTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // translation note's condition, and what each text becomes on this platform
 // and in a translated interface.
 
-#include "components/Icons.h"
+#include "components/style/Icons.h"
 #include "help/HelpPage.h"
 #include "support/CaseNames.h"
 

@@ -4,10 +4,10 @@
 
 #include "help/HelpView.h"
 
-#include "app/Application.h"
-#include "components/Palette.h"
+#include "app/shell/Application.h"
+#include "components/style/Palette.h"
 #include "help/HelpPageWidgets.h"
-#include "model/DataStore.h"
+#include "model/store/DataStore.h"
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/QtTestPrinters.h"

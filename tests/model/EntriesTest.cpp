@@ -4,7 +4,7 @@
 
 #include "model/EntryView.h"
 #include "model/LogEntryList.h"
-#include "model/TextStorage.h"
+#include "model/text/TextStorage.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -4,7 +4,7 @@
 // predictable output, hand-made parse results, UTC instants built with Qt (so
 // expectations do not reuse the calendar code under test) and a scoped locale.
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "support/TestSupport.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // whole per-file path: it must neither crash nor hang, must never yield more
 // entries or reports than it was given lines, and must keep every text inside the file it came from.
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // entries and diagnostics in the same order, whatever falls at a cut.
 
 #include "logdump/EntryJson.h"
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "parsers/ScriptErrorLogParser.h"
 
-#include "model/TextUtil.h"
+#include "model/text/TextUtil.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

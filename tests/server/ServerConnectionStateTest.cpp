@@ -5,7 +5,7 @@
 #include "server/ServerConnectionState.h"
 
 #include "ServerTestSupport.h"
-#include "model/DataStore.h"
+#include "model/store/DataStore.h"
 #include "server/AdminCredentialStore.h"
 
 #include <QJsonArray>

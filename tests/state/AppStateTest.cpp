@@ -3,7 +3,7 @@
 
 #include "state/AppState.h"
 
-#include "model/DataStore.h"
+#include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "support/TestSupport.h"
 

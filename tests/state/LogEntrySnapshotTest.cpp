@@ -2,10 +2,10 @@
 // of the ten detected logs, shared with the store rather than copied, and
 // still readable after "Clear All".
 
-#include "analysis/LogEntrySnapshot.h"
+#include "analysis/anomaly/LogEntrySnapshot.h"
 
-#include "analysis/AnomalyDetection.h"
-#include "model/DataStore.h"
+#include "analysis/anomaly/AnomalyDetection.h"
+#include "model/store/DataStore.h"
 #include "state/AppState.h"
 
 #include <gtest/gtest.h>

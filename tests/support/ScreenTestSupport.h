@@ -4,8 +4,8 @@
 // sample log of every type parsed by the built-in parsers, plus one window's
 // state and context over a store that holds them, without the application.
 
-#include "components/StatCard.h"
-#include "model/DataStore.h"
+#include "components/cards/StatCard.h"
+#include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "state/AppState.h"

@@ -2,7 +2,7 @@
 
 // Helpers shared by the core tests.
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

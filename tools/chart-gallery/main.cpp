@@ -4,13 +4,13 @@
 
 #include "HelpOption.h"
 #include "components/AlertBox.h"
-#include "components/Badge.h"
-#include "components/StatCard.h"
-#include "components/StatCardGrid.h"
+#include "components/cards/Badge.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/charts/HeatmapView.h"
-#include "components/charts/TimeSeriesChartView.h"
+#include "components/charts/time/TimeSeriesChartView.h"
 #include "model/Formatting.h"
 
 #include <QApplication>

@@ -12,10 +12,10 @@
 // endpoint from the first line of standard input. Exit status: 0 on success,
 // 1 on failure, 2 on a usage error.
 #include "HelpOption.h"
-#include "ai/ChatStream.h"
-#include "ai/LMStudioClient.h"
-#include "ai/OllamaClient.h"
-#include "ai/OpenAICompatibleClient.h"
+#include "ai/providers/ChatStream.h"
+#include "ai/providers/LMStudioClient.h"
+#include "ai/providers/OllamaClient.h"
+#include "ai/providers/OpenAICompatibleClient.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 // their 0-based position among the anomaly records. Enumerations by case name,
 // times in UTC ISO 8601 with milliseconds; ids are left out (they are random).
 
-#include "analysis/AnomalyModel.h"
+#include "analysis/anomaly/AnomalyModel.h"
 
 #include <string>
 #include <vector>

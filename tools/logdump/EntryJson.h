@@ -3,7 +3,7 @@
 // JSON Lines rendering of parse results for logdump: one object per file,
 // entry and diagnostic, fields in record order, enumerations by case name.
 
-#include "model/LogFile.h"
+#include "model/store/LogFile.h"
 
 #include <string>
 

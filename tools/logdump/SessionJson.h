@@ -5,7 +5,7 @@
 // record order; enumerations by case name, times in UTC ISO 8601 with
 // milliseconds or null; ids are left out (they are new on every build).
 
-#include "analysis/GanttSession.h"
+#include "analysis/timeline/GanttSession.h"
 
 #include <string>
 

@@ -11,14 +11,14 @@
 
 #include "HelpOption.h"
 #include "ai/AssistantPrompts.h"
-#include "ai/StoreContextSource.h"
-#include "analysis/AnomalyDetection.h"
-#include "analysis/GanttDataBuilder.h"
+#include "ai/context/StoreContextSource.h"
+#include "analysis/anomaly/AnomalyDetection.h"
+#include "analysis/timeline/GanttDataBuilder.h"
 #include "logdump/AnomalyJson.h"
 #include "logdump/EntryJson.h"
 #include "logdump/SessionJson.h"
-#include "model/DataStore.h"
-#include "model/LogTypeDetection.h"
+#include "model/store/DataStore.h"
+#include "model/store/LogTypeDetection.h"
 #include "parsers/LogParsers.h"
 
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // dark), the default series palette and the neutral colours of axes, grid
 // lines, texts and tooltips.
 //
-// When the application's palette table (components/Palette.h) is present the
+// When the application's palette table (components/style/Palette.h) is present the
 // named colours come from it, so cards and charts match the rest of the window.
 
-#include "components/Palette.h"
+#include "components/style/Palette.h"
 #include "model/LogType.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "components/charts/ChartExport.h"
 
-#include "components/SymbolGlyphs.h"
+#include "components/style/SymbolGlyphs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 // Units: one unit of the painter is one point; on screen a point is a logical
 // pixel, in PDF exports a PDF point. Fonts are sized in those units.
 
-#include "components/TextStyles.h"
 #include "components/charts/ChartColors.h"
+#include "components/style/TextStyles.h"
 
 #include <QFont>
 #include <QLocale>

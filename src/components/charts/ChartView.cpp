@@ -1,6 +1,6 @@
 #include "components/charts/ChartView.h"
 
-#include "components/SymbolGlyphs.h"
+#include "components/style/SymbolGlyphs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "model/Numeric.h"
-#include "model/TextUtil.h"
+#include "model/text/TextUtil.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

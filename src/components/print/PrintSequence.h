@@ -1,7 +1,7 @@
 #pragma once
 
 // What a print request does: the dialogs around the print pipeline. A view
-// builds its own pages (printViewPages in views/AIAnalysisPrintPages.h adds the
+// builds its own pages (printViewPages in views/shared/AIAnalysisPrintPages.h adds the
 // window's AI analysis pages after them), and the whole goes to the print
 // dialog under "Quorvane — <view name>". Nothing to print, or a printer that
 // refuses the job, sounds the system beep and says so in a message; a PDF that

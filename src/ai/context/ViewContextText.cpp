@@ -1,0 +1,58 @@
+#include "ai/context/ViewContextText.h"
+
+#include "ai/context/AIContextSource.h"
+#include "ai/context/ContextSummaries.h"
+#include "ai/context/EntryContextLines.h"
+#include "model/Formatting.h"
+#include "model/store/DataStore.h"
+
+#include <QStringList>
+
+namespace quorvane {
+
+using L = QLatin1StringView;
+
+QString aiContextDateRange(const FilteredEntries& entries) {
+    const LogEntryListPtr& list = entries.list();
+    if (!list) return QString();
+    std::optional<std::size_t> first, last;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (list->timestampRaw(entries.row(i)).empty()) continue;
+        if (!first) first = entries.row(i);
+        last = entries.row(i);
+    }
+    if (!first) return QString();
+    return L(" (") + contextTimestamp(list->timestamp(*first)) + L(" to ") +
+           contextTimestamp(list->timestamp(*last)) + L(")");
+}
+
+QString overviewAIContext(AIContextSource& window) {
+    QStringList lines{QStringLiteral("I'm looking at the Overview showing all loaded log types.")};
+    const std::vector<LogType> loaded = window.data().loadedLogTypes();
+    if (loaded.empty()) {
+        lines << QStringLiteral("No log data is loaded yet.");
+    } else {
+        lines << QStringLiteral("Loaded:");
+        for (LogType type : loaded) {
+            const FilteredEntries entries = window.filteredEntries(type);
+            lines << L("- ") + englishName(type) + L(": ") +
+                         formatDecimal(static_cast<std::int64_t>(entries.size())) + L(" entries") +
+                         aiContextDateRange(entries);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString logViewAIContext(LogType type, AIContextSource& window, const DescribeTarget& describeTarget) {
+    const FilteredEntries entries = window.filteredEntries(type);
+    const QString count = formatDecimal(static_cast<std::int64_t>(entries.size()));
+    QString text = L("I'm viewing ") + englishName(type) + L(" (") + count + L(" entries") +
+                   aiContextDateRange(entries) + L(").");
+    const QString summary = logTypeAISummary(type, entries);
+    if (!summary.isEmpty()) text += L("\n\nSummary:\n") + summary;
+    const QString lines = entryAIContextLine(type, entries, describeTarget);
+    if (!lines.isEmpty()) text += L("\n\nEntries (") + count + L("):\n") + lines;
+    return text;
+}
+
+} // namespace quorvane

@@ -1,0 +1,81 @@
+#pragma once
+
+// A streamed chat answer: the pieces of answer text in the order the server
+// sends them, then either `finished` or `failed`, exactly once. `cancel` (or
+// destroying the stream) stops the request and closes its connection; after
+// it the stream emits nothing more, so a stopped answer never reports an
+// error. Pieces are never empty. An answer longer than kMaxAnswerChars fails
+// with a streaming error, so an endless answer cannot exhaust memory.
+//
+// Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
+// the event loop, never from inside streamChat or cancel. A slot connected to
+// the stream may call cancel(); to destroy the stream from such a slot, use
+// deleteLater().
+
+#include "ai/providers/LLMProvider.h"
+#include "ai/providers/LineReader.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace quorvane {
+
+class HttpExchange;
+struct ChatLineOutcome;
+
+class ChatStream : public QObject {
+    Q_OBJECT
+public:
+    // What one line of a status-200 body means (ChatLineRules.h).
+    using LineRule = std::function<ChatLineOutcome(QByteArrayView line)>;
+    // The client's own error for a refused request's HTTP status, checked
+    // before the error body; nothing leaves the decision to the body.
+    using StatusRule = std::function<std::optional<LLMProviderError>(int status)>;
+
+    static constexpr qsizetype kMaxAnswerChars = 4'000'000;
+
+    // Takes over `exchange` (a chat request already sent).
+    ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent = nullptr);
+    // A stream that fails with `error` as soon as the event loop runs.
+    ChatStream(const LLMProviderError& error, QObject* parent = nullptr);
+    ~ChatStream() override;
+
+    // True until finished, failed or cancelled.
+    bool isActive() const { return state_ == State::running; }
+    void cancel();
+
+signals:
+    void piece(const QString& text);
+    void finished();
+    void failed(const quorvane::LLMProviderError& error);
+
+private:
+    enum class State { running, done, cancelled };
+    enum class Mode { undecided, answer, errorBody };
+
+    void onBytes();
+    void onEnded();
+    bool handleAnswerLine(QByteArrayView line);
+    bool handleErrorLine(QByteArrayView line);
+    void decideFromErrorBody();
+    void finish();
+    void fail(const LLMProviderError& error);
+    void stopTransfer();
+
+    HttpExchange* exchange_ = nullptr;
+    LineRule lineRule_;
+    StatusRule statusRule_;
+    LineReader reader_;
+    State state_ = State::running;
+    Mode mode_ = Mode::undecided;
+    QString errorBody_;
+    qsizetype answerChars_ = 0;
+};
+
+// The error a refused chat request ends with when its body is the only
+// guide: the context-window error when the body speaks of "context", "token"
+// or "too long", else invalidResponse.
+LLMProviderError errorFromRefusalBody(const QString& collectedBody);
+
+} // namespace quorvane

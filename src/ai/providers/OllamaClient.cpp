@@ -1,0 +1,125 @@
+#include "ai/providers/OllamaClient.h"
+
+#include "ai/providers/ChatLineRules.h"
+#include "ai/providers/JsonFields.h"
+#include "ai/providers/ProviderCalls.h"
+#include "model/Numeric.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace quorvane {
+
+namespace calls = providercalls;
+
+namespace {
+
+constexpr QLatin1StringView kTags("api/tags");
+constexpr QLatin1StringView kShow("api/show");
+constexpr QLatin1StringView kChat("api/chat");
+constexpr QLatin1StringView kContextLengthKey("context_length");
+constexpr QLatin1StringView kContextLengthSuffix(".context_length");
+
+std::optional<qint64> numberAsTokens(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt; // a text, a flag, null, an array or an object
+    if (const auto whole = json::integralValue(value)) return whole;
+    // A fraction is cut toward zero; beyond the 64-bit range there is nothing.
+    return checkedToInt64(value.toDouble());
+}
+
+} // namespace
+
+QUrl OllamaClient::defaultBaseURL() {
+    return QUrl(QStringLiteral("http://localhost:11434"));
+}
+
+OllamaClient::OllamaClient(QUrl baseURL, SessionLimits quick, SessionLimits chat)
+    : baseURL_(std::move(baseURL))
+    , quick_(quick)
+    , chat_(chat) {}
+
+void OllamaClient::isAvailable(QObject* context, Callback<bool> done) const {
+    calls::probe(quick_, calls::request(calls::appendPath(baseURL_, kTags)), context, std::move(done));
+}
+
+LLMResult<QList<LLMModel>> OllamaClient::readModelList(const QJsonObject& reply) {
+    json::Problems problems;
+    const QJsonArray entries = json::requiredArray(reply, QLatin1StringView("models"), problems);
+    QList<LLMModel> models;
+    for (const QJsonValue& value : entries) {
+        if (!value.isObject()) {
+            problems.add(QStringLiteral("a model entry is not an object"));
+            break;
+        }
+        const QJsonObject entry = value.toObject();
+        const QString name = json::requiredText(entry, QLatin1StringView("name"), problems);
+        const std::optional<qint64> size = json::optionalInteger(entry, QLatin1StringView("size"), problems);
+        (void)json::optionalText(entry, QLatin1StringView("modified_at"), problems);
+        if (!problems.ok()) break;
+        QString shown = name;
+        shown.remove(QLatin1StringView(":latest"));
+        models.append(
+            LLMModel{name, calls::capitalizedWords(shown), QStringLiteral("ollama"), size, std::nullopt});
+    }
+    if (!problems.ok()) return LLMProviderError::decoding(problems.first);
+    return models;
+}
+
+void OllamaClient::listModels(QObject* context, Callback<QList<LLMModel>> done) const {
+    calls::models(quick_, calls::request(calls::appendPath(baseURL_, kTags)), context, &readModelList,
+                  std::move(done));
+}
+
+std::optional<qint64> OllamaClient::contextLengthOf(const QJsonObject& modelInfo) {
+    // The keys' order in the reply is not kept; the model's own architecture
+    // ("general.architecture" = "llama" → "llama.context_length") is looked at
+    // first, then the keys in sorted order.
+    const QJsonValue architecture = modelInfo.value(QLatin1StringView("general.architecture"));
+    if (architecture.isString()) {
+        const QString key = architecture.toString() + kContextLengthSuffix;
+        if (modelInfo.contains(key)) return numberAsTokens(modelInfo.value(key));
+    }
+    for (auto it = modelInfo.begin(); it != modelInfo.end(); ++it) {
+        if (it.key() == kContextLengthKey || it.key().endsWith(kContextLengthSuffix))
+            return numberAsTokens(it.value());
+    }
+    return std::nullopt;
+}
+
+void OllamaClient::fetchModelInfo(const QString& model, QObject* context,
+                                  std::function<void(const std::optional<ModelInfo>&)> done) const {
+    QNetworkRequest request = calls::request(calls::appendPath(baseURL_, kShow));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QJsonObject body;
+    body.insert(QLatin1StringView("name"), model);
+    calls::fetch(quick_, request, QJsonDocument(body).toJson(QJsonDocument::Compact), context,
+                 [done](const LLMResult<calls::HttpAnswer>& answer) {
+                     if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
+                     const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
+                     if (!reply.ok()) return done(std::nullopt);
+                     json::Problems problems;
+                     const auto info =
+                         json::optionalObject(reply.value(), QLatin1StringView("model_info"), problems);
+                     const auto details =
+                         json::optionalObject(reply.value(), QLatin1StringView("details"), problems);
+                     ModelInfo result;
+                     if (info) result.contextLength = contextLengthOf(*info);
+                     if (details) {
+                         result.family = json::optionalText(*details, QLatin1StringView("family"), problems);
+                         result.parameterSize =
+                             json::optionalText(*details, QLatin1StringView("parameter_size"), problems);
+                         result.quantizationLevel =
+                             json::optionalText(*details, QLatin1StringView("quantization_level"), problems);
+                     }
+                     if (!problems.ok()) return done(std::nullopt);
+                     done(result);
+                 });
+}
+
+ChatStream* OllamaClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
+                                     QObject* parent) const {
+    return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat)),
+                       calls::chatBody(model, messages), &ollamaChatLine, {}, parent);
+}
+
+} // namespace quorvane

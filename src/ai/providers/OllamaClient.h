@@ -1,0 +1,60 @@
+#pragma once
+
+// The provider for an Ollama server on this computer: its native API,
+// "api/tags" (probe and model list), "api/show" (one model's details) and
+// "api/chat" (answers as one JSON object per line). Immutable after
+// construction; threads as LLMProvider.h says.
+
+#include "ai/providers/HttpSession.h"
+#include "ai/providers/LLMProvider.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+namespace quorvane {
+
+class OllamaClient : public LLMProvider {
+public:
+    // Where the assistant looks for Ollama: http://localhost:11434.
+    static QUrl defaultBaseURL();
+
+    struct ModelInfo {
+        std::optional<qint64> contextLength; // tokens
+        std::optional<QString> family;
+        std::optional<QString> parameterSize;
+        std::optional<QString> quantizationLevel;
+        friend bool operator==(const ModelInfo&, const ModelInfo&) = default;
+    };
+
+    // Tests pass shorter limits.
+    explicit OllamaClient(QUrl baseURL, SessionLimits quick = kLocalQuickLimits,
+                          SessionLimits chat = kChatLimits);
+
+    QString id() const override { return QStringLiteral("ollama"); }
+    QString displayName() const override { return QStringLiteral("Ollama"); }
+    const QUrl& baseURL() const { return baseURL_; }
+
+    void isAvailable(QObject* context, Callback<bool> done) const override;
+    void listModels(QObject* context, Callback<QList<LLMModel>> done) const override;
+    ChatStream* streamChat(const QString& model, const QList<LLMChatMessage>& messages,
+                           QObject* parent = nullptr) const override;
+
+    // One model's details; nothing on any failure.
+    void fetchModelInfo(const QString& model, QObject* context,
+                        std::function<void(const std::optional<ModelInfo>&)> done) const;
+
+    // The context window in a "model_info" object: the first key that is
+    // "context_length" or ends in ".context_length" (the one of the model's
+    // own architecture first), read as a whole number; a text or flag there
+    // gives nothing.
+    static std::optional<qint64> contextLengthOf(const QJsonObject& modelInfo);
+    // The models of an "api/tags" reply.
+    static LLMResult<QList<LLMModel>> readModelList(const QJsonObject& reply);
+
+private:
+    QUrl baseURL_;
+    HttpSession quick_;
+    HttpSession chat_;
+};
+
+} // namespace quorvane

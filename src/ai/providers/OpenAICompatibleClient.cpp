@@ -1,0 +1,107 @@
+#include "ai/providers/OpenAICompatibleClient.h"
+
+#include "ai/providers/ChatLineRules.h"
+#include "ai/providers/EndpointURL.h"
+#include "ai/providers/JsonFields.h"
+#include "ai/providers/ProviderCalls.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QTimer>
+
+namespace quorvane {
+
+namespace calls = providercalls;
+
+namespace {
+
+constexpr QLatin1StringView kModels("models");
+constexpr QLatin1StringView kChat("chat/completions");
+
+template <typename T>
+void failSoon(QObject* context, const LLMProviderError& error, LLMProvider::Callback<T> done) {
+    auto call = [error, done = std::move(done)] { done(error); };
+    if (context)
+        QTimer::singleShot(0, context, std::move(call));
+    else
+        QTimer::singleShot(0, std::move(call));
+}
+
+} // namespace
+
+OpenAICompatibleClient::OpenAICompatibleClient(QString id, QString displayName, QUrl baseURL,
+                                               const std::optional<QString>& apiKey, SessionLimits quick,
+                                               SessionLimits chat)
+    : id_(std::move(id))
+    , displayName_(std::move(displayName))
+    , baseURL_(std::move(baseURL))
+    , quick_(quick)
+    , chat_(chat) {
+    if (apiKey) {
+        const QString trimmed = apiKey->trimmed();
+        if (!trimmed.isEmpty()) apiKey_ = trimmed;
+    }
+}
+
+std::optional<LLMProviderError> OpenAICompatibleClient::refusal() const {
+    const EndpointURLProblem problem = endpointURLProblem(baseURL_);
+    if (problem != EndpointURLProblem::none)
+        return LLMProviderError{LLMProviderError::Kind::insecureRequest, endpointURLProblemText(problem)};
+    if (apiKey_ && !keyMayBeSentTo(baseURL_))
+        return LLMProviderError{LLMProviderError::Kind::insecureRequest, keyNotSentText()};
+    return std::nullopt;
+}
+
+void OpenAICompatibleClient::isAvailable(QObject* context, Callback<bool> done) const {
+    if (const auto refused = refusal()) return failSoon(context, *refused, std::move(done));
+    calls::probe(quick_, calls::request(calls::appendPath(baseURL_, kModels), apiKey_), context,
+                 std::move(done));
+}
+
+LLMResult<QList<LLMModel>> OpenAICompatibleClient::readModelList(const QJsonObject& reply,
+                                                                 const QString& providerId) {
+    json::Problems problems;
+    const QJsonArray data = json::requiredArray(reply, QLatin1StringView("data"), problems);
+    QList<LLMModel> models;
+    for (const QJsonValue& value : data) {
+        if (!value.isObject()) {
+            problems.add(QStringLiteral("a model entry is not an object"));
+            break;
+        }
+        const QJsonObject o = value.toObject();
+        const QString id = json::requiredText(o, QLatin1StringView("id"), problems);
+        std::optional<qint64> context;
+        for (const char* key : {"context_length", "context_window", "max_context_length"}) {
+            const std::optional<qint64> tokens = json::optionalInteger(o, QLatin1StringView(key), problems);
+            if (!context) context = tokens;
+        }
+        if (!problems.ok()) break;
+        models.append(LLMModel{id, calls::capitalizedWords(calls::lastPathPiece(id)), providerId,
+                               std::nullopt, context});
+    }
+    if (!problems.ok()) return LLMProviderError::decoding(problems.first);
+    return models;
+}
+
+void OpenAICompatibleClient::listModels(QObject* context, Callback<QList<LLMModel>> done) const {
+    if (const auto refused = refusal()) return failSoon(context, *refused, std::move(done));
+    calls::models(
+        quick_, calls::request(calls::appendPath(baseURL_, kModels), apiKey_), context,
+        [id = id_](const QJsonObject& reply) { return readModelList(reply, id); }, std::move(done));
+}
+
+ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
+                                               QObject* parent) const {
+    if (const auto refused = refusal()) return new ChatStream(*refused, parent);
+    // A rejected key is named as such before the body is looked at: an
+    // authentication error that mentions a "token" is not a context overflow.
+    auto statusRule = [](int status) -> std::optional<LLMProviderError> {
+        if (status != 401) return std::nullopt;
+        return LLMProviderError::streaming(QCoreApplication::translate(
+            "OpenAICompatibleClient", "Authentication failed \u2014 check the API key for this connection."));
+    };
+    return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat), apiKey_),
+                       calls::chatBody(model, messages), &eventStreamChatLine, statusRule, parent);
+}
+
+} // namespace quorvane

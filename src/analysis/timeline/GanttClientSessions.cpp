@@ -1,0 +1,262 @@
+// The Access log's sessions: scripts run on the server at a client's request
+// and the connections of ordinary clients (ended by the Event log's client
+// timeouts where no disconnect is logged).
+
+#include "analysis/timeline/GanttDataBuilder.h"
+#include "analysis/timeline/GanttSessionTracking.h"
+#include "model/text/TextUtil.h"
+
+#include <QList>
+#include <algorithm>
+#include <unordered_map>
+
+namespace quorvane::GanttDataBuilder {
+
+using namespace gantt_detail;
+
+namespace {
+
+constexpr std::int64_t kClientTimeout = 30;
+
+bool allNumberCharacters(QStringView text) {
+    for (char32_t c : text.toUcs4())
+        if (!QChar::isNumber(c)) return false;
+    return true;
+}
+
+} // namespace
+
+PSoSClientName parsePSoSClientName(const OptText& clientName) {
+    PSoSClientName parsed;
+    if (!clientName) return parsed;
+    const QString name = qs(before(clientName.value(), kScriptSuffix));
+    const qsizetype dash = name.lastIndexOf(QStringLiteral(" - "));
+    if (dash < 0) {
+        parsed.scriptName = name;
+        return parsed;
+    }
+    parsed.scriptName = name.left(dash);
+    const QString rest = name.mid(dash + 3);
+    const qsizetype space = rest.lastIndexOf(QLatin1Char(' '));
+    if (space < 0) {
+        parsed.accountName = rest;
+        return parsed;
+    }
+    const QString candidate = rest.mid(space + 1);
+    if (allNumberCharacters(candidate)) {
+        parsed.accountName = rest.left(space);
+        parsed.sessionNumber = candidate;
+    } else {
+        parsed.accountName = rest;
+    }
+    return parsed;
+}
+
+PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
+    return parsePSoSClientName(entry.clientName);
+}
+
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access) {
+    OrderedGroups<std::uint32_t> clients;
+    for (std::size_t i = 0; i < access.size(); ++i) {
+        const AccessLogEntry& e = access[i];
+        if (!e.clientName) continue;
+        const std::string_view key = before(e.clientName.value(), kScriptSuffix);
+        if (!contains(key, " - ")) continue; // a schedule's script client
+        if (!contains(e.description, kScriptMarker)) continue;
+        clients[key].push_back(static_cast<std::uint32_t>(i));
+    }
+
+    for (auto& group : clients.groups()) {
+        std::vector<std::uint32_t>& rows = group.members;
+        sortByTime(rows, access);
+        const AccessLogEntry& earliest = access[rows.front()];
+        const PSoSClientName parsed = parsePSoSClientName(earliest);
+        const std::optional<QString> account =
+            parsed.accountName ? parsed.accountName : optionalText(earliest.accountName);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AccessLogEntry& first = access[rows[i]];
+            if (i > 0 && first.eventId != kConnect) continue;
+            DatabaseTracker databases;
+            std::optional<EpochMs> end;
+            if (first.eventId == kOpenDatabase && first.database)
+                databases.open(first.database.value(), first.timestamp);
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const AccessLogEntry& e = access[rows[j]];
+                if (e.eventId == kConnect) break;
+                end = e.timestamp; // every entry of the session moves its end
+                if (e.eventId == kDisconnect) break;
+                if (e.eventId == kOpenDatabase && e.database)
+                    databases.open(e.database.value(), e.timestamp);
+                else if (e.eventId == kCloseDatabase && e.database)
+                    databases.close(e.database.value(), e.timestamp);
+            }
+            databases.closeAll(end);
+
+            GanttSession s;
+            s.sessionType = GanttSessionType::psos;
+            s.scriptName = parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
+            s.accountName = account;
+            s.sessionNumber = parsed.sessionNumber;
+            s.startTime = first.timestamp;
+            s.endTime = end;
+            s.databases = databases.distinctNames();
+            s.databaseWindows = databases.sortedWindows();
+            s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
+            out.push_back(std::move(s));
+        }
+    }
+}
+
+std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
+    std::vector<GanttSession> out;
+    appendPSoSSessions(out, access);
+    return out;
+}
+
+std::optional<GanttSessionType> sessionType(std::optional<std::string_view> applicationName) {
+    if (!applicationName) return std::nullopt;
+    const std::string_view name = *applicationName;
+    if (name == "Pro") return GanttSessionType::pro;
+    if (name == "Go") return GanttSessionType::go;
+    if (name == "WebDirect") return GanttSessionType::webDirect;
+    if (name == "Data API") return GanttSessionType::dataAPI;
+    if (name == "ODBC") return GanttSessionType::odbc;
+    return std::nullopt;
+}
+
+std::string_view userKey(std::string_view clientText) {
+    return trimSpacesTabs(before(clientText, " ("));
+}
+
+namespace {
+
+// Each user's client timeouts from the Event log, in ascending time.
+std::unordered_map<std::string_view, std::vector<EpochMs>>
+timeoutIndex(const EntryView<EventLogEntry>& events) {
+    constexpr std::string_view kMarker = "Client \"";
+    std::vector<std::pair<EpochMs, std::string_view>> timeouts;
+    for (const EventLogEntry& e : events) {
+        if (e.eventId != kClientTimeout) continue;
+        const std::string_view description = e.description;
+        const std::size_t at = description.find(kMarker);
+        if (at == std::string_view::npos) continue;
+        const std::string_view rest = description.substr(at + kMarker.size());
+        const std::size_t quote = rest.find('"');
+        if (quote == std::string_view::npos) continue;
+        timeouts.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
+    }
+    std::stable_sort(timeouts.begin(), timeouts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::unordered_map<std::string_view, std::vector<EpochMs>> index;
+    for (const auto& [time, key] : timeouts)
+        index[key].push_back(time);
+    return index;
+}
+
+bool takesPart(const AccessLogEntry& e) {
+    switch (e.eventId) {
+    case kConnect: {
+        if (!e.clientType) return false;
+        const std::string_view type = e.clientType.value();
+        if (type == "PSoS" || type == "CWP") return false;
+        break;
+    }
+    case kDisconnect:
+    case kOpenDatabase:
+    case kCloseDatabase:
+        break;
+    default:
+        return false;
+    }
+    return !contains(e.description, kScriptMarker);
+}
+
+} // namespace
+
+void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                          const EntryView<EventLogEntry>& events) {
+    OrderedGroups<std::uint32_t> users;
+    for (std::size_t i = 0; i < access.size(); ++i) {
+        const AccessLogEntry& e = access[i];
+        if (!e.clientName || !takesPart(e)) continue;
+        users[userKey(e.clientName.value())].push_back(static_cast<std::uint32_t>(i));
+    }
+    if (users.groups().empty()) return;
+    const auto timeouts = timeoutIndex(events);
+
+    for (auto& group : users.groups()) {
+        std::vector<std::uint32_t>& rows = group.members;
+        sortByTime(rows, access);
+        // The first connect names the application of every session of the user.
+        GanttSessionType type = GanttSessionType::pro;
+        for (std::uint32_t row : rows) {
+            if (access[row].eventId != kConnect) continue;
+            std::optional<std::string_view> application;
+            if (access[row].clientType) application = access[row].clientType.value().view();
+            type = sessionType(application).value_or(GanttSessionType::pro);
+            break;
+        }
+        const QString user = qs(group.key);
+        const auto userTimeouts = timeouts.find(group.key);
+
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AccessLogEntry& connect = access[rows[i]];
+            if (connect.eventId != kConnect) continue;
+            DatabaseTracker databases;
+            std::optional<EpochMs> end;
+            std::optional<EpochMs> nextConnect;
+            GanttSessionStatus status = GanttSessionStatus::running;
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const AccessLogEntry& e = access[rows[j]];
+                if (e.eventId == kConnect) {
+                    nextConnect = e.timestamp;
+                    break;
+                }
+                if (e.eventId == kDisconnect) {
+                    end = e.timestamp;
+                    databases.closeAll(end);
+                    status = GanttSessionStatus::completed;
+                    break;
+                }
+                if (e.eventId == kOpenDatabase && e.database)
+                    databases.open(e.database.value(), e.timestamp);
+                else if (e.eventId == kCloseDatabase && e.database)
+                    databases.close(e.database.value(), e.timestamp);
+            }
+            if (!end && userTimeouts != timeouts.end()) {
+                // The first timeout after the start, unless it comes after the
+                // user's next connect: that one belongs to a later session.
+                const std::vector<EpochMs>& times = userTimeouts->second;
+                const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
+                if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
+                    end = *it;
+                    status = GanttSessionStatus::timeout;
+                }
+            }
+            databases.closeAll(end);
+
+            GanttSession s;
+            s.sessionType = type;
+            s.scriptName = rawValue(type);
+            s.accountName = optionalText(connect.accountName);
+            s.clientName = user;
+            s.ipAddress = optionalText(connect.ipAddress);
+            s.startTime = connect.timestamp;
+            s.endTime = end;
+            s.databases = databases.distinctNames();
+            s.databaseWindows = databases.sortedWindows();
+            s.status = status;
+            out.push_back(std::move(s));
+        }
+    }
+}
+
+std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
+                                              const EntryView<EventLogEntry>& events) {
+    std::vector<GanttSession> out;
+    appendClientSessions(out, access, events);
+    return out;
+}
+
+} // namespace quorvane::GanttDataBuilder

@@ -1,0 +1,285 @@
+// Session building and the schedule runs of the Event log, with their
+// completion from the Access log.
+
+#include "analysis/timeline/GanttDataBuilder.h"
+
+#include "analysis/timeline/GanttSessionTracking.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <unordered_set>
+
+namespace quorvane::GanttDataBuilder {
+
+using namespace gantt_detail;
+
+namespace {
+
+constexpr std::int64_t kScheduleStarted = 689;
+constexpr std::int64_t kScheduleCompleted = 150;
+constexpr std::int64_t kScheduleScriptError = 644;
+constexpr std::int64_t kScheduleTimeLimit = 690;
+constexpr std::array<std::int64_t, 8> kScheduleEventIds = {689, 150, 644, 690, 691, 643, 757, 152};
+
+constexpr EpochMs kMatchTolerance = 5000; // exclusive, either way
+
+bool isScheduleEvent(std::int64_t id) {
+    return std::find(kScheduleEventIds.begin(), kScheduleEventIds.end(), id) != kScheduleEventIds.end();
+}
+
+bool isAbortEvent(std::int64_t id) {
+    return id == 691 || id == 643 || id == 757 || id == 152;
+}
+
+// The text after the first `marker` up to the next double quote; none when the
+// marker is missing, nothing follows it or no quote closes it.
+std::optional<std::string_view> quotedAfter(std::string_view text, std::string_view marker) {
+    const std::size_t at = text.find(marker);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = text.substr(at + marker.size());
+    const std::size_t quote = rest.find('"');
+    if (rest.empty() || quote == std::string_view::npos) return std::nullopt;
+    return rest.substr(0, quote);
+}
+
+struct ScheduleEvent {
+    EpochMs timestamp;
+    std::int64_t eventId;
+    std::string_view description;
+};
+
+} // namespace
+
+std::optional<std::int64_t> parseScriptingErrorCode(std::string_view text) {
+    constexpr std::string_view kMarker = "scripting error (";
+    const std::size_t at = text.find(kMarker);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = text.substr(at + kMarker.size());
+    const std::size_t close = rest.find(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view digits = rest.substr(0, close);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) return std::nullopt;
+    // Accumulated on the negative side, which holds the one value more.
+    std::int64_t value = 0;
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const int d = c - '0';
+        if (value < (kMin + d) / 10) return std::nullopt;
+        value = value * 10 - d;
+    }
+    if (negative) return value;
+    if (value == kMin) return std::nullopt;
+    return -value;
+}
+
+std::optional<QString> parseAbortReason(std::string_view description) {
+    constexpr std::string_view kMarker = "aborted; ";
+    const std::size_t at = description.find(kMarker);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view rest = description.substr(at + kMarker.size());
+    if (!rest.empty() && rest.back() == '.') rest.remove_suffix(1);
+    QString reason = qs(rest);
+    if (reason.isEmpty()) return reason;
+    // The first character (a whole code point) in its full upper-case form.
+    const qsizetype firstLength = reason.front().isHighSurrogate() && reason.size() > 1 ? 2 : 1;
+    return reason.left(firstLength).toUpper() + reason.mid(firstLength);
+}
+
+std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
+    OrderedGroups<ScheduleEvent> groups;
+    for (const EventLogEntry& e : events) {
+        if (!isScheduleEvent(e.eventId)) continue;
+        const auto name = quotedAfter(e.description, "Schedule \"");
+        if (!name) continue;
+        groups[*name].push_back({e.timestamp, e.eventId, e.description});
+    }
+
+    std::vector<GanttSession> out;
+    for (auto& group : groups.groups()) {
+        std::vector<ScheduleEvent>& list = group.members;
+        std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
+            return a.timestamp < b.timestamp;
+        });
+        const QString scheduleName = qs(group.key);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].eventId != kScheduleStarted) continue;
+            const auto script = quotedAfter(list[i].description, "FileMaker script \"");
+            if (!script) continue; // makes no run; its group's later events still pair with later starts
+            GanttSession s;
+            s.sessionType = GanttSessionType::schedule;
+            s.scriptName = qs(*script);
+            s.scheduleName = scheduleName;
+            s.startTime = list[i].timestamp;
+            s.status = GanttSessionStatus::running;
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const ScheduleEvent& e = list[j];
+                if (e.eventId == kScheduleStarted) break; // even an unreadable start ends the scan
+                s.endTime = e.timestamp;
+                if (e.eventId == kScheduleTimeLimit) {
+                    s.status = GanttSessionStatus::timeout;
+                    continue;
+                }
+                if (e.eventId == kScheduleScriptError) {
+                    s.status = GanttSessionStatus::scriptingError;
+                    s.scriptingErrorCode = parseScriptingErrorCode(e.description);
+                } else if (isAbortEvent(e.eventId)) {
+                    s.status = GanttSessionStatus::aborted;
+                    s.abortReason = parseAbortReason(e.description);
+                } else if (e.eventId == kScheduleCompleted) {
+                    if (s.status != GanttSessionStatus::timeout) s.status = GanttSessionStatus::completed;
+                }
+                break;
+            }
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// One connection of a schedule's script client.
+struct AccessWindow {
+    EpochMs connectTime = 0;
+    std::optional<EpochMs> disconnectTime;
+    DatabaseTracker databases;
+};
+
+// The connections of one client, in order of connection (so of connect time).
+std::vector<AccessWindow> connectionWindows(std::vector<std::uint32_t>& rows,
+                                            const EntryView<AccessLogEntry>& access) {
+    sortByTime(rows, access);
+    std::vector<AccessWindow> windows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (access[rows[k]].eventId != kConnect) continue;
+        AccessWindow w;
+        w.connectTime = access[rows[k]].timestamp;
+        for (std::size_t j = k + 1; j < rows.size(); ++j) {
+            const AccessLogEntry& e = access[rows[j]];
+            if (e.eventId == kConnect) break;
+            if (e.eventId == kDisconnect) {
+                w.disconnectTime = e.timestamp;
+                break;
+            }
+            if (e.eventId == kOpenDatabase && e.database)
+                w.databases.open(e.database.value(), e.timestamp);
+            else if (e.eventId == kCloseDatabase && e.database)
+                w.databases.close(e.database.value(), e.timestamp);
+        }
+        w.databases.closeAll(w.disconnectTime);
+        windows.push_back(std::move(w));
+    }
+    return windows;
+}
+
+} // namespace
+
+void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access) {
+    // The running sessions and their schedule names in UTF-8, to compare with
+    // the entries' texts.
+    std::vector<std::pair<std::size_t, std::string>> running;
+    for (std::size_t i = 0; i < schedules.size(); ++i)
+        if (schedules[i].status == GanttSessionStatus::running && schedules[i].scheduleName)
+            running.emplace_back(i, schedules[i].scheduleName->toStdString());
+    if (running.empty()) return;
+    std::unordered_set<std::string_view> names;
+    for (const auto& [position, name] : running)
+        names.insert(name);
+
+    // Only the clients named like a running schedule can complete one.
+    OrderedGroups<std::uint32_t> clients;
+    for (std::size_t i = 0; i < access.size(); ++i) {
+        const AccessLogEntry& e = access[i];
+        if (!e.clientName) continue;
+        const std::string_view name = before(e.clientName.value(), kScriptSuffix);
+        if (!names.contains(name)) continue; // names with " - " are runs at a client's request
+        if (e.eventId != kConnect && !contains(e.description, kScriptMarker)) continue;
+        clients[name].push_back(static_cast<std::uint32_t>(i));
+    }
+    std::unordered_map<std::string_view, std::vector<AccessWindow>> windowsByName;
+    for (auto& group : clients.groups()) {
+        std::vector<AccessWindow> windows = connectionWindows(group.members, access);
+        if (!windows.empty()) windowsByName.emplace(group.key, std::move(windows));
+    }
+
+    for (const auto& [position, name] : running) {
+        const auto found = windowsByName.find(name);
+        if (found == windowsByName.end()) continue;
+        const GanttSession& old = schedules[position];
+        const std::vector<AccessWindow>& windows = found->second;
+        // The windows are in connect order: the first one within the tolerance
+        // is the first whose connect lies after start - 5 s.
+        auto it = std::upper_bound(windows.begin(), windows.end(), old.startTime - kMatchTolerance,
+                                   [](EpochMs t, const AccessWindow& w) { return t < w.connectTime; });
+        // A connection that closed before the run began cannot be the run's.
+        while (it != windows.end() && it->connectTime < old.startTime + kMatchTolerance &&
+               it->disconnectTime && *it->disconnectTime < old.startTime)
+            ++it;
+        if (it == windows.end() || it->connectTime >= old.startTime + kMatchTolerance) continue;
+        if (!it->disconnectTime) continue; // no other window is tried
+
+        GanttSession s;
+        s.sessionType = old.sessionType;
+        s.scriptName = old.scriptName;
+        s.scheduleName = old.scheduleName;
+        s.accountName = old.accountName;
+        s.sessionNumber = old.sessionNumber;
+        s.startTime = old.startTime;
+        s.endTime = it->disconnectTime;
+        s.databases = it->databases.distinctNames();
+        s.databaseWindows = it->databases.sortedWindows();
+        s.status = GanttSessionStatus::completed;
+        schedules[position] = std::move(s);
+    }
+}
+
+std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
+                                        const EntryView<AccessLogEntry>& access) {
+    std::vector<GanttSession> sessions = buildScheduleSessions(events);
+    enrichScheduleSessions(sessions, access);
+    appendPSoSSessions(sessions, access);
+    appendClientSessions(sessions, access, events);
+
+    // The start order is found on (start, position) pairs and applied in
+    // place, cycle by cycle: sessions are large, and a second list of them
+    // would double the memory the build touches.
+    std::vector<std::pair<EpochMs, std::uint32_t>> order(sessions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = {sessions[i].startTime, static_cast<std::uint32_t>(i)};
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<bool> placed(sessions.size(), false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (placed[i] || order[i].second == i) continue;
+        // Position i takes the session at order[i]; follow the cycle.
+        GanttSession held = std::move(sessions[i]);
+        std::size_t at = i;
+        while (order[at].second != i) {
+            sessions[at] = std::move(sessions[order[at].second]);
+            placed[at] = true;
+            at = order[at].second;
+        }
+        sessions[at] = std::move(held);
+        placed[at] = true;
+    }
+    return sessions;
+}
+
+bool scheduleMessagesUnread(const EntryView<EventLogEntry>& events,
+                            const std::vector<GanttSession>& sessions) {
+    const bool anySchedule = std::any_of(sessions.begin(), sessions.end(), [](const GanttSession& s) {
+        return s.sessionType == GanttSessionType::schedule;
+    });
+    if (anySchedule) return false;
+    return std::any_of(events.begin(), events.end(),
+                       [](const EventLogEntry& e) { return e.eventId == kScheduleStarted; });
+}
+
+} // namespace quorvane::GanttDataBuilder

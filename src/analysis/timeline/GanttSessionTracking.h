@@ -1,0 +1,163 @@
+#pragma once
+
+// Pieces the session builders share (GanttDataBuilder*.cpp only): entries of
+// a group in time order, and the databases a session holds open while it is
+// read. Database names are views into the entries' texts until the session
+// is made.
+
+#include "analysis/timeline/GanttSession.h"
+#include "model/EntryView.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorvane::gantt_detail {
+
+inline constexpr std::int64_t kConnect = 638;
+inline constexpr std::int64_t kDisconnect = 22;
+inline constexpr std::int64_t kOpenDatabase = 94;
+inline constexpr std::int64_t kCloseDatabase = 98;
+
+inline constexpr std::string_view kScriptMarker = "FileMaker Script";
+inline constexpr std::string_view kScriptSuffix = " (FileMaker Script)";
+
+inline bool contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+// The text before the first `marker`, or all of it.
+inline std::string_view before(std::string_view text, std::string_view marker) {
+    const std::size_t at = text.find(marker);
+    return at == std::string_view::npos ? text : text.substr(0, at);
+}
+
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+inline std::optional<QString> optionalText(const OptText& text) {
+    if (!text) return std::nullopt;
+    return text.value().toQString();
+}
+
+// Positions of a group's entries (into the entry view) in ascending order of
+// timestamp; equal timestamps keep their log order.
+template <typename E> void sortByTime(std::vector<std::uint32_t>& rows, const EntryView<E>& entries) {
+    const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
+        return entries[a].timestamp < entries[b].timestamp;
+    };
+    // Logs are written in time order: most groups need no sort at all.
+    if (std::is_sorted(rows.begin(), rows.end(), earlier)) return;
+    std::stable_sort(rows.begin(), rows.end(), earlier);
+}
+
+// Groups keyed by a text, in order of first appearance.
+template <typename Member> class OrderedGroups {
+public:
+    std::vector<Member>& operator[](std::string_view key) {
+        auto [it, added] = index_.try_emplace(key, groups_.size());
+        if (added) groups_.push_back({key, {}});
+        return groups_[it->second].members;
+    }
+    struct Group {
+        std::string_view key;
+        std::vector<Member> members;
+    };
+    std::vector<Group>& groups() { return groups_; }
+    const std::vector<Member>* membersOf(std::string_view key) const {
+        const auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &groups_[it->second].members;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> index_;
+    std::vector<Group> groups_;
+};
+
+// The databases of one session while its entries are read: the names opened
+// (repeats kept), the ones open now with their opening time, and the windows
+// made so far.
+class DatabaseTracker {
+public:
+    void open(std::string_view name, EpochMs at) {
+        opened_.push_back(name);
+        auto [it, added] = openIndex_.try_emplace(name, open_.size());
+        if (added)
+            open_.push_back({name, at, true});
+        else
+            open_[it->second].since = at; // an opening never closed is replaced
+    }
+    // False when the database is not open.
+    bool close(std::string_view name, EpochMs at) {
+        const auto it = openIndex_.find(name);
+        if (it == openIndex_.end()) return false;
+        Open& o = open_[it->second];
+        windows_.push_back({o.name, o.since, at});
+        o.live = false;
+        openIndex_.erase(it);
+        return true;
+    }
+    // Every database still open gets a window closing at `at` (none: no close time).
+    void closeAll(std::optional<EpochMs> at) {
+        for (const Open& o : open_)
+            if (o.live) windows_.push_back({o.name, o.since, at});
+        open_.clear();
+        openIndex_.clear();
+    }
+
+    // Distinct names in ascending order of their Unicode scalar values: the
+    // byte order of UTF-8 is that order.
+    std::vector<QString> distinctNames() const {
+        std::vector<std::string_view> names = opened_;
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        std::vector<QString> out;
+        out.reserve(names.size());
+        for (std::string_view n : names)
+            out.push_back(qs(n));
+        return out;
+    }
+    // The windows in ascending order of opening time (stable).
+    std::vector<DatabaseWindow> sortedWindows() const {
+        std::vector<DatabaseWindow> out;
+        out.reserve(windows_.size());
+        for (const Window& w : windows_)
+            out.push_back({qs(w.name), w.open, w.close});
+        std::stable_sort(out.begin(), out.end(), [](const DatabaseWindow& a, const DatabaseWindow& b) {
+            return a.openTime < b.openTime;
+        });
+        return out;
+    }
+    bool hasOpened() const { return !opened_.empty(); }
+
+private:
+    struct Open {
+        std::string_view name;
+        EpochMs since;
+        bool live;
+    };
+    struct Window {
+        std::string_view name;
+        EpochMs open;
+        std::optional<EpochMs> close;
+    };
+    std::vector<std::string_view> opened_;
+    std::vector<Open> open_;
+    std::unordered_map<std::string_view, std::size_t> openIndex_;
+    std::vector<Window> windows_;
+};
+
+} // namespace quorvane::gantt_detail
+
+namespace quorvane::GanttDataBuilder {
+
+// The builders of the Access log's sessions, appending to one list.
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access);
+void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                          const EntryView<EventLogEntry>& events);
+
+} // namespace quorvane::GanttDataBuilder

@@ -1,0 +1,88 @@
+#pragma once
+
+// The landing screen of a content window: the drop zone and file chooser, the
+// staged files and "Begin Parsing", the store's parse progress and errors, the
+// server form, the sample logs, the supported types and the notes. Staged
+// files are view state: they start empty each time the screen is built.
+
+#include "app/import/FileStaging.h"
+#include "components/style/ButtonStyles.h"
+#include "state/WindowContext.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QUrl>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace quorvane {
+
+class DropZone;
+class SampleLogConfigSheet;
+class StagedFileModel;
+
+class FileImportView : public QScrollArea {
+    Q_OBJECT
+public:
+    using Builder = std::function<QWidget*(WindowContext& context, QWidget* parent)>;
+    // Parts of other features shown on this screen; a missing one leaves its place out.
+    struct EmbeddedParts {
+        Builder languagePicker; // top right corner
+        Builder serverPanel;    // the live server's connection form
+    };
+
+    explicit FileImportView(WindowContext& context, EmbeddedParts parts = {}, QWidget* parent = nullptr);
+    ~FileImportView() override;
+
+    const std::vector<StagedFile>& stagedFiles() const;
+    bool isDragOver() const;
+    QString totalSizeText() const;
+    // What the screen last told about files it did not take (empty when nothing).
+    QString loadNotice() const;
+    SampleLogConfigSheet* sampleLogSheet() const; // while the sheet is open
+
+    // Stages a batch of files (extension and size rule, one name once, files
+    // already loaded are named in the notice).
+    void addFiles(const QStringList& paths);
+    // The local files among dropped URLs, as one batch.
+    void handleDrop(const QList<QUrl>& urls);
+    void removeStagedFile(const QUuid& id);
+    void clearStagedFiles();
+    // Hands every staged file to the window's AppState and empties the list.
+    void beginParsing();
+    // Opens the file chooser; the chosen files are staged.
+    void chooseFiles();
+    void showSampleLogSheet();
+
+private:
+    void buildDropZone(QWidget* parent);
+    QWidget* buildStagedPanel(QWidget* parent);
+    QWidget* buildProgress(QWidget* parent);
+    QWidget* buildParseErrors(QWidget* parent);
+    QWidget* buildServerSection(QWidget* parent, const Builder& serverPanel);
+    void setNotice(const QStringList& alreadyLoaded);
+    void refresh();
+
+    WindowContext& context_;
+    StagedFileModel* model_;
+    DropZone* dropZone_ = nullptr;
+    QLabel* dropTitle_ = nullptr;
+    QWidget* stagedPanel_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QWidget* unidentifiedWarning_ = nullptr;
+    QPushButton* beginButton_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QWidget* progressSection_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QWidget* errorsSection_ = nullptr;
+    QLabel* errorsLabel_ = nullptr;
+    QPushButton* sampleButton_ = nullptr;
+    QPointer<QDialog> sampleSheet_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,219 @@
+#include "app/shell/Application.h"
+
+#include "app/import/FileImportView.h"
+#include "app/import/FileStaging.h"
+#include "app/import/LogFilePicker.h"
+#include "app/keychain/KeychainCredentialStore.h"
+#include "app/keychain/KeychainHelper.h"
+#include "components/SelectableText.h"
+#include "components/WheelFocusGuard.h"
+#include "components/WindowShortcuts.h"
+#include "components/style/Icons.h"
+#include "ddr/DDRXMLReader.h"
+#include "model/store/DataStore.h"
+#include "model/work/LargeMemory.h"
+#include "parsers/LogParsers.h"
+#include "sample/SampleGenerator.h"
+#include "server/ServerConnectionState.h"
+#include "state/AppState.h"
+#include "state/LoadedFileRecord.h"
+#include "state/SettingsState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
+                         QObject* parent)
+    : QObject(parent)
+    , store_(std::move(store))
+    , settings_(std::move(settings))
+    , loadedFiles_(std::make_unique<LoadedFileRecord>(*store_))
+    , screens_(ScreenRegistry::builtin()) {
+    returnLargeBuffersToSystem();
+    // Value controls in scrolling screens take the wheel only with focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installWheelFocusGuard(*app);
+    settingsTabs_ = {
+        {tr("AI Prompts"), QStringLiteral("text.bubble"), {}},
+        {tr("AI Connections"), QStringLiteral("network"), {}},
+        {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
+        {tr("Trusted Servers"), QStringLiteral("lock.shield"), {}},
+    };
+    // Every window mirrors the one switch into the shared capture.
+    connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
+            &Application::syncDiagnosticCapture);
+    store_->diagnostics().setEnabled(settings_->diagnosticUnknownsEnabled());
+}
+
+Application::~Application() {
+    for (const auto& window : windows_)
+        if (window) delete window.data();
+    delete settingsWindow_.data();
+    delete helpWindow_.data();
+}
+
+std::unique_ptr<Application> Application::create() {
+    auto store = std::make_unique<DataStore>(builtinLogParsers());
+    store->setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
+    store->setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+        return std::get<DDRParseError>(result).message();
+    });
+    auto* server = new ServerConnectionState;
+    server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
+    store->setServerConnection(server);
+    auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
+    app->setProviderDiscovery(ProviderDiscovery{&KeychainHelper::loadSecretAsync});
+    installBuiltinParts(*app);
+    return app;
+}
+
+QList<MainWindow*> Application::windows() const {
+    QList<MainWindow*> out;
+    for (const auto& window : windows_)
+        if (window) out.append(window.data());
+    return out;
+}
+
+void Application::syncDiagnosticCapture() {
+    const bool enabled = settings_->diagnosticUnknownsEnabled();
+    store_->diagnostics().setEnabled(enabled);
+    if (!enabled) store_->diagnostics().clear();
+}
+
+MainWindow* Application::newWindow() {
+    auto* window = new MainWindow(*store_, *settings_, *this, shellParts_, screens_);
+    windows_.removeIf([](const QPointer<MainWindow>& w) { return w.isNull(); });
+    windows_.append(window);
+    installMenus(*window);
+    window->show();
+    return window;
+}
+
+void Application::installMenus(MainWindow& window) {
+    QMenu* file = window.menuBar()->addMenu(tr("&File"));
+    QAction* newWindowAction = file->addAction(tr("New Window"), this, [this] { newWindow(); });
+    newWindowAction->setShortcut(QKeySequence::New);
+    QAction* choose = file->addAction(tr("Choose Files..."), this, [this, w = &window] { chooseFiles(*w); });
+    choose->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    // One action per window: the shortcut acts on this window's state only,
+    // and one key press is one print request.
+    QAction* print =
+        file->addAction(tr("Print\u2026"), &window, [w = &window] { w->appState().requestPrint(); });
+    print->setObjectName(QStringLiteral("printAction"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    file->addSeparator();
+    QAction* settingsAction = file->addAction(tr("Settings\u2026"), this, &Application::showSettings);
+    settingsAction->setShortcut(QKeySequence::Preferences);
+    settingsAction->setMenuRole(QAction::PreferencesRole);
+    QAction* quitAction = file->addAction(tr("Quit"), this, &Application::quit);
+    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setMenuRole(QAction::QuitRole);
+
+    QMenu* help = window.menuBar()->addMenu(tr("&Help"));
+    QAction* helpAction = help->addAction(tr("Quorvane Help"), this, &Application::showHelp);
+    helpAction->setShortcut(QKeySequence::HelpContents);
+}
+
+void Application::chooseFiles(QWidget& window) {
+    auto* mainWindow = qobject_cast<MainWindow*>(window.window());
+    if (!mainWindow) return;
+    if (auto* importScreen = qobject_cast<FileImportView*>(mainWindow->importScreen())) {
+        importScreen->chooseFiles();
+        return;
+    }
+    chooseFiles(mainWindow->appState(), mainWindow);
+}
+
+void Application::chooseFiles(AppState& state, QWidget* dialogParent) {
+    openLogFilePicker(dialogParent, [this, target = QPointer<AppState>(&state),
+                                     parent = QPointer<QWidget>(dialogParent)](const QStringList& paths) {
+        if (target) loadCheckedFiles(*target, parent, paths);
+    });
+}
+
+StagingResult Application::loadCheckedFiles(AppState& state, QWidget* dialogParent,
+                                            const QStringList& paths) {
+    StagingResult result = stageFiles(paths, {}, loadedFiles_.get());
+    // Claiming also catches the same file chosen twice in one go.
+    QStringList alreadyLoaded;
+    const QStringList granted = loadedFiles_->claim(result.acceptedPaths(), &alreadyLoaded);
+    for (const QString& path : alreadyLoaded) {
+        std::erase_if(result.accepted, [&](const StagedFile& f) { return f.path == path; });
+        result.refused.push_back(RefusedFile{path, QFileInfo(path).fileName(), FileRefusal::alreadyLoaded});
+    }
+    if (!granted.isEmpty()) state.loadFiles(granted);
+    if (!result.refused.empty()) {
+        QStringList lines;
+        for (const RefusedFile& refused : result.refused)
+            lines.append(QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason)));
+        auto* message = new QMessageBox(QMessageBox::Information, tr("Some Files Were Not Loaded"),
+                                        granted.isEmpty() ? tr("None of the chosen files were loaded.")
+                                                          : tr("These files were not loaded:"),
+                                        QMessageBox::Ok, dialogParent);
+        message->setObjectName(QStringLiteral("refusedFilesMessage"));
+        message->setInformativeText(lines.join(QLatin1Char('\n')));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->setWindowModality(dialogParent ? Qt::WindowModal : Qt::ApplicationModal);
+        message->open();
+    }
+    return result;
+}
+
+void Application::showSettings() {
+    if (!settingsWindow_) {
+        auto* dialog = new QDialog();
+        dialog->setObjectName(QStringLiteral("settingsWindow"));
+        dialog->setWindowTitle(tr("Settings"));
+        dialog->setFixedSize(640, 600);
+        auto* layout = new QVBoxLayout(dialog);
+        auto* tabs = new QTabWidget(dialog);
+        for (const auto& tab : settingsTabs_) {
+            QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
+            tabs->addTab(page, symbolIcon(tab.iconName), tab.label);
+        }
+        layout->addWidget(tabs);
+        addCloseShortcut(dialog);
+        makeTextSelectable(dialog);
+        settingsWindow_ = dialog;
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+void Application::showHelp() {
+    if (!helpWindow_) {
+        QWidget* window =
+            helpContent_ ? helpContent_(nullptr) : makeUnavailableScreen(tr("User Guide"), nullptr);
+        window->setObjectName(QStringLiteral("helpWindow"));
+        window->setWindowTitle(tr("User Guide"));
+        window->resize(700, 600);
+        addCloseShortcut(window);
+        makeTextSelectable(window);
+        helpWindow_ = window;
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void Application::quit() {
+    for (MainWindow* window : windows())
+        window->close();
+    if (settingsWindow_) settingsWindow_->close();
+    if (helpWindow_) helpWindow_->close();
+    QApplication::quit();
+}
+
+} // namespace quorvane

@@ -1,0 +1,100 @@
+#pragma once
+
+// The application: the one data store and settings object of the process, any
+// number of content windows over them, one settings window and one help window.
+
+#include "ai/AIAssistantState.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/ScreenRegistry.h"
+#include "state/ApplicationCommands.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace quorvane {
+
+class AppState;
+class DataStore;
+class LoadedFileRecord;
+class SettingsState;
+struct StagingResult;
+
+class Application : public QObject, public ApplicationCommands {
+    Q_OBJECT
+public:
+    enum class SettingsTabId { aiPrompts, aiConnections, diagnostics, trustedServers };
+    // Builders of the settings window's tabs, in tab order.
+    struct SettingsTab {
+        QString label;
+        QString iconName;
+        std::function<QWidget*(SettingsState& settings, QWidget* parent)> build;
+    };
+
+    Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
+                QObject* parent = nullptr);
+    ~Application() override;
+
+    // The production wiring: built-in parsers, the user's settings file.
+    static std::unique_ptr<Application> create();
+
+    DataStore& data() const { return *store_; }
+    SettingsState& settings() const { return *settings_; }
+    LoadedFileRecord& loadedFiles() const override { return *loadedFiles_; }
+
+    ShellParts& shellParts() { return shellParts_; }
+    ScreenRegistry& screens() { return screens_; }
+    std::vector<SettingsTab>& settingsTabs() { return settingsTabs_; }
+    SettingsTab& settingsTab(SettingsTabId id) { return settingsTabs_[static_cast<std::size_t>(id)]; }
+    std::function<QWidget*(QWidget* parent)>& helpContent() { return helpContent_; }
+
+    // How every window's assistant looks for model servers: the keychain
+    // reader of the connections' API keys and the two local addresses. Set by
+    // create(); without it (tests) windows run no provider discovery.
+    struct ProviderDiscovery {
+        AIAssistantState::KeyReader readKey;
+        AIAssistantState::LocalEndpoints endpoints = AIAssistantState::LocalEndpoints::defaults();
+    };
+    const std::optional<ProviderDiscovery>& providerDiscovery() const { return providerDiscovery_; }
+    void setProviderDiscovery(std::optional<ProviderDiscovery> discovery) {
+        providerDiscovery_ = std::move(discovery);
+    }
+
+    // Opens a new content window (1200 × 800, at least 1000 × 600).
+    MainWindow* newWindow();
+    void chooseFiles(QWidget& window) override;
+    void chooseFiles(AppState& state, QWidget* dialogParent) override;
+    // Applies the import screen's checks (extension, size, already loaded) to
+    // the files, loads those that pass into the window and names the others,
+    // with the reason, in a window-modal message over `dialogParent`.
+    StagingResult loadCheckedFiles(AppState& state, QWidget* dialogParent, const QStringList& paths);
+    void showSettings() override;
+    void showHelp() override;
+    void quit() override;
+
+    QDialog* settingsWindow() const { return settingsWindow_; }
+    QWidget* helpWindow() const { return helpWindow_; }
+    QList<MainWindow*> windows() const;
+
+private:
+    void installMenus(MainWindow& window);
+    void syncDiagnosticCapture();
+
+    std::unique_ptr<DataStore> store_;
+    std::unique_ptr<SettingsState> settings_;
+    std::unique_ptr<LoadedFileRecord> loadedFiles_;
+    ShellParts shellParts_;
+    ScreenRegistry screens_;
+    std::vector<SettingsTab> settingsTabs_;
+    std::function<QWidget*(QWidget* parent)> helpContent_;
+    std::optional<ProviderDiscovery> providerDiscovery_;
+    QList<QPointer<MainWindow>> windows_;
+    QPointer<QDialog> settingsWindow_;
+    QPointer<QWidget> helpWindow_;
+};
+
+// Installs this build's window parts, screens and settings tabs.
+void installBuiltinParts(Application& app);
+
+} // namespace quorvane

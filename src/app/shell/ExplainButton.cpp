@@ -1,0 +1,117 @@
+#include "app/shell/ExplainButton.h"
+
+#include "app/shell/ShellLook.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "state/AppState.h"
+#include "state/PromptEstimateInputs.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace quorvane {
+
+ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
+    : QPushButton(tr("Explain These Findings"), parent)
+    , appState_(appState)
+    , estimator_(std::move(estimator))
+    , analyzer_(std::move(analyzer)) {
+    setObjectName(QStringLiteral("explainButton"));
+    setAccessibleName(tr("Explain These Findings"));
+    if (parent) parent->installEventFilter(this);
+    connect(this, &QPushButton::clicked, this, &ExplainButton::onClicked);
+    AIAssistantState& ai = appState_.aiAssistant();
+    connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
+    connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
+    onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
+    refresh();
+}
+
+void ExplainButton::refresh() {
+    const AIAssistantState& ai = appState_.aiAssistant();
+    estimate_.reset();
+    if (ai.status().kind == AIConnectionStatus::Kind::available && estimator_)
+        estimate_ = estimator_(appState_);
+    setVisible(estimate_.has_value());
+    if (!estimate_) return;
+    budget_ = promptBudget(ai.selectedModelContextLength());
+    const bool fits = *estimate_ <= budget_;
+    const bool highlighted = fits || ai.showChatPanel();
+    // Purple label and tint while the data fits or the panel is open; a
+    // secondary label on a gray tint while a click would only explain why not.
+    const QPalette base = QApplication::palette();
+    labelColor_ = highlighted ? systemColor(SystemColor::purple) : secondaryColor(base);
+    const QColor gray = isDarkPalette(base) ? QColor(152, 152, 157) : QColor(142, 142, 147);
+    tint_ = highlighted ? systemColor(SystemColor::purple) : gray;
+    const auto tinted = [&](QColor color) {
+        const double share = 0.16;
+        const QColor back = base.color(QPalette::Button);
+        return QColor::fromRgbF(static_cast<float>(back.redF() * (1 - share) + color.redF() * share),
+                                static_cast<float>(back.greenF() * (1 - share) + color.greenF() * share),
+                                static_cast<float>(back.blueF() * (1 - share) + color.blueF() * share));
+    };
+    QPalette look = base;
+    look.setColor(QPalette::Button, tinted(tint_));
+    look.setColor(QPalette::ButtonText, labelColor_);
+    setPalette(look);
+    setIcon(symbolIcon(QStringLiteral("brain.head.profile"), labelColor_));
+    // The help text says what a click does now: with the panel open it only
+    // closes the panel.
+    if (ai.showChatPanel())
+        setToolTip(tr("Close the AI Analysis panel (an answer in progress keeps arriving)"));
+    else if (fits)
+        setToolTip(tr("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(*estimate_)));
+    else
+        setToolTip(tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
+                       .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
+    fitToToolbar();
+}
+
+QSize ExplainButton::minimumSizeHint() const {
+    // The symbol alone: the toolbar may take the label back when room is short.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, iconSize(), this);
+}
+
+bool ExplainButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) fitToToolbar();
+    return QPushButton::eventFilter(watched, event);
+}
+
+void ExplainButton::fitToToolbar() {
+    QWidget* bar = parentWidget();
+    if (!bar || !bar->layout() || isHidden()) return;
+    // What the rest of the toolbar asks for does not depend on this button's
+    // label, so the choice is stable.
+    if (!compact_) labelledWidth_ = sizeHint().width();
+    const int others = bar->layout()->sizeHint().width() - sizeHint().width();
+    const bool compact = bar->width() < others + labelledWidth_;
+    if (compact == compact_) return;
+    compact_ = compact;
+    setText(compact ? QString() : accessibleName());
+}
+
+void ExplainButton::onClicked() {
+    AIAssistantState& ai = appState_.aiAssistant();
+    if (ai.showChatPanel()) {
+        ai.setShowChatPanel(false);
+        return;
+    }
+    if (!estimate_) return;
+    if (*estimate_ <= budget_) {
+        ai.setShowChatPanel(true);
+        ai.setContextOverflow(std::nullopt);
+        if (analyzer_) analyzer_(appState_);
+    } else {
+        ai.setShowChatPanel(true);
+        ai.setContextOverflow(ContextOverflow{*estimate_, budget_});
+    }
+}
+
+} // namespace quorvane

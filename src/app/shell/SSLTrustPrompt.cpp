@@ -1,0 +1,105 @@
+#include "app/shell/SSLTrustPrompt.h"
+
+#include "app/shell/ShellLook.h"
+#include "model/ServerConnection.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
+    : QDialog(parent)
+    , connection_(connection) {
+    setObjectName(QStringLiteral("sslTrustPrompt"));
+    setWindowTitle(tr("Untrusted Certificate"));
+    setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 30, 30, 30);
+    layout->setSpacing(16);
+
+    QLabel* icon = makeSymbolLabel(QStringLiteral("lock.trianglebadge.exclamationmark"),
+                                   systemColor(SystemColor::orange), 40, this);
+    icon->setObjectName(QStringLiteral("trustSymbol"));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+
+    auto* title = new QLabel(tr("Untrusted Certificate"), this);
+    styleLabel(title, TextStyle::headline);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    const auto centredText = [this, layout](const QString& text, const QString& name) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        styleLabel(label, TextStyle::callout, secondaryTextColor(this));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        return label;
+    };
+    if (const auto& host = connection_.pendingSSLHost()) {
+        centredText(tr("The server \"%1\" is using a certificate that is not trusted by your system. This is "
+                       "common with self-signed certificates on FileMaker Servers.")
+                        .arg(*host),
+                    QStringLiteral("trustMessage"));
+        if (const auto& certificate = connection_.pendingCertificate()) {
+            // What the user trusts is this one certificate: show what identifies it.
+            const QString expiry =
+                QLocale().toString(certificate->expiry.toLocalTime(), QLocale::ShortFormat);
+            QLabel* details = centredText(tr("Subject: %1\nIssuer: %2\nExpires: %3\nSHA-256 fingerprint:")
+                                              .arg(certificate->subject, certificate->issuer, expiry),
+                                          QStringLiteral("trustFingerprint"));
+            details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // 32 hex pairs do not wrap by themselves: two lines of 16, in a fixed-width face.
+            QString fingerprint = certificate->fingerprint();
+            if (fingerprint.size() > 48) fingerprint[47] = u'\n';
+            QLabel* digits = centredText(fingerprint, QStringLiteral("trustFingerprintDigits"));
+            QFont mono(QStringLiteral("DejaVu Sans Mono"));
+            mono.setStyleHint(QFont::Monospace);
+            mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
+            digits->setFont(mono);
+            digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    // "&" would mark a shortcut letter on a button: doubled, it shows as itself.
+    QPushButton* trust = buttons->addButton(tr("Trust & Connect").replace(u'&', QStringLiteral("&&")),
+                                            QDialogButtonBox::AcceptRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    trust->setObjectName(QStringLiteral("trustButton"));
+    trust->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    // A fixed width lets the wrapped texts find their heights.
+    setFixedWidth(440);
+}
+
+void SSLTrustPrompt::done(int result) {
+    // Every way of closing other than "Trust & Connect" (Cancel, Escape, the
+    // window's close button) cancels, exactly once.
+    if (result == QDialog::Accepted) {
+        trusted_ = true;
+        QDialog::done(result);
+        connection_.trustPendingHostAndRetry();
+        return;
+    }
+    QDialog::done(result);
+    if (!trusted_) connection_.cancelPendingTrust();
+}
+
+} // namespace quorvane
+
+namespace quorvane {
+
+void SSLTrustPrompt::withdraw() {
+    trusted_ = true; // nothing to cancel any more
+    QDialog::done(QDialog::Rejected);
+}
+
+} // namespace quorvane

@@ -1,0 +1,200 @@
+#include "app/sidebar/SidebarDelegate.h"
+
+#include "app/sidebar/SidebarModel.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kOuterMargin = 8; // between the list's edge and the selection
+constexpr int kInnerMargin = 8; // between the selection's edge and the content
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 8;
+constexpr int kDotSize = 8;
+
+using Kind = SidebarRow::Kind;
+
+struct RowColors {
+    QColor primary, secondary, tertiary, icon, badgeText;
+};
+
+QColor dotColor(SidebarRow::Dot dot, const QPalette& palette) {
+    switch (dot) {
+    case SidebarRow::Dot::green:
+        return paletteColor(SystemColor::green, isDarkPalette(palette));
+    case SidebarRow::Dot::yellow:
+        return paletteColor(SystemColor::yellow, isDarkPalette(palette));
+    case SidebarRow::Dot::red:
+        return paletteColor(SystemColor::red, isDarkPalette(palette));
+    case SidebarRow::Dot::secondary:
+    case SidebarRow::Dot::none:
+        break;
+    }
+    return secondaryColor(palette);
+}
+
+// A capsule with `text`, right-aligned in `area`; returns its left edge.
+int paintCapsule(QPainter& p, const QRect& area, const QString& text, const QColor& fill, const QColor& ink) {
+    const QFont font = textStyleFont(TextStyle::caption, p.font());
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text) + 12;
+    const int h = fm.height() + 4;
+    const QRectF r(area.right() - w + 1, area.center().y() - h / 2.0 + 0.5, w, h);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r, h / 2.0, h / 2.0);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
+    return static_cast<int>(r.left());
+}
+
+// Draws `text` from `x` on the line centred at `y`, elided to `right`;
+// returns the x just after it.
+int paintLine(QPainter& p, const QFont& font, const QColor& color, int x, int centreY, int right,
+              const QString& text) {
+    const QFontMetrics fm(font);
+    const QString shown = fm.elidedText(text, Qt::ElideRight, std::max(0, right - x));
+    const QRect r(x, centreY - fm.height() / 2, right - x, fm.height());
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    return x + fm.horizontalAdvance(shown);
+}
+
+QFont headerFontFor(const QFont& body) {
+    QFont font = textStyleFont(TextStyle::subheadline, body);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+} // namespace
+
+QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto kind = static_cast<Kind>(index.data(SidebarModel::KindRole).toInt());
+    const QFontMetrics body(option.font);
+    const QFontMetrics caption(textStyleFont(TextStyle::caption, option.font));
+    const QFontMetrics caption2(textStyleFont(TextStyle::caption2, option.font));
+    const QFontMetrics headerFont(headerFontFor(option.font));
+    int height = std::max(body.height(), kIconSize) + 10;
+    if (kind == Kind::header) height = headerFont.height() + 14;
+    if (kind == Kind::schema || kind == Kind::status) height = caption.height() + caption2.height() + 1 + 14;
+    return QSize(200, height);
+}
+
+void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QPainter& p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Headers are disabled items (so the arrow keys pass over them) but are
+    // drawn in the normal colours.
+    QPalette palette = option.palette;
+    palette.setCurrentColorGroup(option.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive);
+    const auto kind = static_cast<Kind>(index.data(SidebarModel::KindRole).toInt());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = option.rect.adjusted(kOuterMargin, 1, -kOuterMargin, -1);
+
+    if (kind == Kind::header) {
+        const QFont font = headerFontFor(option.font);
+        const QFontMetrics fm(font);
+        const QRect r(cell.left() + kInnerMargin, cell.bottom() - fm.height() - 3,
+                      cell.width() - kInnerMargin, fm.height());
+        p.setFont(font);
+        p.setPen(secondaryColor(palette));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.restore();
+        return;
+    }
+
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    const bool destructive = index.data(SidebarModel::DestructiveRole).toBool();
+    const bool dark = isDarkPalette(palette);
+    if (selected || hovered) {
+        const QColor fill =
+            selected ? accentColor(palette) : withOpacity(palette.color(QPalette::WindowText), 0.07);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(cell), 6, 6);
+    }
+    if (option.state.testFlag(QStyle::State_HasFocus) && !selected) {
+        p.setPen(QPen(withOpacity(accentColor(palette), 0.6), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+
+    RowColors colors;
+    if (selected) {
+        const QColor ink = palette.color(QPalette::HighlightedText);
+        colors = {ink, withOpacity(ink, 0.8), withOpacity(ink, 0.65), ink, ink};
+    } else {
+        const QColor ink =
+            destructive ? paletteColor(SystemColor::red, dark) : palette.color(QPalette::WindowText);
+        colors = {ink, secondaryColor(palette), tertiaryColor(palette),
+                  destructive ? ink : accentColor(palette), QColor(Qt::white)};
+    }
+
+    const QRect content = cell.adjusted(kInnerMargin, 0, -kInnerMargin, 0);
+    int x = content.left();
+    int right = content.right();
+    const int cy = content.center().y();
+    const QString symbol = index.data(SidebarModel::SymbolRole).toString();
+    const auto dot = static_cast<SidebarRow::Dot>(index.data(SidebarModel::DotRole).toInt());
+
+    // Leading icon or status dot.
+    if (kind == Kind::status) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(dotColor(dot, palette));
+        p.drawEllipse(QRectF(x + (kIconSize - kDotSize) / 2.0, cy - kDotSize / 2.0, kDotSize, kDotSize));
+        x += kIconSize + (kIconGap - 2);
+    } else if (!symbol.isEmpty()) {
+        symbolIcon(symbol, colors.icon).paint(&p, QRect(x, cy - kIconSize / 2, kIconSize, kIconSize));
+        x += kIconSize + (kind == Kind::schema ? kIconGap - 2 : kIconGap);
+    }
+
+    // Trailing capsule.
+    const QString badge = index.data(SidebarModel::BadgeRole).toString();
+    if (!badge.isEmpty()) {
+        QColor fill;
+        if (kind == Kind::diagnostics)
+            fill = withOpacity(paletteColor(SystemColor::orange, dark), 0.8);
+        else
+            fill = selected ? withOpacity(colors.primary, 0.25) : withOpacity(secondaryColor(palette), 0.5);
+        right = paintCapsule(p, content, badge, fill, colors.badgeText) - 6;
+    }
+
+    const QFont body = option.font;
+    const QFont caption = textStyleFont(TextStyle::caption, option.font);
+    const QFont caption2 = textStyleFont(TextStyle::caption2, option.font);
+    const QString beta = SidebarModel::tr("(Beta)");
+    const bool hasBeta = index.data(SidebarModel::BetaRole).toBool();
+
+    if (kind == Kind::schema || kind == Kind::status) {
+        const QFontMetrics fm1(caption);
+        const QFontMetrics fm2(caption2);
+        const int total = fm1.height() + 1 + fm2.height();
+        const int y1 = cy - total / 2 + fm1.height() / 2;
+        const int y2 = y1 + fm1.height() / 2 + 1 + fm2.height() / 2;
+        const int end = paintLine(p, caption, colors.secondary, x, y1, right, text);
+        if (hasBeta) paintLine(p, caption2, colors.secondary, end + 4, y1, right, beta);
+        paintLine(p, caption2, colors.tertiary, x, y2, right,
+                  index.data(SidebarModel::SubtitleRole).toString());
+    } else {
+        const int betaWidth = hasBeta ? QFontMetrics(caption2).horizontalAdvance(beta) + 6 : 0;
+        const int end = paintLine(p, body, colors.primary, x, cy, right - betaWidth, text);
+        if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);
+    }
+    p.restore();
+}
+
+} // namespace quorvane

@@ -1,0 +1,150 @@
+#include "components/cards/Badge.h"
+
+#include "components/charts/ChartColors.h"
+#include "components/charts/ChartPaint.h"
+#include "components/style/SymbolGlyphs.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kBadgePadX = 6;
+constexpr double kBadgePadY = 2;
+constexpr double kSpacing = 3;
+
+struct BadgeText {
+    Q_DECLARE_TR_FUNCTIONS(Badge)
+};
+
+QFont badgeFont(const ChartContext& context) {
+    QFont font = context.font(TextStyle::caption2);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+} // namespace
+
+Badge Badge::forAccessAction(AccessAction action) {
+    return forAccessAction(action, applicationIsDark());
+}
+
+Badge Badge::forAccessAction(AccessAction action, bool dark) {
+    switch (action) {
+    case AccessAction::connect:
+        return {BadgeText::tr("Connect"), chartColor(SystemColor::green, dark), {}};
+    case AccessAction::disconnect:
+        return {BadgeText::tr("Disconnect"), chartGray(dark), {}};
+    case AccessAction::openDatabase:
+        return {BadgeText::tr("Open DB"), chartColor(SystemColor::blue, dark), {}};
+    case AccessAction::closeDatabase:
+        return {BadgeText::tr("Close DB"), chartColor(SystemColor::orange, dark), {}};
+    case AccessAction::denied:
+        return {BadgeText::tr("Denied"), chartColor(SystemColor::red, dark), {}};
+    case AccessAction::other:
+        break;
+    }
+    return {BadgeText::tr("Other"), chartGray(dark), {}};
+}
+
+Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText) {
+    return forSeverity(severity, rawText, applicationIsDark());
+}
+
+Badge Badge::forSeverity(Severity severity, const std::optional<QString>& rawText, bool dark) {
+    switch (severity) {
+    case Severity::information:
+        return {BadgeText::tr("Info"), chartColor(SystemColor::blue, dark), QStringLiteral("info.circle")};
+    case Severity::warning:
+        return {BadgeText::tr("Warning"), chartColor(SystemColor::orange, dark),
+                QStringLiteral("exclamationmark.triangle")};
+    case Severity::error:
+        return {BadgeText::tr("Error"), chartColor(SystemColor::red, dark), QStringLiteral("xmark.circle")};
+    case Severity::other:
+        break;
+    }
+    return {rawText ? *rawText : BadgeText::tr("Other"), chartGray(dark),
+            QStringLiteral("questionmark.circle")};
+}
+
+QColor Badge::fillOver(const QColor& background) const {
+    return composedOver(withOpacity(color, 0.15), background);
+}
+
+QColor Badge::textColorOver(const QColor& background) const {
+    return readableOn(color, fillOver(background));
+}
+
+QSizeF Badge::size(const ChartContext& context) const {
+    const QFontMetricsF m(badgeFont(context));
+    double w = m.horizontalAdvance(text);
+    if (!icon.isEmpty()) w += m.height() * 0.85 + kSpacing;
+    return {std::ceil(w + 2 * kBadgePadX), std::ceil(m.height() + 2 * kBadgePadY)};
+}
+
+void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
+                  const QColor& background) const {
+    const QFont font = badgeFont(context);
+    const QFontMetricsF m(font);
+    const QRectF box(topLeft, size(context));
+    const QColor ink = textColorOver(background);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath capsule;
+    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    painter.fillPath(capsule, withOpacity(color, 0.15));
+    double x = box.left() + kBadgePadX;
+    if (!icon.isEmpty()) {
+        const double s = m.height() * 0.85;
+        paintSymbol(painter, QRectF(x, box.center().y() - s / 2, s, s), icon, ink);
+        x += s + kSpacing;
+    }
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(x, box.top(), box.right() - kBadgePadX - x + 1, box.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+}
+
+void Badge::paintInCell(QPainter& painter, const QRect& cell) const {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const ChartContext context = ChartContext::forWidget(widget);
+    const QColor background = widget ? widget->palette().color(QPalette::Base) : context.theme.background;
+    const QSizeF s = size(context);
+    paint(painter, QPointF(cell.left(), cell.center().y() - s.height() / 2.0 + 0.5), context, background);
+}
+
+BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
+    : QWidget(parent)
+    , badge_(std::move(badge)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(badge_.text);
+}
+
+void BadgeLabel::setBadge(Badge badge) {
+    badge_ = std::move(badge);
+    setAccessibleName(badge_.text);
+    updateGeometry();
+    update();
+}
+
+QSize BadgeLabel::sizeHint() const {
+    return badge_.size(ChartContext::forWidget(this)).toSize();
+}
+
+void BadgeLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ChartContext context = ChartContext::forWidget(this);
+    const QSizeF s = badge_.size(context);
+    // The label lies on its parent's background.
+    const QWidget* under = parentWidget() ? parentWidget() : this;
+    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), context,
+                 under->palette().color(under->backgroundRole()));
+}
+
+} // namespace quorvane

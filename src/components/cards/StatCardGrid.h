@@ -1,0 +1,24 @@
+#pragma once
+
+#include "components/cards/StatCard.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace quorvane {
+
+// Cards in adaptive columns at least 150 pt wide, 12 pt apart (measured between
+// the cards' rounded rectangles), as many columns as fit.
+class StatCardGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatCardGrid(QWidget* parent = nullptr);
+    void addCard(StatCard* card);
+    // A figure card with value "0", the symbol and colour given, added last.
+    StatCard* addCard(const QString& title, const QString& symbolName, const QColor& color);
+    void clear(); // deletes the cards
+    QList<StatCard*> cards() const;
+    int columnCount() const;
+};
+
+} // namespace quorvane

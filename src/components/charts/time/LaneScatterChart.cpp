@@ -1,0 +1,300 @@
+#include "components/charts/time/LaneScatterChart.h"
+
+#include "components/charts/ChartPaint.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quorvane {
+
+double LaneScatterChart::diameter(const PointStyle& style) {
+    return 2 * std::sqrt(std::max(0.0, style.symbolArea) / std::numbers::pi);
+}
+
+double LaneScatterChart::preferredHeight(const ChartContext&) const {
+    return std::max(minimumHeight, heightPerLane * static_cast<double>(lanes.size())) + 2 * verticalPadding;
+}
+
+TimePlotLayout LaneScatterChart::layout(const QRectF& rect, const ChartContext& context) const {
+    TimePlotAxes axes;
+    std::int64_t lo = std::numeric_limits<std::int64_t>::max();
+    std::int64_t hi = std::numeric_limits<std::int64_t>::min();
+    for (const Point& p : points) {
+        lo = std::min(lo, p.time);
+        hi = std::max(hi, p.time);
+    }
+    for (const Span& s : spans) {
+        lo = std::min({lo, s.start, s.end});
+        hi = std::max({hi, s.start, s.end});
+    }
+    axes.hasXDomain = lo <= hi;
+    if (axes.hasXDomain) {
+        axes.xMin = lo;
+        axes.xMax = hi;
+    }
+    const int laneCount = static_cast<int>(lanes.size());
+    axes.yMin = -1;
+    axes.yMax = std::max(laneCount, 0);
+    axes.yFixed = true;
+    axes.yCounts = true;
+    axes.yTickTarget = laneCount + 1;
+    // Every lane's label is measured for the plot's left edge.
+    axes.yTickLabel = [this](double v) {
+        const double r = std::round(v);
+        if (std::abs(v - r) > 1e-9 || r < 0 || r >= static_cast<double>(lanes.size())) return QString();
+        return lanes[static_cast<std::size_t>(r)];
+    };
+    const QRectF inner = rect.adjusted(0, verticalPadding, 0, -verticalPadding);
+    TimePlotLayout l = layoutTimePlot(inner, axes, context);
+
+    // Marks exactly at the lanes, whatever steps the tick search chose; room
+    // for the longest lane name.
+    const QFontMetricsF metrics(context.font(TextStyle::caption2));
+    double widest = 0;
+    for (const QString& name : lanes)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const double left = inner.left() + widest + 6;
+    if (left > l.plot.left() && left < l.plot.right() - 1) {
+        l.plot.setLeft(left);
+        l.x.r0 = left;
+        l.xTicks.clear();
+        if (l.hasXDomain) {
+            const int target = std::max(2, static_cast<int>(l.plot.width() / 90));
+            for (const DateTick& t :
+                 dateTicks(static_cast<std::int64_t>(l.x.d0), static_cast<std::int64_t>(l.x.d1), target,
+                           context.zone, context.locale))
+                l.xTicks.push_back({l.mapX(t.ms), t.label});
+        }
+    }
+    l.yTicks.clear();
+    for (int i = 0; i < laneCount; ++i)
+        l.yTicks.push_back({l.mapY(i), lanes[static_cast<std::size_t>(i)]});
+    return l;
+}
+
+QPointF LaneScatterChart::position(const TimePlotLayout& layout, const Point& point) const {
+    return {layout.mapX(point.time), layout.mapY(point.lane)};
+}
+
+namespace {
+
+// src over dst, both premultiplied ARGB.
+inline QRgb blendOver(QRgb src, QRgb dst) {
+    const std::uint32_t alpha = qAlpha(src);
+    if (alpha == 255) return src;
+    if (alpha == 0) return dst;
+    const std::uint32_t keep = 255 - alpha;
+    // Two channels at a time, each scaled by keep / 255 with rounding.
+    std::uint32_t rb = (dst & 0x00ff00ffu) * keep;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * keep;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return src + (rb | ag);
+}
+
+} // namespace
+
+// On a raster device the discs are stamped into one layer image of the plot
+// area, each a pre-drawn circle blended in list order, and the layer is drawn
+// once: the same picture as painting each disc, many times faster with tens
+// of thousands of points. Vector devices (PDF, print) get real circles.
+bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& l,
+                                           const ChartContext& context) const {
+    if (points.empty() || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform device = painter.deviceTransform();
+    const QTransform world = painter.worldTransform();
+    if (device.type() > QTransform::TxScale || world.type() > QTransform::TxScale) return false;
+    const double scale = device.m11();
+    if (scale <= 0 || device.m22() != scale || world.m11() <= 0 || world.m11() != world.m22()) return false;
+    // Device pixels per unit once the world transform is reset.
+    const double base = scale / world.m11();
+    // What lies below the world transform (the device pixel ratio, a widget's
+    // offset in its window), undone so the layer lands pixel for pixel where
+    // it was stamped.
+    bool invertible = false;
+    const QTransform up = (world.inverted() * device).inverted(&invertible);
+    if (!invertible) return false;
+
+    const QRect pixels = device.mapRect(area).toAlignedRect();
+    if (pixels.isEmpty() || static_cast<qint64>(pixels.width()) * pixels.height() > 64'000'000) return false;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+
+    // Each style's disc pre-drawn at a quarter-pixel grid of centre offsets,
+    // so a stamped disc lies within an eighth of a pixel of its place.
+    constexpr int kPhases = 4;
+    // A stamp row's inked columns [first, last) and, within them, the opaque
+    // run [solidFirst, solidLast) that is copied rather than blended.
+    struct RowSpan {
+        int first = 0, solidFirst = 0, solidLast = 0, last = 0;
+    };
+    struct Stamp {
+        std::vector<QImage> phases;             // [row phase * kPhases + column phase]
+        std::vector<std::vector<RowSpan>> rows; // per phase: each row's spans
+        int half = 0;
+    };
+    std::vector<Stamp> stamps;
+    stamps.reserve(styles.size());
+    for (const PointStyle& style : styles) {
+        const double d = diameter(style) * scale;
+        const int size = static_cast<int>(std::ceil(d)) + 3;
+        Stamp stamp;
+        stamp.half = size / 2;
+        for (int py = 0; py < kPhases; ++py)
+            for (int px = 0; px < kPhases; ++px) {
+                QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(chartColor(style.color, context.theme.dark));
+                p.drawEllipse(QPointF(stamp.half + double(px) / kPhases, stamp.half + double(py) / kPhases),
+                              d / 2, d / 2);
+                p.end();
+                std::vector<RowSpan> inked;
+                for (int y = 0; y < size; ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    RowSpan span{0, 0, 0, size};
+                    while (span.first < size && qAlpha(line[span.first]) == 0)
+                        ++span.first;
+                    while (span.last > span.first && qAlpha(line[span.last - 1]) == 0)
+                        --span.last;
+                    span.solidFirst = span.first;
+                    while (span.solidFirst < span.last && qAlpha(line[span.solidFirst]) != 255)
+                        ++span.solidFirst;
+                    span.solidLast = span.solidFirst;
+                    while (span.solidLast < span.last && qAlpha(line[span.solidLast]) == 255)
+                        ++span.solidLast;
+                    if (span.solidFirst == span.solidLast) span.solidFirst = span.solidLast = span.last;
+                    inked.push_back(span);
+                }
+                stamp.rows.push_back(std::move(inked));
+                stamp.phases.push_back(std::move(image));
+            }
+        stamps.push_back(std::move(stamp));
+    }
+
+    const int width = layer.width();
+    const int height = layer.height();
+    auto* const bits = reinterpret_cast<QRgb*>(layer.bits());
+    const qsizetype stride = layer.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // A layer coordinate as a whole pixel and a phase.
+    const auto split = [](double v) {
+        const auto q = static_cast<std::int64_t>(std::floor(v * kPhases + 0.5));
+        const std::int64_t whole = q >= 0 ? q / kPhases : -((-q + kPhases - 1) / kPhases);
+        return std::pair{static_cast<int>(whole), static_cast<int>(q - whole * kPhases)};
+    };
+    for (const Point& point : points) {
+        if (point.style >= stamps.size()) continue;
+        const Stamp& stamp = stamps[point.style];
+        const QPointF centre = device.map(position(l, point)) - QPointF(pixels.topLeft());
+        if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e7 ||
+            std::abs(centre.y()) > 1e7)
+            continue;
+        const auto [ix, px] = split(centre.x());
+        const auto [iy, py] = split(centre.y());
+        const auto phase = static_cast<std::size_t>(py * kPhases + px);
+        const QImage& image = stamp.phases[phase];
+        const auto& inked = stamp.rows[phase];
+        const int left = ix - stamp.half;
+        const int top = iy - stamp.half;
+        const int size = image.width();
+        const int x0 = std::max(0, -left), x1 = std::min(size, width - left);
+        const int y0 = std::max(0, -top), y1 = std::min(size, height - top);
+        for (int y = y0; y < y1; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            QRgb* dst = bits + (top + y) * stride + left;
+            const RowSpan& span = inked[static_cast<std::size_t>(y)];
+            const int from = std::max(x0, span.first);
+            const int to = std::min(x1, span.last);
+            const int solidFrom = std::clamp(span.solidFirst, from, to);
+            const int solidTo = std::clamp(span.solidLast, solidFrom, to);
+            for (int x = from; x < solidFrom; ++x)
+                dst[x] = blendOver(src[x], dst[x]);
+            std::copy(src + solidFrom, src + solidTo, dst + solidFrom);
+            for (int x = solidTo; x < to; ++x)
+                dst[x] = blendOver(src[x], dst[x]);
+        }
+    }
+
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    layer.setDevicePixelRatio(base);
+    painter.drawImage(up.map(QPointF(pixels.topLeft())), layer);
+    painter.restore();
+    return true;
+}
+
+void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
+    const TimePlotLayout l = layout(rect, context);
+
+    // Lane names alone: no grid line, no tick.
+    painter.save();
+    const QFont font = context.font(TextStyle::caption2);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(context.theme.secondaryText);
+    for (const AxisTick& t : l.yTicks) {
+        const QRectF box(rect.left(), t.position - metrics.height() / 2, l.plot.left() - 6 - rect.left(),
+                         metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, font, box.width()));
+    }
+    painter.restore();
+    paintAxisBelow(painter, l.plot, l.xTicks, context, false);
+    paintBaseLine(painter, l.plot, context);
+    if (!l.hasXDomain) return;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    double largest = 0;
+    for (const PointStyle& s : styles)
+        largest = std::max(largest, diameter(s));
+    painter.setClipRect(l.plot.adjusted(-largest, -largest, largest, largest));
+
+    for (const Span& s : spans) {
+        QColor color = chartColor(s.color, context.theme.dark);
+        color.setAlphaF(static_cast<float>(std::clamp(s.opacity, 0.0, 1.0)));
+        painter.setPen(QPen(color, s.width, Qt::SolidLine, Qt::RoundCap));
+        const double y = l.mapY(s.lane);
+        painter.drawLine(QPointF(l.mapX(s.start), y), QPointF(l.mapX(s.end), y));
+    }
+
+    if (!paintPointsOnRaster(painter, l.plot.adjusted(-largest, -largest, largest, largest), l, context)) {
+        // A round pen as wide as the circle draws each point as a filled disc;
+        // consecutive points of one style go in one call, so list order (what
+        // lies on top) is kept.
+        QVector<QPointF> run;
+        run.reserve(static_cast<qsizetype>(std::min<std::size_t>(points.size(), 65536)));
+        std::size_t runStyle = 0;
+        const auto flush = [&] {
+            if (run.isEmpty() || runStyle >= styles.size()) {
+                run.clear();
+                return;
+            }
+            const PointStyle& style = styles[runStyle];
+            painter.setPen(QPen(chartColor(style.color, context.theme.dark), diameter(style), Qt::SolidLine,
+                                Qt::RoundCap));
+            painter.drawPoints(run.constData(), static_cast<int>(run.size()));
+            run.clear();
+        };
+        for (const Point& p : points) {
+            if (p.style != runStyle || run.size() >= 65536) {
+                flush();
+                runStyle = p.style;
+            }
+            run.push_back(position(l, p));
+        }
+        flush();
+    }
+    painter.restore();
+}
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// Dated marks in horizontal lanes: one point per item, placed by its time
+// along a date axis and by its lane up the chart, coloured and sized by a
+// style, with optional horizontal bars over time spans. The lanes are named
+// on the left (lane 0 lowest), one band of margin below the first and above
+// the last; no grid, no legend, no interaction.
+//
+// Every mark is drawn, also with a hundred thousand of them, in list order (a
+// later point lies on top): on screen and in image exports the discs are
+// stamped into one layer image, on printed pages they are vector circles.
+
+#include "components/charts/Chart.h"
+#include "components/charts/ChartColors.h"
+#include "components/charts/time/TimePlot.h"
+#include "model/LogType.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace quorvane {
+
+class LaneScatterChart : public Chart {
+public:
+    struct PointStyle {
+        SystemColor color = SystemColor::blue;
+        double symbolArea = 60; // square points; a circle of that area
+    };
+    struct Point {
+        std::int64_t time = 0; // ms
+        int lane = 0;
+        std::uint32_t style = 0; // index into `styles`
+    };
+    struct Span {
+        std::int64_t start = 0; // ms
+        std::int64_t end = 0;
+        int lane = 0;
+        SystemColor color = SystemColor::blue;
+        double opacity = 0.4;
+        double width = 6; // points, round caps
+    };
+
+    std::vector<QString> lanes; // lane i's label
+    std::vector<PointStyle> styles;
+    std::vector<Point> points;
+    std::vector<Span> spans;
+    double heightPerLane = 40;
+    double minimumHeight = 80;
+    double verticalPadding = 8; // above and below the plot area
+
+    // max(minimumHeight, heightPerLane × lanes) plus the padding.
+    double preferredHeight(const ChartContext& context) const override;
+    void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
+
+    // The frame the marks are placed in: the y domain runs from -1 to the
+    // number of lanes; ticks only at the lanes.
+    TimePlotLayout layout(const QRectF& rect, const ChartContext& context) const;
+    // Where a point's centre lies in that frame.
+    QPointF position(const TimePlotLayout& layout, const Point& point) const;
+    // The diameter of a style's circle.
+    static double diameter(const PointStyle& style);
+
+private:
+    // The points through a layer image on raster devices; false where that
+    // does not apply (vector devices, rotated or skewed painters).
+    bool paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& layout,
+                             const ChartContext& context) const;
+};
+
+} // namespace quorvane

@@ -1,0 +1,261 @@
+#include "components/filters/DateRangeFilter.h"
+
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "model/DateWindow.h"
+#include "model/store/DataStore.h"
+
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::int64_t kEndToleranceMs = 60'000;     // the end may sit within a minute of the latest entry
+constexpr std::int64_t kSpanToleranceMs = 3'600'000; // the length within an hour of the span
+constexpr std::int64_t kHourMs = 3'600'000;
+
+QFont dateCaptionFont(const QFont& base) {
+    return textStyleFont(TextStyle::caption, base);
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(dateCaptionFont(parent->font()));
+    QPalette secondary = label->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(secondary));
+    label->setPalette(secondary);
+    return label;
+}
+
+// The locale's short date with a four-digit year, and its short time without
+// seconds: date and hour-and-minute, as the pickers show them.
+QString pickerFormat() {
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+    time.remove(seconds);
+    return date + QLatin1Char(' ') + time;
+}
+
+void setTinted(QPushButton* button, bool tinted) {
+    if (button->property("tinted").toBool() == tinted && button->property("tinted").isValid()) return;
+    button->setProperty("tinted", tinted);
+    if (!tinted) {
+        button->setPalette(QPalette()); // back to the inherited colours
+        return;
+    }
+    QPalette accent = button->palette();
+    accent.setColor(QPalette::Button, accent.color(QPalette::Highlight));
+    accent.setColor(QPalette::ButtonText, accent.color(QPalette::HighlightedText));
+    button->setPalette(accent);
+}
+
+} // namespace
+
+QString DateRangeFilter::rawValue(Preset preset) {
+    switch (preset) {
+    case Preset::last24h:
+        return QStringLiteral("24h");
+    case Preset::last7d:
+        return QStringLiteral("7d");
+    case Preset::last14d:
+        return QStringLiteral("14d");
+    case Preset::last30d:
+        return QStringLiteral("30d");
+    case Preset::all:
+        return QStringLiteral("All");
+    }
+    return {};
+}
+
+std::optional<DateRangeFilter::Preset> DateRangeFilter::presetFromRawValue(const QString& raw) {
+    for (Preset p : kPresets)
+        if (rawValue(p) == raw) return p;
+    return std::nullopt;
+}
+
+QString DateRangeFilter::label(Preset preset) {
+    // The span labels read the same in every language.
+    return preset == Preset::all ? tr("All") : rawValue(preset);
+}
+
+std::optional<std::int64_t> DateRangeFilter::spanSeconds(Preset preset) {
+    switch (preset) {
+    case Preset::last24h:
+        return 86'400;
+    case Preset::last7d:
+        return 604'800;
+    case Preset::last14d:
+        return 1'209'600;
+    case Preset::last30d:
+        return 2'592'000;
+    case Preset::all:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<EpochMs> DateRangeFilter::presetStart(Preset preset, EpochMs latest) {
+    int days = 0;
+    switch (preset) {
+    case Preset::last24h:
+        return latest - 24 * kHourMs; // hours are elapsed time, whatever the clock did
+    case Preset::last7d:
+        days = 7;
+        break;
+    case Preset::last14d:
+        days = 14;
+        break;
+    case Preset::last30d:
+        days = 30;
+        break;
+    case Preset::all:
+        return std::nullopt;
+    }
+    // Calendar days: the same local wall-clock time that many days earlier.
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(latest).addDays(-days);
+    if (!start.isValid()) return std::nullopt;
+    return start.toMSecsSinceEpoch();
+}
+
+bool DateRangeFilter::presetMatches(Preset preset, std::optional<EpochMs> start, std::optional<EpochMs> end,
+                                    std::optional<EpochMs> latest) {
+    if (preset == Preset::all) return !start && !end;
+    if (!start || !end || !latest) return false;
+    const std::int64_t spanMs = *spanSeconds(preset) * 1000;
+    return std::llabs(*end - *latest) < kEndToleranceMs &&
+           std::llabs((*end - *start) - spanMs) < kSpanToleranceMs;
+}
+
+DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
+    : QWidget(parent)
+    , state_(state) {
+    setObjectName(QStringLiteral("dateRangeFilter"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    for (std::size_t i = 0; i < kPresets.size(); ++i) {
+        const Preset preset = kPresets[i];
+        auto* button = new QPushButton(label(preset), this);
+        button->setObjectName(QLatin1String("preset-") + rawValue(preset));
+        button->setFont(dateCaptionFont(font()));
+        button->setAttribute(Qt::WA_MacSmallSize);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Narrow buttons: a push button's default minimum width is made for words, not for "7d".
+        button->setFixedWidth(std::max(36, button->fontMetrics().horizontalAdvance(button->text()) + 20));
+        connect(button, &QPushButton::clicked, this, [this, preset] { applyPreset(preset); });
+        presetButtons_[i] = button;
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setFixedHeight(20);
+    row->addWidget(divider, 0, Qt::AlignVCenter);
+
+    auto makePicker = [this](const QString& name, const QString& accessibleName) {
+        auto* picker = new QDateTimeEdit(this);
+        picker->setObjectName(name);
+        picker->setAccessibleName(accessibleName);
+        picker->setDisplayFormat(pickerFormat());
+        // Typed digits commit on Return or when the field is left, so the
+        // views do not recompute for every half-typed date; arrows commit at once.
+        picker->setKeyboardTracking(false);
+        picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return picker;
+    };
+    row->addWidget(captionLabel(tr("From"), this), 0, Qt::AlignVCenter);
+    fromPicker_ = makePicker(QStringLiteral("fromPicker"), tr("From:"));
+    row->addWidget(fromPicker_, 0, Qt::AlignVCenter);
+    row->addWidget(captionLabel(tr("to"), this), 0, Qt::AlignVCenter);
+    toPicker_ = makePicker(QStringLiteral("toPicker"), tr("To:"));
+    row->addWidget(toPicker_, 0, Qt::AlignVCenter);
+
+    clearButton_ = new QToolButton(this);
+    clearButton_->setObjectName(QStringLiteral("clearDates"));
+    clearButton_->setText(tr("Clear"));
+    clearButton_->setFont(dateCaptionFont(font()));
+    clearButton_->setAutoRaise(true);
+    connect(clearButton_, &QToolButton::clicked, this, &DateRangeFilter::clear);
+    row->addWidget(clearButton_, 0, Qt::AlignVCenter);
+
+    connect(fromPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::fromEdited);
+    connect(toPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::toEdited);
+    connect(&state_, &DateWindow::dateStartChanged, this, &DateRangeFilter::refresh);
+    connect(&state_, &DateWindow::dateEndChanged, this, &DateRangeFilter::refresh);
+    DataStore& data = state_.data();
+    connect(&data, &DataStore::cachedLatestTimestampChanged, this, &DateRangeFilter::refresh);
+    connect(&data, &DataStore::cachedEarliestTimestampChanged, this, &DateRangeFilter::refresh);
+    refresh();
+}
+
+void DateRangeFilter::applyPreset(Preset preset) {
+    const std::optional<EpochMs> latest = state_.data().cachedLatestTimestamp();
+    if (!latest) return;
+    state_.setDateEnd(latest);
+    if (preset == Preset::all) {
+        state_.setDateStart(std::nullopt);
+        state_.setDateEnd(std::nullopt);
+        return;
+    }
+    state_.setDateStart(presetStart(preset, *latest));
+}
+
+bool DateRangeFilter::isPresetActive(Preset preset) const {
+    return presetMatches(preset, state_.dateStart(), state_.dateEnd(), state_.data().cachedLatestTimestamp());
+}
+
+void DateRangeFilter::clear() {
+    state_.setDateStart(std::nullopt);
+    state_.setDateEnd(std::nullopt);
+}
+
+void DateRangeFilter::refresh() {
+    const DataStore& data = state_.data();
+    const EpochMs now = QDateTime::currentMSecsSinceEpoch();
+    showIn(fromPicker_, state_.dateStart().value_or(data.cachedEarliestTimestamp().value_or(now)),
+           shownFrom_);
+    showIn(toPicker_, state_.dateEnd().value_or(data.cachedLatestTimestamp().value_or(now)), shownTo_);
+    for (std::size_t i = 0; i < kPresets.size(); ++i)
+        setTinted(presetButtons_[i], isPresetActive(kPresets[i]));
+}
+
+void DateRangeFilter::showIn(QDateTimeEdit* picker, EpochMs value, EpochMs& shown) {
+    // Leave a picker that already shows the value alone: setting it again
+    // would disturb an edit in progress.
+    if (picker->dateTime().toMSecsSinceEpoch() != value) {
+        // A programmatic change would otherwise come back as an edit.
+        const QSignalBlocker block(picker);
+        picker->setDateTime(QDateTime::fromMSecsSinceEpoch(value));
+    }
+    shown = picker->dateTime().toMSecsSinceEpoch();
+}
+
+void DateRangeFilter::fromEdited(const QDateTime& value) {
+    const EpochMs ms = value.toMSecsSinceEpoch();
+    if (ms == shownFrom_) return;
+    shownFrom_ = ms;
+    state_.setDateStart(ms);
+}
+
+void DateRangeFilter::toEdited(const QDateTime& value) {
+    const EpochMs ms = value.toMSecsSinceEpoch();
+    if (ms == shownTo_) return;
+    shownTo_ = ms;
+    state_.setDateEnd(ms);
+}
+
+} // namespace quorvane

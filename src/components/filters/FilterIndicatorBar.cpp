@@ -1,0 +1,184 @@
+#include "components/filters/FilterIndicatorBar.h"
+
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "model/Formatting.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kSymbolSize = 16;
+
+// The platform blue, a shade lighter on dark backgrounds.
+QColor systemBlue(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    return dark ? QColor(10, 132, 255) : QColor(0, 122, 255);
+}
+
+QColor withAlpha(QColor colour, double alpha) {
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
+
+QFont barCaptionFont(const QFont& base, QFont::Weight weight = QFont::Normal) {
+    QFont font = textStyleFont(TextStyle::caption, base);
+    font.setWeight(weight);
+    return font;
+}
+
+// A monochrome pixmap of `icon` in `colour`.
+QPixmap tinted(const QIcon& icon, int size, qreal dpr, const QColor& colour) {
+    QPixmap pixmap = icon.pixmap(QSize(size, size), dpr);
+    QPainter p(&pixmap);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(pixmap.rect(), colour);
+    return pixmap;
+}
+
+QPixmap filterSymbol(int size, qreal dpr, const QColor& colour) {
+    return tinted(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle.fill")), size, dpr, colour);
+}
+
+// One filter's text on a light blue capsule.
+class FilterPill : public QLabel {
+public:
+    FilterPill(const QString& text, QWidget* parent)
+        : QLabel(text, parent) {
+        setObjectName(QStringLiteral("filterPill"));
+        setContentsMargins(8, 3, 8, 3);
+        setFont(barCaptionFont(parent->font(), QFont::Medium));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(withAlpha(systemBlue(palette()), 0.15));
+            const QRectF r = QRectF(rect());
+            p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+} // namespace
+
+FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::int64_t> matchCount,
+                                       QString clearLabel, std::function<void()> onClear, QWidget* parent)
+    : QWidget(parent)
+    , onClear_(std::move(onClear)) {
+    setObjectName(QStringLiteral("filterIndicatorBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(8);
+
+    symbol_ = new QLabel(this);
+    symbol_->setObjectName(QStringLiteral("filterSymbol"));
+    symbol_->setFixedSize(kSymbolSize, kSymbolSize);
+    row->addWidget(symbol_, 0, Qt::AlignVCenter);
+
+    leading_ = new QLabel(this);
+    leading_->setObjectName(QStringLiteral("leadingText"));
+    leading_->setFont(barCaptionFont(font()));
+    leading_->hide();
+    row->addWidget(leading_, 0, Qt::AlignVCenter);
+
+    pills_ = new QHBoxLayout;
+    pills_->setContentsMargins(0, 0, 0, 0);
+    pills_->setSpacing(8);
+    row->addLayout(pills_);
+
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("matchCount"));
+    count_->setFont(barCaptionFont(font()));
+    row->addWidget(count_, 0, Qt::AlignVCenter);
+
+    row->addStretch(1);
+
+    // The caller's label is already localized.
+    clearButton_ = new QPushButton(clearLabel, this);
+    clearButton_->setObjectName(QStringLiteral("clearFilters"));
+    clearButton_->setFont(barCaptionFont(font()));
+    clearButton_->setAttribute(Qt::WA_MacSmallSize);
+    clearButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
+        if (onClear_) onClear_();
+    });
+    row->addWidget(clearButton_, 0, Qt::AlignVCenter);
+
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    applyColours();
+    setFilters(std::move(filters), matchCount);
+}
+
+void FilterIndicatorBar::setFilters(QStringList filters, std::optional<std::int64_t> matchCount) {
+    // Each text names its pill, so a repeated text would be the same pill twice.
+    filters.removeDuplicates();
+    matchCount_ = matchCount;
+    count_->setVisible(matchCount_.has_value());
+    count_->setText(matchCount_ ? matchCountText(*matchCount_) : QString());
+    if (filters == filters_ && pills_->count() == filters_.size()) return;
+    filters_ = std::move(filters);
+    rebuildPills();
+}
+
+void FilterIndicatorBar::setLeadingText(const QString& text) {
+    leading_->setText(text);
+    leading_->setVisible(!text.isEmpty());
+}
+
+QString FilterIndicatorBar::leadingText() const {
+    return leading_->text();
+}
+
+QString FilterIndicatorBar::matchCountText(std::int64_t count) {
+    QString number = formatDecimal(count);
+    if (number.isEmpty()) number = QString::number(count);
+    return tr("%1 matching rows").arg(number);
+}
+
+void FilterIndicatorBar::rebuildPills() {
+    while (QLayoutItem* item = pills_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString& text : filters_)
+        pills_->addWidget(new FilterPill(text, this), 0, Qt::AlignVCenter);
+}
+
+void FilterIndicatorBar::applyColours() {
+    symbol_->setPixmap(filterSymbol(kSymbolSize, devicePixelRatioF(), systemBlue(palette())));
+    QPalette secondary = count_->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
+    count_->setPalette(secondary);
+    leading_->setPalette(secondary);
+}
+
+void FilterIndicatorBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) applyColours();
+}
+
+void FilterIndicatorBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(systemBlue(palette()), 0.08));
+    p.drawRoundedRect(QRectF(rect()), 8, 8);
+}
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+#include "components/table/ColumnFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+// Declared widths are a guide measured in another font: a text up to a
+// quarter wider than declared is still a short text, shown whole.
+constexpr double kShortSlack = 1.25;
+} // namespace
+
+std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, double available, double padding,
+                                    double flexibleLeast) {
+    std::vector<double> widths(columns.size(), 0);
+    std::vector<std::size_t> flexible, longText;
+    double spent = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ColumnNeed& c = columns[i];
+        if (c.userWidth) {
+            widths[i] = *c.userWidth;
+        } else if (!c.declared) {
+            flexible.push_back(i);
+            continue;
+        } else if (c.drawn) {
+            widths[i] = *c.declared;
+        } else if (c.typical <= *c.declared * kShortSlack) {
+            const double widest = std::max(c.typical, c.widest);
+            widths[i] = std::max(c.least, std::min(widest, *c.declared * kShortSlack));
+        } else {
+            longText.push_back(i);
+            continue;
+        }
+        spent += widths[i] + padding;
+    }
+
+    // Long declared texts: their declared width while the flexible columns
+    // keep their least, else a proportional share down to their header.
+    double wanted = 0;
+    for (std::size_t i : longText)
+        wanted += *columns[i].declared;
+    const double room = available - spent - static_cast<double>(flexible.size()) * (flexibleLeast + padding) -
+                        static_cast<double>(longText.size()) * padding;
+    const double scale = wanted > 0 ? std::clamp(room / wanted, 0.0, 1.0) : 1.0;
+    for (std::size_t i : longText) {
+        widths[i] = std::max(columns[i].least, std::floor(*columns[i].declared * scale));
+        spent += widths[i] + padding;
+    }
+
+    if (!flexible.empty()) {
+        const double each = std::floor((available - spent) / static_cast<double>(flexible.size()) - padding);
+        for (std::size_t i : flexible)
+            widths[i] = std::max(flexibleLeast, each);
+    }
+    return widths;
+}
+
+void measureCells(ColumnNeed& need, std::vector<double> widths, double margin) {
+    need.widest = widths.empty() ? 0 : std::ceil(*std::max_element(widths.begin(), widths.end())) + margin;
+    need.typical = std::ceil(typicalWidth(std::move(widths))) + margin;
+}
+
+double typicalWidth(std::vector<double> widths) {
+    if (widths.empty()) return 0;
+    const auto k = static_cast<std::size_t>(std::floor(0.9 * static_cast<double>(widths.size() - 1)));
+    std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(k), widths.end());
+    return widths[k];
+}
+
+} // namespace quorvane

@@ -1,0 +1,269 @@
+#include "components/table/DataTableGrid.h"
+
+#include "components/table/ColumnFit.h"
+#include "components/table/DataTableController.h"
+#include "components/table/DataTableHeader.h"
+#include "components/table/TableStyle.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kPadX = 8;
+constexpr int kPadY = 4;
+constexpr int kMaxLines = 2;
+constexpr double kFlexibleLeast = 120; // narrowest a column without a declared width gets
+
+// Lays the text out in at most two lines, the last one elided.
+void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
+                  Qt::Alignment alignment) {
+    QString flat = text;
+    flat.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    layout.beginLayout();
+    for (int i = 0; i < kMaxLines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(rect.width());
+        const bool last = i == kMaxLines - 1;
+        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
+        part.replace(QChar::LineSeparator, u' ');
+        if (last) part = metrics.elidedText(part.trimmed(), Qt::ElideRight, rect.width());
+        lines << part.trimmed();
+    }
+    layout.endLayout();
+    const qreal lineHeight = metrics.lineSpacing();
+    const qreal total = lineHeight * static_cast<qreal>(lines.size());
+    qreal y = rect.top() + (rect.height() - total) / 2;
+    for (const QString& line : lines) {
+        painter->drawText(QRectF(rect.left(), y, rect.width(), lineHeight),
+                          static_cast<int>((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), line);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+int DataTableDelegate::rowHeight(const QFont& base) {
+    const QFontMetrics caption(tablestyle::captionFont(base));
+    const QFontMetrics mono(tablestyle::monospacedCaptionFont(base));
+    return kMaxLines * std::max(caption.lineSpacing(), mono.lineSpacing()) + 2 * kPadY + 1;
+}
+
+QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {120, rowHeight(option.font)};
+}
+
+void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const auto* model = qobject_cast<const DataTableModel*>(index.model());
+    if (!model) return QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    const QPalette& pal = option.palette;
+    if (index.data(DataTableModel::SelectedRole).toBool()) {
+        QColor tint = tablestyle::accent(pal);
+        tint.setAlphaF(0.2f);
+        painter->fillRect(option.rect, tint);
+    }
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
+                      tablestyle::separator(pal));
+
+    const QRect content = option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY - 1);
+    painter->setClipRect(content);
+    if (index.data(DataTableModel::CustomCellRole).toBool()) {
+        model->source()->paintCell(*painter, content, model->sourceRow(index.row()), index.column());
+    } else {
+        const bool mono = index.data(Qt::FontRole).isValid();
+        const QFont font =
+            mono ? tablestyle::monospacedCaptionFont(option.font) : tablestyle::captionFont(option.font);
+        painter->setFont(font);
+        painter->setPen(pal.color(QPalette::Text));
+        const auto alignment = qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole));
+        const Qt::Alignment horizontal =
+            QStyle::visualAlignment(option.direction, alignment) & Qt::AlignHorizontal_Mask;
+        drawTwoLines(painter, content, index.data(Qt::DisplayRole).toString(), font, horizontal);
+    }
+    painter->restore();
+}
+
+DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
+    : QTableView(parent)
+    , controller_(controller)
+    , header_(new DataTableHeader(this)) {
+    setHorizontalHeader(header_);
+    setModel(&controller.model());
+    setItemDelegate(new DataTableDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    setShowGrid(false);
+    setWordWrap(true);
+    setCornerButtonEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(DataTableDelegate::rowHeight(font()));
+    verticalHeader()->setMinimumSectionSize(1);
+
+    header_->setStretchLastSection(true);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setMinimumSectionSize(
+        static_cast<int>(DataTableController::kMinimumWidth + DataTableController::kPadding));
+    header_->setFixedHeight(header_->sizeHint().height());
+
+    connect(header_, &QHeaderView::sectionClicked, this,
+            [this](int column) { controller_.toggleSort(column); });
+    connect(header_, &QHeaderView::sectionResized, this, &DataTableGrid::userResizedSection);
+    connect(&controller_, &DataTableController::sortChanged, this,
+            [this] { header_->setSortState(controller_.sortColumn(), controller_.sortAscending()); });
+    connect(&controller_, &DataTableController::columnWidthsChanged, this, &DataTableGrid::applyColumnWidths);
+    connect(&controller_.model(), &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        if (fitToRows_) updateGeometry();
+    });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex index = indexAt(pos);
+        if (!index.isValid()) return;
+        emit rowContextMenuRequested(controller_.model().sourceRow(index.row()),
+                                     viewport()->mapToGlobal(pos));
+    });
+}
+
+void DataTableGrid::setFitToRows(bool fit) {
+    fitToRows_ = fit;
+    setVerticalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    updateGeometry();
+}
+
+int DataTableGrid::fullHeight() const {
+    const int rows = model() ? model()->rowCount() : 0;
+    const int scrollBar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+    return header_->height() + rows * verticalHeader()->defaultSectionSize() + scrollBar + 2 * frameWidth();
+}
+
+QSize DataTableGrid::sizeHint() const {
+    const QSize base = QTableView::sizeHint();
+    return {base.width(), fitToRows_ ? fullHeight() : std::max(base.height(), fullHeight())};
+}
+
+QSize DataTableGrid::minimumSizeHint() const {
+    const QSize base = QTableView::minimumSizeHint();
+    if (!fitToRows_) return base;
+    return {base.width(), fullHeight()};
+}
+
+void DataTableGrid::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton) return; // a right-click only opens the menu
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) return;
+    const std::size_t row = controller_.model().sourceRow(index.row());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ShiftModifier)
+        controller_.extendSelection(row);
+    else if (modifiers & Qt::ControlModifier)
+        controller_.toggleSelection(controller_.shownSource()->rowId(row));
+    else
+        controller_.selectOnly(row);
+}
+
+void DataTableGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void DataTableGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataTableGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void DataTableGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(DataTableDelegate::rowHeight(font()));
+}
+
+// User-set widths stay; a short declared column is as wide as the typical
+// text of the page's cells (so it neither cuts nor wastes room), long texts
+// and the flexible columns share the rest. Only the rows of the current page
+// are measured, never the whole column.
+void DataTableGrid::applyColumnWidths() {
+    const int columns = model() ? model()->columnCount() : 0;
+    if (columns == 0) return;
+    applyingWidths_ = true;
+    const double pad = DataTableController::kPadding;
+    QFont bold = header_->font();
+    bold.setWeight(QFont::DemiBold);
+    const QFontMetricsF headerMetrics(bold);
+    const double sortMark = QFontMetricsF(tablestyle::caption2Font(header_->font())).height() + 4;
+    const QFontMetricsF textMetrics(tablestyle::captionFont(font()));
+    const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
+    const int rows = model()->rowCount();
+    std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
+    std::vector<double> cellWidths;
+    for (int c = 0; c < columns; ++c) {
+        ColumnNeed& need = needs[static_cast<std::size_t>(c)];
+        const TableColumnInfo& info = controller_.source()->column(c);
+        need.userWidth = controller_.userColumnWidth(c);
+        need.declared = info.width;
+        need.drawn = info.customCell;
+        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + sortMark);
+        if (need.userWidth || !need.declared || need.drawn) continue;
+        const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
+        cellWidths.clear();
+        for (int r = 0; r < rows; ++r) {
+            QString text = model()->data(model()->index(r, c)).toString();
+            text.replace(u'\n', u' ');
+            cellWidths.push_back(metrics.horizontalAdvance(text));
+        }
+        measureCells(need, cellWidths, 2);
+    }
+    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
+    int used = 0;
+    for (int c = 0; c + 1 < columns; ++c) {
+        const int size = static_cast<int>(std::lround(widths[static_cast<std::size_t>(c)] + pad));
+        header_->resizeSection(c, size);
+        used += size;
+    }
+    // The last column takes what is left, but no less than its own width;
+    // beyond that the grid scrolls sideways.
+    const int lastLeast = static_cast<int>(std::lround(widths.back() + pad));
+    const bool stretch = used + lastLeast <= viewport()->width();
+    header_->setStretchLastSection(stretch);
+    if (!stretch) header_->resizeSection(columns - 1, lastLeast);
+    applyingWidths_ = false;
+}
+
+void DataTableGrid::userResizedSection(int column, int oldSize, int newSize) {
+    if (applyingWidths_ || oldSize == newSize) return;
+    const int columns = model() ? model()->columnCount() : 0;
+    if (column < 0 || column + 1 >= columns) return; // the last column stretches
+    // The widths on screen at the first drag are the measured ones.
+    controller_.recordMeasuredWidth(column, oldSize - DataTableController::kPadding);
+    for (int c = 0; c < columns; ++c)
+        controller_.recordMeasuredWidth(c, header_->sectionSize(c) - DataTableController::kPadding);
+    controller_.commitColumnResize(column, newSize - oldSize);
+}
+
+} // namespace quorvane

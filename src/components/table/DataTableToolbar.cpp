@@ -1,0 +1,142 @@
+#include "components/table/DataTableToolbar.h"
+
+#include "components/table/DataTableController.h"
+#include "components/table/TableStyle.h"
+#include "model/Formatting.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace quorvane {
+
+BusySpinner::BusySpinner(QWidget* parent)
+    : QWidget(parent) {
+    setFixedSize(sizeHint());
+}
+
+void BusySpinner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(tablestyle::secondaryText(palette()), 2);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -angle_ * 16, 270 * 16);
+}
+
+void BusySpinner::timerEvent(QTimerEvent*) {
+    angle_ = (angle_ + 30) % 360;
+    update();
+}
+
+void BusySpinner::showEvent(QShowEvent*) {
+    if (!timer_) timer_ = startTimer(80);
+}
+
+void BusySpinner::hideEvent(QHideEvent*) {
+    if (timer_) killTimer(timer_);
+    timer_ = 0;
+}
+
+namespace {
+QPushButton* smallButton(const QString& text, const QIcon& icon, QWidget* parent) {
+    auto* button = new QPushButton(icon, text, parent);
+    QFont font = tablestyle::captionFont(button->font());
+    button->setFont(font);
+    button->setIconSize(QSize(14, 14));
+    return button;
+}
+} // namespace
+
+DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller) {
+    const DataTableOptions& options = controller.options();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 8,
+                            style()->pixelMetric(QStyle::PM_LayoutRightMargin), 8);
+
+    if (options.showSearch) {
+        auto* box = new QFrame(this);
+        box->setObjectName(QStringLiteral("searchBox"));
+        box->setMaximumWidth(300);
+        box->setStyleSheet(QStringLiteral("#searchBox { background: palette(base); border-radius: 6px; }"));
+        auto* inner = new QHBoxLayout(box);
+        inner->setContentsMargins(6, 6, 6, 6);
+        inner->setSpacing(4);
+        auto* glass = new QLabel(box);
+        glass->setPixmap(tablestyle::symbol(QStringLiteral("magnifyingglass")).pixmap(14, 14));
+        inner->addWidget(glass);
+        searchField_ = new QLineEdit(box);
+        searchField_->setFrame(false);
+        searchField_->setPlaceholderText(tr("Search..."));
+        searchField_->setClearButtonEnabled(true);
+        inner->addWidget(searchField_, 1);
+        spinner_ = new BusySpinner(box);
+        spinner_->setVisible(false);
+        inner->addWidget(spinner_);
+        row->addWidget(box, 1);
+        connect(searchField_, &QLineEdit::textChanged, &controller_, &DataTableController::setSearchText);
+        connect(&controller_, &DataTableController::filteringChanged, spinner_, &QWidget::setVisible);
+    }
+
+    content_ = new QHBoxLayout();
+    content_->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(content_);
+    row->addStretch(1);
+
+    rowCount_ = new QLabel(this);
+    rowCount_->setFont(tablestyle::captionFont(font()));
+    QPalette pal = rowCount_->palette();
+    pal.setColor(QPalette::WindowText, tablestyle::secondaryText(pal));
+    rowCount_->setPalette(pal);
+    row->addWidget(rowCount_);
+
+    copy_ = smallButton(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
+    copy_->setToolTip(tr("Copy selected rows as TSV (paste into Excel, Numbers, Sheets)"));
+    row->addWidget(copy_);
+    connect(copy_, &QPushButton::clicked, this, &DataTableToolbar::copyClicked);
+
+    if (options.exportFilename) {
+        export_ =
+            smallButton(tr("Export CSV"), tablestyle::symbol(QStringLiteral("square.and.arrow.up")), this);
+        row->addWidget(export_);
+        connect(export_, &QPushButton::clicked, this, &DataTableToolbar::exportClicked);
+    }
+    if (options.printTitle) {
+        print_ = smallButton(tr("Print"), tablestyle::symbol(QStringLiteral("printer")), this);
+        // The window's print shortcut as this platform writes it (Ctrl+P, ⌘P).
+        print_->setToolTip(
+            tr("Print the table rows currently shown (use the row count selector below to show "
+               "more; %1 prints the whole view)")
+                .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
+        row->addWidget(print_);
+        connect(print_, &QPushButton::clicked, this, &DataTableToolbar::printClicked);
+    }
+
+    connect(&controller_, &DataTableController::shownRowsChanged, this, &DataTableToolbar::refresh);
+    connect(&controller_, &DataTableController::selectionChanged, this, &DataTableToolbar::refresh);
+    refresh();
+}
+
+void DataTableToolbar::addToolbarContent(QWidget* widget) {
+    content_->addWidget(widget);
+}
+
+void DataTableToolbar::refresh() {
+    rowCount_->setText(tr("%1 rows").arg(formatDecimal(static_cast<std::int64_t>(controller_.shownCount()))));
+    const std::size_t selected = controller_.selectionCount();
+    if (selected == 0)
+        copy_->setText(tr("Copy"));
+    else if (selected == 1)
+        copy_->setText(tr("Copy 1 row"));
+    else
+        copy_->setText(tr("Copy %1 rows").arg(static_cast<qulonglong>(selected)));
+    copy_->setEnabled(selected > 0);
+}
+
+} // namespace quorvane

@@ -1,0 +1,117 @@
+#include "components/table/DataTableViewBase.h"
+
+#include "components/table/CSVExport.h"
+#include "components/table/DataTableFooter.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableToolbar.h"
+#include "components/table/TablePrinting.h"
+#include "components/table/TableText.h"
+#include "model/Formatting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+} // namespace
+
+DataTableViewBase::DataTableViewBase(DataTableOptions options, QWidget* parent)
+    : QWidget(parent)
+    , controller_(new DataTableController(std::move(options), this))
+    , toolbar_(new DataTableToolbar(*controller_, this))
+    , grid_(new DataTableGrid(*controller_, this))
+    , footer_(new DataTableFooter(*controller_, this)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(toolbar_);
+    stack->addWidget(divider(this));
+    stack->addWidget(grid_, 1);
+    stack->addWidget(divider(this));
+    stack->addWidget(footer_);
+
+    connect(toolbar_, &DataTableToolbar::copyClicked, this, &DataTableViewBase::copySelectedRows);
+    connect(toolbar_, &DataTableToolbar::exportClicked, this, &DataTableViewBase::exportShownRows);
+    connect(toolbar_, &DataTableToolbar::printClicked, this, &DataTableViewBase::printPageRows);
+    connect(grid_, &DataTableGrid::copyRequested, this, &DataTableViewBase::copySelectedRows);
+    connect(grid_, &DataTableGrid::rowContextMenuRequested, this, [this](std::size_t row, const QPoint& at) {
+        QMenu* menu = makeRowContextMenu(row, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
+}
+
+DataTableViewBase::~DataTableViewBase() = default;
+
+void DataTableViewBase::addToolbarContent(QWidget* widget) {
+    toolbar_->addToolbarContent(widget);
+}
+
+void DataTableViewBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    controller_->tableShown();
+}
+
+void DataTableViewBase::copySelectedRows() {
+    if (controller_->selectionCount() == 0 || !controller_->shownSource()) return;
+    const QString text = tsvForRows(*controller_->shownSource(), controller_->selectedShownRows());
+    QApplication::clipboard()->setText(text);
+}
+
+void DataTableViewBase::exportShownRows() {
+    const auto& filename = controller_->options().exportFilename;
+    if (!filename || !controller_->shownSource()) return;
+    const TableSourcePtr source = controller_->shownSource();
+    const std::vector<std::size_t> rows = controller_->shownRows(0, controller_->shownCount());
+    saveCsv(this, *filename, [&] { return csvForRows(*source, rows); });
+}
+
+void DataTableViewBase::printPageRows() {
+    const auto& title = controller_->options().printTitle;
+    if (!title || !controller_->shownSource()) return;
+    const std::vector<std::size_t> rows = controller_->pageRows();
+    const QString subtitle = tr("%1 rows shown").arg(formatDecimal(static_cast<std::int64_t>(rows.size())));
+    printTableJob(makeTablePrintJob(*controller_->shownSource(), rows, *title, subtitle));
+}
+
+QMenu* DataTableViewBase::makeRowContextMenu(std::size_t row, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    const TableSourcePtr source = controller_->shownSource();
+    if (!source || row >= source->size()) return menu;
+    const std::size_t selected = controller_->selectionCount();
+    const bool many = controller_->isSelected(source->rowId(row)) && selected >= 2;
+    if (many) {
+        menu->addAction(tr("Copy %1 Rows as TSV").arg(static_cast<qulonglong>(selected)), this,
+                        &DataTableViewBase::copySelectedRows);
+    } else {
+        menu->addAction(tr("Copy Row as TSV"), this, [this, row] {
+            controller_->selectOnly(row);
+            copySelectedRows();
+        });
+    }
+    if (hasAnalyzeAction()) {
+        menu->addSeparator();
+        if (many) {
+            menu->addAction(tr("Analyze %1 Rows with AI").arg(static_cast<qulonglong>(selected)), this,
+                            [this] { analyzeRows(controller_->selectedShownRows()); });
+        } else {
+            menu->addAction(tr("Analyze Row with AI"), this, [this, row] { analyzeRows({row}); });
+        }
+    }
+    return menu;
+}
+
+} // namespace quorvane

@@ -1,0 +1,78 @@
+#include "components/table/TablePrinting.h"
+
+#include "components/print/PrintRenderer.h"
+#include "components/print/PrintSequence.h"
+#include "components/print/PrintText.h"
+#include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
+#include "model/Formatting.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace quorvane {
+
+namespace {
+
+TablePrintHandler& handler() {
+    static TablePrintHandler h;
+    return h;
+}
+
+struct TablePrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::DataTableViewBase)
+};
+
+} // namespace
+
+void setTablePrintHandler(TablePrintHandler h) {
+    handler() = std::move(h);
+}
+
+bool printTableJob(const TablePrintJob& job) {
+    if (handler() && handler()(job)) return true;
+    QApplication::beep();
+    return false;
+}
+
+TablePrintJob makeTablePrintJob(const TableSource& source, const std::vector<std::size_t>& rows,
+                                const QString& title, const QString& subtitle) {
+    TablePrintJob job{title, subtitle, source.columns(), {}};
+    job.rows.reserve(rows.size());
+    for (std::size_t row : rows) {
+        QStringList cells;
+        for (int c = 0; c < source.columnCount(); ++c)
+            cells << source.text(row, c);
+        job.rows.push_back(std::move(cells));
+    }
+    return job;
+}
+
+std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate) {
+    std::vector<PrintPage> pages;
+    if (job.rows.empty()) {
+        PrintPage page(PrintPageHeader{job.title, TablePrintText::tr("0 rows"), printDate});
+        page.addText(TablePrintText::tr("No rows to print."), printFont(9), Qt::black);
+        pages.push_back(std::move(page));
+        return pages;
+    }
+    std::vector<PrintTableColumn> columns;
+    for (const auto& c : job.columns)
+        columns.push_back(
+            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
+    const double width = SheetGeometry::letter(true).content.width();
+    const QString subtitle =
+        TablePrintText::tr("%1 rows \u2022 %2")
+            .arg(formatDecimal(static_cast<std::int64_t>(job.rows.size())), job.subtitle);
+    return printTablePages(PrintPageHeader{job.title, subtitle, printDate}, QString(),
+                           PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);
+}
+
+bool printTableWithDialog(const TablePrintJob& job) {
+    const PrintOutcome outcome =
+        printPagesWithDialog(QApplication::activeWindow(), tablePrintPages(job, QDateTime::currentDateTime()),
+                             true, printJobTitle(job.title));
+    return outcome != PrintOutcome::failed;
+}
+
+} // namespace quorvane

@@ -1,0 +1,49 @@
+#pragma once
+
+// What a data table's "Print" button hands to the print pipeline: the title,
+// the subtitle and the page's rows as cell texts under the table's columns.
+// The application installs the handler that prints it (printTableWithDialog);
+// tests install their own.
+
+#include "components/print/PrintPage.h"
+#include "components/table/TableSource.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace quorvane {
+
+struct TablePrintJob {
+    QString title;    // the table's print title
+    QString subtitle; // "N rows shown"
+    std::vector<TableColumnInfo> columns;
+    std::vector<QStringList> rows; // one text per column
+};
+
+// Returns false when the print could not start.
+using TablePrintHandler = std::function<bool(const TablePrintJob& job)>;
+
+void setTablePrintHandler(TablePrintHandler handler); // GUI thread
+// Runs the handler; without one, or when it fails, the system beep sounds.
+bool printTableJob(const TablePrintJob& job);
+
+TablePrintJob makeTablePrintJob(const TableSource& source, const std::vector<std::size_t>& rows,
+                                const QString& title, const QString& subtitle);
+
+// At most this many rows on each printed sheet of a table's page.
+inline constexpr std::int64_t kTableRowsPerPrintPage = 30;
+
+// The landscape pages of a job: the rows 720 pt wide, at most 30 to a sheet;
+// the first sheet headed by the title and "<N> rows • <subtitle>", later ones
+// by the title with " (cont.)" and an empty subtitle. No rows give one sheet
+// with the subtitle "0 rows" and "No rows to print.".
+std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate);
+
+// The application's handler: the job's pages to the print dialog, landscape,
+// as "Quorvane — <title>", without AI pages. False when printing failed.
+bool printTableWithDialog(const TablePrintJob& job);
+
+} // namespace quorvane

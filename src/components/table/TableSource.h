@@ -1,0 +1,141 @@
+#pragma once
+
+// The rows and columns of a data table behind one type-erased, immutable
+// snapshot. The table's model, its sort and search workers and its copy and
+// export code read rows through it by position (0 … size-1 in the caller's
+// order), so none of them is a template. A snapshot is shared between the GUI
+// thread and the workers and never changes; new rows make a new snapshot.
+
+#include "components/table/DataTableColumn.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace quorvane {
+
+// The positions of the rows a table shows, in the order it shows them.
+using RowOrder = std::vector<std::uint32_t>;
+
+struct TableColumnInfo {
+    QString label;
+    bool numericSort = false;
+    bool hasSortValue = false;
+    std::optional<double> width;
+    ColumnAlignment alignment = ColumnAlignment::leading;
+    bool customCell = false;
+    bool hasToolTip = false;
+};
+
+class TableSource {
+public:
+    virtual ~TableSource() = default;
+
+    std::size_t size() const { return size_; }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    const TableColumnInfo& column(int c) const { return columns_[static_cast<std::size_t>(c)]; }
+    const std::vector<TableColumnInfo>& columns() const { return columns_; }
+
+    // Any thread.
+    virtual QString text(std::size_t row, int column) const = 0;
+    virtual double sortValue(std::size_t row, int column) const = 0; // columns with hasSortValue
+    virtual std::uint64_t rowId(std::size_t row) const = 0;
+    // The hover help of a cell: its text unless the column says otherwise.
+    virtual QString toolTip(std::size_t row, int column) const { return text(row, column); }
+    // GUI thread; only for columns with customCell.
+    virtual void paintCell(QPainter& painter, const QRect& rect, std::size_t row, int column) const = 0;
+
+protected:
+    TableSource(std::vector<TableColumnInfo> columns, std::size_t size)
+        : columns_(std::move(columns))
+        , size_(size) {}
+
+private:
+    std::vector<TableColumnInfo> columns_;
+    std::size_t size_ = 0;
+};
+
+using TableSourcePtr = std::shared_ptr<const TableSource>;
+
+template <typename E>
+concept HasIntegralId = requires(const E& e) {
+    requires std::is_integral_v<std::remove_cvref_t<decltype(e.id)>>;
+};
+
+template <typename E> using DataTableColumns = std::vector<DataTableColumn<E>>;
+template <typename E> using SharedColumns = std::shared_ptr<const DataTableColumns<E>>;
+
+template <typename E> std::vector<TableColumnInfo> describeColumns(const DataTableColumns<E>& columns) {
+    std::vector<TableColumnInfo> out;
+    out.reserve(columns.size());
+    for (const auto& c : columns)
+        out.push_back({c.label, c.numericSort, static_cast<bool>(c.sortValue), c.width, c.alignment,
+                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip)});
+    return out;
+}
+
+// Typed access for the code that hands rows back to the caller.
+template <typename E> class TypedTableSource : public TableSource {
+public:
+    virtual const E& row(std::size_t i) const = 0;
+    const DataTableColumns<E>& typedColumns() const { return *columns_; }
+
+    QString text(std::size_t r, int c) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        return col.accessor ? col.accessor(row(r)) : QString();
+    }
+    double sortValue(std::size_t r, int c) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        return col.sortValue ? col.sortValue(row(r)) : 0.0;
+    }
+    QString toolTip(std::size_t r, int c) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        return col.toolTip ? col.toolTip(row(r)) : text(r, c);
+    }
+    // Rows with an integral `id` (log entries) are identified by it; other
+    // rows by their position, which is stable for one snapshot.
+    std::uint64_t rowId(std::size_t r) const override {
+        if constexpr (HasIntegralId<E>)
+            return static_cast<std::uint64_t>(row(r).id);
+        else
+            return r;
+    }
+    void paintCell(QPainter& painter, const QRect& rect, std::size_t r, int c) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        if (col.renderView) col.renderView(painter, rect, row(r));
+    }
+
+protected:
+    TypedTableSource(SharedColumns<E> columns, std::size_t size)
+        : TableSource(describeColumns(*columns), size)
+        , columns_(std::move(columns)) {}
+
+private:
+    SharedColumns<E> columns_;
+};
+
+// Over any random-access collection of E: an EntryView<E> (which keeps its
+// entries alive), a std::vector<E>, a std::span over data that outlives the table.
+template <typename E, typename Items> class ItemsTableSource final : public TypedTableSource<E> {
+public:
+    ItemsTableSource(Items items, SharedColumns<E> columns)
+        : TypedTableSource<E>(std::move(columns), static_cast<std::size_t>(items.size()))
+        , items_(std::move(items)) {}
+
+    const E& row(std::size_t i) const override { return items_[i]; }
+
+private:
+    Items items_;
+};
+
+template <typename E, typename Items>
+std::shared_ptr<const TypedTableSource<E>> makeTableSource(Items items, SharedColumns<E> columns) {
+    return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(std::move(items),
+                                                                            std::move(columns));
+}
+
+} // namespace quorvane

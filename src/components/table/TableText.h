@@ -1,0 +1,22 @@
+#pragma once
+
+// The texts a data table writes from its rows: tab-separated text for the
+// clipboard and comma-separated text for export. `rows` are positions in the
+// source, in the order to write them.
+
+#include "components/table/TableSource.h"
+
+#include <QString>
+#include <vector>
+
+namespace quorvane {
+
+// Header of the labels as they are, then one line per row; in a cell every tab
+// and then every line feed becomes a space (carriage returns stay). Lines are
+// joined by "\n" with none after the last.
+QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows);
+
+// The CSV text (CSVExport.h) of the rows under every column's label and text.
+QString csvForRows(const TableSource& source, const std::vector<std::size_t>& rows);
+
+} // namespace quorvane

@@ -1,0 +1,368 @@
+#include "model/store/DataStore.h"
+
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <set>
+
+namespace quorvane {
+
+DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
+    : QObject(parent)
+    , parsers_(parsers) {}
+
+DataStore::~DataStore() {
+    waitForBackgroundWork();
+}
+
+void DataStore::waitForBackgroundWork() {
+    parseWork_.waitForDone();
+    schemaWork_.waitForDone();
+}
+
+void DataStore::setServerConnection(ServerConnection* connection) {
+    if (serverConnection_ == connection) return;
+    delete serverConnection_;
+    serverConnection_ = connection;
+    if (serverConnection_) serverConnection_->setParent(this);
+}
+
+// --- derived values ---
+
+std::vector<LogType> DataStore::loadedLogTypes() const {
+    std::vector<LogType> out;
+    for (LogType t : kAllLogTypes)
+        if (const auto& list = logData_[index(t)]; list && !list->isEmpty()) out.push_back(t);
+    return out;
+}
+
+bool DataStore::canRunTroubleshooter() const {
+    const auto loaded = loadedLogTypes();
+    auto has = [&](LogType t) { return std::find(loaded.begin(), loaded.end(), t) != loaded.end(); };
+    return has(LogType::stats) && has(LogType::clientStats) && has(LogType::topCallStats);
+}
+
+bool DataStore::hasTimelineData() const {
+    const auto loaded = loadedLogTypes();
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [](LogType t) { return t == LogType::event || t == LogType::access; });
+}
+
+QString DataStore::filenames(LogType type) const {
+    return logFilenames_[index(type)].join(QStringLiteral(", "));
+}
+
+std::int64_t DataStore::totalEntryCount() const {
+    std::int64_t total = 0;
+    for (const auto& list : logData_)
+        if (list) total = saturatingAdd(total, static_cast<std::int64_t>(list->size()));
+    return total;
+}
+
+// --- observable setters: notify only on change ---
+
+void DataStore::setParsing(bool value) {
+    if (isParsing_ == value) return;
+    isParsing_ = value;
+    emit isParsingChanged(value);
+}
+
+void DataStore::setProgress(double value) {
+    if (parseProgress_ == value) return;
+    parseProgress_ = value;
+    emit parseProgressChanged(value);
+}
+
+void DataStore::setStatus(const QString& value) {
+    if (parseStatusMessage_ == value) return;
+    parseStatusMessage_ = value;
+    emit parseStatusMessageChanged(value);
+}
+
+void DataStore::setParseErrors(const QStringList& value) {
+    if (parseErrors_ == value) return;
+    parseErrors_ = value;
+    emit parseErrorsChanged();
+}
+
+void DataStore::setDDRParsing(bool value) {
+    if (isDDRParsing_ == value) return;
+    isDDRParsing_ = value;
+    emit isDDRParsingChanged(value);
+}
+
+void DataStore::bumpDataVersion() {
+    ++dataVersion_;
+    emit dataVersionChanged(dataVersion_);
+}
+
+// --- parse driver ---
+
+void DataStore::parseFiles(const QStringList& paths) {
+    pending_.push_back(Batch{paths, std::nullopt});
+    if (!batchRunning_) startNextBatch();
+}
+
+void DataStore::loadSampleData(std::int64_t baseCount) {
+    pending_.push_back(Batch{{}, baseCount});
+    if (!batchRunning_) startNextBatch();
+}
+
+void DataStore::startNextBatch() {
+    Batch batch = std::move(pending_.front());
+    pending_.pop_front();
+    batchRunning_ = true;
+    sampleBatch_ = batch.sampleBase.has_value();
+    if (batch.sampleBase)
+        startSampleBatch(*batch.sampleBase);
+    else
+        startFileBatch(batch.paths);
+}
+
+void DataStore::startFileBatch(const QStringList& paths) {
+    setParsing(true);
+    setProgress(0);
+    setStatus(tr("Reading %n file(s)...", nullptr, static_cast<int>(paths.size())));
+    setParseErrors({});
+    batchSize_ = static_cast<std::size_t>(paths.size());
+    batchFinished_ = 0;
+    if (paths.isEmpty()) {
+        finishBatch();
+        return;
+    }
+    struct FileDone {
+        QString filename;
+        ParseOutcome outcome;
+    };
+    for (const QString& path : paths) {
+        parseWork_.add(
+            [parsers = parsers_, path](const WorkToken&) {
+                return FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)};
+            },
+            [this](FileDone&& done) { fileFinished(done.filename, std::move(done.outcome)); });
+    }
+}
+
+void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
+    ++batchFinished_;
+    const auto total = static_cast<qlonglong>(batchSize_);
+    const auto finished = static_cast<qlonglong>(batchFinished_);
+    if (const auto* error = std::get_if<ParseError>(&outcome)) {
+        setParseErrors(parseErrors_ + QStringList{filename + QStringLiteral(": ") + error->message()});
+        setProgress(static_cast<double>(finished) / static_cast<double>(total));
+        setStatus(tr("File %1 of %2 failed").arg(finished).arg(total));
+    } else {
+        const auto& result = std::get<ParseResult>(outcome);
+        setProgress(static_cast<double>(finished) / static_cast<double>(total));
+        ingest(result);
+        // One substitution pass: a file name may itself contain "%1"-like text
+        // (URL escapes such as %2B), which chained arg() calls would replace.
+        setStatus(tr("Parsed %1 \u2014 %2 entries (%3 of %4)")
+                      .arg(result.filename, formatDecimal(result.entryCount), QString::number(finished),
+                           QString::number(total)));
+    }
+    if (batchFinished_ == batchSize_) finishBatch();
+}
+
+void DataStore::finishBatch() {
+    if (!sampleBatch_) {
+        const int types = static_cast<int>(loadedLogTypes().size());
+        setStatus(tr("Done \u2014 %1 entries from %n log type(s)", nullptr, types)
+                      .arg(formatDecimal(totalEntryCount())));
+    }
+    batchRunning_ = false;
+    if (pending_.empty()) {
+        setParsing(false);
+        emit parsingFinished();
+    } else {
+        startNextBatch();
+    }
+}
+
+void DataStore::startSampleBatch(std::int64_t baseCount) {
+    setParsing(true);
+    setProgress(0);
+    setParseErrors({});
+    parseWork_.add(
+        [generator = sampleGenerator_, baseCount](const WorkToken&) {
+            return generator ? generator(baseCount) : std::vector<ParseResult>{};
+        },
+        [this](std::vector<ParseResult>&& results) { sampleFinished(std::move(results)); });
+}
+
+void DataStore::sampleFinished(std::vector<ParseResult> results) {
+    const std::size_t count = results.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ingest(results[i]);
+        setProgress(static_cast<double>(i + 1) / static_cast<double>(count));
+    }
+    finishBatch();
+}
+
+// --- merge ---
+
+void DataStore::ingest(const ParseResult& result) {
+    const std::size_t slot = index(result.type);
+    const LogEntryListPtr incoming = result.entries ? result.entries : LogEntryList::empty(result.type);
+    auto& current = logData_[slot];
+    // A type's first file is adopted as is; a later file's chunk is appended in
+    // a new list that shares the earlier chunks, so readers holding the old list
+    // are unaffected and no earlier entry is copied.
+    if (!current || current->isEmpty())
+        current = incoming;
+    else if (!incoming->isEmpty())
+        current = LogEntryList::concat(*current, *incoming);
+    logFilenames_[slot].append(result.filename);
+    emit logDataChanged();
+    emit logFilenamesChanged();
+    updateTimestampCache(*incoming);
+    bumpDataVersion();
+    if (diagnostics_.isEnabled() && !result.diagnosticEntries.empty())
+        diagnostics_.recordAll(result.diagnosticEntries);
+}
+
+void DataStore::updateTimestampCache(const LogEntryList& entries) {
+    // The new entries were scanned once when their chunk was built, on the
+    // thread that parsed them; only that chunk's range is read here.
+    std::optional<EpochMs> lo = cachedEarliest_, hi = cachedLatest_;
+    if (const auto range = entries.writtenTimestampRange()) {
+        if (!hi || range->second > *hi) hi = range->second;
+        if (!lo || range->first < *lo) lo = range->first;
+    }
+    if (hi != cachedLatest_) {
+        cachedLatest_ = hi;
+        emit cachedLatestTimestampChanged();
+    }
+    if (lo != cachedEarliest_) {
+        cachedEarliest_ = lo;
+        emit cachedEarliestTimestampChanged();
+    }
+}
+
+void DataStore::clearAll() {
+    for (auto& list : logData_)
+        list.reset();
+    for (auto& names : logFilenames_)
+        names.clear();
+    emit logDataChanged();
+    emit logFilenamesChanged();
+    if (cachedLatest_) {
+        cachedLatest_.reset();
+        emit cachedLatestTimestampChanged();
+    }
+    if (cachedEarliest_) {
+        cachedEarliest_.reset();
+        emit cachedEarliestTimestampChanged();
+    }
+    bumpDataVersion();
+    setParseErrors({});
+    diagnostics_.clear();
+
+    // Nothing parsed before this point may land afterwards.
+    parseWork_.cancel();
+    pending_.clear();
+    if (batchRunning_) {
+        batchRunning_ = false;
+        setParsing(false);
+        emit parsingFinished();
+    }
+    if (serverConnection_) serverConnection_->startDisconnect();
+}
+
+// --- schemas ---
+
+void DataStore::importDDR(const QStringList& paths) {
+    setDDRParsing(true);
+    if (ddrParseError_) {
+        ddrParseError_.reset();
+        emit ddrParseErrorChanged();
+    }
+    const bool reading = !schemaQueue_.empty() || schemaWork_.isRunning();
+    schemaQueue_.insert(schemaQueue_.end(), paths.begin(), paths.end());
+    if (!reading) readNextSchema();
+}
+
+// One file after the other, across imports: the next is read once the
+// previous one is stored.
+void DataStore::readNextSchema() {
+    if (schemaQueue_.empty()) {
+        setDDRParsing(false);
+        return;
+    }
+    const QString path = schemaQueue_.front();
+    schemaQueue_.pop_front();
+    schemaWork_.add(
+        [reader = schemaReader_, path](const WorkToken&) {
+            return reader ? reader(path) : SchemaReadResult(tr("Schema import is not available"));
+        },
+        [this, path](SchemaReadResult&& result) {
+            schemaRead(QFileInfo(path).fileName(), std::move(result));
+            readNextSchema();
+        });
+}
+
+void DataStore::schemaRead(const QString& filename, SchemaReadResult result) {
+    if (auto* schema = std::get_if<DDRDatabase>(&result)) {
+        ddrDatabases_[schemaKey(schema->name)] = std::move(*schema);
+        ddrLookups_.reset();
+        emit ddrDatabasesChanged();
+    } else {
+        ddrParseError_ = filename + QStringLiteral(": ") + std::get<QString>(result);
+        emit ddrParseErrorChanged();
+    }
+}
+
+void DataStore::removeDDRDatabase(const QString& key) {
+    if (ddrDatabases_.erase(key) == 0) return;
+    ddrLookups_.reset();
+    emit ddrDatabasesChanged();
+}
+
+QStringList DataStore::databasesInLogs() const {
+    std::set<std::string_view> names;
+    auto collect = [&](LogType type) {
+        const auto& list = logData_[index(type)];
+        if (!list) return;
+        list->forEachChunk([&](const auto& rows) {
+            using E = typename std::decay_t<decltype(rows)>::value_type;
+            if constexpr (requires(const E& e) { e.database.has_value(); }) {
+                for (const auto& e : rows)
+                    if (e.database) names.insert(e.database.value().view());
+            }
+        });
+    };
+    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi})
+        collect(t);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(names.size()));
+    for (std::string_view name : names)
+        out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    std::sort(out.begin(), out.end(), nameOrderLess);
+    return out;
+}
+
+std::shared_ptr<const DDRLookups> DataStore::ddrLookups() const {
+    if (!ddrLookups_) ddrLookups_ = std::make_shared<const DDRLookups>(buildDDRLookups(ddrDatabases_));
+    return ddrLookups_;
+}
+
+// --- windows ---
+
+void DataStore::addContentWindow(QObject* window) {
+    contentWindows_.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
+    for (const auto& p : contentWindows_)
+        if (p == window) return;
+    contentWindows_.append(window);
+}
+
+QList<QObject*> DataStore::contentWindows() const {
+    QList<QObject*> out;
+    for (const auto& p : contentWindows_)
+        if (p) out.append(p.data());
+    return out;
+}
+
+} // namespace quorvane

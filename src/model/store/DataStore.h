@@ -1,0 +1,187 @@
+#pragma once
+
+// The process-wide holder of everything loaded: entries and file names per log
+// type, parse progress and errors, imported schemas, the diagnostics capture
+// and the timestamp range. Lives on the GUI thread; all reads and writes happen
+// there. Parsing runs in the background (one task per file, on the shared pool
+// bounded by the core count) and merges each file on the GUI thread in the
+// order the files finish.
+
+#include "ddr/DDRResolver.h"
+#include "ddr/DDRSchema.h"
+#include "model/ServerConnection.h"
+#include "model/store/Diagnostics.h"
+#include "model/store/LogFile.h"
+#include "model/work/BackgroundWork.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace quorvane {
+
+class DataStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isParsing READ isParsing NOTIFY isParsingChanged)
+    Q_PROPERTY(double parseProgress READ parseProgress NOTIFY parseProgressChanged)
+    Q_PROPERTY(QString parseStatusMessage READ parseStatusMessage NOTIFY parseStatusMessageChanged)
+    Q_PROPERTY(QStringList parseErrors READ parseErrors NOTIFY parseErrorsChanged)
+    Q_PROPERTY(bool isDDRParsing READ isDDRParsing NOTIFY isDDRParsingChanged)
+    Q_PROPERTY(qint64 dataVersion READ dataVersion NOTIFY dataVersionChanged)
+
+public:
+    using SampleGenerator = std::function<std::vector<ParseResult>(std::int64_t baseCount)>;
+    using SchemaReadResult = std::variant<DDRDatabase, QString>; // schema or error message
+    using SchemaReader = std::function<SchemaReadResult(const QString& path)>;
+
+    explicit DataStore(const LogParserTable& parsers = LogParserTable{}, QObject* parent = nullptr);
+    ~DataStore() override;
+
+    // Collaborators from the layers above, installed once at start-up.
+    void setSampleGenerator(SampleGenerator generator) { sampleGenerator_ = std::move(generator); }
+    void setSchemaReader(SchemaReader reader) { schemaReader_ = std::move(reader); }
+    void setServerConnection(ServerConnection* connection); // takes ownership
+    ServerConnection* serverConnection() const { return serverConnection_; }
+
+    // --- loaded logs ---
+    // The entry list of a type, or null when the type was never merged.
+    LogEntryListPtr entries(LogType type) const { return logData_[index(type)]; }
+    const QStringList& logFilenames(LogType type) const { return logFilenames_[index(type)]; }
+    std::vector<LogType> loadedLogTypes() const;
+    bool canRunTroubleshooter() const;
+    bool hasTimelineData() const;
+    QString filenames(LogType type) const; // joined by ", "
+    std::int64_t totalEntryCount() const;
+
+    std::optional<EpochMs> cachedEarliestTimestamp() const { return cachedEarliest_; }
+    std::optional<EpochMs> cachedLatestTimestamp() const { return cachedLatest_; }
+    qint64 dataVersion() const { return dataVersion_; }
+
+    DiagnosticCapture& diagnostics() { return diagnostics_; }
+    const DiagnosticCapture& diagnostics() const { return diagnostics_; }
+
+    // --- parsing ---
+    bool isParsing() const { return isParsing_; }
+    double parseProgress() const { return parseProgress_; }
+    QString parseStatusMessage() const { return parseStatusMessage_; }
+    QStringList parseErrors() const { return parseErrors_; }
+
+    // Parses the files in the background and merges each as it finishes. A
+    // batch asked for while another runs starts when that one is done.
+    void parseFiles(const QStringList& paths);
+    // Generates sample logs of every type in the background and merges them.
+    void loadSampleData(std::int64_t baseCount);
+    // Merges one parse result. GUI thread only.
+    void ingest(const ParseResult& result);
+    // Forgets every loaded log, the parse errors and the captured diagnostics;
+    // results of a parse still running are dropped. Imported schemas stay.
+    void clearAll();
+
+    // --- schemas ---
+    const std::map<QString, DDRDatabase>& ddrDatabases() const { return ddrDatabases_; }
+    bool isDDRParsing() const { return isDDRParsing_; }
+    std::optional<QString> ddrParseError() const { return ddrParseError_; }
+    // Imports Database Design Report files one after the other in the background.
+    // Imports asked for while one runs follow it; isDDRParsing stays true
+    // until the last has finished.
+    void importDDR(const QStringList& paths);
+    // Forgets the schema filed under `key` (a schema key).
+    void removeDDRDatabase(const QString& key);
+    QStringList databasesInLogs() const;
+    // The lookups of every schema, built once per change of the schemas and
+    // shared immutably: safe to hand to worker threads.
+    std::shared_ptr<const DDRLookups> ddrLookups() const;
+    DDRTableNames ddrTableNames() const { return ddrLookups()->tableNames; }
+    DDRTableLookup ddrTables() const { return ddrLookups()->tables; }
+    DDRFieldLookup ddrFieldLookup() const { return ddrLookups()->fields; }
+
+    // --- windows ---
+    // Content windows register here so "Clear All" can close the others.
+    void addContentWindow(QObject* window);
+    QList<QObject*> contentWindows() const;
+
+    // Blocks until the background work started so far has finished; its
+    // results then arrive through the event loop. For tests and shutdown.
+    void waitForBackgroundWork();
+
+signals:
+    void logDataChanged();
+    void logFilenamesChanged();
+    void isParsingChanged(bool isParsing);
+    void parseProgressChanged(double progress);
+    void parseStatusMessageChanged(const QString& message);
+    void parseErrorsChanged();
+    void ddrDatabasesChanged();
+    void isDDRParsingChanged(bool isDDRParsing);
+    void ddrParseErrorChanged();
+    void cachedLatestTimestampChanged();
+    void cachedEarliestTimestampChanged();
+    void dataVersionChanged(qint64 dataVersion);
+    // Emitted once when every batch asked for has been merged.
+    void parsingFinished();
+
+private:
+    struct Batch {
+        QStringList paths;
+        std::optional<std::int64_t> sampleBase;
+    };
+
+    void startNextBatch();
+    void startFileBatch(const QStringList& paths);
+    void startSampleBatch(std::int64_t baseCount);
+    void fileFinished(const QString& filename, ParseOutcome outcome);
+    void sampleFinished(std::vector<ParseResult> results);
+    void finishBatch();
+    void updateTimestampCache(const LogEntryList& entries);
+
+    void setParsing(bool value);
+    void setProgress(double value);
+    void setStatus(const QString& value);
+    void setParseErrors(const QStringList& value);
+    void setDDRParsing(bool value);
+    void readNextSchema();
+    void schemaRead(const QString& filename, SchemaReadResult result);
+    void bumpDataVersion();
+
+    LogParserTable parsers_;
+    SampleGenerator sampleGenerator_;
+    SchemaReader schemaReader_;
+    ServerConnection* serverConnection_ = nullptr;
+
+    std::array<LogEntryListPtr, kLogTypeCount> logData_{};
+    std::array<QStringList, kLogTypeCount> logFilenames_{};
+    DiagnosticCapture diagnostics_;
+    bool isParsing_ = false;
+    double parseProgress_ = 0;
+    QString parseStatusMessage_;
+    QStringList parseErrors_;
+    std::map<QString, DDRDatabase> ddrDatabases_;
+    mutable std::shared_ptr<const DDRLookups> ddrLookups_; // null until asked for after a change
+    bool isDDRParsing_ = false;
+    std::optional<QString> ddrParseError_;
+    std::optional<EpochMs> cachedLatest_;
+    std::optional<EpochMs> cachedEarliest_;
+    qint64 dataVersion_ = 0;
+    QList<QPointer<QObject>> contentWindows_;
+
+    std::deque<Batch> pending_;
+    bool batchRunning_ = false;
+    bool sampleBatch_ = false;
+    std::size_t batchSize_ = 0;
+    std::size_t batchFinished_ = 0;
+    std::deque<QString> schemaQueue_; // schema files not yet read
+
+    // Parses and sample loads: clearAll drops whatever they have not merged yet.
+    BackgroundWork parseWork_{this};
+    // Schema files, read one after the other; clearAll leaves them alone.
+    BackgroundWork schemaWork_{this};
+};
+
+} // namespace quorvane

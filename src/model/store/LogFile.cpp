@@ -1,0 +1,326 @@
+#include "model/store/LogFile.h"
+
+#include "model/store/LogTypeDetection.h"
+#include "model/text/TextUtil.h"
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::size_t kGermanProbeLines = 10;
+
+std::span<const std::string_view> probeLines(const LogLines& lines) {
+    return std::span(lines).first(std::min(lines.size(), kGermanProbeLines));
+}
+
+// Field `n` (0-based) of a tab-separated line, or nullopt when there are fewer.
+std::optional<std::string_view> tabField(std::string_view line, std::size_t n) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) return std::nullopt;
+        start = tab + 1;
+    }
+    const std::size_t end = line.find('\t', start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+bool isCutLine(std::string_view line) {
+    const std::string_view trimmed = trimWhitespaceAndNewlines(line);
+    return lineStartsWithTimestamp(trimmed) && trimmed.find("Timestamp") == std::string_view::npos &&
+           trimmed.find("Zeitstempel") == std::string_view::npos;
+}
+
+template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces) {
+    std::size_t total = 0;
+    for (const EntryVector& p : pieces)
+        total += std::get<std::vector<E>>(p).size();
+    std::vector<E> joined;
+    reserveLarge(joined, total);
+    for (EntryVector& p : pieces) {
+        auto& part = std::get<std::vector<E>>(p);
+        // Memory for this piece only, so the join never holds much more than
+        // the entries once.
+        prefaultForWrite(joined.data() + joined.size(), part.size() * sizeof(E));
+        joined.insert(joined.end(), std::make_move_iterator(part.begin()),
+                      std::make_move_iterator(part.end()));
+        std::vector<E>().swap(part); // give each piece back as soon as it is copied
+        releaseFreedMemory();
+    }
+    return joined;
+}
+
+// Parses the text, in pieces at once when the type allows it and the text is
+// large; entries and diagnostics come out in file order either way.
+ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
+                     TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
+    // More pieces than threads: the join then holds only a small piece beside
+    // the joined entries, and a slow piece holds up nobody.
+    constexpr std::size_t kMinPieces = 16;
+    const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
+                                   ? std::min(std::max(kMinPieces, parallelWorkers()),
+                                              text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
+                                   : 1;
+    const std::vector<std::size_t> starts =
+        wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
+    if (starts.size() <= 1) return parser(splitLogLines(text), firstArena);
+
+    const std::size_t n = starts.size();
+    std::vector<ParsedRows> parts(n);
+    std::vector<std::shared_ptr<TextArena>> arenas(n);
+    runInParallel(n, [&](std::size_t k) {
+        const std::size_t end = k + 1 < n ? starts[k + 1] : text.size();
+        TextArena* arena = &firstArena;
+        if (k > 0) {
+            arenas[k] = std::make_shared<TextArena>();
+            arena = arenas[k].get();
+        }
+        parts[k] = parser(splitLogLines(text.substr(starts[k], end - starts[k])), *arena);
+    });
+
+    ParsedRows out;
+    std::vector<EntryVector> rows;
+    rows.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (parts[k].rows.index() != index(type)) return ParsedRows{emptyEntryVector(type), {}};
+        rows.push_back(std::move(parts[k].rows));
+        out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parts[k].diagnostics.begin()),
+                               std::make_move_iterator(parts[k].diagnostics.end()));
+        if (arenas[k]) owners.push_back(std::move(arenas[k]));
+    }
+    out.rows = std::visit(
+        [&](const auto& first) -> EntryVector {
+            using E = typename std::decay_t<decltype(first)>::value_type;
+            return joinPieces<E>(rows);
+        },
+        rows.front());
+    return out;
+}
+
+ParseResult makeResult(LogType type, bool german, const QString& filename, std::string text,
+                       const LogParserTable& parsers) {
+    auto storage = std::make_shared<TextStorage>();
+    storage->text = std::move(text);
+    const std::int64_t fileSize = static_cast<std::int64_t>(storage->text.size());
+
+    ParseFn parser =
+        german && parsers.german[index(type)] ? parsers.german[index(type)] : parsers.english[index(type)];
+    std::vector<LogEntryList::Owner> owners{std::shared_ptr<const TextStorage>(storage)};
+    ParsedRows parsed = parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type)
+                               : ParsedRows{emptyEntryVector(type), {}};
+    if (parsed.rows.index() != index(type)) parsed.rows = emptyEntryVector(type);
+
+    auto entries = std::make_shared<const LogEntryList>(std::move(parsed.rows), std::move(owners));
+    ParseResult result;
+    result.filename = filename;
+    result.type = type;
+    result.entryCount = static_cast<std::int64_t>(entries->size());
+    result.entries = std::move(entries);
+    result.fileSize = fileSize;
+    if (type != LogType::loadSchedules) result.diagnosticEntries = std::move(parsed.diagnostics);
+    return result;
+}
+
+struct SliceRead {
+    qint64 bytes = 0;             // read up to the first gap (a file that shrank meanwhile)
+    std::optional<QString> error; // the platform's message when reading failed
+};
+
+// Reads up to `size` bytes from the start of the open file into `into`: a large
+// file in slices at once, each through its own handle.
+SliceRead readSlices(const QString& path, QFile& file, char* into, std::size_t size, qint64 sliceBytes) {
+    const qint64 slice = std::max<qint64>(sliceBytes, 1);
+    const auto total = static_cast<qint64>(size);
+    const std::size_t slices = static_cast<std::size_t>((total + slice - 1) / slice);
+    auto readRange = [](QFile& f, char* to, qint64 length) -> qint64 {
+        qint64 got = 0;
+        while (got < length) {
+            const qint64 n = f.read(to + got, length - got);
+            if (n < 0) return -1;
+            if (n == 0) break;
+            got += n;
+        }
+        return got;
+    };
+    if (slices <= 1) {
+        const qint64 got = readRange(file, into, total);
+        if (got < 0) return SliceRead{0, file.errorString()};
+        return SliceRead{got, std::nullopt};
+    }
+    std::vector<qint64> got(slices, 0);
+    std::vector<QString> errors(slices);
+    runInParallel(slices, [&](std::size_t i) {
+        const qint64 offset = static_cast<qint64>(i) * slice;
+        const qint64 length = std::min(slice, total - offset);
+        QFile part(path);
+        if (!part.open(QIODevice::ReadOnly) || !part.seek(offset)) {
+            got[i] = -1;
+            errors[i] = part.errorString();
+            return;
+        }
+        got[i] = readRange(part, into + offset, length);
+        if (got[i] < 0) errors[i] = part.errorString();
+    });
+    qint64 read = 0;
+    for (std::size_t i = 0; i < slices; ++i) {
+        if (got[i] < 0) return SliceRead{0, errors[i]};
+        read += got[i];
+        if (got[i] < std::min(slice, total - static_cast<qint64>(i) * slice)) break;
+    }
+    return SliceRead{read, std::nullopt};
+}
+
+} // namespace
+
+std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pieces) {
+    std::vector<std::size_t> starts{0};
+    if (pieces <= 1 || text.empty()) return starts;
+    const std::size_t step = text.size() / pieces;
+    for (std::size_t k = 1; k < pieces; ++k) {
+        // The first cut line at or after the k-th boundary, not beyond the next one.
+        // (From the byte before, so a line that begins right at the boundary counts.)
+        std::size_t pos = text.find('\n', std::max(k * step, starts.back() + 1) - 1);
+        const std::size_t limit = std::min(text.size(), (k + 1) * step);
+        while (pos != std::string_view::npos && pos + 1 < limit) {
+            const std::size_t begin = pos + 1;
+            const std::size_t end = text.find('\n', begin);
+            const std::string_view line =
+                text.substr(begin, end == std::string_view::npos ? end : end - begin);
+            if (isCutLine(line)) {
+                starts.push_back(begin);
+                break;
+            }
+            pos = end;
+        }
+    }
+    return starts;
+}
+
+QString ParseError::message() const {
+    switch (kind) {
+    case Kind::readError:
+        return QCoreApplication::translate("ParseError", "Error reading file: ") + detail;
+    case Kind::unknownLogType:
+        return QCoreApplication::translate("ParseError", "Could not determine log file type");
+    case Kind::unsupportedLogType:
+        return QCoreApplication::translate("ParseError",
+                                           "Quorvane doesn't analyze this log type \u2014 skipped");
+    case Kind::emptyFile:
+        return QCoreApplication::translate("ParseError", "File is empty");
+    }
+    return {};
+}
+
+bool isGermanSeverityLog(const LogLines& lines) {
+    for (std::string_view line : probeLines(lines)) {
+        if (trimWhitespaceAndNewlines(line).empty()) continue;
+        auto second = tabField(line, 1);
+        if (!second) continue;
+        const std::string_view word = trimWhitespace(*second);
+        return word == "Informationen" || word == "Warnung" || word == "Fehler";
+    }
+    return false;
+}
+
+bool isGermanHeaderLog(const LogLines& lines) {
+    for (std::string_view line : probeLines(lines)) {
+        const std::string_view trimmed = trimWhitespaceAndNewlines(line);
+        if (trimmed.empty()) continue;
+        return trimmed.starts_with("Zeitstempel");
+    }
+    return false;
+}
+
+bool isGermanScriptEventLog(const LogLines& lines) {
+    for (std::string_view line : probeLines(lines)) {
+        if (trimWhitespaceAndNewlines(line).empty() || line.starts_with("Timestamp\t")) continue;
+        auto third = tabField(line, 2);
+        if (!third) continue;
+        return third->starts_with("Zeitplan \"");
+    }
+    return false;
+}
+
+bool isGermanLog(LogType type, const LogLines& lines) {
+    switch (type) {
+    case LogType::event:
+    case LogType::access:
+        return isGermanSeverityLog(lines);
+    case LogType::topCallStats:
+    case LogType::stats:
+        return isGermanHeaderLog(lines);
+    case LogType::scriptEvent:
+        return isGermanScriptEventLog(lines);
+    default:
+        return false;
+    }
+}
+
+ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers) {
+    cleanLogText(bytes);
+    if (bytes.empty()) return ParseError{ParseError::Kind::emptyFile, {}};
+
+    const QString lower = filename.toLower();
+    if (lower.startsWith(QStringLiteral("fmshelper")) && lower.contains(QStringLiteral(".log")))
+        return ParseError{ParseError::Kind::unsupportedLogType, {}};
+
+    // The type and the language are settled from the first lines only.
+    const std::string_view text = bytes;
+    LogLines head;
+    for (std::size_t start = 0; head.size() < kGermanProbeLines && start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        head.push_back(line);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const std::string_view firstLine = head.empty() ? std::string_view() : head.front();
+
+    std::optional<LogType> type = detectLogTypeFromFilename(filename);
+    if (!type) type = detectLogTypeFromFirstLine(firstLine);
+    if (!type) return ParseError{ParseError::Kind::unknownLogType, {}};
+
+    const bool german = isGermanLog(*type, head);
+    return makeResult(*type, german, filename, std::move(bytes), parsers);
+}
+
+ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
+    QFile file(path);
+    const QString filename = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) return ParseError{ParseError::Kind::readError, file.errorString()};
+
+    // Read straight into one buffer of the file's size, a large file in slices
+    // on idle threads; a file still growing while we read is taken up to
+    // wherever reading stops.
+    std::string bytes;
+    const auto size = static_cast<std::size_t>(std::max<qint64>(file.size(), 0));
+    bytes.reserve(size);
+    adviseHugePages(bytes.data(), size);
+    prefaultForWrite(bytes.data(), size);
+    bytes.resize(size);
+    const SliceRead got = readSlices(path, file, bytes.data(), size, parsers.readSliceBytes);
+    if (got.error) return ParseError{ParseError::Kind::readError, *got.error};
+    bytes.resize(static_cast<std::size_t>(got.bytes));
+    if (!file.seek(got.bytes)) return ParseError{ParseError::Kind::readError, file.errorString()};
+    char chunk[64 * 1024];
+    for (qint64 n; (n = file.read(chunk, sizeof chunk)) != 0;) {
+        if (n < 0) return ParseError{ParseError::Kind::readError, file.errorString()};
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return parseLogBytes(filename, std::move(bytes), parsers);
+}
+
+ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, std::string text,
+                           const LogParserTable& parsers) {
+    return makeResult(type, german, filename, std::move(text), parsers);
+}
+
+} // namespace quorvane

@@ -1,0 +1,92 @@
+#pragma once
+
+// Reading one log file into a parse result: clean the bytes, split lines,
+// settle the log type, decide German or English, run the type's parser.
+
+#include "model/LogEntryList.h"
+#include "model/Timestamps.h"
+#include "model/store/Diagnostics.h"
+#include "model/text/TextStorage.h"
+
+#include <QString>
+#include <array>
+#include <variant>
+
+namespace quorvane {
+
+// What a parser returns: entries in file order and one diagnostic per line it
+// could not interpret, in the order met.
+template <typename E> struct ParserOutput {
+    std::vector<E> entries;
+    std::vector<DiagnosticEntry> diagnostics;
+};
+
+// Parsers take the file's lines (views into the file text) and an arena for
+// texts they assemble; they never fail as a whole and hold no shared state.
+struct ParsedRows {
+    EntryVector rows;
+    std::vector<DiagnosticEntry> diagnostics;
+};
+using ParseFn = ParsedRows (*)(const LogLines& lines, TextArena& arena);
+
+// Adapts a typed parser to the dispatch table.
+template <auto Parser> ParsedRows eraseParser(const LogLines& lines, TextArena& arena) {
+    auto out = Parser(lines, arena);
+    return ParsedRows{EntryVector(std::move(out.entries)), std::move(out.diagnostics)};
+}
+
+// One parser per log type and language; a type without a German variant has
+// no German entry. A missing parser yields no entries.
+struct LogParserTable {
+    std::array<ParseFn, kLogTypeCount> english{};
+    std::array<ParseFn, kLogTypeCount> german{};
+    // Set for a type whose parser starts a fresh record at every line that
+    // begins with a timestamp and names no column, independent of all lines
+    // before it: a large file of that type is parsed in pieces at once, cut
+    // before such lines, and the pieces joined in file order.
+    std::array<bool, kLogTypeCount> recordStartsAtTimestamp{};
+    // Below this size a text is parsed by one thread: the hand-over would cost
+    // more than it saves.
+    std::size_t minPieceBytes = 4 * 1024 * 1024;
+    // A file larger than one slice is read in slices of this size at once.
+    std::int64_t readSliceBytes = 16 * 1024 * 1024;
+};
+
+// Where a large text of a type whose records start at timestamp lines may be
+// cut into `pieces` (about equal) parts: byte offsets, ascending, starting
+// with 0; fewer when no cut line is found near a boundary.
+std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pieces);
+
+struct ParseResult {
+    QString filename;
+    LogType type = LogType::event;
+    LogEntryListPtr entries;
+    std::int64_t entryCount = 0;
+    std::int64_t fileSize = 0; // UTF-8 bytes after cleaning
+    std::vector<DiagnosticEntry> diagnosticEntries;
+};
+
+struct ParseError {
+    enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile };
+    Kind kind;
+    QString detail; // the platform's read failure, for readError
+    QString message() const;
+};
+
+using ParseOutcome = std::variant<ParseResult, ParseError>;
+
+// Reads and parses the file at `path`. Thread-safe; touches no shared state.
+ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers);
+// The same for bytes already in memory under a file name.
+ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers);
+// Parses already clean text as a known type (sample logs); no detection.
+ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, std::string text,
+                           const LogParserTable& parsers);
+
+// Whether a file of the type is written in German, from its first ten lines.
+bool isGermanLog(LogType type, const LogLines& lines);
+bool isGermanSeverityLog(const LogLines& lines);
+bool isGermanHeaderLog(const LogLines& lines);
+bool isGermanScriptEventLog(const LogLines& lines);
+
+} // namespace quorvane

@@ -1,0 +1,299 @@
+#include "views/access/AccessActivityTable.h"
+
+#include "components/charts/ChartPaint.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/table/ColumnFit.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
+constexpr int kTextMargin = 6;  // the cells' own margin around the text
+constexpr double kFlexibleLeast = 120;
+constexpr int kDetailInset = 24; // left and right of the detail lines
+constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
+constexpr int kDetailKindRole = Qt::UserRole + 3;
+
+enum DetailKind { headerLine = 1, valueLine = 2, emptyLine = 3 };
+
+QFont rowFont(const QWidget* w) {
+    QFont f = widgetTextFont(w, TextStyle::caption2);
+    f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+QFont headerFont(const QWidget* w) {
+    QFont f = widgetTextFont(w, TextStyle::caption2);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+// Paints the detail lines (spanning the whole row) and leaves the rest to the style.
+class ActivityDelegate : public QStyledItemDelegate {
+public:
+    ActivityDelegate(const AccessActivityTable* table, const std::vector<ActivityColumn>* detailColumns)
+        : QStyledItemDelegate(const_cast<AccessActivityTable*>(table))
+        , table_(table)
+        , detailColumns_(detailColumns) {}
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
+        option->state &= ~QStyle::State_HasFocus;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int kind = index.data(kDetailKindRole).toInt();
+        const int lineHeight = QFontMetrics(rowFont(table_)).height();
+        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : lineHeight + 6);
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int kind = index.data(kDetailKindRole).toInt();
+        if (!kind) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        const QPalette& palette = table_->palette();
+        painter->fillRect(option.rect, withOpacity(palette.color(QPalette::Button), 0.5));
+        const QRect line = option.rect.adjusted(kDetailInset, 0, -kDetailInset, 0);
+        const QColor secondary = secondaryColor(palette);
+        if (kind == emptyLine) {
+            painter->setFont(widgetTextFont(table_, TextStyle::caption2));
+            painter->setPen(secondary);
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                              index.data(kDetailRole).toStringList().value(0));
+            painter->restore();
+            return;
+        }
+        QFont font = kind == headerLine ? headerFont(table_) : rowFont(table_);
+        if (kind == headerLine) font.setWeight(QFont::Medium);
+        painter->setFont(font);
+        painter->setPen(kind == headerLine ? secondary : palette.color(QPalette::Text));
+        const QStringList texts = index.data(kDetailRole).toStringList();
+        // Fixed columns from the trailing edge; the first takes what is left.
+        int right = line.right();
+        const QFontMetrics metrics(font);
+        for (int i = static_cast<int>(detailColumns_->size()) - 1; i >= 0; --i) {
+            const ActivityColumn& c = (*detailColumns_)[static_cast<std::size_t>(i)];
+            const int left = c.width > 0 ? right - c.width : line.left();
+            const QRect cell(left, line.top(), right - left, line.height());
+            painter->drawText(cell, c.alignment | Qt::AlignVCenter,
+                              metrics.elidedText(texts.value(i), Qt::ElideRight, cell.width()));
+            right = left - 8;
+        }
+        painter->restore();
+    }
+
+private:
+    const AccessActivityTable* table_;
+    const std::vector<ActivityColumn>* detailColumns_;
+};
+
+QIcon chevronIcon(const QColor& color, bool down) {
+    const QIcon base = symbolIcon(QStringLiteral("chevron.right"), color);
+    QPixmap pixmap = base.pixmap(10, 10);
+    if (down) pixmap = pixmap.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon dotIcon(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, 7, 7));
+    return QIcon(pixmap);
+}
+
+AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
+    : QTreeWidget(parent)
+    , maximumHeight_(maximumHeight) {
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setUniformRowHeights(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new ActivityDelegate(this, &detailColumns_));
+    setFont(rowFont(this));
+    setFrameShape(QFrame::NoFrame);
+    setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid %1; border-radius: 8px; }")
+                      .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
+    header()->setFont(headerFont(this));
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(12);
+    header()->setSectionsClickable(false);
+    header()->setHighlightSections(false);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
+    columns_ = std::move(columns);
+    chevronColumn_ = chevronColumn;
+    setColumnCount(static_cast<int>(columns_.size()));
+    QStringList labels;
+    for (const ActivityColumn& c : columns_)
+        labels << c.header;
+    setHeaderLabels(labels);
+    for (int i = 0; i < columnCount(); ++i) {
+        header()->setSectionResizeMode(i, QHeaderView::Fixed);
+        headerItem()->setTextAlignment(i, columns_[static_cast<std::size_t>(i)].alignment | Qt::AlignVCenter);
+    }
+    applyColumnWidths();
+}
+
+void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) {
+    detailColumns_ = std::move(columns);
+}
+
+void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
+    rows_ = std::move(rows);
+    clear();
+    const QColor secondary = secondaryColor(palette());
+    for (const ActivityRow& row : rows_) {
+        auto* item = new QTreeWidgetItem(this);
+        item->setData(0, kKeyRole, row.key);
+        for (std::size_t i = 0; i < row.cells.size() && i < columns_.size(); ++i) {
+            const ActivityCell& cell = row.cells[i];
+            const int column = static_cast<int>(i);
+            item->setText(column, cell.text);
+            item->setTextAlignment(column, columns_[i].alignment | Qt::AlignVCenter);
+            if (cell.color) item->setForeground(column, *cell.color);
+            if (!cell.icon.isNull()) item->setIcon(column, cell.icon);
+            if (cell.iconAfterText) item->setData(column, Qt::UserRole + 4, true);
+            // A cut text reads in full as the tooltip.
+            item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
+        }
+        if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
+        if (!row.expanded) continue;
+        const auto addDetail = [&](const QStringList& texts, DetailKind kind) {
+            auto* child = new QTreeWidgetItem(item);
+            child->setData(0, kDetailRole, texts);
+            child->setData(0, kDetailKindRole, int(kind));
+            child->setFlags(Qt::ItemIsEnabled);
+            child->setFirstColumnSpanned(true);
+        };
+        if (row.detailLines.empty()) {
+            addDetail({row.emptyText}, emptyLine);
+        } else {
+            if (!row.detailHeader.isEmpty()) addDetail(row.detailHeader, headerLine);
+            for (const QStringList& line : row.detailLines)
+                addDetail(line, valueLine);
+        }
+        item->setExpanded(true);
+    }
+    applyColumnWidths();
+    updateHeight();
+}
+
+QStringList AccessActivityTable::rowTexts(int row) const {
+    QStringList texts;
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) return texts;
+    for (int i = 0; i < columnCount(); ++i)
+        texts << item->text(i);
+    return texts;
+}
+
+// Short columns as wide as their typical text (declared widths are a guide),
+// the remaining column takes the rest, as in the data tables.
+void AccessActivityTable::applyColumnWidths() {
+    const double padding = 2 * kCellPadding + kTextMargin;
+    const QFontMetricsF headerMetrics(header()->font());
+    const QFontMetricsF rowMetrics(font());
+    std::vector<ColumnNeed> needs(columns_.size());
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const ActivityColumn& c = columns_[i];
+        ColumnNeed& need = needs[i];
+        if (chevronColumn_ && i == 0) {
+            need.userWidth = kChevronColumnWidth - padding;
+            continue;
+        }
+        need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
+        if (c.width <= 0) continue; // the column that takes the rest
+        need.declared = c.width;
+        widths.clear();
+        for (const ActivityRow& row : rows_) {
+            if (i >= row.cells.size()) continue;
+            const ActivityCell& cell = row.cells[i];
+            const double icon = cell.icon.isNull() ? 0 : iconSize().width() + 4;
+            widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
+        }
+        measureCells(need, widths, 1);
+    }
+    const std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        header()->resizeSection(static_cast<int>(i), static_cast<int>(std::lround(fitted[i] + padding)));
+}
+
+void AccessActivityTable::updateHeight() {
+    int height = header()->sizeHint().height() + 2 * frameWidth() + 2;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QModelIndex index = indexFromItem(topLevelItem(i));
+        height += indexRowSizeHint(index);
+        for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)
+            height += indexRowSizeHint(model()->index(c, 0, index));
+    }
+    if (horizontalScrollBar()->isVisible()) height += horizontalScrollBar()->height();
+    setFixedHeight(std::min(height, maximumHeight_));
+}
+
+QSize AccessActivityTable::sizeHint() const {
+    return {400, height()};
+}
+
+void AccessActivityTable::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && item && !item->parent()) {
+        const QString key = item->data(0, kKeyRole).toString();
+        const int x = event->position().toPoint().x() + horizontalOffset();
+        const ActivityRow* row = nullptr;
+        const int index = indexOfTopLevelItem(item);
+        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size())
+            row = &rows_[static_cast<std::size_t>(index)];
+        // The chevron's hit area reaches a little beyond its column.
+        if (chevronColumn_ && row && row->hasChevron && x < kChevronColumnWidth + 4) {
+            emit chevronClicked(key);
+        } else {
+            emit rowClicked(key);
+        }
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+} // namespace quorvane

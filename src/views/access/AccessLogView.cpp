@@ -1,0 +1,256 @@
+#include "views/access/AccessLogView.h"
+
+#include "ai/AnalyzeWithAI.h"
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/CardPanel.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartExport.h"
+#include "components/charts/ChartPaint.h"
+#include "components/charts/ChartViews.h"
+#include "components/style/Palette.h"
+#include "model/Formatting.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+#include "views/access/AccessLogController.h"
+#include "views/access/AccessLogSections.h"
+#include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/ViewHeader.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+QLabel* makeChip(const QColor& color, QWidget* parent) {
+    auto* chip = new QLabel(parent);
+    chip->setFont(textStyleFont(TextStyle::caption, parent->font()));
+    const QColor fill = withOpacity(color, 0.1);
+    chip->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 8px; "
+                                       "padding: 2px 6px; }")
+                            .arg(fill.red())
+                            .arg(fill.green())
+                            .arg(fill.blue())
+                            .arg(fill.alphaF()));
+    chip->hide();
+    return chip;
+}
+
+} // namespace
+
+AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
+    : QWidget(parent)
+    , appState_(appState)
+    , controller_(new AccessLogController(appState, this)) {
+    setWindowTitle(tr("Access Log"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll_);
+    auto* body = new QWidget(scroll_);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    scroll_->setWidget(body);
+
+    subtitleLabel_ = addViewHeader(layout, tr("Access Log"), body);
+
+    // The cards show figures only; none of them filters.
+    auto* grid = new StatCardGrid(body);
+    const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
+        StatCard* c = grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
+        cards_ << c;
+    };
+    card(tr("Total Entries"), "doc.text", SystemColor::blue);
+    card(tr("Unique Users"), "person.2", SystemColor::green);
+    card(tr("Connections"), "link", SystemColor::purple);
+    card(tr("Databases"), "cylinder", SystemColor::cyan);
+    card(tr("Denied"), "hand.raised", SystemColor::red);
+    layout->addWidget(grid);
+
+    livePanel_ = new AccessLiveServerPanel(*controller_, body);
+    layout->addWidget(livePanel_);
+
+    activityCards_ = new QWidget(body);
+    auto* activity = new QVBoxLayout(activityCards_);
+    activity->setContentsMargins(0, 0, 0, 0);
+    activity->setSpacing(16);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    auto* databaseCard = new CardPanel(activityCards_);
+    databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
+    databaseCard->stack()->addWidget(databaseSection_);
+    row->addWidget(databaseCard, 1, Qt::AlignTop);
+    auto* typesCard = new CardPanel(activityCards_);
+    typesCard->setMaximumWidth(300);
+    typesCard->setMinimumWidth(240);
+    auto* typesTitle = new QLabel(tr("Client Types"), typesCard);
+    typesTitle->setFont(textStyleFont(TextStyle::headline, this->font()));
+    typesCard->stack()->addWidget(typesTitle);
+    clientTypeChart_ = new PieChartView(typesCard);
+    setChartExportFilename(clientTypeChart_, QStringLiteral("Access Log Client Types"));
+    typesCard->stack()->addWidget(clientTypeChart_);
+    row->addWidget(typesCard, 0, Qt::AlignTop);
+    activity->addLayout(row);
+    auto* userCard = new CardPanel(activityCards_);
+    userSection_ = new UserActivitySection(*controller_, userCard);
+    userCard->stack()->addWidget(userSection_);
+    activity->addWidget(userCard);
+    layout->addWidget(activityCards_);
+
+    table_ = new DataTableView<AccessLogEntry>(
+        accessTableColumns(),
+        DataTableOptions{50, QStringLiteral("access-log"), 0, true, true, tr("Access Log")}, body);
+    table_->addToolbarContent(buildFilterBar());
+    table_->setMinimumHeight(520);
+    layout->addWidget(table_);
+
+    overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing\u2026"), this);
+
+    DataStore& store = appState_.data();
+    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
+    connect(controller_, &AccessLogController::entriesChanged, this, &AccessLogView::refreshEntries);
+    connect(controller_, &AccessLogController::filtersChanged, this, &AccessLogView::refreshFilters);
+    connect(controller_, &AccessLogController::resultsChanged, this, &AccessLogView::refreshResults);
+    connect(controller_, &AccessLogController::serverChanged, this, &AccessLogView::refreshServer);
+    connect(controller_, &AccessLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
+    connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
+            &AccessLogView::refreshAnalyzeAction);
+    connect(&appState_, &AppState::printRequestChanged, this, [this] {
+        if (isVisible()) printDocument();
+    });
+
+    subtitleLabel_->setText(subtitle());
+    refreshResults();
+    refreshEntries();
+    refreshFilters();
+    refreshServer();
+    refreshAnalyzeAction();
+}
+
+AccessLogView::~AccessLogView() = default;
+
+QWidget* AccessLogView::buildFilterBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(new QLabel(tr("Action"), bar));
+    actionPicker_ = new QComboBox(bar);
+    actionPicker_->setMaximumWidth(180);
+    actionPicker_->setMinimumWidth(120);
+    layout->addWidget(actionPicker_);
+    connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
+        const int value = actionPicker_->itemData(index).toInt();
+        controller_->setActionFilter(value < 0 ? std::nullopt
+                                               : std::optional(static_cast<AccessAction>(value)));
+    });
+    clearButton_ = new QPushButton(tr("Clear"), bar);
+    clearButton_->setFont(textStyleFont(TextStyle::caption, this->font()));
+    layout->addWidget(clearButton_);
+    connect(clearButton_, &QPushButton::clicked, this, [this] { controller_->clearFilters(); });
+    clientChip_ = makeChip(paletteColor(SystemColor::blue), bar);
+    databaseChip_ = makeChip(paletteColor(SystemColor::cyan), bar);
+    layout->addWidget(clientChip_);
+    layout->addWidget(databaseChip_);
+    return bar;
+}
+
+QString AccessLogView::subtitle() const {
+    return appState_.data().filenames(LogType::access);
+}
+
+void AccessLogView::refreshEntries() {
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
+    table_->setItems(controller_->displayedEntries());
+}
+
+void AccessLogView::refreshResults() {
+    const AccessSummary& s = controller_->summary();
+    cards_[1]->setValue(cardCountText(s.uniqueUsers, controller_->hasResults()));
+    cards_[2]->setValue(cardCountText(s.connectionCount, controller_->hasResults()));
+    cards_[3]->setValue(cardCountText(s.uniqueDBs, controller_->hasResults()));
+    cards_[4]->setValue(cardCountText(s.deniedCount, controller_->hasResults()));
+    clientTypeChart_->setData(controller_->clientTypeChartData());
+    refreshActionPicker();
+}
+
+void AccessLogView::refreshActionPicker() {
+    // Rebuilding the options must not reset the chosen action.
+    const QSignalBlocker blocker(actionPicker_);
+    actionPicker_->clear();
+    actionPicker_->addItem(tr("All Actions"), -1);
+    for (AccessAction action : controller_->availableActions())
+        actionPicker_->addItem(displayName(action), static_cast<int>(action));
+    const auto& chosen = controller_->actionFilter();
+    const int index = actionPicker_->findData(chosen ? static_cast<int>(*chosen) : -1);
+    // A chosen action that the date window no longer offers stays in force;
+    // the picker names it without offering it.
+    actionPicker_->setPlaceholderText(chosen ? displayName(*chosen) : QString());
+    actionPicker_->setCurrentIndex(index);
+}
+
+void AccessLogView::refreshFilters() {
+    refreshActionPicker();
+    const auto& client = controller_->selectedClient();
+    const auto& database = controller_->selectedDatabase();
+    clearButton_->setVisible(controller_->hasFilter());
+    clientChip_->setVisible(client.has_value());
+    clientChip_->setText(client.value_or(QString()));
+    databaseChip_->setVisible(database.has_value());
+    databaseChip_->setText(database.value_or(QString()));
+    activityCards_->setVisible(!controller_->hasFilter());
+    table_->setItems(controller_->displayedEntries());
+}
+
+void AccessLogView::refreshServer() {
+    livePanel_->setVisible(controller_->isServerConnected());
+}
+
+void AccessLogView::refreshAnalyzeAction() {
+    table_->setOnAnalyzeWithAI(
+        analyzeWithAIAction<AccessLogEntry>(appState_.aiAssistant(), appState_, LogType::access));
+}
+
+AccessPrintInput AccessLogView::printInput() const {
+    AccessPrintInput input;
+    input.filters = controller_->filters();
+    input.summary = controller_->summary();
+    input.dateWindowCount = static_cast<std::int64_t>(controller_->dateWindowEntries().size());
+    input.clientTypeChartData = controller_->clientTypeChartData();
+    input.databaseActivity = controller_->databaseActivityData();
+    input.filteredUserActivity = controller_->filteredUserActivity();
+    input.activityTypeFilter = controller_->activityTypeFilter();
+    input.displayedEntries = controller_->displayedEntries();
+    return input;
+}
+
+std::vector<PrintPage> AccessLogView::printPages() const {
+    return accessLogPrintPages(printInput(), QDateTime::currentDateTime());
+}
+
+void AccessLogView::printDocument() {
+    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Access Log"));
+}
+
+void AccessLogView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    controller_->setActive(true);
+}
+
+void AccessLogView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    controller_->setActive(false);
+}
+
+} // namespace quorvane

@@ -1,0 +1,98 @@
+#include "views/correlation/LogCorrelationCharts.h"
+
+#include "analysis/anomaly/LogCorrelation.h"
+
+#include <map>
+
+namespace quorvane {
+
+SystemColor severitySystemColor(AnomalySeverity severity) {
+    switch (severity) {
+    case AnomalySeverity::critical:
+        return SystemColor::red;
+    case AnomalySeverity::warning:
+        return SystemColor::orange;
+    case AnomalySeverity::info:
+        break;
+    }
+    return SystemColor::blue;
+}
+
+QString severitySymbol(AnomalySeverity severity, bool filled) {
+    QString name;
+    switch (severity) {
+    case AnomalySeverity::critical:
+        name = QStringLiteral("xmark.octagon");
+        break;
+    case AnomalySeverity::warning:
+        name = QStringLiteral("exclamationmark.triangle");
+        break;
+    case AnomalySeverity::info:
+        name = QStringLiteral("info.circle");
+        break;
+    }
+    return filled ? name + QStringLiteral(".fill") : name;
+}
+
+namespace {
+
+// One style per severity, in raw-value order.
+std::vector<LaneScatterChart::PointStyle> severityStyles() {
+    return {{SystemColor::blue, 30}, {SystemColor::orange, 60}, {SystemColor::red, 100}};
+}
+
+std::shared_ptr<LaneScatterChart> laneChart(const std::vector<Anomaly>& anomalies,
+                                            const std::set<LogType>& logs, double minimumHeight) {
+    auto chart = std::make_shared<LaneScatterChart>();
+    std::map<LogType, int> laneOf;
+    for (LogType t : logTypesByName(logs)) {
+        laneOf[t] = static_cast<int>(chart->lanes.size());
+        chart->lanes.push_back(displayName(t));
+    }
+    chart->styles = severityStyles();
+    chart->points.reserve(anomalies.size());
+    for (const Anomaly& a : anomalies) {
+        const auto it = laneOf.find(a.logType);
+        chart->points.push_back(
+            {a.timestamp, it == laneOf.end() ? 0 : it->second, static_cast<std::uint32_t>(a.severity)});
+    }
+    chart->minimumHeight = minimumHeight;
+    return chart;
+}
+
+} // namespace
+
+std::shared_ptr<LaneScatterChart> incidentTimelineBySeverity(const std::vector<Incident>& incidents) {
+    auto chart = std::make_shared<LaneScatterChart>();
+    for (AnomalySeverity s : kAllAnomalySeverities)
+        chart->lanes.push_back(displayName(s));
+    chart->minimumHeight = 120;
+    chart->heightPerLane = 0;
+    std::map<std::pair<AnomalySeverity, std::size_t>, std::uint32_t> styleOf;
+    for (const Incident& i : incidents) {
+        const int lane = static_cast<int>(i.severity);
+        const SystemColor color = severitySystemColor(i.severity);
+        const auto key = std::pair{i.severity, i.anomalies.size()};
+        auto it = styleOf.find(key);
+        if (it == styleOf.end()) {
+            it = styleOf.emplace(key, static_cast<std::uint32_t>(chart->styles.size())).first;
+            chart->styles.push_back({color, 20.0 * static_cast<double>(i.anomalies.size()) + 40});
+        }
+        chart->points.push_back({i.startTime, lane, it->second});
+        if (i.endTime > i.startTime) chart->spans.push_back({i.startTime, i.endTime, lane, color, 0.4, 6});
+    }
+    return chart;
+}
+
+std::shared_ptr<LaneScatterChart> incidentTimelineByLog(const std::vector<Anomaly>& anomalies) {
+    std::set<LogType> logs;
+    for (const Anomaly& a : anomalies)
+        logs.insert(a.logType);
+    return laneChart(anomalies, logs, 120);
+}
+
+std::shared_ptr<LaneScatterChart> anomalyTimelineChart(const Incident& incident) {
+    return laneChart(incident.anomalies, incident.logTypes(), 80);
+}
+
+} // namespace quorvane

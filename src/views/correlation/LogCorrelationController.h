@@ -1,0 +1,135 @@
+#pragma once
+
+// The state of one log-correlation screen apart from its widgets: the wizard
+// step, the last applied analysis run (incidents, every anomaly, the top error
+// codes), the selected incident, the incident list's filter and page, the
+// timeline's mode and the threshold popover. A screen gets a fresh controller
+// on every visit.
+//
+// A run starts when the screen appears, when either end of the window's date
+// range changes and on Re-analyze; editing thresholds starts none. It runs on
+// a worker over a snapshot of the date-filtered entries and a copy of the
+// thresholds; a newer run supersedes it, and only the newest result is
+// applied. Applying resets nothing but the page, except that a selection
+// which the new run no longer finds is dropped (and step 2 returns to step 1
+// with a note). The step and the selection are mirrored into the window's
+// AppState for its assistant. GUI thread only.
+
+#include "analysis/anomaly/AnomalyDetection.h"
+#include "analysis/anomaly/LogCorrelation.h"
+#include "views/shared/ViewRecompute.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvane {
+
+class AppState;
+class SettingsState;
+
+enum class TimelineViewMode { bySeverity, byLog };
+inline constexpr std::array<TimelineViewMode, 2> kAllTimelineViewModes = {TimelineViewMode::bySeverity,
+                                                                          TimelineViewMode::byLog};
+QString rawValue(TimelineViewMode mode); // "By Severity", "By Log"
+std::optional<TimelineViewMode> timelineViewModeFromRawValue(const QString& raw);
+QString displayName(TimelineViewMode mode); // localized
+
+class LogCorrelationController : public QObject {
+    Q_OBJECT
+public:
+    LogCorrelationController(AppState& appState, SettingsState& settings, QObject* parent = nullptr);
+    ~LogCorrelationController() override;
+
+    AppState& appState() const { return appState_; }
+    SettingsState& settings() const { return settings_; }
+
+    // --- wizard ---
+    int currentStep() const { return currentStep_; }
+    // Only ever back: a lower step than the current one is taken, anything else ignored.
+    void goBackToStep(int step);
+    // The selection and its mirror become the incident; then step 2.
+    void selectIncident(const Incident& incident);
+    const std::shared_ptr<const Incident>& selectedIncident() const { return selected_; }
+    // A short notice for step 1 when the last applied run no longer found the
+    // incident step 2 showed; empty otherwise.
+    const QString& note() const { return note_; }
+
+    // --- results ---
+    const std::vector<Incident>& incidents() const { return analysis_.incidents; }
+    const std::vector<Anomaly>& allAnomalies() const { return analysis_.anomalies; }
+    const std::map<LogType, std::vector<ErrorCodeFrequency>>& topErrorCodes() const {
+        return analysis_.topErrorCodes;
+    }
+    bool isComputing() const { return isComputing_; }
+    // Log types with loaded entries, whatever the date range.
+    std::size_t loadedLogTypeCount() const;
+
+    // --- incident list ---
+    std::optional<AnomalySeverity> severityFilter() const { return severityFilter_; }
+    // Keeps the page within the filtered list.
+    void setSeverityFilter(std::optional<AnomalySeverity> severity);
+    std::int64_t incidentPageIndex() const { return pageIndex_; }
+    void setIncidentPageIndex(std::int64_t index); // clamped to the pages
+    std::vector<Incident> filteredIncidents() const;
+    std::vector<Incident> pagedIncidents() const;
+    std::int64_t pageCount() const;
+
+    TimelineViewMode timelineViewMode() const { return timelineViewMode_; }
+    void setTimelineViewMode(TimelineViewMode mode);
+
+    // --- thresholds ---
+    bool showingThresholds() const { return showingThresholds_; }
+    void setShowingThresholds(bool showing);
+    // Closes the popover and starts a run.
+    void reanalyze();
+    const DetectionThresholds& thresholds() const;
+    // Edits one copy of the thresholds and stores it at once.
+    void editThresholds(const std::function<void(DetectionThresholds&)>& edit);
+    void toggleOmittedCode(std::int64_t code, LogType type);
+    void resetThresholds();
+    // Why the last edit could not be stored; empty after a stored edit.
+    const QString& thresholdsSaveError() const { return saveError_; }
+
+    // --- runs ---
+    void runAnalysis();
+    // The screen came on screen: mirror the step and selection, start a run.
+    void appeared();
+    // The screen went away: the running run's result is dropped.
+    void disappeared();
+
+signals:
+    void stepChanged(int step);
+    void resultsChanged();
+    void computingChanged(bool computing);
+    void selectionChanged();
+    void listChanged(); // filter or page
+    void timelineViewModeChanged();
+    void showingThresholdsChanged(bool showing);
+    void thresholdsChanged();
+    void noteChanged();
+
+private:
+    void setStep(int step);
+    void apply(AnomalyAnalysis&& analysis);
+    void setComputing(bool computing);
+    void setNote(QString note);
+
+    AppState& appState_;
+    SettingsState& settings_;
+    int currentStep_ = 1;
+    AnomalyAnalysis analysis_;
+    std::shared_ptr<const Incident> selected_;
+    std::optional<AnomalySeverity> severityFilter_;
+    TimelineViewMode timelineViewMode_ = TimelineViewMode::byLog;
+    std::int64_t pageIndex_ = 0;
+    bool isComputing_ = false;
+    bool showingThresholds_ = false;
+    QString note_;
+    QString saveError_;
+    ViewRecompute recompute_{this};
+};
+
+} // namespace quorvane

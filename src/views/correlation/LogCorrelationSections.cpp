@@ -1,0 +1,540 @@
+#include "views/correlation/LogCorrelationSections.h"
+
+#include "components/cards/AdaptiveGridLayout.h"
+#include "components/cards/Badge.h"
+#include "components/cards/StatCard.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "views/correlation/LogCorrelationCharts.h"
+#include "views/liveserver/ServerViewParts.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+struct CorrelationViewText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::LogCorrelationView)
+};
+
+QColor color(SystemColor c) {
+    return paletteColor(c);
+}
+
+QFont styleFont(TextStyle style, QFont::Weight weight = QFont::Normal, bool mono = false) {
+    QFont f = textStyleFont(style);
+    if (mono) {
+        const double size = f.pointSizeF();
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPointSizeF(size);
+    }
+    if (weight != QFont::Normal) f.setWeight(weight);
+    return f;
+}
+
+// A symbol and a text side by side, aligned at the top (recommendations, steps).
+QWidget* symbolRow(const QString& symbol, const QColor& symbolColor, const QString& text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    auto* icon = symbolLabel(symbol, symbolColor, 12, row);
+    icon->setContentsMargins(0, 3, 0, 0);
+    h->addWidget(icon, 0, Qt::AlignTop);
+    auto* label = styledLabel(text, TextStyle::callout, QColor(), row);
+    label->setWordWrap(true);
+    h->addWidget(label, 1);
+    return row;
+}
+
+} // namespace
+
+QFrame* makeDivider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+// --- panel --------------------------------------------------------------------------
+
+TintedPanel::TintedPanel(QColor fill, QColor border, double radius, int padding, int spacing, QWidget* parent)
+    : QWidget(parent)
+    , fill_(fill)
+    , border_(border)
+    , radius_(radius) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(padding, padding, padding, padding);
+    v->setSpacing(spacing);
+}
+
+QVBoxLayout* TintedPanel::stack() const {
+    return static_cast<QVBoxLayout*>(layout());
+}
+
+void TintedPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
+    painter.fillPath(path, fill_);
+    if (border_.isValid() && border_.alpha() > 0) {
+        painter.setPen(QPen(border_, 1));
+        painter.drawPath(path);
+    }
+}
+
+// --- step label -----------------------------------------------------------------------
+
+StepLabelButton::StepLabelButton(int number, const QString& title, QWidget* parent)
+    : QAbstractButton(parent)
+    , number_(number) {
+    setText(title);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tr("Step %1").arg(number) + QStringLiteral(": ") + title);
+    setCurrentStep(1);
+}
+
+void StepLabelButton::setCurrentStep(int step) {
+    currentStep_ = step;
+    setEnabled(step >= number_);
+    update();
+}
+
+QSize StepLabelButton::sizeHint() const {
+    const QFontMetrics small(styleFont(TextStyle::caption2));
+    const QFontMetrics title(styleFont(TextStyle::callout, QFont::DemiBold));
+    const int textWidth =
+        std::max(small.horizontalAdvance(tr("Step %1").arg(number_)), title.horizontalAdvance(text()));
+    return {28 + 6 + textWidth + 2, std::max(30, small.height() + title.height())};
+}
+
+void StepLabelButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = accentColor(palette());
+    const QColor secondary = secondaryColor(palette());
+    const QRectF circle(0, (height() - 28) / 2.0, 28, 28);
+    const bool reached = number_ <= currentStep_;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(reached ? accent : withOpacity(secondary, 0.3));
+    painter.drawEllipse(circle);
+    if (number_ < currentStep_) {
+        symbolIcon(QStringLiteral("checkmark"), Qt::white)
+            .paint(&painter, circle.adjusted(7, 7, -7, -7).toRect());
+    } else {
+        painter.setFont(styleFont(TextStyle::caption, QFont::Bold));
+        painter.setPen(number_ == currentStep_ ? QColor(Qt::white) : secondary);
+        painter.drawText(circle, Qt::AlignCenter, QString::number(number_));
+    }
+    const QFont small = styleFont(TextStyle::caption2);
+    const QFont title =
+        styleFont(TextStyle::callout, number_ == currentStep_ ? QFont::DemiBold : QFont::Normal);
+    const QFontMetricsF sm(small), tm(title);
+    const double top = (height() - sm.height() - tm.height()) / 2;
+    painter.setFont(small);
+    painter.setPen(secondary);
+    painter.drawText(QPointF(34, top + sm.ascent()), tr("Step %1").arg(number_));
+    painter.setFont(title);
+    painter.setPen(number_ > currentStep_ ? secondary : palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(34, top + sm.height() + tm.ascent()), text());
+}
+
+// --- incident row --------------------------------------------------------------------------
+
+IncidentRow::IncidentRow(const Incident& incident, QWidget* parent)
+    : QAbstractButton(parent)
+    , severity_(incident.severity) {
+    setCursor(Qt::PointingHandCursor);
+    const QColor sevColor = color(severitySystemColor(incident.severity));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 12, 12, 12);
+    v->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(symbolLabel(severitySymbol(incident.severity, true), sevColor, 16, this));
+    const QString range = incidentTimeRangeText(incident.startTime, incident.endTime);
+    header->addWidget(styledLabel(range, TextStyle::headline, QColor(), this));
+    header->addStretch(1);
+    auto* select = styledLabel(tr("Select"), TextStyle::caption, QColor(), this);
+    QFont f = select->font();
+    f.setWeight(QFont::Medium);
+    select->setFont(f);
+    QPalette p = select->palette();
+    p.setColor(QPalette::WindowText, readableOn(accentColor(p), p.color(QPalette::Base)));
+    select->setPalette(p);
+    header->addWidget(select);
+    v->addLayout(header);
+
+    auto* badges = new QHBoxLayout;
+    badges->setSpacing(8);
+    const auto addBadge = [&](Badge badge) {
+        badgeTexts_ << badge.text;
+        badges->addWidget(new BadgeLabel(std::move(badge), this));
+    };
+    addBadge({displayName(incident.severity), sevColor, severitySymbol(incident.severity, true)});
+    addBadge({incident.durationText(), secondaryColor(palette()), {}});
+    addBadge({anomalyCountText(incident.anomalies.size()), color(SystemColor::orange), {}});
+    for (LogType t : logTypesByName(incident.logTypes())) {
+        const auto n = std::count_if(incident.anomalies.begin(), incident.anomalies.end(),
+                                     [t](const Anomaly& a) { return a.logType == t; });
+        addBadge({displayName(t) + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'),
+                  color(quorvane::color(t)),
+                  {}});
+    }
+    badges->addStretch(1);
+    v->addLayout(badges);
+
+    auto* summary = styledLabel(incident.summaryText(), TextStyle::caption, secondaryColor(palette()), this);
+    summary->setWordWrap(true);
+    v->addWidget(summary);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(range);
+}
+
+void IncidentRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 0.5, -1, -1.5);
+    QPainterPath path;
+    path.addRoundedRect(box, 8, 8);
+    painter.fillPath(path.translated(0, 1), QColor(0, 0, 0, 20)); // the shadow below
+    painter.fillPath(path, palette().color(QPalette::Base));
+    painter.setPen(QPen(withOpacity(color(severitySystemColor(severity_)), hasFocus() ? 0.8 : 0.3), 1));
+    painter.drawPath(path);
+}
+
+// --- anomaly row ------------------------------------------------------------------------------
+
+namespace {
+
+class Chevron : public QWidget {
+public:
+    explicit Chevron(QWidget* parent)
+        : QWidget(parent) {
+        setFixedWidth(AnomalyTableColumns::disclosure);
+    }
+    bool turned = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        if (turned) painter.rotate(90);
+        symbolIcon(QStringLiteral("chevron.right"), secondaryColor(palette()))
+            .paint(&painter, QRect(-6, -6, 12, 12));
+    }
+};
+
+QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    l->setAlignment(align | Qt::AlignVCenter);
+    if (width > 0) l->setFixedWidth(width);
+    return l;
+}
+
+} // namespace
+
+AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* parent)
+    : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    line_ = new QWidget(this);
+    auto* h = new QHBoxLayout(line_);
+    h->setContentsMargins(8, 6, 8, 6);
+    h->setSpacing(0);
+    auto* chevron = new Chevron(line_);
+    chevron_ = chevron;
+    h->addWidget(chevron);
+    const QFont caption = styleFont(TextStyle::caption);
+    const QFont mono = styleFont(TextStyle::caption, QFont::Normal, true);
+    h->addWidget(
+        cell(correlationTimestamp(anomaly.timestamp), AnomalyTableColumns::time, mono, Qt::AlignLeft, line_));
+    h->addWidget(
+        cell(displayName(anomaly.anomalyType), AnomalyTableColumns::type, caption, Qt::AlignLeft, line_));
+    auto* badgeBox = new QWidget(line_);
+    badgeBox->setFixedWidth(AnomalyTableColumns::severity);
+    auto* bh = new QHBoxLayout(badgeBox);
+    bh->setContentsMargins(0, 0, 0, 0);
+    bh->addWidget(new BadgeLabel(
+        {displayName(anomaly.severity), color(severitySystemColor(anomaly.severity)), {}}, badgeBox));
+    bh->addStretch(1);
+    h->addWidget(badgeBox);
+    auto* summary = cell(anomaly.summary, 0, caption, Qt::AlignLeft, line_);
+    summary->setMinimumWidth(40);
+    summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    summary->setToolTip(anomaly.summary);
+    h->addWidget(summary, 1);
+    h->addWidget(
+        cell(QString::number(anomaly.entryCount), AnomalyTableColumns::count, mono, Qt::AlignRight, line_));
+    for (QWidget* child : line_->findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->addWidget(line_);
+
+    detail_ = new QLabel(anomaly.detail, this);
+    detail_->setFont(caption);
+    detail_->setWordWrap(true);
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    detail_->setContentsMargins(32, 0, 8, 8);
+    QPalette p = detail_->palette();
+    p.setColor(QPalette::WindowText, secondaryColor(p));
+    detail_->setPalette(p);
+    detail_->hide();
+    v->addWidget(detail_);
+}
+
+void AnomalyDisclosureRow::setExpanded(bool expanded) {
+    if (expanded == expanded_) return;
+    expanded_ = expanded;
+    static_cast<Chevron*>(chevron_)->turned = expanded;
+    chevron_->update();
+    detail_->setVisible(expanded && !detail_->text().isEmpty());
+    update();
+}
+
+void AnomalyDisclosureRow::paintEvent(QPaintEvent*) {
+    if (!expanded_) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), withOpacity(secondaryColor(palette()), 0.04));
+}
+
+void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && line_->geometry().contains(event->position().toPoint()))
+        toggle();
+    QWidget::mouseReleaseEvent(event);
+}
+
+// --- log block ------------------------------------------------------------------------------------
+
+QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
+                          const std::vector<Anomaly>& rows, QWidget* parent) {
+    const QColor logColor = color(quorvane::color(logType));
+    auto* block = new TintedPanel(withOpacity(logColor, 0.03), withOpacity(logColor, 0.2), 8, 12, 8, parent);
+    block->setObjectName(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(logType)));
+    auto* header = new QHBoxLayout;
+    header->addWidget(symbolLabel(iconName(logType), logColor, 16, block));
+    header->addWidget(styledLabel(displayName(logType), TextStyle::headline, QColor(), block));
+    header->addWidget(new BadgeLabel({anomalyCountText(anomalies.size()), logColor, {}}, block));
+    header->addStretch(1);
+    block->stack()->addLayout(header);
+
+    // One card per type, ordered by the English names.
+    auto byType = anomaliesByType(anomalies);
+    std::vector<AnomalyType> types;
+    for (const auto& [type, list] : byType)
+        types.push_back(type);
+    std::stable_sort(types.begin(), types.end(),
+                     [](AnomalyType a, AnomalyType b) { return rawValue(a) < rawValue(b); });
+    auto* cards = new QWidget(block);
+    auto* grid = new AdaptiveGridLayout(140 + 2 * StatCard::kHalo, 8, 8, cards);
+    for (AnomalyType t : types) {
+        auto* card = new StatCard(displayName(t), QString::number(byType[t].size()), cards);
+        card->setIcon(iconName(t));
+        card->setColor(logColor);
+        grid->addWidget(card);
+    }
+    block->stack()->addWidget(cards);
+
+    auto* table = new TintedPanel(block->palette().color(QPalette::Base), QColor(), 6, 0, 0, block);
+    auto* head = new QWidget(table);
+    head->setAutoFillBackground(true);
+    QPalette hp = head->palette();
+    hp.setColor(QPalette::Window,
+                composedOver(withOpacity(secondaryColor(hp), 0.08), hp.color(QPalette::Base)));
+    head->setPalette(hp);
+    auto* hh = new QHBoxLayout(head);
+    hh->setContentsMargins(8, 6, 8, 6);
+    hh->setSpacing(0);
+    const QFont semibold = styleFont(TextStyle::caption, QFont::DemiBold);
+    hh->addWidget(cell(QString(), AnomalyTableColumns::disclosure, semibold, Qt::AlignCenter, head));
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Time"), AnomalyTableColumns::time, semibold, Qt::AlignLeft, head));
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Type"), AnomalyTableColumns::type, semibold, Qt::AlignLeft, head));
+    hh->addWidget(cell(CorrelationViewText::tr("Severity"), AnomalyTableColumns::severity, semibold,
+                       Qt::AlignLeft, head));
+    hh->addWidget(cell(CorrelationViewText::tr("Summary"), 0, semibold, Qt::AlignLeft, head), 1);
+    hh->addWidget(
+        cell(CorrelationViewText::tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
+    table->stack()->addWidget(head);
+    table->stack()->addWidget(makeDivider(table));
+    for (const Anomaly& a : rows) {
+        table->stack()->addWidget(new AnomalyDisclosureRow(a, table));
+        table->stack()->addWidget(makeDivider(table));
+    }
+    block->stack()->addWidget(table);
+    return block;
+}
+
+// --- event sequence ----------------------------------------------------------------------------------
+
+namespace {
+
+class SequenceMarker : public QWidget {
+public:
+    SequenceMarker(QColor dot, QColor upper, QColor lower, bool hasUpper, bool hasLower, QWidget* parent)
+        : QWidget(parent)
+        , dot_(dot)
+        , upper_(upper)
+        , lower_(lower)
+        , hasUpper_(hasUpper)
+        , hasLower_(hasLower) {
+        setFixedWidth(10);
+        setMinimumHeight(10 + (hasUpper ? 12 : 0) + (hasLower ? 12 : 0));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double cy = height() / 2.0;
+        if (hasUpper_) painter.fillRect(QRectF(4, 0, 2, cy - 5), upper_);
+        if (hasLower_) painter.fillRect(QRectF(4, cy + 5, 2, height() - cy - 5), lower_);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dot_);
+        painter.drawEllipse(QRectF(0, cy - 5, 10, 10));
+    }
+
+private:
+    QColor dot_, upper_, lower_;
+    bool hasUpper_, hasLower_;
+};
+
+} // namespace
+
+QWidget* makeEventSequence(const Incident& incident, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    v->addWidget(styledLabel(CorrelationViewText::tr("Event Sequence"), TextStyle::headline, QColor(), box));
+    auto* frame = new TintedPanel(box->palette().color(QPalette::Window).lighter(103),
+                                  withOpacity(QColor(0, 0, 0), 0.08), 8, 12, 0, box);
+    frame->setObjectName(QStringLiteral("eventSequence"));
+    const std::vector<Anomaly> events = eventSequence(incident);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Anomaly& a = events[i];
+        const QColor sev = color(severitySystemColor(a.severity));
+        const QColor logColor = color(quorvane::color(a.logType));
+        auto* row = new QWidget(frame);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(12);
+        h->addWidget(new SequenceMarker(sev, withOpacity(sev, 0.3),
+                                        withOpacity(secondaryColor(row->palette()), 0.2), i > 0,
+                                        i + 1 < events.size(), row));
+        auto* text = new QVBoxLayout;
+        text->setSpacing(2);
+        text->setContentsMargins(0, 2, 0, 2);
+        auto* title = new QHBoxLayout;
+        title->addWidget(symbolLabel(iconName(a.anomalyType), logColor, 12, row));
+        auto* name = styledLabel(displayName(a.anomalyType), TextStyle::callout, QColor(), row);
+        QFont f = name->font();
+        f.setWeight(QFont::Medium);
+        name->setFont(f);
+        title->addWidget(name);
+        title->addWidget(new BadgeLabel({displayName(a.logType), logColor, {}}, row));
+        title->addStretch(1);
+        text->addLayout(title);
+        text->addWidget(styledLabel(correlationTimestamp(a.timestamp), TextStyle::caption2,
+                                    secondaryColor(row->palette()), row));
+        h->addLayout(text, 1);
+        frame->stack()->addWidget(row);
+    }
+    v->addWidget(frame);
+    return box;
+}
+
+// --- findings ---------------------------------------------------------------------------------------------
+
+QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent) {
+    const QColor sev =
+        color(pattern.severity == PatternSeverity::critical ? SystemColor::red : SystemColor::orange);
+    const QColor confidence =
+        color(pattern.confidence == QLatin1String("High") ? SystemColor::green : SystemColor::orange);
+    auto* card = new TintedPanel(withOpacity(sev, 0.05), withOpacity(sev, 0.3), 8, 12, 8, parent);
+    card->setObjectName(QStringLiteral("patternCard"));
+    auto* header = new QHBoxLayout;
+    header->addWidget(symbolLabel(QStringLiteral("lightbulb.fill"), color(SystemColor::yellow), 16, card));
+    header->addWidget(styledLabel(pattern.title, TextStyle::headline, QColor(), card));
+    header->addStretch(1);
+    header->addWidget(new BadgeLabel(
+        {CorrelationViewText::tr("Confidence: %1").arg(localizedConfidence(pattern.confidence)),
+         confidence,
+         {}},
+        card));
+    card->stack()->addLayout(header);
+    auto* description =
+        styledLabel(pattern.description, TextStyle::callout, secondaryColor(card->palette()), card);
+    description->setWordWrap(true);
+    card->stack()->addWidget(description);
+    auto* heading =
+        styledLabel(CorrelationViewText::tr("Recommendations"), TextStyle::subheadline, QColor(), card);
+    QFont f = heading->font();
+    f.setWeight(QFont::DemiBold);
+    heading->setFont(f);
+    heading->setContentsMargins(0, 4, 0, 0);
+    card->stack()->addWidget(heading);
+    for (const QString& r : pattern.recommendations)
+        card->stack()->addWidget(
+            symbolRow(QStringLiteral("arrow.right.circle"), accentColor(card->palette()), r, card));
+    return card;
+}
+
+QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* parent) {
+    if (details.empty()) return nullptr;
+    const QColor purple = color(SystemColor::purple);
+    auto* box = new TintedPanel(withOpacity(purple, 0.03), withOpacity(purple, 0.2), 8, 12, 8, parent);
+    box->setObjectName(QStringLiteral("keyDetails"));
+    box->stack()->addWidget(
+        styledLabel(CorrelationViewText::tr("Key Details"), TextStyle::headline, QColor(), box));
+    auto* cards = new QWidget(box);
+    auto* grid = new AdaptiveGridLayout(280, 8, 8, cards);
+    for (const KeyDetail& d : details) {
+        auto* card =
+            new TintedPanel(withOpacity(secondaryColor(box->palette()), 0.05), QColor(), 6, 10, 4, cards);
+        auto* label = styledLabel(d.label, TextStyle::caption, secondaryColor(card->palette()), card);
+        QFont f = label->font();
+        f.setWeight(QFont::DemiBold);
+        label->setFont(f);
+        card->stack()->addWidget(label);
+        for (const QString& item : d.items) {
+            auto* line = styledLabel(item, TextStyle::callout, QColor(), card);
+            line->setWordWrap(true);
+            line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            card->stack()->addWidget(line);
+        }
+        card->stack()->addStretch(1);
+        grid->addWidget(card);
+    }
+    box->stack()->addWidget(cards);
+    return box;
+}
+
+QWidget* makeGeneralTroubleshootingBox(const Incident& incident, QWidget* parent) {
+    auto* box = new TintedPanel(withOpacity(color(SystemColor::blue), 0.05), QColor(), 8, 12, 8, parent);
+    box->setObjectName(QStringLiteral("generalTroubleshooting"));
+    box->stack()->addWidget(
+        styledLabel(CorrelationViewText::tr("General Troubleshooting"), TextStyle::headline, QColor(), box));
+    for (const QString& step : generalTroubleshootingItems(incident))
+        box->stack()->addWidget(
+            symbolRow(QStringLiteral("checkmark.circle"), color(SystemColor::green), step, box));
+    return box;
+}
+
+} // namespace quorvane

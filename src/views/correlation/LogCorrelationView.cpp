@@ -1,0 +1,529 @@
+#include "views/correlation/LogCorrelationView.h"
+
+#include "components/AlertBox.h"
+#include "components/cards/Badge.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartExport.h"
+#include "components/charts/ChartView.h"
+#include "components/print/PrintSequence.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+#include "views/correlation/LogCorrelationCharts.h"
+#include "views/correlation/LogCorrelationController.h"
+#include "views/correlation/LogCorrelationSections.h"
+#include "views/correlation/ThresholdPanel.h"
+#include "views/liveserver/ServerViewParts.h"
+#include "views/shared/AIAnalysisPrintPages.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+QColor named(SystemColor c) {
+    return paletteColor(c);
+}
+
+QPushButton* plainButton(const QString& symbol, const QString& text, const QColor& color, QWidget* parent) {
+    auto* button = new QPushButton(symbolIcon(symbol, color), text, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(textStyleFont(TextStyle::callout));
+    QPalette p = button->palette();
+    p.setColor(QPalette::ButtonText, readableOn(color, p.color(QPalette::Window)));
+    button->setPalette(p);
+    return button;
+}
+
+// Hides itself like a popover: a click outside closes it and is not passed on.
+class Popover : public QFrame {
+public:
+    explicit Popover(QWidget* parent)
+        : QFrame(parent, Qt::Popup) {
+        setAttribute(Qt::WA_NoMouseReplay);
+        setFrameShape(QFrame::StyledPanel);
+        auto* v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+    }
+    std::function<void()> onHide;
+
+protected:
+    void hideEvent(QHideEvent* event) override {
+        QFrame::hideEvent(event);
+        if (onHide) onHide();
+    }
+};
+
+} // namespace
+
+LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settings, QWidget* parent)
+    : QWidget(parent)
+    , appState_(appState)
+    , controller_(new LogCorrelationController(appState, settings, this)) {
+    setWindowTitle(tr("Log Correlation"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(buildStepBar());
+    outer->addWidget(makeDivider(this));
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll_, 1);
+
+    auto* c = controller_;
+    connect(c, &LogCorrelationController::stepChanged, this, [this] {
+        applyStep();
+        rebuild();
+        scroll_->verticalScrollBar()->setValue(0);
+    });
+    connect(c, &LogCorrelationController::resultsChanged, this, [this] {
+        byLogChart_ = controller_->allAnomalies().empty()
+                          ? nullptr
+                          : incidentTimelineByLog(controller_->allAnomalies());
+        bySeverityChart_ =
+            controller_->incidents().empty() ? nullptr : incidentTimelineBySeverity(controller_->incidents());
+        rebuild();
+    });
+    const auto stepOneRebuild = [this] {
+        if (controller_->currentStep() == 1) rebuild();
+    };
+    connect(c, &LogCorrelationController::computingChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::listChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::timelineViewModeChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::noteChanged, this, stepOneRebuild);
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::selectionChanged, this, [this] {
+        if (controller_->currentStep() == 2) rebuild();
+    });
+    connect(c, &LogCorrelationController::showingThresholdsChanged, this, &LogCorrelationView::applyPopover);
+    connect(&appState_, &AppState::printRequestChanged, this, [this] {
+        if (isVisible()) printDocument();
+    });
+    applyStep();
+    rebuild();
+}
+
+LogCorrelationView::~LogCorrelationView() {
+    // The controller goes first among the children; a popover closing after it must not reach it.
+    static_cast<Popover*>(popover_)->onHide = nullptr;
+}
+
+QWidget* LogCorrelationView::buildStepBar() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(0);
+    step1_ = new StepLabelButton(1, tr("Incidents"), bar);
+    step2_ = new StepLabelButton(2, tr("Analysis"), bar);
+    connect(step1_, &QAbstractButton::clicked, this, [this] { controller_->goBackToStep(1); });
+    connect(step2_, &QAbstractButton::clicked, this, [this] { controller_->goBackToStep(2); });
+    row->addWidget(step1_);
+    auto* chevron = symbolLabel(QStringLiteral("chevron.right"), secondaryColor(palette()), 14, bar);
+    chevron->setFixedWidth(14 + 16);
+    chevron->setAlignment(Qt::AlignCenter);
+    row->addWidget(chevron);
+    row->addWidget(step2_);
+    row->addSpacing(12);
+    thresholdButton_ = new QToolButton(bar);
+    thresholdButton_->setText(tr("Threshold Adjustment"));
+    thresholdButton_->setIcon(symbolIcon(QStringLiteral("slider.horizontal.3")));
+    thresholdButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    thresholdButton_->setFont(textStyleFont(TextStyle::subheadline));
+    thresholdButton_->setCursor(Qt::PointingHandCursor);
+    const QColor outline = withOpacity(secondaryColor(palette()), 0.5);
+    thresholdButton_->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid rgba(%1,%2,%3,%4); "
+                                                   "border-radius: 6px; padding: 4px 8px; }")
+                                        .arg(outline.red())
+                                        .arg(outline.green())
+                                        .arg(outline.blue())
+                                        .arg(outline.alpha()));
+    connect(thresholdButton_, &QToolButton::clicked, this,
+            [this] { controller_->setShowingThresholds(!controller_->showingThresholds()); });
+    row->addWidget(thresholdButton_);
+    row->addStretch(1);
+
+    auto* popover = new Popover(this);
+    popover->onHide = [this] { controller_->setShowingThresholds(false); };
+    popover_ = popover;
+    return bar;
+}
+
+ThresholdPanel* LogCorrelationView::thresholdPanel() const {
+    return popover_->isVisible() ? popover_->findChild<ThresholdPanel*>() : nullptr;
+}
+
+void LogCorrelationView::applyPopover() {
+    if (controller_->showingThresholds() == popover_->isVisible()) return;
+    if (!controller_->showingThresholds()) {
+        popover_->hide();
+        return;
+    }
+    // A fresh panel every time it opens, over the values of that moment.
+    for (ThresholdPanel* old : popover_->findChildren<ThresholdPanel*>())
+        old->deleteLater();
+    popover_->layout()->addWidget(new ThresholdPanel(*controller_, popover_));
+    popover_->adjustSize();
+    popover_->move(thresholdButton_->mapToGlobal(QPoint(0, thresholdButton_->height() + 4)));
+    popover_->show();
+}
+
+void LogCorrelationView::applyStep() {
+    step1_->setCurrentStep(controller_->currentStep());
+    step2_->setCurrentStep(controller_->currentStep());
+}
+
+std::shared_ptr<const LaneScatterChart> LogCorrelationView::stepOneChart() const {
+    return controller_->timelineViewMode() == TimelineViewMode::byLog ? byLogChart_ : bySeverityChart_;
+}
+
+void LogCorrelationView::rebuild() {
+    const int scrollValue = scroll_->verticalScrollBar()->value();
+    rootCauseTarget_ = nullptr;
+    QWidget* next = controller_->currentStep() == 2 ? buildStepTwo(scroll_) : buildStepOne(scroll_);
+    QWidget* old = scroll_->takeWidget();
+    scroll_->setWidget(next);
+    content_ = next;
+    if (old) old->deleteLater();
+    scroll_->verticalScrollBar()->setValue(scrollValue);
+}
+
+// --- step 1 ------------------------------------------------------------------------------
+
+QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
+    auto* content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("stepOne"));
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(20, 20, 20, 20);
+    v->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(
+        styledLabel(tr("Detected Incidents"), TextStyle::title2, QColor(), content, QFont::Bold));
+    header->addStretch(1);
+    auto* modes = new QWidget(content);
+    modes->setFixedWidth(220);
+    modes->setAccessibleName(tr("Timeline view"));
+    auto* modeRow = new QHBoxLayout(modes);
+    modeRow->setContentsMargins(0, 0, 0, 0);
+    modeRow->setSpacing(0);
+    auto* group = new QButtonGroup(modes);
+    for (TimelineViewMode mode : kAllTimelineViewModes) {
+        auto* b = new QPushButton(displayName(mode), modes);
+        b->setCheckable(true);
+        b->setChecked(mode == controller_->timelineViewMode());
+        b->setObjectName(rawValue(mode));
+        group->addButton(b);
+        modeRow->addWidget(b, 1);
+        connect(b, &QPushButton::clicked, this, [this, mode] { controller_->setTimelineViewMode(mode); });
+    }
+    header->addWidget(modes);
+    v->addLayout(header);
+    auto* description = styledLabel(
+        tr("Anomalies across all loaded log types, grouped by time proximity (5-minute merge window)."),
+        TextStyle::body, secondaryColor(content->palette()), content);
+    description->setWordWrap(true);
+    v->addWidget(description);
+    if (!controller_->note().isEmpty())
+        v->addWidget(new AlertBox(tr("Incident No Longer Detected"), controller_->note(),
+                                  AlertBox::AlertSeverity::info, std::nullopt, content));
+
+    if (controller_->isComputing()) {
+        auto* progress = new QWidget(content);
+        progress->setObjectName(QStringLiteral("analyzingProgress"));
+        auto* pv = new QVBoxLayout(progress);
+        pv->setContentsMargins(0, 40, 0, 40);
+        auto* bar = new QProgressBar(progress);
+        bar->setRange(0, 0);
+        bar->setFixedWidth(200);
+        bar->setTextVisible(false);
+        pv->addWidget(bar, 0, Qt::AlignHCenter);
+        auto* label = styledLabel(tr("Analyzing logs..."), TextStyle::body,
+                                  secondaryColor(progress->palette()), progress);
+        pv->addWidget(label, 0, Qt::AlignHCenter);
+        v->addWidget(progress);
+    } else if (controller_->incidents().empty()) {
+        v->addWidget(
+            new AlertBox(tr("No Incidents Detected"),
+                         tr("No anomalies were found in the loaded log data within the current date range. "
+                            "This could mean the server was operating normally, or try expanding the date "
+                            "range."),
+                         AlertBox::AlertSeverity::info, std::nullopt, content));
+    } else {
+        const auto& incidents = controller_->incidents();
+        auto* cards = new StatCardGrid(content);
+        cards->setObjectName(QStringLiteral("summaryCards"));
+        cards->addCard(tr("Incidents"), QStringLiteral("exclamationmark.circle"), named(SystemColor::red))
+            ->setValue(QString::number(incidents.size()));
+        cards->addCard(tr("Total Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
+            ->setValue(QString::number(controller_->allAnomalies().size()));
+        AnomalySeverity worst = AnomalySeverity::info;
+        for (const Incident& i : incidents)
+            worst = std::max(worst, i.severity);
+        cards->addCard(tr("Worst Severity"), severitySymbol(worst, true), named(severitySystemColor(worst)))
+            ->setValue(displayName(worst));
+        cards
+            ->addCard(tr("Log Types Analyzed"), QStringLiteral("doc.text.magnifyingglass"),
+                      named(SystemColor::blue))
+            ->setValue(QString::number(controller_->loadedLogTypeCount()));
+        v->addWidget(cards);
+
+        if (const auto chart = stepOneChart()) {
+            auto* view = new ChartView(content);
+            view->setObjectName(QStringLiteral("incidentTimeline"));
+            view->setChart(chart);
+            setChartExportFilename(view,
+                                   controller_->timelineViewMode() == TimelineViewMode::byLog
+                                       ? QStringLiteral("Log Correlation Incident Timeline by Log Type")
+                                       : QStringLiteral("Log Correlation Incident Timeline by Severity"));
+            v->addWidget(view);
+        }
+        v->addWidget(buildFilterBar(content));
+        for (const Incident& incident : controller_->pagedIncidents()) {
+            auto* row = new IncidentRow(incident, content);
+            connect(row, &QAbstractButton::clicked, this,
+                    [this, incident] { controller_->selectIncident(incident); });
+            v->addWidget(row);
+        }
+        if (static_cast<std::int64_t>(controller_->filteredIncidents().size()) > kIncidentsPerPage)
+            v->addWidget(buildPagingBar(content));
+    }
+    v->addStretch(1);
+    return content;
+}
+
+QWidget* LogCorrelationView::buildFilterBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("severityFilterBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(styledLabel(tr("Filter:"), TextStyle::caption, secondaryColor(bar->palette()), bar));
+    const auto& incidents = controller_->incidents();
+    const auto filter = controller_->severityFilter();
+    const QColor secondary = secondaryColor(palette());
+    const auto chip = [&](const QString& text, std::optional<AnomalySeverity> severity, QColor on,
+                          QString icon) {
+        auto* button = new QPushButton(bar);
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAccessibleName(text);
+        button->setObjectName(text);
+        auto* badge = new BadgeLabel({text, filter == severity ? on : secondary, std::move(icon)}, button);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        button->setFixedSize(badge->sizeHint());
+        button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
+        connect(button, &QPushButton::clicked, this,
+                [this, severity] { controller_->setSeverityFilter(severity); });
+        row->addWidget(button);
+    };
+    const auto count = [&](AnomalySeverity s) {
+        return std::count_if(incidents.begin(), incidents.end(),
+                             [s](const Incident& i) { return i.severity == s; });
+    };
+    chip(tr("All (%1)").arg(incidents.size()), std::nullopt, accentColor(palette()), {});
+    const struct {
+        AnomalySeverity severity;
+        const char* text;
+    } chips[] = {{AnomalySeverity::critical, QT_TR_NOOP("Critical (%1)")},
+                 {AnomalySeverity::warning, QT_TR_NOOP("Warning (%1)")},
+                 {AnomalySeverity::info, QT_TR_NOOP("Info (%1)")}};
+    for (const auto& c : chips)
+        if (const auto n = count(c.severity); n > 0)
+            chip(tr(c.text).arg(n), c.severity, named(severitySystemColor(c.severity)),
+                 severitySymbol(c.severity, false));
+    row->addStretch(1);
+    return bar;
+}
+
+QWidget* LogCorrelationView::buildPagingBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("pagingBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 8, 0);
+    auto* previous = new QPushButton(tr("Previous"), bar);
+    previous->setEnabled(controller_->incidentPageIndex() > 0);
+    connect(previous, &QPushButton::clicked, this,
+            [this] { controller_->setIncidentPageIndex(controller_->incidentPageIndex() - 1); });
+    row->addWidget(previous);
+    row->addStretch(1);
+    auto* label = styledLabel(
+        tr("Page %1 of %2").arg(controller_->incidentPageIndex() + 1).arg(controller_->pageCount()),
+        TextStyle::caption, secondaryColor(bar->palette()), bar);
+    label->setObjectName(QStringLiteral("pageLabel"));
+    row->addWidget(label);
+    row->addStretch(1);
+    auto* next = new QPushButton(tr("Next"), bar);
+    next->setEnabled((controller_->incidentPageIndex() + 1) * kIncidentsPerPage <
+                     static_cast<std::int64_t>(controller_->filteredIncidents().size()));
+    connect(next, &QPushButton::clicked, this,
+            [this] { controller_->setIncidentPageIndex(controller_->incidentPageIndex() + 1); });
+    row->addWidget(next);
+    previous->setObjectName(QStringLiteral("previousPage"));
+    next->setObjectName(QStringLiteral("nextPage"));
+    return bar;
+}
+
+// --- step 2 -------------------------------------------------------------------------------
+
+QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
+    auto* content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("stepTwo"));
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(20, 20, 20, 20);
+    v->setSpacing(16);
+    const std::shared_ptr<const Incident> selected = controller_->selectedIncident();
+
+    auto* nav = new QHBoxLayout;
+    auto* back =
+        plainButton(QStringLiteral("chevron.left"), tr("Back to Incidents"), accentColor(palette()), content);
+    back->setObjectName(QStringLiteral("backToIncidents"));
+    connect(back, &QPushButton::clicked, this, [this] { controller_->goBackToStep(1); });
+    nav->addWidget(back);
+    nav->addStretch(1);
+    if (selected) {
+        auto* jump = plainButton(QStringLiteral("lightbulb"), tr("Jump to Root Cause Analysis"),
+                                 named(SystemColor::purple), content);
+        jump->setObjectName(QStringLiteral("jumpToRootCause"));
+        connect(jump, &QPushButton::clicked, this, &LogCorrelationView::jumpToRootCause);
+        nav->addWidget(jump);
+    }
+    v->addLayout(nav);
+    if (!selected) {
+        v->addWidget(new AlertBox(tr("No Incident Selected"),
+                                  tr("Go back to Step 1 and select an incident to view its details."),
+                                  AlertBox::AlertSeverity::info, std::nullopt, content));
+        v->addStretch(1);
+        return content;
+    }
+    const Incident& incident = *selected;
+    const QColor sev = named(severitySystemColor(incident.severity));
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(symbolLabel(severitySymbol(incident.severity, true), sev, 24, content));
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(styledLabel(tr("Incident Detail"), TextStyle::title2, QColor(), content, QFont::Bold));
+    titles->addWidget(styledLabel(incidentTimeRangeText(incident.startTime, incident.endTime),
+                                  TextStyle::body, secondaryColor(content->palette()), content));
+    header->addLayout(titles);
+    header->addStretch(1);
+    header->addWidget(new BadgeLabel(
+        {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, content));
+    header->addWidget(new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}}, content));
+    v->addLayout(header);
+
+    auto* figures = new StatCardGrid(content);
+    figures->setObjectName(QStringLiteral("incidentFigures"));
+    figures->addCard(tr("Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
+        ->setValue(QString::number(incident.anomalies.size()));
+    const std::vector<LogType> lanes = logTypesByName(incident.logTypes());
+    figures->addCard(tr("Log Types"), QStringLiteral("doc.text"), named(SystemColor::blue))
+        ->setValue(QString::number(lanes.size()));
+    figures->addCard(tr("Duration"), QStringLiteral("clock"), named(SystemColor::purple))
+        ->setValue(incident.durationText());
+    figures->addCard(tr("Severity"), severitySymbol(incident.severity, true), sev)
+        ->setValue(displayName(incident.severity));
+    v->addWidget(figures);
+
+    auto* timeline = new QWidget(content);
+    auto* tv = new QVBoxLayout(timeline);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(4);
+    tv->addWidget(styledLabel(tr("Anomaly Timeline"), TextStyle::headline, QColor(), timeline));
+    auto* chart = new ChartView(timeline);
+    chart->setObjectName(QStringLiteral("anomalyTimeline"));
+    chart->setChart(anomalyTimelineChart(incident));
+    setChartExportFilename(chart, QStringLiteral("Log Correlation Incident Anomaly Timeline"));
+    tv->addWidget(chart);
+    v->addWidget(timeline);
+
+    for (LogType t : lanes) {
+        std::vector<Anomaly> ofLog;
+        for (const Anomaly& a : incident.anomalies)
+            if (a.logType == t) ofLog.push_back(a);
+        v->addWidget(makeLogTypeBlock(t, ofLog, anomaliesOfLogBySeverity(incident, t), content));
+    }
+
+    auto* target = new QWidget(content);
+    target->setObjectName(QStringLiteral("rootCauseAnalysis"));
+    auto* targetLayout = new QVBoxLayout(target);
+    targetLayout->setContentsMargins(0, 8, 0, 8);
+    targetLayout->addWidget(makeDivider(target));
+    v->addWidget(target);
+    rootCauseTarget_ = target;
+    v->addWidget(styledLabel(tr("Root Cause Analysis"), TextStyle::title3, QColor(), content, QFont::Bold));
+    v->addWidget(styledLabel(tr("Pattern matching against known FileMaker Server failure modes."),
+                             TextStyle::body, secondaryColor(content->palette()), content));
+    v->addWidget(makeEventSequence(incident, content));
+
+    const std::vector<MatchedPattern> patterns =
+        matchRootCausePatterns(incident, controller_->loadedLogTypeCount());
+    if (patterns.empty())
+        v->addWidget(
+            new AlertBox(tr("No Known Pattern Matched"),
+                         tr("The anomaly combination in this incident doesn't match a recognized FMS failure "
+                            "pattern. Review the anomaly details above for manual analysis."),
+                         AlertBox::AlertSeverity::info, std::nullopt, content));
+    for (const MatchedPattern& p : patterns)
+        v->addWidget(makePatternCard(p, content));
+    if (QWidget* details = makeKeyDetailsBox(computeKeyDetails(incident), content)) v->addWidget(details);
+    v->addWidget(makeGeneralTroubleshootingBox(incident, content));
+    v->addStretch(1);
+    return content;
+}
+
+void LogCorrelationView::jumpToRootCause() {
+    if (!rootCauseTarget_ || !content_) return;
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int target = std::min(rootCauseTarget_->mapTo(content_, QPoint(0, 0)).y(), bar->maximum());
+    auto* animation = new QPropertyAnimation(bar, "value", this);
+    animation->setDuration(250);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// --- lifecycle and printing -----------------------------------------------------------------
+
+void LogCorrelationView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) controller_->appeared();
+}
+
+void LogCorrelationView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) controller_->disappeared();
+}
+
+LogCorrelationPrintState LogCorrelationView::printState() const {
+    return {controller_->currentStep(), controller_->selectedIncident(), controller_->filteredIncidents(),
+            controller_->loadedLogTypeCount()};
+}
+
+std::vector<PrintPage> LogCorrelationView::printPages() const {
+    return logCorrelationPrintPages(printState(), QDateTime::currentDateTime());
+}
+
+void LogCorrelationView::printDocument() {
+    printViewPages(this, printPages(), &appState_.aiAssistant(), false,
+                   logCorrelationPrintName(printState()));
+}
+
+} // namespace quorvane

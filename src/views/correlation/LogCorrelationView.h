@@ -1,0 +1,85 @@
+#pragma once
+
+// The log-correlation screen: a two-step wizard over the anomaly analysis of
+// every loaded log in the window's date range. Step 1 ("Incidents") shows the
+// run's figures, a timeline of the incidents or anomalies and the incident
+// list with its severity filter and pages; step 2 ("Analysis") explains one
+// incident: its figures, anomaly timeline, one block per log, the event
+// sequence, the matched root-cause patterns, key details and general advice.
+// The step bar only goes back; its "Threshold Adjustment" button opens the
+// threshold popover. A progress indicator replaces step 1's content during
+// every run. The screen prints the incident list or the incident when the
+// window asks while it is shown.
+
+#include "components/print/PrintPage.h"
+#include "views/correlation/LogCorrelationPrint.h"
+
+#include <QWidget>
+#include <memory>
+
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace quorvane {
+
+class AppState;
+class LaneScatterChart;
+class LogCorrelationController;
+class SettingsState;
+class StepLabelButton;
+class ThresholdPanel;
+
+class LogCorrelationView : public QWidget {
+    Q_OBJECT
+public:
+    LogCorrelationView(AppState& appState, SettingsState& settings, QWidget* parent = nullptr);
+    ~LogCorrelationView() override;
+
+    LogCorrelationController& controller() const { return *controller_; }
+
+    LogCorrelationPrintState printState() const;
+    std::vector<PrintPage> printPages() const;
+    void printDocument();
+
+    // --- what the screen shows (tests and accessibility) ---
+    StepLabelButton* stepButton(int step) const { return step == 1 ? step1_ : step2_; }
+    QToolButton* thresholdButton() const { return thresholdButton_; }
+    // The open popover's panel; null while it is closed.
+    ThresholdPanel* thresholdPanel() const;
+    QWidget* stepContent() const { return content_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // The chart step 1 shows (by log or by severity); null when there is none.
+    std::shared_ptr<const LaneScatterChart> stepOneChart() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildStepBar();
+    void rebuild();
+    QWidget* buildStepOne(QWidget* parent);
+    QWidget* buildStepTwo(QWidget* parent);
+    QWidget* buildFilterBar(QWidget* parent);
+    QWidget* buildPagingBar(QWidget* parent);
+    void applyStep();
+    void applyPopover();
+    void jumpToRootCause();
+
+    AppState& appState_;
+    LogCorrelationController* controller_;
+    StepLabelButton* step1_ = nullptr;
+    StepLabelButton* step2_ = nullptr;
+    QToolButton* thresholdButton_ = nullptr;
+    QFrame* popover_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QWidget* rootCauseTarget_ = nullptr;
+    std::shared_ptr<const LaneScatterChart> byLogChart_;
+    std::shared_ptr<const LaneScatterChart> bySeverityChart_;
+};
+
+} // namespace quorvane

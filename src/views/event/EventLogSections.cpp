@@ -1,0 +1,251 @@
+#include "views/event/EventLogSections.h"
+
+#include "components/AlertBox.h"
+#include "components/style/Palette.h"
+#include "components/style/SymbolGlyphs.h"
+#include "components/style/TextStyles.h"
+#include "model/Formatting.h"
+#include "model/Timestamps.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+struct EventSectionText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::EventLogView)
+};
+
+constexpr int kChevronFrame = 13;
+constexpr int kRowSpacing = 8;
+constexpr int kPillHPadding = 6;
+constexpr int kPillVPadding = 2;
+constexpr int kDetailLength = 100;
+constexpr std::size_t kDetailLines = 5;
+
+QFont headlineFont(const QFont& base) {
+    return textStyleFont(TextStyle::headline, base);
+}
+QFont sectionCaptionFont(const QFont& base) {
+    return textStyleFont(TextStyle::caption, base);
+}
+
+QStringList detailLines(const std::vector<EventLogEntry>& entries) {
+    QStringList lines;
+    for (std::size_t i = 0; i < entries.size() && i < kDetailLines; ++i)
+        lines << eventAlertDetailLine(entries[i]);
+    return lines;
+}
+
+} // namespace
+
+// --- header -------------------------------------------------------------------
+
+SectionHeaderButton::SectionHeaderButton(QString title, QWidget* parent)
+    : QAbstractButton(parent)
+    , title_(std::move(title)) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(title_);
+}
+
+void SectionHeaderButton::setExpandedLook(bool expanded) {
+    expanded_ = expanded;
+    update();
+}
+
+void SectionHeaderButton::setTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    setAccessibleName(title_);
+    updateGeometry();
+    update();
+}
+
+void SectionHeaderButton::setCount(std::optional<std::int64_t> count, QColor color) {
+    count_ = count;
+    color_ = std::move(color);
+    updateGeometry();
+    update();
+}
+
+QString SectionHeaderButton::pillText() const {
+    return count_ ? QString::number(*count_) : QString();
+}
+
+QSize SectionHeaderButton::sizeHint() const {
+    const QFontMetrics title(headlineFont(font()));
+    const QFontMetrics caption(sectionCaptionFont(font()));
+    int width = kChevronFrame + kRowSpacing + title.horizontalAdvance(title_);
+    if (count_) width += kRowSpacing + caption.horizontalAdvance(pillText()) + 2 * kPillHPadding;
+    return {width, std::max(title.height(), caption.height() + 2 * kPillVPadding) + 4};
+}
+
+void SectionHeaderButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF row = rect();
+    const QFont caption = sectionCaptionFont(font());
+    const double chevron = kChevronFrame;
+    paintSymbol(painter,
+                QRectF((kChevronFrame - chevron) / 2, (row.height() - chevron) / 2, chevron, chevron),
+                expanded_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"),
+                secondaryColor(palette()));
+    double x = kChevronFrame + kRowSpacing;
+    const QFont title = headlineFont(font());
+    painter.setFont(title);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const double titleWidth = QFontMetricsF(title).horizontalAdvance(title_);
+    painter.drawText(QRectF(x, 0, titleWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    x += titleWidth + kRowSpacing;
+    if (count_) {
+        const QFontMetricsF fm(caption);
+        const QRectF pill(x, (row.height() - fm.height()) / 2 - kPillVPadding,
+                          fm.horizontalAdvance(pillText()) + 2 * kPillHPadding,
+                          fm.height() + 2 * kPillVPadding);
+        QPainterPath capsule;
+        capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        const QColor fill = withOpacity(color_, 0.12);
+        painter.fillPath(capsule, fill);
+        painter.setFont(caption);
+        painter.setPen(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))));
+        painter.drawText(pill, Qt::AlignCenter, pillText());
+    }
+}
+
+// --- card ---------------------------------------------------------------------
+
+SectionCard::SectionCard(const QString& title, QWidget* parent)
+    : CardPanel(parent)
+    , header_(new SectionHeaderButton(title, this))
+    , layout_(stack()) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout_->setContentsMargins(16, 12, 16, 12);
+    layout_->addWidget(header_);
+    connect(header_, &QAbstractButton::clicked, this, &SectionCard::toggle);
+}
+
+void SectionCard::setContent(QWidget* content) {
+    if (content_ == content) return;
+    delete content_;
+    content_ = content;
+    if (content_) {
+        content_->setParent(this);
+        layout_->addWidget(content_);
+    }
+    updateContentVisibility();
+}
+
+void SectionCard::setExpanded(bool expanded) {
+    if (expanded == expanded_) return;
+    expanded_ = expanded;
+    header_->setExpandedLook(expanded);
+    updateContentVisibility();
+    emit expandedChanged(expanded);
+}
+
+void SectionCard::setContentAllowed(bool allowed) {
+    contentAllowed_ = allowed;
+    updateContentVisibility();
+}
+
+void SectionCard::updateContentVisibility() {
+    if (content_) content_->setVisible(expanded_ && contentAllowed_);
+}
+
+// --- alerts -------------------------------------------------------------------
+
+QString eventAlertDetailLine(const EventLogEntry& entry) {
+    return formatDateTime(entry.timestamp) + QStringLiteral(": ") +
+           leadingCharacters(entry.description.toQString(), kDetailLength);
+}
+
+AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
+    return new AlertBox(EventSectionText::tr("Process Crashes Detected"),
+                        QString::number(summary.crashes.size()) +
+                            EventSectionText::tr(" process crash(es) found"),
+                        AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
+}
+
+AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
+    return new AlertBox(EventSectionText::tr("Schedule Aborts"),
+                        EventSectionText::tr("%n schedule abort(s) detected", nullptr,
+                                             static_cast<int>(summary.aborts.size())),
+                        AlertBox::AlertSeverity::critical, detailLines(summary.aborts), parent);
+}
+
+AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
+    const QString n = QString::number(count);
+    if (clustered)
+        return new AlertBox(
+            EventSectionText::tr("Client Disconnect Clustering Detected"),
+            n + EventSectionText::tr(" disconnect(s) found with 3+ occurring within a 2-minute window, "
+                                     "suggesting a server-side network issue."),
+            AlertBox::AlertSeverity::warning, std::nullopt, parent);
+    return new AlertBox(
+        EventSectionText::tr("Client Disconnects"),
+        n + EventSectionText::tr(" disconnect(s) found with no clustering pattern. These appear to be "
+                                 "individual client issues."),
+        AlertBox::AlertSeverity::info, std::nullopt, parent);
+}
+
+// --- top error IDs ------------------------------------------------------------
+
+ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    const QFont caption = sectionCaptionFont(font());
+    QFont semibold = caption;
+    semibold.setWeight(QFont::DemiBold);
+    QFont medium = caption;
+    medium.setWeight(QFont::Medium);
+    // The id column is 80 wide unless a translated "Event N" needs more; all
+    // rows share the width so the counts line up.
+    int labelWidth = 80;
+    const QFontMetrics labelMetrics(semibold);
+    for (const ErrorEventCount& row : rows)
+        labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(EventSectionText::tr("Event ") +
+                                                                         QString::number(row.eventId)) +
+                                              2);
+    for (const ErrorEventCount& row : rows) {
+        const QStringList texts = {EventSectionText::tr("Event ") + QString::number(row.eventId),
+                                   formatDecimal(row.count), row.sample};
+        texts_.push_back(texts);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        auto* label = new QLabel(texts[0], this);
+        label->setFont(semibold);
+        label->setFixedWidth(labelWidth);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* count = new QLabel(texts[1], this);
+        count->setFont(medium);
+        count->setFixedWidth(50);
+        count->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QPalette red = count->palette();
+        red.setColor(QPalette::WindowText, textColor(SystemColor::red, red));
+        count->setPalette(red);
+        auto* sample = new QLabel(texts[2], this);
+        sample->setFont(caption);
+        sample->setWordWrap(true);
+        sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sample->setMaximumHeight(2 * QFontMetrics(caption).lineSpacing() + 2); // at most two lines
+        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QPalette secondary = sample->palette();
+        secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
+        sample->setPalette(secondary);
+        line->addWidget(label, 0, Qt::AlignTop);
+        line->addWidget(count, 0, Qt::AlignTop);
+        line->addWidget(sample, 1);
+        column->addLayout(line);
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,261 @@
+#include "views/event/EventScheduleTable.h"
+
+#include "components/style/Palette.h"
+#include "components/style/SymbolGlyphs.h"
+#include "components/style/TextStyles.h"
+#include "components/table/ColumnFit.h"
+#include "components/table/TableStyle.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace quorvane {
+
+namespace {
+
+struct ScheduleTableText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::EventLogView)
+};
+
+const QString kScheduleDash = QStringLiteral("\u2014");
+constexpr double kLeastNameWidth = 80;
+
+QFont headerFont(const QFont& base) {
+    QFont f = textStyleFont(TextStyle::caption2, base);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont cellFont(const QFont& base) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(textStyleFont(TextStyle::caption2, base).pointSizeF());
+    return f;
+}
+
+} // namespace
+
+std::optional<bool> scheduleEnabledState(const QString& name,
+                                         const std::optional<QList<ScheduleInfo>>& schedules) {
+    if (!schedules) return std::nullopt;
+    for (const ScheduleInfo& s : *schedules)
+        if (s.name && *s.name == name) return s.enabled;
+    return std::nullopt;
+}
+
+QString scheduleLastRunText(EpochMs time) {
+    const QLocale locale;
+    QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+    if (!datePattern.contains(QStringLiteral("yyyy")))
+        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(time);
+    return locale.toString(dt.date(), datePattern) + QStringLiteral(", ") +
+           locale.toString(dt.time(), QLocale::ShortFormat);
+}
+
+EventScheduleTable::EventScheduleTable(QWidget* parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void EventScheduleTable::setRows(std::vector<ScheduleSummary> rows, bool connected,
+                                 std::optional<QList<ScheduleInfo>> serverSchedules) {
+    rows_ = std::move(rows);
+    connected_ = connected;
+    enabled_.clear();
+    for (const ScheduleSummary& row : rows_)
+        enabled_.push_back(connected ? scheduleEnabledState(row.name, serverSchedules) : std::nullopt);
+    updateGeometry();
+    update();
+}
+
+std::vector<EventScheduleTable::Column> EventScheduleTable::columns() const {
+    const Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<Column> c;
+    c.push_back({ScheduleTableText::tr("Schedule"), 0, Qt::AlignLeft | Qt::AlignVCenter,
+                 Qt::AlignLeft | Qt::AlignVCenter});
+    if (connected_) c.push_back({ScheduleTableText::tr("Enabled"), 55, trailing, Qt::AlignCenter});
+    c.push_back({ScheduleTableText::tr("Runs"), 60, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Script Errors"), 90, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Timeouts"), 70, trailing, trailing});
+    c.push_back({ScheduleTableText::tr("Aborted"), 70, trailing, trailing});
+    c.push_back(
+        {ScheduleTableText::tr("Last Run"), 110 + 30, trailing, trailing}); // room for a four-digit year
+    return c;
+}
+
+QStringList EventScheduleTable::columnTitles() const {
+    QStringList titles;
+    for (const Column& c : columns())
+        titles << c.title;
+    return titles;
+}
+
+std::vector<QStringList> EventScheduleTable::cellTexts() const {
+    std::vector<QStringList> out;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ScheduleSummary& r = rows_[i];
+        QStringList cells{r.name};
+        if (connected_)
+            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                  : kScheduleDash);
+        cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
+              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
+        out.push_back(cells);
+    }
+    return out;
+}
+
+QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const {
+    const ScheduleSummary& r = rows_[static_cast<std::size_t>(row)];
+    const QColor primary = palette().color(QPalette::Text);
+    if (columnTitle == ScheduleTableText::tr("Script Errors"))
+        return r.scriptErrors > 0 ? textColor(SystemColor::red, palette()) : primary;
+    if (columnTitle == ScheduleTableText::tr("Timeouts"))
+        return r.timeouts > 0 ? textColor(SystemColor::orange, palette()) : primary;
+    if (columnTitle == ScheduleTableText::tr("Aborted"))
+        return r.aborted > 0 ? textColor(SystemColor::red, palette()) : primary;
+    return primary;
+}
+
+// The count and date columns as wide as their texts (their widths are a
+// guide), the schedule names take the rest, as in the data tables.
+std::vector<int> EventScheduleTable::columnWidths(int total) const {
+    const auto cols = columns();
+    const QFontMetricsF headerMetrics(headerFont(font()));
+    const QFontMetricsF cellMetrics(cellFont(font()));
+    const auto texts = cellTexts();
+    std::vector<ColumnNeed> needs(cols.size());
+    std::vector<double> widths;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        ColumnNeed& need = needs[c];
+        need.least = std::ceil(headerMetrics.horizontalAdvance(cols[c].title));
+        if (cols[c].width <= 0) continue;
+        need.declared = cols[c].width;
+        need.drawn = cols[c].title == ScheduleTableText::tr("Enabled");
+        widths.clear();
+        for (const QStringList& row : texts)
+            widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
+        measureCells(need, widths, 1);
+    }
+    std::vector<int> out;
+    for (double w : fitColumnWidths(needs, total, 2 * kHorizontalPadding, kLeastNameWidth))
+        out.push_back(static_cast<int>(std::lround(w)));
+    return out;
+}
+
+std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
+    if (position.y() < headerHeight()) return std::nullopt;
+    const auto row = static_cast<std::size_t>((position.y() - headerHeight()) / (rowHeight() + 1));
+    if (row >= rows_.size()) return std::nullopt;
+    const auto widths = columnWidths(width());
+    const QFontMetricsF metrics(cellFont(font()));
+    const QStringList texts = cellTexts()[row];
+    int x = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int next = x + widths[c] + 2 * kHorizontalPadding;
+        if (position.x() < next) {
+            const QString text = texts.value(static_cast<qsizetype>(c));
+            if (metrics.horizontalAdvance(text) > widths[c]) return text;
+            return std::nullopt;
+        }
+        x = next;
+    }
+    return std::nullopt;
+}
+
+bool EventScheduleTable::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = cutTextAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+int EventScheduleTable::headerHeight() const {
+    return QFontMetrics(headerFont(font())).height() + 10;
+}
+int EventScheduleTable::rowHeight() const {
+    return QFontMetrics(cellFont(font())).height() + 6;
+}
+
+QSize EventScheduleTable::sizeHint() const {
+    int width = 0;
+    for (int w : columnWidths(0))
+        width += w + 2 * kHorizontalPadding;
+    return {width, headerHeight() + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2};
+}
+
+QSize EventScheduleTable::minimumSizeHint() const {
+    return {300, sizeHint().height()};
+}
+
+void EventScheduleTable::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 6, 6);
+    painter.fillPath(outline, palette().color(QPalette::Window));
+    painter.save();
+    painter.setClipPath(outline);
+    painter.fillRect(QRectF(0, 0, width(), headerHeight()), tablestyle::controlBackground(palette()));
+    painter.restore();
+
+    const auto cols = columns();
+    const auto widths = columnWidths(width());
+    const QColor secondary = secondaryColor(palette());
+    // Header row.
+    painter.setFont(headerFont(font()));
+    painter.setPen(palette().color(QPalette::Text));
+    int x = 0;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const QRect cell(x + kHorizontalPadding, 0, widths[c], headerHeight());
+        painter.drawText(cell, static_cast<int>(cols[c].titleAlignment), cols[c].title);
+        x += widths[c] + 2 * kHorizontalPadding;
+    }
+    // Data rows, each followed by a divider.
+    const QFont mono = cellFont(font());
+    const auto texts = cellTexts();
+    int y = headerHeight();
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        x = 0;
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            const QRect cell(x + kHorizontalPadding, y, widths[c], rowHeight());
+            x += widths[c] + 2 * kHorizontalPadding;
+            if (cols[c].title == ScheduleTableText::tr("Enabled") && enabled_[r]) {
+                const int s = std::min(cell.height() - 4, 14);
+                const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
+                if (*enabled_[r])
+                    paintSymbol(painter, icon, QStringLiteral("checkmark.circle.fill"),
+                                paletteColor(SystemColor::green));
+                else
+                    paintSymbol(painter, icon, QStringLiteral("xmark.circle"), secondary);
+                continue;
+            }
+            painter.setFont(mono);
+            painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
+            const QString text = painter.fontMetrics().elidedText(texts[r][static_cast<qsizetype>(c)],
+                                                                  Qt::ElideRight, cell.width());
+            painter.drawText(cell, static_cast<int>(cols[c].cellAlignment), text);
+        }
+        y += rowHeight();
+        painter.setPen(QPen(tablestyle::separator(palette()), 1));
+        painter.drawLine(QPointF(0, y + 0.5), QPointF(width(), y + 0.5));
+        y += 1;
+    }
+    painter.setPen(QPen(withOpacity(secondary, 0.2), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+} // namespace quorvane

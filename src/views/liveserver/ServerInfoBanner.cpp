@@ -1,0 +1,185 @@
+#include "views/liveserver/ServerInfoBanner.h"
+
+#include "components/cards/Badge.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "server/ServerConnectionState.h"
+#include "views/liveserver/ServerViewParts.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+ServerInfoBanner::ServerInfoBanner(ServerConnectionState& state, QWidget* parent)
+    : QWidget(parent)
+    , state_(state) {
+    setObjectName(QStringLiteral("serverInfoBanner"));
+    const QColor secondary = secondaryColor(palette());
+    const QColor green = paletteColor(SystemColor::green);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(12, 8, 12, 8);
+    stack->setSpacing(6);
+
+    auto* header = new QHBoxLayout();
+    header->setSpacing(10);
+    header->addWidget(new StatusDot(8, green, this), 0, Qt::AlignVCenter);
+    name_ = new SymbolTextLabel(QStringLiteral("server.rack"), QString(), TextStyle::callout, QColor(), this,
+                                QFont::Medium);
+    header->addWidget(name_);
+    host_ = styledLabel(QString(), TextStyle::callout, QColor(), this);
+    host_->setObjectName(QStringLiteral("bannerHost"));
+    header->addWidget(host_);
+    version_ = new BadgeLabel(Badge{QString(), secondary, QString()}, this);
+    header->addWidget(version_);
+    address_ = styledLabel(QString(), TextStyle::caption, secondary, this);
+    address_->setObjectName(QStringLiteral("bannerAddress"));
+    header->addWidget(address_);
+    header->addStretch(1);
+
+    openButton_ = new QPushButton(symbolIcon(QStringLiteral("safari")), tr("Open in Browser"), this);
+    openButton_->setObjectName(QStringLiteral("openInBrowserButton"));
+    openButton_->setFont(textStyleFont(TextStyle::caption, font()));
+    openButton_->setToolTip(tr("Open Admin Console in your default browser"));
+    header->addWidget(openButton_);
+    const auto iconButton = [this](const QString& symbol, const QColor& color, const QString& help,
+                                   const QString& name) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setIcon(color.isValid() ? symbolIcon(symbol, color) : symbolIcon(symbol));
+        button->setAutoRaise(true);
+        button->setToolTip(help);
+        button->setAccessibleName(help);
+        return button;
+    };
+    refreshButton_ = iconButton(QStringLiteral("arrow.clockwise"), QColor(), tr("Refresh server data"),
+                                QStringLiteral("refreshServerButton"));
+    disconnectButton_ = iconButton(QStringLiteral("xmark.circle"), secondary, tr("Disconnect from server"),
+                                   QStringLiteral("disconnectServerButton"));
+    header->addWidget(refreshButton_);
+    header->addWidget(disconnectButton_);
+    stack->addLayout(header);
+
+    auto* counts = new QHBoxLayout();
+    counts->setSpacing(12);
+    files_ =
+        new SymbolTextLabel(QStringLiteral("doc.on.doc"), QString(), TextStyle::caption, secondary, this);
+    clients_ =
+        new SymbolTextLabel(QStringLiteral("person.2"), QString(), TextStyle::caption, secondary, this);
+    users_ = new SymbolTextLabel(QStringLiteral("key"), QString(), TextStyle::caption, secondary, this);
+    counts->addWidget(files_);
+    counts->addWidget(clients_);
+    counts->addWidget(users_);
+    counts->addStretch(1);
+    updated_ = styledLabel(QString(), TextStyle::caption2, tertiaryColor(palette()), this);
+    updated_->setObjectName(QStringLiteral("bannerUpdated"));
+    counts->addWidget(updated_);
+    stack->addLayout(counts);
+
+    connect(openButton_, &QPushButton::clicked, this, [this] {
+        if (const auto url = adminConsoleURL()) QDesktopServices::openUrl(*url);
+    });
+    connect(refreshButton_, &QToolButton::clicked, &state_, &ServerConnectionState::startRefresh);
+    connect(disconnectButton_, &QToolButton::clicked, &state_, &ServerConnectionState::startDisconnect);
+    connect(&state_, &ServerConnectionState::connectedHostChanged, this, &ServerInfoBanner::showFacts);
+    connect(&state_, &ServerConnectionState::lastFetchTimeChanged, this, &ServerInfoBanner::showFacts);
+    connect(&state_, &ServerConnectionState::recordChanged, this, [this](ServerRecord record) {
+        if (record == ServerRecord::serverMetadata || record == ServerRecord::databases ||
+            record == ServerRecord::clients || record == ServerRecord::licenseInfo)
+            showFacts();
+    });
+    showFacts();
+}
+
+std::optional<QUrl> ServerInfoBanner::adminConsoleURL() const {
+    if (!state_.connectedHost()) return std::nullopt;
+    const QUrl url(*state_.connectedHost() + QStringLiteral("/admin-console/"), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return std::nullopt;
+    return url;
+}
+
+void ServerInfoBanner::showFacts() {
+    const auto& metadata = state_.serverMetadata();
+    name_->setVisible(metadata.has_value());
+    version_->setVisible(metadata.has_value());
+    host_->setVisible(!metadata);
+    if (metadata) {
+        // Names and versions come from the server and are shown as they are.
+        name_->setText(metadata->serverName);
+        version_->setBadge(
+            Badge{tr("FMS %1").arg(metadata->serverVersion), secondaryColor(palette()), QString()});
+        address_->setText(metadata->serverIP);
+        address_->setVisible(!metadata->serverIP.isEmpty());
+    } else {
+        host_->setText(state_.connectedHost().value_or(tr("Connected")));
+        address_->clear();
+        address_->hide();
+    }
+    openButton_->setVisible(adminConsoleURL().has_value());
+
+    const auto& databases = state_.databases();
+    files_->setVisible(databases.has_value());
+    if (databases) files_->setText(tr("%1 files").arg(databases->size()));
+    const auto& clients = state_.clients();
+    clients_->setVisible(clients.has_value());
+    if (clients) clients_->setText(tr("%1 clients").arg(clients->size()));
+    const auto& licence = state_.licenseInfo();
+    const std::optional<std::int64_t> users = licence ? licence->userCount() : std::nullopt;
+    users_->setVisible(users.has_value());
+    if (users) users_->setText(tr("%1: %2 users").arg(licence->licenseType()).arg(*users));
+
+    const auto& fetched = state_.lastFetchTime();
+    updated_->setVisible(fetched.has_value());
+    if (fetched) {
+        // The locale's short time, hours and minutes only; no date even on a later day.
+        QString format = QLocale().timeFormat(QLocale::ShortFormat);
+        static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+        format.remove(seconds);
+        updated_->setText(tr("Updated %1").arg(QLocale().toString(fetched->toLocalTime().time(), format)));
+    }
+}
+
+QString ServerInfoBanner::identityText() const {
+    return state_.serverMetadata() ? name_->text() : host_->text();
+}
+
+QString ServerInfoBanner::versionText() const {
+    return state_.serverMetadata() ? version_->badge().text : QString();
+}
+
+QString ServerInfoBanner::addressText() const {
+    return address_->isVisibleTo(this) ? address_->text() : QString();
+}
+
+QStringList ServerInfoBanner::countTexts() const {
+    QStringList out;
+    for (const SymbolTextLabel* label : {files_, clients_, users_})
+        if (label->isVisibleTo(this)) out << label->text();
+    return out;
+}
+
+QString ServerInfoBanner::updatedText() const {
+    return updated_->isVisibleTo(this) ? updated_->text() : QString();
+}
+
+void ServerInfoBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor green = paletteColor(SystemColor::green);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(path, withOpacity(green, 0.06));
+    painter.setPen(QPen(withOpacity(green, 0.20), 1));
+    painter.drawPath(path);
+}
+
+} // namespace quorvane

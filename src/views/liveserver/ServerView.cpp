@@ -1,0 +1,358 @@
+#include "views/liveserver/ServerView.h"
+
+#include "components/cards/AdaptiveGridLayout.h"
+#include "components/cards/CardPanel.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "server/ServerConnectionState.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+#include "views/liveserver/ServerInfoBanner.h"
+#include "views/liveserver/ServerViewParts.h"
+#include "views/liveserver/ServerViewSections.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+struct Enhancement {
+    const char* icon;
+    SystemColor color;
+    const char* log;
+    const char* detail;
+};
+
+// What a connection adds to each log's screen.
+constexpr Enhancement kEnhancements[] = {
+    {"chart.bar", SystemColor::blue, QT_TRANSLATE_NOOP("quorvane::ServerView", "Server Stats"),
+     QT_TRANSLATE_NOOP("quorvane::ServerView", "Cache size & max connections as reference lines on charts")},
+    {"person.2", SystemColor::green, QT_TRANSLATE_NOOP("quorvane::ServerView", "Access Log"),
+     QT_TRANSLATE_NOOP(
+         "quorvane::ServerView",
+         "Live database status, client counts, file sizes, connected user details with privilege "
+         "sets, session timeouts, ODBC/JDBC status")},
+    {"flame", SystemColor::orange, QT_TRANSLATE_NOOP("quorvane::ServerView", "Top Call Stats"),
+     QT_TRANSLATE_NOOP("quorvane::ServerView",
+                       "Database file sizes and encryption status alongside call volumes")},
+    {"calendar.badge.clock", SystemColor::purple, QT_TRANSLATE_NOOP("quorvane::ServerView", "Event Log"),
+     QT_TRANSLATE_NOOP("quorvane::ServerView", "Schedule definitions, backup config, installed plugins")},
+    {"globe", SystemColor::teal, QT_TRANSLATE_NOOP("quorvane::ServerView", "Data API"),
+     QT_TRANSLATE_NOOP("quorvane::ServerView", "PSOS limit, FMSE queuing threshold, API usage stats")},
+};
+
+QLabel* activeBadge(QWidget* parent) {
+    auto* badge = new QLabel(ServerView::tr("Active"), parent);
+    badge->setFont(textStyleFont(TextStyle::caption2, parent->font()));
+    // A green deep enough for white text to read on it.
+    const QColor green = readableOn(paletteColor(SystemColor::green, false), Qt::white);
+    const int radius = QFontMetrics(badge->font()).height() / 2 + 2;
+    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border-radius: %2px;"
+                                        " padding: 2px 6px; }")
+                             .arg(green.name())
+                             .arg(radius));
+    badge->setAccessibleName(badge->text());
+    return badge;
+}
+
+} // namespace
+
+ServerView::ServerView(ServerConnectionState& state, QWidget* parent)
+    : QScrollArea(parent)
+    , state_(state) {
+    setObjectName(QStringLiteral("serverView"));
+    setWindowTitle(tr("Server Connection"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* content = new QWidget(this);
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(20, 20, 20, 20);
+    page->setSpacing(20);
+    page->addWidget(headerSection(content));
+    connected_ = buildConnectedContent(content);
+    notConnected_ = buildNotConnectedContent(content);
+    page->addWidget(connected_);
+    page->addWidget(notConnected_);
+    page->addWidget(enhancementsSection(content));
+    page->addStretch(1);
+    setWidget(content);
+
+    connect(&state_, &ServerConnectionState::statusChanged, this, &ServerView::followStatus);
+    connect(&state_, &ServerConnectionState::recordChanged, this, &ServerView::showRecord);
+    for (int r = 0; r < kServerRecordCount; ++r)
+        showRecord(static_cast<ServerRecord>(r));
+    followStatus();
+}
+
+QWidget* ServerView::headerSection(QWidget* parent) {
+    auto* header = new QWidget(parent);
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(styledLabel(tr("Server Connection"), TextStyle::title, QColor(), header, QFont::Bold));
+    column->addWidget(styledLabel(tr("Connect to FileMaker Server for enriched log analysis"),
+                                  TextStyle::body, secondaryColor(palette()), header));
+    return header;
+}
+
+QWidget* ServerView::buildConnectedContent(QWidget* parent) {
+    auto* content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("serverConnectedContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    banner_ = new ServerInfoBanner(state_, content);
+    column->addWidget(banner_);
+    databases_ = new DatabasesBox(content);
+    column->addWidget(databases_);
+    schedules_ = new SchedulesBox(content);
+    column->addWidget(schedules_);
+
+    auto* services = new CardPanel(content);
+    services->setObjectName(QStringLiteral("servicesBox"));
+    services->stack()->addWidget(new SymbolTextLabel(QStringLiteral("square.grid.2x2"), tr("Services"),
+                                                     TextStyle::headline, QColor(), services));
+    servicesGrid_ = new AdaptiveGridLayout(160, 8, 8);
+    services->stack()->addLayout(servicesGrid_);
+    services_ = services;
+    column->addWidget(services_);
+
+    certificateRow_ = new QWidget(content);
+    auto* row = new QHBoxLayout(certificateRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    certificate_ = new CertificateBox(certificateRow_);
+    backup_ = new BackupBox(certificateRow_);
+    row->addWidget(certificate_, 1, Qt::AlignTop);
+    row->addWidget(backup_, 1, Qt::AlignTop);
+    column->addWidget(certificateRow_);
+
+    plugins_ = new PluginsBox(content);
+    column->addWidget(plugins_);
+    return content;
+}
+
+QWidget* ServerView::buildNotConnectedContent(QWidget* parent) {
+    auto* content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("serverNotConnectedContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+
+    auto* status = new CardPanel(content);
+    status->setObjectName(QStringLiteral("serverStatusBox"));
+    status->stack()->setContentsMargins(20, 20, 20, 20);
+    status->stack()->setSpacing(16);
+    const QColor secondary = secondaryColor(palette());
+    status->stack()->addWidget(symbolLabel(QStringLiteral("server.rack"), secondary, 40, status), 0,
+                               Qt::AlignHCenter);
+    statusBusy_ = new QWidget(status);
+    auto* busyRow = new QHBoxLayout(statusBusy_);
+    busyRow->setContentsMargins(0, 0, 0, 0);
+    busyRow->setSpacing(8);
+    auto* busy = new QProgressBar(statusBusy_);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setFixedSize(40, 6);
+    busyRow->addWidget(busy, 0, Qt::AlignVCenter);
+    busyRow->addWidget(styledLabel(tr("Connecting..."), TextStyle::body, secondary, statusBusy_));
+    status->stack()->addWidget(statusBusy_, 0, Qt::AlignHCenter);
+    statusIdle_ = new QWidget(status);
+    auto* idle = new QVBoxLayout(statusIdle_);
+    idle->setContentsMargins(0, 0, 0, 0);
+    idle->setSpacing(8);
+    idle->addWidget(styledLabel(tr("Not Connected"), TextStyle::headline, QColor(), statusIdle_), 0,
+                    Qt::AlignHCenter);
+    QLabel* explanation =
+        styledLabel(tr("Connect to your FileMaker Server to enrich log analysis with live server "
+                       "metadata — database sizes, client sessions, configuration details, and "
+                       "more."),
+                    TextStyle::callout, secondary, statusIdle_);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignHCenter);
+    idle->addWidget(explanation);
+    status->stack()->addWidget(statusIdle_);
+    column->addWidget(status);
+
+    auto* connectBox = new CardPanel(content);
+    connectBox->setObjectName(QStringLiteral("serverConnectBox"));
+    connectBox->stack()->setSpacing(12);
+    connectBox->stack()->addWidget(new SymbolTextLabel(QStringLiteral("link"), tr("Connect"),
+                                                       TextStyle::headline, QColor(), connectBox));
+    connectBox_ = connectBox->stack();
+    column->addWidget(connectBox);
+    return content;
+}
+
+QWidget* ServerView::enhancementsSection(QWidget* parent) {
+    auto* box = new CardPanel(parent);
+    box->setObjectName(QStringLiteral("enhancementsBox"));
+    box->stack()->setSpacing(12);
+    box->stack()->addWidget(new SymbolTextLabel(QStringLiteral("sparkles"),
+                                                tr("How Server Connection Enhances Your Data"),
+                                                TextStyle::headline, QColor(), box));
+    const QColor secondary = secondaryColor(palette());
+    QLabel* intro =
+        styledLabel(tr("When connected, Quorvane pulls live metadata from your server and overlays it on "
+                       "your log analysis — giving you context that logs alone can't provide."),
+                    TextStyle::callout, secondary, box);
+    intro->setWordWrap(true);
+    box->stack()->addWidget(intro);
+    auto* divider = new QFrame(box);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(
+        QStringLiteral("color: %1;").arg(withOpacity(secondary, 0.3).name(QColor::HexArgb)));
+    box->stack()->addWidget(divider);
+
+    const int iconSize = QFontMetrics(textStyleFont(TextStyle::title3, font())).height();
+    for (const Enhancement& e : kEnhancements) {
+        auto* row = new QHBoxLayout();
+        row->setSpacing(12);
+        auto* icon = symbolLabel(QLatin1String(e.icon), paletteColor(e.color), iconSize, box);
+        row->addWidget(icon, 0, Qt::AlignTop);
+        row->addSpacing(std::max(0, 28 - iconSize));
+        auto* text = new QVBoxLayout();
+        text->setSpacing(4);
+        auto* title = new QHBoxLayout();
+        title->setSpacing(8);
+        title->addWidget(styledLabel(tr(e.log), TextStyle::callout, QColor(), box, QFont::Medium));
+        QLabel* badge = activeBadge(box);
+        activeBadges_ << badge;
+        title->addWidget(badge);
+        title->addStretch(1);
+        text->addLayout(title);
+        QLabel* detail = styledLabel(tr(e.detail), TextStyle::caption, secondary, box);
+        detail->setWordWrap(true);
+        text->addWidget(detail);
+        row->addLayout(text, 1);
+        box->stack()->addLayout(row);
+    }
+    return box;
+}
+
+void ServerView::followStatus() {
+    const ConnectionStatus::Kind kind = state_.status().kind;
+    const bool connected = kind == ConnectionStatus::Kind::connected;
+    connected_->setVisible(connected);
+    notConnected_->setVisible(!connected);
+    statusBusy_->setVisible(kind == ConnectionStatus::Kind::connecting);
+    statusIdle_->setVisible(kind != ConnectionStatus::Kind::connecting);
+    for (QWidget* badge : activeBadges_)
+        badge->setVisible(connected);
+    if (connected) {
+        // The next not-connected section gets a form of its own, empty.
+        delete panel_;
+        panel_ = nullptr;
+    } else if (!panel_) {
+        panel_ = new ServerConnectionPanel(state_, connectBox_->parentWidget());
+        connectBox_->addWidget(panel_);
+    }
+}
+
+void ServerView::showRecord(ServerRecord record) {
+    switch (record) {
+    case ServerRecord::databases: {
+        const auto& list = state_.databases();
+        databases_->setVisible(list && !list->isEmpty());
+        if (list) databases_->setDatabases(*list);
+        break;
+    }
+    case ServerRecord::schedules: {
+        const auto& list = state_.schedules();
+        schedules_->setVisible(list && !list->isEmpty());
+        if (list) schedules_->setSchedules(*list);
+        break;
+    }
+    case ServerRecord::plugins: {
+        const auto& list = state_.plugins();
+        plugins_->setVisible(list && !list->isEmpty());
+        if (list) plugins_->setPlugins(*list);
+        break;
+    }
+    case ServerRecord::dataAPIConfig:
+    case ServerRecord::odataConfig:
+    case ServerRecord::webDirectConfig:
+    case ServerRecord::xdbcConfig:
+        showServices();
+        break;
+    case ServerRecord::certificateInfo:
+    case ServerRecord::backupPath:
+    case ServerRecord::parallelBackup: {
+        const auto& certificate = state_.certificateInfo();
+        certificate_->setVisible(certificate.has_value());
+        if (certificate) certificate_->setCertificate(*certificate);
+        const bool backup = state_.backupPath() || state_.parallelBackup();
+        backup_->setVisible(backup);
+        backup_->setBackup(state_.backupPath(), state_.parallelBackup());
+        certificateRow_->setVisible(certificate || backup);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ServerView::showServices() {
+    while (QLayoutItem* item = servicesGrid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    serviceTexts_.clear();
+    bool any = false;
+    // Each service shows when its record came; its switch may still be absent.
+    const auto serviceSwitch = [](const auto& record) -> std::optional<std::optional<bool>> {
+        if (!record) return std::nullopt;
+        return std::optional<std::optional<bool>>(std::in_place, record->enabled);
+    };
+    const std::optional<std::optional<bool>> records[] = {
+        serviceSwitch(state_.dataAPIConfig()),
+        serviceSwitch(state_.odataConfig()),
+        serviceSwitch(state_.webDirectConfig()),
+        serviceSwitch(state_.xdbcConfig()),
+    };
+    const char* names[] = {"Data API", "OData", "WebDirect", "ODBC/JDBC"};
+    const QColor secondary = secondaryColor(palette());
+    for (int i = 0; i < 4; ++i) {
+        if (!records[i]) continue; // the record is absent: no item
+        any = true;
+        const bool on = records[i]->value_or(false);
+        auto* item = new QWidget(services_);
+        auto* row = new QHBoxLayout(item);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        QLabel* label = styledLabel(QLatin1String(names[i]), TextStyle::caption, QColor(), item);
+        const int size = QFontMetrics(label->font()).height();
+        row->addWidget(on ? symbolLabel(QStringLiteral("checkmark.circle.fill"),
+                                        paletteColor(SystemColor::green), size, item)
+                          : symbolLabel(QStringLiteral("xmark.circle"), secondary, size, item));
+        row->addWidget(label);
+        row->addStretch(1);
+        servicesGrid_->addWidget(item);
+        serviceTexts_ << QLatin1String(names[i]) + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
+    }
+    services_->setVisible(any);
+}
+
+QStringList ServerView::serviceTexts() const {
+    return serviceTexts_;
+}
+
+int ServerView::activeBadgeCount() const {
+    int count = 0;
+    for (const QWidget* badge : activeBadges_)
+        if (badge->isVisibleTo(this)) ++count;
+    return count;
+}
+
+QString ServerView::statusBoxText() const {
+    return statusBusy_->isVisibleTo(this) ? tr("Connecting...") : tr("Not Connected");
+}
+
+} // namespace quorvane

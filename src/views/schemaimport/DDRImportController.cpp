@@ -1,0 +1,82 @@
+#include "views/schemaimport/DDRImportController.h"
+
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace quorvane {
+
+DDRImportController::DDRImportController(AppState& appState, QObject* parent)
+    : QObject(parent)
+    , appState_(appState) {
+    DataStore& store = appState_.data();
+    connect(&store, &DataStore::ddrDatabasesChanged, this, [this] {
+        refreshLoggedDatabases();
+        emit changed();
+    });
+    connect(&store, &DataStore::isDDRParsingChanged, this, &DDRImportController::changed);
+    connect(&store, &DataStore::ddrParseErrorChanged, this, &DDRImportController::changed);
+    connect(&store, &DataStore::dataVersionChanged, this, [this] {
+        refreshLoggedDatabases();
+        emit changed();
+    });
+    refreshLoggedDatabases();
+}
+
+bool DDRImportController::isParsing() const {
+    return appState_.data().isDDRParsing();
+}
+
+std::optional<QString> DDRImportController::parseError() const {
+    return appState_.data().ddrParseError();
+}
+
+std::vector<DDRSchemaRow> DDRImportController::schemas() const {
+    std::vector<DDRSchemaRow> rows;
+    for (const auto& [key, db] : appState_.data().ddrDatabases()) {
+        rows.push_back(DDRSchemaRow{key, db.name, db.sourceVersion, static_cast<qsizetype>(db.tables.size()),
+                                    static_cast<qsizetype>(db.scripts.size()),
+                                    static_cast<qsizetype>(db.accounts.size()),
+                                    static_cast<qsizetype>(db.relationships.size())});
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const DDRSchemaRow& a, const DDRSchemaRow& b) { return nameOrderLess(a.name, b.name); });
+    return rows;
+}
+
+void DDRImportController::refreshLoggedDatabases() {
+    const DataStore& store = appState_.data();
+    const auto& schemas = store.ddrDatabases();
+    loggedDatabases_.clear();
+    for (const QString& name : store.databasesInLogs()) {
+        LoggedDatabaseRow row{name, std::nullopt};
+        if (auto it = schemas.find(schemaKey(name)); it != schemas.end())
+            row.tableCount = static_cast<qsizetype>(it->second.tables.size());
+        loggedDatabases_.push_back(std::move(row));
+    }
+}
+
+void DDRImportController::importFiles(const QStringList& paths) {
+    if (!paths.isEmpty()) appState_.data().importDDR(paths);
+}
+
+QStringList DDRImportController::importDropped(const QList<QUrl>& urls) {
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        // Only files on this computer: a remote URL is never fetched.
+        if (!url.isLocalFile()) continue;
+        const QFileInfo info(url.toLocalFile());
+        if (info.suffix().toLower() != QLatin1StringView("xml") || info.isDir()) continue;
+        paths.append(info.filePath());
+    }
+    importFiles(paths);
+    return paths;
+}
+
+void DDRImportController::removeSchema(const QString& name) {
+    appState_.data().removeDDRDatabase(schemaKey(name));
+}
+
+} // namespace quorvane

@@ -1,0 +1,151 @@
+#include "views/scriptlogs/ScriptErrorView.h"
+
+#include "components/style/Icons.h"
+#include "components/style/TextStyles.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/TableStyle.h"
+#include "model/Formatting.h"
+#include "model/store/DataStore.h"
+#include "views/scriptlogs/ScriptLogPrint.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kParameterColumn = 8;
+
+} // namespace
+
+const std::optional<QString>& ParameterJsonCache::of(const ScriptErrorEntry& entry) {
+    auto it = cache_.find(entry.id);
+    if (it == cache_.end()) it = cache_.emplace(entry.id, entry.parameterJSON()).first;
+    return it->second;
+}
+
+ScriptErrorView::ScriptErrorView(AppState& appState, QWidget* parent)
+    : ScriptLogView(
+          appState, scriptLogSource<ScriptErrorEntry>(),
+          ScriptScreenConfig{
+              tr("Script Errors"),
+              QStringLiteral("script-errors"),
+              {{{tr("Total Errors"), QStringLiteral("ladybug"), SystemColor::red, ScriptFigure::total},
+                {tr("Scripts Affected"), QStringLiteral("doc.text"), SystemColor::blue,
+                 ScriptFigure::scripts},
+                {tr("Steps Affected"), QStringLiteral("list.number"), SystemColor::purple,
+                 ScriptFigure::details},
+                {tr("Error Codes"), QStringLiteral("exclamationmark.circle"), SystemColor::orange,
+                 ScriptFigure::errorCodes}}},
+              tr("Error Timeline"),
+              tr("Errors"),
+              QStringLiteral("Script Errors Timeline"),
+              {{{tr("Top Error Codes"), SystemColor::orange, QStringLiteral("Script Errors Top Error Codes")},
+                {tr("Top Scripts with Errors"), SystemColor::red,
+                 QStringLiteral("Script Errors Top Scripts")},
+                {tr("Top Steps with Errors"), SystemColor::purple,
+                 QStringLiteral("Script Errors Top Steps")}}},
+              true},
+          parent) {
+    auto columns = scriptErrorTableColumns();
+    // The parameter as written; a JSON one with the braces symbol, in the
+    // accent colour, opening its pretty form when clicked.
+    columns[kParameterColumn].renderView = [cache = cache_](QPainter& painter, const QRect& rect,
+                                                            const ScriptErrorEntry& e) {
+        const QString text = e.parameter.toQString();
+        painter.save();
+        painter.setFont(tablestyle::captionFont(painter.font()));
+        QRect area = rect;
+        if (cache->of(e)) {
+            const QColor accent = accentColor(QPalette());
+            const int side = 12;
+            const QRect icon(area.left(), area.center().y() - side / 2, side, side);
+            symbolIcon(QStringLiteral("curlybraces"), accent).paint(&painter, icon);
+            area.setLeft(icon.right() + 5);
+            painter.setPen(accent);
+        }
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(text.simplified(), Qt::ElideRight, area.width()));
+        painter.restore();
+    };
+    columns[kParameterColumn].toolTip = [cache = cache_](const ScriptErrorEntry& e) {
+        return cache->of(e) ? ScriptErrorView::tr("Click to view formatted JSON") : e.parameter.toQString();
+    };
+    table_ = installTable(std::move(columns));
+    connect(table_->grid(), &QAbstractItemView::clicked, this, &ScriptErrorView::cellClicked);
+    // Entries of other files may reuse the identities.
+    connect(&appState.data(), &DataStore::dataVersionChanged, this, [this] { cache_->clear(); });
+}
+
+void ScriptErrorView::cellClicked(const QModelIndex& index) {
+    if (index.column() == kParameterColumn) showParameterPopover(index.row());
+}
+
+bool ScriptErrorView::showParameterPopover(int pageRow) {
+    const std::vector<ScriptErrorEntry> rows = table_->pageRowValues();
+    if (pageRow < 0 || std::size_t(pageRow) >= rows.size()) return false;
+    const std::optional<QString>& pretty = cache_->of(rows[std::size_t(pageRow)]);
+    if (!pretty) return false;
+    delete popover_;
+    popover_ = new QFrame(this, Qt::Popup);
+    popover_->setAttribute(Qt::WA_DeleteOnClose);
+    popover_->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(popover_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QPlainTextEdit(*pretty, popover_);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(textStyleFont(TextStyle::callout, font()).pointSizeF());
+    text->setFont(mono);
+    text->document()->setDocumentMargin(12);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(text);
+    popover_->resize(440, 300);
+    // Above the cell, its lower edge on the cell's upper edge.
+    QAbstractItemView* grid = table_->grid();
+    const QRect cell = grid->visualRect(grid->model()->index(pageRow, kParameterColumn));
+    QPoint at = grid->viewport()->mapToGlobal(cell.topLeft());
+    at.ry() -= popover_->height();
+    popover_->move(at);
+    connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
+    popover_->show();
+    return true;
+}
+
+QPlainTextEdit* ScriptErrorView::parameterPopover() const {
+    return popover_ ? popover_->findChild<QPlainTextEdit*>() : nullptr;
+}
+
+std::vector<PrintPage> ScriptErrorView::printPages() const {
+    const ScriptLogController& c = controller();
+    const ScriptLogResults& r = *c.results();
+    const ScriptTableFilters filters = c.filters();
+    ScriptPrintInput input;
+    input.title = config().title;
+    input.subtitle = scriptPrintSubtitle(ScriptLogKind::errors, filters, c.displayedEntries().size());
+    input.summaryLines = tr("Total errors: %1 \u2022 Scripts affected: %2")
+                             .arg(formatDecimal(static_cast<std::int64_t>(c.windowEntries().size())))
+                             .arg(r.summary.scripts) +
+                         QLatin1Char('\n') +
+                         tr("Steps affected: %1 \u2022 Distinct error codes: %2")
+                             .arg(r.summary.details)
+                             .arg(r.summary.errorCodes);
+    input.timelineHeading = tr("Error Timeline");
+    input.timelineYLabel = tr("Errors");
+    input.timeline = r.timelineSeries;
+    input.first = {tr("Top Error Codes"), paletteColor(SystemColor::orange, false), r.errorCodeChartData};
+    input.second = {tr("Top Scripts with Errors"), paletteColor(SystemColor::red, false), r.scriptChartData};
+    input.thirdPageTitle = config().title + QStringLiteral(" \u2014 ") + tr("Top Steps");
+    input.third = {tr("Top Steps with Errors"), paletteColor(SystemColor::purple, false), r.detailChartData};
+    return scriptLogPrintPages(input, EntryView<ScriptErrorEntry>(c.displayedEntries()),
+                               scriptErrorPrintColumns(), kLandscapePrintTableWidth,
+                               QDateTime::currentDateTime());
+}
+
+} // namespace quorvane

@@ -1,0 +1,59 @@
+#include "views/shared/ViewHeader.h"
+
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent) {
+    auto* header = new QVBoxLayout;
+    header->setSpacing(2);
+    auto* titleLabel = new QLabel(title, parent);
+    titleLabel->setFont(textStyleFont(TextStyle::title2, parent->font()));
+    auto* subtitle = new QLabel(parent);
+    subtitle->setFont(textStyleFont(TextStyle::subheadline, parent->font()));
+    QPalette secondary = subtitle->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
+    subtitle->setPalette(secondary);
+    header->addWidget(titleLabel);
+    header->addWidget(subtitle);
+    layout->addLayout(header);
+    return subtitle;
+}
+
+ScreenPage addScreenPage(QWidget* screen) {
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    ScreenPage page;
+    page.scroll = new QScrollArea(screen);
+    page.scroll->setWidgetResizable(true);
+    page.scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(page.scroll);
+    page.content = new QWidget(page.scroll);
+    page.column = new QVBoxLayout(page.content);
+    page.column->setContentsMargins(16, 16, 16, 16);
+    page.column->setSpacing(16);
+    page.scroll->setWidget(page.content);
+    return page;
+}
+
+QLabel* makeSectionTitle(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(textStyleFont(TextStyle::headline, parent->font()));
+    return label;
+}
+
+QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(textStyleFont(smaller ? TextStyle::caption2 : TextStyle::caption, parent->font()));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace quorvane

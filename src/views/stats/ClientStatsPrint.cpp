@@ -1,0 +1,194 @@
+#include "views/stats/ClientStatsPrint.h"
+
+#include "components/charts/BarChart.h"
+#include "components/charts/ChartColors.h"
+#include "components/charts/StackedBarChart.h"
+#include "components/charts/time/TimeSeriesChart.h"
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+#include "model/Timestamps.h"
+#include "views/stats/StatsPrintParts.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+struct ClientStatsPrintText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ClientStatsView)
+};
+
+constexpr std::size_t kPrintedBars = 10;
+constexpr std::size_t kPrintedStacks = 8;
+constexpr std::size_t kNoticeNames = 10;
+
+using RowColumn = DataTableColumn<ClientSummaryRow>;
+using RawColumn = DataTableColumn<ClientStatsEntry>;
+
+RowColumn rowColumn(const char* label, std::function<QString(const ClientSummaryRow&)> text, double width,
+                    std::function<double(const ClientSummaryRow&)> sortValue = {}) {
+    return RowColumn{ClientStatsPrintText::tr(label), std::move(text), true, std::move(sortValue), width};
+}
+
+RawColumn rawColumn(const char* label, std::function<QString(const ClientStatsEntry&)> text, double width,
+                    std::function<double(const ClientStatsEntry&)> sortValue = {}) {
+    return RawColumn{ClientStatsPrintText::tr(label), std::move(text), true, std::move(sortValue), width};
+}
+
+// A 64-bit field as the sort key of its column.
+template <typename R> std::function<double(const R&)> key(std::int64_t R::*field) {
+    return [field](const R& r) { return static_cast<double>(r.*field); };
+}
+template <typename R> std::function<QString(const R&)> duration(std::int64_t R::*field) {
+    return [field](const R& r) { return formatDuration(r.*field); };
+}
+template <typename R> std::function<QString(const R&)> bytes(std::int64_t R::*field) {
+    return [field](const R& r) { return formatBytes(r.*field); };
+}
+template <typename R> std::function<QString(const R&)> decimal(std::int64_t R::*field) {
+    return [field](const R& r) { return formatDecimal(r.*field); };
+}
+
+// Printed columns: narrower, figures to the right, no sort keys.
+// The first `textColumns` columns stay leading.
+template <typename R>
+std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns,
+                                         const std::vector<double>& widths, std::size_t textColumns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].width = widths[i];
+        columns[i].sortValue = {};
+        columns[i].numericSort = false;
+        columns[i].alignment = i < textColumns ? ColumnAlignment::leading : ColumnAlignment::trailing;
+    }
+    return columns;
+}
+
+} // namespace
+
+QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
+    QStringList parts;
+    parts << ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(state.results->summary.uniqueClients));
+    if (state.committedRange) parts << dateRangeText(*state.committedRange);
+    return parts.join(printBullet());
+}
+
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns() {
+    using R = ClientSummaryRow;
+    std::vector<RowColumn> c;
+    c.push_back(
+        RowColumn{ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, 220.0});
+    c.push_back(rowColumn("Intervals", decimal(&R::count), 70));
+    c.push_back(rowColumn("Calls", decimal(&R::calls), 80));
+    c.push_back(rowColumn("Elapsed", duration(&R::elapsed), 100, key(&R::elapsed)));
+    c.push_back(rowColumn("Max Elapsed", duration(&R::maxElapsed), 100, key(&R::maxElapsed)));
+    c.push_back(rowColumn("Wait", duration(&R::wait), 100, key(&R::wait)));
+    c.push_back(rowColumn("I/O", duration(&R::io), 90, key(&R::io)));
+    c.push_back(rowColumn("Bytes In", bytes(&R::bytesIn), 90, key(&R::bytesIn)));
+    c.push_back(rowColumn("Bytes Out", bytes(&R::bytesOut), 90, key(&R::bytesOut)));
+    return c;
+}
+
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryPrintColumns() {
+    return forPrint(clientSummaryTableColumns(), {200, 65, 70, 90, 90, 80, 80, 80, 80}, 1);
+}
+
+std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
+    using E = ClientStatsEntry;
+    std::vector<RawColumn> c;
+    // Chronological, whatever the locale's date text says.
+    c.push_back(RawColumn{ClientStatsPrintText::tr("Timestamp"),
+                          [](const E& e) { return formatDateTime(e.timestamp); }, false,
+                          [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
+    c.push_back(RawColumn{ClientStatsPrintText::tr("Client"),
+                          [](const E& e) { return e.clientName.toQString(); },
+                          false,
+                          {},
+                          200.0});
+    c.push_back(rawColumn("Calls", decimal(&E::remoteCalls), 80));
+    c.push_back(rawColumn("Elapsed", duration(&E::elapsedTime), 100, key(&E::elapsedTime)));
+    c.push_back(rawColumn("Wait", duration(&E::waitTime), 100, key(&E::waitTime)));
+    c.push_back(rawColumn("I/O", duration(&E::ioTime), 80, key(&E::ioTime)));
+    c.push_back(rawColumn("Net In", bytes(&E::networkBytesIn), 90, key(&E::networkBytesIn)));
+    c.push_back(rawColumn("Net Out", bytes(&E::networkBytesOut), 90, key(&E::networkBytesOut)));
+    return c;
+}
+
+std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns() {
+    return forPrint(rawStatisticsTableColumns(), {150, 180, 70, 90, 80, 80, 80, 80}, 2);
+}
+
+QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& s) {
+    return {ClientStatsPrintText::tr("Unique clients: %1").arg(s.uniqueClients) + printBullet() +
+                ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
+            ClientStatsPrintText::tr("Total elapsed: %1").arg(formatDuration(s.totalElapsed)) +
+                printBullet() + ClientStatsPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed))};
+}
+
+QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClients) {
+    if (anomalousClients.empty()) return {};
+    std::vector<QString> names = anomalousClients;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
+    if (names.size() > kNoticeNames) names.resize(kNoticeNames);
+    QStringList shown(names.begin(), names.end());
+    return ClientStatsPrintText::tr("%1 client(s) with elapsed time > 2 standard deviations above mean: %2")
+        .arg(QString::number(anomalousClients.size()), shown.join(QStringLiteral(", ")));
+}
+
+std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state, const QDateTime& printDate) {
+    const ClientStatsResults& r = *state.results;
+    const QString subtitle = clientStatsPrintSubtitle(state);
+    std::vector<PrintPage> pages;
+
+    PrintPage summary(PrintPageHeader{ClientStatsPrintText::tr("Client Stats"), subtitle, printDate}, 12);
+    addPrintLines(summary, clientStatsSummaryPrintLines(r.summary));
+    const QString notice = clientStatsAnomalyPrintNotice(r.anomalousClients);
+    if (!notice.isEmpty()) {
+        const QString title =
+            QStringLiteral("\u26a0 ") + ClientStatsPrintText::tr("Anomalous Clients Detected");
+        summary.add(PrintNotice(title, notice, chartColor(SystemColor::orange, false)));
+    }
+    addPrintSectionTitle(summary, ClientStatsPrintText::tr("Top Resource Consumers"));
+    auto consumers = std::make_shared<BarChart>();
+    consumers->data = clientElapsedBars(r.clientSummary, kPrintedBars, std::nullopt);
+    consumers->orientation = BarOrientation::horizontal;
+    consumers->barColor = chartColor(SystemColor::purple, false);
+    consumers->limit = static_cast<int>(kPrintedBars);
+    consumers->xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
+    addPrintChart(summary, consumers, consumers->preferredHeight(ChartContext::forExport()));
+    pages.push_back(std::move(summary));
+
+    PrintPage charts(
+        PrintPageHeader{ClientStatsPrintText::tr("Client Stats \u2014 Charts"), subtitle, printDate}, 12);
+    addPrintSectionTitle(charts, ClientStatsPrintText::tr("Top Clients Time Breakdown"));
+    auto breakdown = std::make_shared<StackedBarChart>();
+    breakdown->data = clientTimeBreakdown(r.clientSummary, kPrintedStacks, std::nullopt);
+    breakdown->orientation = BarOrientation::horizontal;
+    breakdown->colorMap = ColorMap{{waitCategoryName(), chartColor(SystemColor::orange, false)},
+                                   {ioCategoryName(), chartColor(SystemColor::cyan, false)},
+                                   {processingCategoryName(), chartColor(SystemColor::purple, false)}};
+    breakdown->xValueFormatter = [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); };
+    addPrintChart(charts, breakdown, breakdown->preferredHeight(ChartContext::forExport()));
+    if (!r.remoteCallsTimeSeries.empty()) {
+        addPrintSectionTitle(charts, ClientStatsPrintText::tr("Remote Calls Over Time"));
+        auto calls = std::make_shared<TimeSeriesChart>();
+        calls->data = r.remoteCallsTimeSeries;
+        calls->yLabel = ClientStatsPrintText::tr("Calls");
+        calls->countAxis = true;
+        calls->exportFilename = QStringLiteral("Time Series");
+        addPrintChart(charts, calls, 220);
+    }
+    pages.push_back(std::move(charts));
+
+    appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Client Summary"), subtitle,
+                           ClientStatsPrintText::tr("first %1 of %2 clients"), clientSummaryPrintColumns(),
+                           r.clientSummary, printDate);
+    if (state.showRawData)
+        appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Raw Statistics"),
+                               subtitle, ClientStatsPrintText::tr("first %1 of %2 entries"),
+                               rawStatisticsPrintColumns(), state.displayedRawEntries, printDate);
+    return pages;
+}
+
+} // namespace quorvane

@@ -1,0 +1,41 @@
+#pragma once
+
+// The Client Stats tables' columns (on screen and on paper) and the printed
+// pages: the summary page (figures, outlier notice, top consumers), the
+// charts page (time breakdown, remote calls), then the first 50 client rows
+// and, while the raw section is open, the first 50 raw lines, 36 to a page.
+// Built on the GUI thread from the screen's state when printing starts.
+
+#include "analysis/ClientStatsAnalysis.h"
+#include "components/print/PrintPage.h"
+#include "components/table/DataTableColumn.h"
+#include "model/EntryView.h"
+
+#include <QDateTime>
+#include <memory>
+#include <vector>
+
+namespace quorvane {
+
+struct ClientStatsPrintState {
+    std::shared_ptr<const ClientStatsResults> results; // never null
+    bool showRawData = false;
+    EntryView<ClientStatsEntry> displayedRawEntries; // stored order, not the table's sort
+    OptionalDateRange committedRange;
+};
+
+// "<n> clients", and the committed range, joined by " • ".
+QString clientStatsPrintSubtitle(const ClientStatsPrintState& state);
+
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns();
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryPrintColumns();
+std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns();
+std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns();
+
+// The two summary lines and the outlier notice of the first page ("" without outliers).
+QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& summary);
+QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClients);
+
+std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state, const QDateTime& printDate);
+
+} // namespace quorvane

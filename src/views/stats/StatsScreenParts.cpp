@@ -1,0 +1,115 @@
+#include "views/stats/StatsScreenParts.h"
+
+#include "components/style/Palette.h"
+#include "components/style/SymbolGlyphs.h"
+#include "components/style/TextStyles.h"
+#include "components/table/TableStyle.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kChipHPadding = 8;
+constexpr int kChipVPadding = 3;
+constexpr int kSymbolGap = 4;
+
+} // namespace
+
+QString cardFigureText(const QString& text, bool known) {
+    return known ? text : QStringLiteral("\u2014");
+}
+
+QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette) {
+    return tone ? textColor(*tone, palette) : palette.color(QPalette::Text);
+}
+
+void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
+                     std::optional<SystemColor> tone, Qt::Alignment alignment) {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const QPalette palette = widget ? widget->palette() : QPalette();
+    const QFont font = tablestyle::monospacedCaptionFont(widget ? widget->font() : QFont());
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(figureCellColor(tone, palette));
+    painter.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), text);
+    painter.restore();
+}
+
+// --- capsule --------------------------------------------------------------------
+
+CapsuleLabel::CapsuleLabel(QWidget* parent)
+    : QLabel(parent) {
+    setFont(textStyleFont(TextStyle::caption, font()));
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CapsuleLabel::setSymbol(const QString& symbolName) {
+    symbol_ = symbolName;
+    updateGeometry();
+    update();
+}
+
+QSize CapsuleLabel::sizeHint() const {
+    const QFontMetrics fm(font());
+    int width = fm.horizontalAdvance(text()) + 2 * kChipHPadding;
+    if (!symbol_.isEmpty()) width += fm.height() + kSymbolGap;
+    return {width, fm.height() + 2 * kChipVPadding};
+}
+
+void CapsuleLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath capsule;
+    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    const QColor blue = paletteColor(SystemColor::blue);
+    const QColor fill = withOpacity(blue, 0.1);
+    painter.fillPath(capsule, fill);
+    const QColor ink = readableOn(blue, composedOver(fill, palette().color(QPalette::Window)));
+    double x = kChipHPadding;
+    const QFontMetricsF fm(font());
+    if (!symbol_.isEmpty()) {
+        const double size = fm.height() * 0.85;
+        paintSymbol(painter, QRectF(x, (height() - size) / 2, size, size), symbol_, ink);
+        x += fm.height() + kSymbolGap;
+    }
+    painter.setPen(ink);
+    painter.setFont(font());
+    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+// --- chip with its button ---------------------------------------------------------
+
+ClearableChip::ClearableChip(QWidget* parent)
+    : QWidget(parent)
+    , chip_(new CapsuleLabel(this))
+    , clear_(new QPushButton(tr("Clear"), this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    clear_->setFont(textStyleFont(TextStyle::caption, font()));
+    clear_->setAttribute(Qt::WA_MacSmallSize);
+    row->addWidget(chip_, 0, Qt::AlignVCenter);
+    row->addWidget(clear_, 0, Qt::AlignVCenter);
+    connect(clear_, &QPushButton::clicked, this, &ClearableChip::clearClicked);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    hide();
+}
+
+void ClearableChip::setText(const QString& text) {
+    chip_->setText(text);
+    chip_->updateGeometry();
+    setVisible(!text.isEmpty());
+}
+
+QString ClearableChip::text() const {
+    return chip_->text();
+}
+
+} // namespace quorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+// Small pieces the Client Stats, Server Stats and Top Call Stats screens have
+// in common: section titles and captions, the blue chip that names a narrowing
+// (a committed time range, a heat-map cell) beside its "Clear" button, and the
+// texts of a date range. GUI thread only.
+
+#include "model/LogType.h"
+#include "views/shared/ViewHeader.h"
+#include "views/stats/StatsPrintParts.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <optional>
+
+class QBoxLayout;
+class QPainter;
+class QPushButton;
+
+namespace quorvane {
+
+// A card's figure: `text` once known, an em dash while it is still being
+// computed (as cardCountText does for counts).
+QString cardFigureText(const QString& text, bool known);
+
+// A table cell's text in the caption font with monospaced figures, in the
+// readable form of `tone` on the table's background, or in its text colour
+// without one. For the renderView of a column (the painter's device is the
+// table's viewport).
+void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
+                     std::optional<SystemColor> tone, Qt::Alignment alignment = Qt::AlignLeft);
+// The colour paintFigureCell gives a tone on `palette`.
+QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
+
+// Caption text in blue on a blue capsule at 10 %.
+class CapsuleLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CapsuleLabel(QWidget* parent = nullptr);
+    // An optional symbol before the text ("" for none).
+    void setSymbol(const QString& symbolName);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+};
+
+// A chip and its "Clear" button; hidden while it has no text.
+class ClearableChip : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClearableChip(QWidget* parent = nullptr);
+    void setText(const QString& text); // empty: hides the chip
+    QString text() const;
+    CapsuleLabel* chip() const { return chip_; }
+    QPushButton* clearButton() const { return clear_; }
+
+signals:
+    void clearClicked();
+
+private:
+    CapsuleLabel* chip_;
+    QPushButton* clear_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,183 @@
+#include "views/timeline/GanttChartController.h"
+
+#include "analysis/timeline/GanttDataBuilder.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+
+#include <QDateTime>
+
+namespace quorvane {
+
+GanttChartController::GanttChartController(AppState& appState, QObject* parent)
+    : QObject(parent)
+    , appState_(appState)
+    , selectedDate_(QDateTime::currentMSecsSinceEpoch()) {
+    const auto reload = [this] {
+        if (active_) loadSessions();
+    };
+    connect(&appState_, &AppState::dateStartChanged, this, reload);
+    connect(&appState_, &AppState::dateEndChanged, this, reload);
+    // Files loaded or cleared in another window change the sessions too.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, reload);
+}
+
+GanttChartController::~GanttChartController() {
+    recompute_.cancel();
+}
+
+void GanttChartController::setTimeZone(const QTimeZone& zone) {
+    if (zone == zone_ || !zone.isValid()) return;
+    zone_ = zone;
+    refreshVisible();
+    emit dayChanged();
+}
+
+void GanttChartController::appeared() {
+    active_ = true;
+    loadSessions();
+}
+
+void GanttChartController::disappeared() {
+    active_ = false;
+    recompute_.cancel();
+    setLoading(false);
+}
+
+void GanttChartController::loadSessions() {
+    setLoading(true);
+    const EntryView<EventLogEntry> events = appState_.filteredEventEntries();
+    const EntryView<AccessLogEntry> access = appState_.filteredAccessEntries();
+    recompute_.start(
+        [events, access](const RecomputeToken&) {
+            auto sessions =
+                std::make_shared<std::vector<GanttSession>>(GanttDataBuilder::buildSessions(events, access));
+            LoadResult result;
+            result.scheduleMessagesUnread = GanttDataBuilder::scheduleMessagesUnread(events, *sessions);
+            result.sessions = std::move(sessions);
+            return result;
+        },
+        [this](LoadResult&& result) { deliver(std::move(result)); });
+}
+
+void GanttChartController::deliver(LoadResult&& result) {
+    sessions_ = std::move(result.sessions);
+    scheduleMessagesUnread_ = result.scheduleMessagesUnread;
+    loaded_ = true;
+    // The selection and the open lanes stay: their ids match no new session,
+    // but the detail keeps its copy until the user moves on.
+    refreshVisible();
+    const EpochMs before = selectedDate_;
+    if (const auto settled = ganttSettledDay(days_, selectedDate_)) {
+        selectedDate_ = *settled;
+        refreshDay();
+        appState_.setGanttSelectedDate(selectedDate_);
+    }
+    emit sessionsChanged();
+    emit dayChanged();
+    if (selectedDate_ != before) {
+        appState_.aiAssistant().setShowChatPanel(false);
+        emit selectedDateChanged();
+    }
+    setLoading(false);
+}
+
+bool GanttChartController::hasTimelineData() const {
+    return appState_.data().hasTimelineData();
+}
+
+void GanttChartController::toggleSessionType(GanttSessionType type) {
+    selectedTypes_.toggle(type);
+    refreshVisible();
+    emit selectedTypesChanged();
+    emit dayChanged();
+}
+
+std::vector<GanttSessionType> GanttChartController::presentSessionTypes() const {
+    return ganttPresentSessionTypes(*sessions_);
+}
+
+EpochMs GanttChartController::dayEnd() const {
+    return ganttDayEnd(selectedDate_, zone_);
+}
+
+GanttDayPosition GanttChartController::dayPosition() const {
+    return ganttDayPosition(days_, selectedDate_);
+}
+
+void GanttChartController::goToPreviousDay() {
+    const GanttDayPosition p = dayPosition();
+    if (!p.canGoBack()) return;
+    selectedSession_.reset();
+    emit selectedSessionChanged();
+    setSelectedDate(days_[*p.index - 1]);
+}
+
+void GanttChartController::goToNextDay() {
+    const GanttDayPosition p = dayPosition();
+    if (!p.canGoForward()) return;
+    selectedSession_.reset();
+    emit selectedSessionChanged();
+    setSelectedDate(days_[*p.index + 1]);
+}
+
+void GanttChartController::setSelectedDate(EpochMs date) {
+    if (date == selectedDate_) return;
+    selectedDate_ = date;
+    refreshDay();
+    appState_.setGanttSelectedDate(date);
+    appState_.aiAssistant().setShowChatPanel(false);
+    emit selectedDateChanged();
+    emit dayChanged();
+}
+
+void GanttChartController::selectSession(std::size_t index) {
+    if (index >= sessions_->size()) return;
+    selectedSession_ = (*sessions_)[index];
+    emit selectedSessionChanged();
+}
+
+void GanttChartController::selectSessionAt(std::int64_t row, EpochMs time, const GanttBars& bars) {
+    if (row < 0 || row >= static_cast<std::int64_t>(bars.rows.size())) return;
+    const auto index = ganttSessionAt(*sessions_, bars, row, time);
+    if (index)
+        selectSession(*index);
+    else if (selectedSession_) {
+        selectedSession_.reset();
+        emit selectedSessionChanged();
+    }
+}
+
+void GanttChartController::closeSessionDetail() {
+    if (!selectedSession_) return;
+    selectedSession_.reset();
+    emit selectedSessionChanged();
+}
+
+void GanttChartController::handleRowTap(std::size_t index) {
+    if (index >= sessions_->size()) return;
+    const GanttSession& s = (*sessions_)[index];
+    if (!s.databaseWindows.empty()) {
+        if (!expanded_.remove(s.id)) expanded_.insert(s.id);
+        emit expandedSessionsChanged();
+    }
+    selectSession(index);
+}
+
+void GanttChartController::refreshVisible() {
+    visible_ = ganttVisibleSessions(*sessions_, selectedTypes_);
+    days_ = ganttDaysWithSessions(*sessions_, visible_, zone_);
+    refreshDay();
+}
+
+void GanttChartController::refreshDay() {
+    daySessions_ = ganttDaySessions(*sessions_, visible_, selectedDate_, zone_);
+    ganttSortByStartTime(*sessions_, daySessions_);
+}
+
+void GanttChartController::setLoading(bool loading) {
+    if (loading == loading_) return;
+    loading_ = loading;
+    emit loadingChanged(loading);
+}
+
+} // namespace quorvane

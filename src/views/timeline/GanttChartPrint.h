@@ -1,0 +1,35 @@
+#pragma once
+
+// The printed pages of the server activity timeline for the day shown, in
+// landscape: a day page (summary, problems, the 24-hour chart), a page of the
+// concurrent-sessions chart when some session runs at a sampled moment, and
+// the day's sessions in tables of 26 rows. Built on the GUI thread from the
+// screen's state at the moment of the request.
+
+#include "analysis/timeline/GanttTimeline.h"
+#include "components/print/PrintPage.h"
+#include "components/table/DataTableColumn.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <memory>
+#include <vector>
+
+namespace quorvane {
+
+struct GanttPrintState {
+    std::shared_ptr<const std::vector<GanttSession>> sessions; // never null
+    SessionIndices day;                                        // the day's visible sessions
+    EpochMs dayStart = 0;
+    EpochMs dayEnd = 0;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+};
+
+inline constexpr std::int64_t kGanttSessionsPerPrintPage = 26;
+
+// Type, Start, Duration, Status, Script / Schedule, Account, Databases.
+std::vector<DataTableColumn<GanttSession>> ganttPrintColumns(const QTimeZone& zone);
+
+std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDateTime& printDate);
+
+} // namespace quorvane

@@ -1,0 +1,336 @@
+#include "views/timeline/GanttChartSections.h"
+
+#include "components/cards/Badge.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartExport.h"
+#include "components/charts/ChartView.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartStyle.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+struct GanttSectionText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::GanttChartView)
+};
+
+GanttGlyph glyphOf(GanttSessionStatus status) {
+    switch (status) {
+    case GanttSessionStatus::scriptingError:
+        return GanttGlyph::cross;
+    case GanttSessionStatus::timeout:
+        return GanttGlyph::clock;
+    case GanttSessionStatus::aborted:
+        return GanttGlyph::stop;
+    default:
+        return GanttGlyph::none;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<GanttChart> makeGanttChart(std::span<const GanttSession> sessions, const GanttBars& bars,
+                                           EpochMs dayStart, EpochMs dayEnd, bool dark,
+                                           const QTimeZone& zone) {
+    auto chart = std::make_shared<GanttChart>();
+    chart->rows = bars.rows;
+    chart->domainStart = dayStart;
+    chart->domainEnd = dayEnd;
+    chart->bars.reserve(bars.bars.size());
+    for (const GanttBarEntry& entry : bars.bars) {
+        const GanttSession& s = sessions[entry.session];
+        GanttChartBar bar;
+        bar.row = entry.row;
+        bar.start = entry.start;
+        bar.end = entry.end;
+        bar.color = ganttBarColor(entry.status, entry.type, dark);
+        bar.glyph = glyphOf(entry.status);
+        bar.glyphSize = entry.status == GanttSessionStatus::aborted ? 7 : 8;
+        bar.tooltip.title = ganttBarLabel(s);
+        bar.tooltip.lines.push_back({ganttClock(s.startTime, zone) + QStringLiteral(" \u2013 ") +
+                                         (s.endTime ? ganttClock(*s.endTime, zone) : QString()),
+                                     QColor()});
+        bar.tooltip.lines.push_back({rawValue(s.sessionType) + QStringLiteral(" \u2022 ") +
+                                         rawValue(s.status) + QStringLiteral(" \u2022 ") + s.durationText(),
+                                     bar.color});
+        chart->bars.push_back(std::move(bar));
+    }
+    return chart;
+}
+
+std::shared_ptr<TimeSeriesChart> makeConcurrencyChart(const std::vector<ConcurrencyPoint>& series,
+                                                      EpochMs dayStart, EpochMs dayEnd, bool dark) {
+    auto chart = std::make_shared<TimeSeriesChart>();
+    const QString name = QCoreApplication::translate("quorvane::GanttChartView", "Sessions");
+    chart->data.reserve(series.size());
+    for (const ConcurrencyPoint& p : series)
+        chart->data.push_back({p.date, name, static_cast<double>(p.count)});
+    chart->chartType = TimeSeriesChart::ChartType::area;
+    chart->countAxis = true;
+    chart->colorScale = ColorMap{{name, paletteColor(SystemColor::orange, dark)}};
+    chart->xDomain = DateRange{dayStart, dayEnd};
+    chart->xHourStride = 3;
+    chart->height = 120;
+    chart->showLegend = false;
+    chart->exportFilename = QStringLiteral("Gantt Concurrent Sessions");
+    return chart;
+}
+
+QString ganttDayTitle(EpochMs dayStart, const QTimeZone& zone) {
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(dayStart, zone),
+                              QStringLiteral("dddd, MMMM d, yyyy"));
+}
+
+// --- day navigator ---------------------------------------------------------------------------
+
+GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    const auto arrow = [this](const char* symbol, const QString& name) {
+        auto* button = new QPushButton(this);
+        button->setIcon(symbolIcon(QString::fromLatin1(symbol)));
+        button->setIconSize(QSize(16, 16));
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+        return button;
+    };
+    previous_ = arrow("chevron.left", tr("Previous Day"));
+    next_ = arrow("chevron.right", tr("Next Day"));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    title_ = ganttLabel(QString(), TextStyle::title3, this, false, QFont::DemiBold);
+    count_ = ganttLabel(QString(), TextStyle::caption, this, true);
+    title_->setAlignment(Qt::AlignHCenter);
+    count_->setAlignment(Qt::AlignHCenter);
+    title_->setMinimumWidth(220);
+    titles->addWidget(title_);
+    titles->addWidget(count_);
+    badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}}, this);
+    row->addWidget(previous_);
+    row->addLayout(titles);
+    row->addWidget(next_);
+    row->addStretch(1);
+    row->addWidget(badge_);
+    connect(previous_, &QPushButton::clicked, &controller_, &GanttChartController::goToPreviousDay);
+    connect(next_, &QPushButton::clicked, &controller_, &GanttChartController::goToNextDay);
+    refresh();
+}
+
+void GanttDayNavigator::refresh() {
+    const GanttDayPosition position = controller_.dayPosition();
+    previous_->setEnabled(position.canGoBack());
+    next_->setEnabled(position.canGoForward());
+    title_->setText(ganttDayTitle(controller_.selectedDate(), controller_.timeZone()));
+    const auto n = static_cast<std::int64_t>(controller_.daySessions().size());
+    count_->setText(n == 1 ? tr("1 session this day") : tr("%1 sessions this day").arg(n));
+    badge_->setBadge(Badge{position.text(), secondaryColor(palette()), {}});
+    badge_->setVisible(position.count >= 2);
+}
+
+// --- cards -------------------------------------------------------------------------------------
+
+void fillGanttSummaryCards(StatCardGrid& grid, const GanttDayCounts& counts, GanttTypeFilter types) {
+    grid.clear();
+    const auto card = [&](const QString& title, const char* symbol, SystemColor color, std::int64_t value) {
+        grid.addCard(title, QString::fromLatin1(symbol), paletteColor(color))
+            ->setValue(QString::number(value));
+    };
+    card(GanttSectionText::tr("Sessions"), "list.bullet", SystemColor::blue, counts.total);
+    if (counts.schedules > 0 && types.contains(GanttSessionType::schedule))
+        card(GanttSectionText::tr("Schedules"), "calendar.badge.clock", SystemColor::blue, counts.schedules);
+    if (counts.psos > 0 && types.contains(GanttSessionType::psos))
+        card(GanttSectionText::tr("PSoS"), "gearshape.2", SystemColor::cyan, counts.psos);
+    if (counts.clients > 0)
+        card(GanttSectionText::tr("Client Sessions"), "person.2", SystemColor::green, counts.clients);
+    if (counts.errors > 0)
+        card(GanttSectionText::tr("Errors"), "exclamationmark.triangle", SystemColor::red, counts.errors);
+}
+
+// --- empty state -------------------------------------------------------------------------------
+
+GanttEmptyState::GanttEmptyState(QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(16);
+    column->addStretch(1);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(symbolIcon(QStringLiteral("chart.bar.xaxis"), secondaryColor(palette())).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignHCenter);
+    auto* title = ganttLabel(tr("No Sessions Found"), TextStyle::title3, this, false, QFont::Medium);
+    title->setAlignment(Qt::AlignHCenter);
+    message_ = ganttLabel(QString(), TextStyle::callout, this, true);
+    message_->setAlignment(Qt::AlignHCenter);
+    message_->setWordWrap(true);
+    column->addWidget(icon);
+    column->addWidget(title);
+    column->addWidget(message_);
+    column->addStretch(1);
+}
+
+void GanttEmptyState::setMessage(const QString& message) {
+    message_->setText(message);
+}
+
+QString GanttEmptyState::message() const {
+    return message_->text();
+}
+
+// --- concurrent sessions ---------------------------------------------------------------------
+
+GanttConcurrencySection::GanttConcurrencySection(GanttChartController& controller, QWidget* parent)
+    : CardPanel(parent)
+    , controller_(controller) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    auto* header = new QHBoxLayout;
+    header->addWidget(ganttLabel(tr("Concurrent Sessions"), TextStyle::headline, this));
+    header->addStretch(1);
+    peakLabel_ = ganttLabel(QString(), TextStyle::caption, this, false, QFont::Medium);
+    QPalette orange = peakLabel_->palette();
+    orange.setColor(QPalette::WindowText, textColor(SystemColor::orange, palette()));
+    peakLabel_->setPalette(orange);
+    header->addWidget(peakLabel_);
+    stack()->addLayout(header);
+    empty_ = ganttLabel(tr("No concurrent sessions this day"), TextStyle::caption, this, true);
+    empty_->setFixedHeight(40);
+    stack()->addWidget(empty_);
+    chart_ = new ChartView(this);
+    setChartExportFilename(chart_, QStringLiteral("Gantt Concurrent Sessions"));
+    stack()->addWidget(chart_);
+}
+
+void GanttConcurrencySection::refresh() {
+    const auto series = ganttConcurrencySeries(controller_.allSessions(), controller_.daySessions(),
+                                               controller_.selectedDate());
+    peak_ = ganttConcurrencyPeak(series);
+    peakLabel_->setText(tr("Peak: %1").arg(peak_));
+    empty_->setVisible(peak_ == 0);
+    chart_->setVisible(peak_ > 0);
+    chart_->setTimeZone(controller_.timeZone());
+    if (peak_ > 0)
+        chart_->setChart(makeConcurrencyChart(series, controller_.selectedDate(), controller_.dayEnd(),
+                                              isDarkPalette(palette())));
+}
+
+// --- legend ------------------------------------------------------------------------------------
+
+namespace {
+constexpr double kLegendGap = 12;
+constexpr double kLegendSwatchGap = 4;
+} // namespace
+
+GanttLegend::GanttLegend(QWidget* parent)
+    : QWidget(parent) {
+    setFont(textStyleFont(TextStyle::caption2, font()));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void GanttLegend::setContent(const GanttLegendContent& content) {
+    const bool dark = isDarkPalette(palette());
+    items_.clear();
+    for (GanttSessionType t : content.types)
+        items_.push_back({GanttGlyph::filledBar, ganttTypeColor(t, dark), rawValue(t)});
+    if (content.scriptingError)
+        items_.push_back({GanttGlyph::crossedBar, ganttScriptingErrorColor(), QStringLiteral("Error")});
+    if (content.timeout)
+        items_.push_back({GanttGlyph::filledClock, ganttStatusColor(GanttSessionStatus::timeout, dark),
+                          QStringLiteral("Timeout")});
+    updateGeometry();
+    update();
+}
+
+QStringList GanttLegend::labels() const {
+    QStringList out;
+    for (const Item& item : items_)
+        out << item.label;
+    return out;
+}
+
+QSize GanttLegend::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    double width = 0;
+    for (const Item& item : items_)
+        width += metrics.height() + kLegendSwatchGap + metrics.horizontalAdvance(item.label) + kLegendGap;
+    return {static_cast<int>(std::ceil(std::max(0.0, width - kLegendGap))),
+            static_cast<int>(std::ceil(metrics.height()))};
+}
+
+void GanttLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font());
+    const double h = metrics.height();
+    const QColor text = secondaryColor(palette());
+    double x = 0;
+    for (const Item& item : items_) {
+        paintGanttGlyph(painter, QRectF(x, (height() - h) / 2 + h * 0.1, h * 0.8, h * 0.8), item.glyph,
+                        item.color);
+        x += h * 0.8 + kLegendSwatchGap;
+        const double w = metrics.horizontalAdvance(item.label);
+        painter.setPen(text);
+        painter.drawText(QRectF(x, 0, w + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, item.label);
+        x += w + kLegendGap;
+    }
+}
+
+// --- the 24-hour chart -----------------------------------------------------------------------
+
+GanttTimelineSection::GanttTimelineSection(GanttChartController& controller, QWidget* parent)
+    : CardPanel(parent)
+    , controller_(controller) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    auto* header = new QHBoxLayout;
+    header->addWidget(ganttLabel(tr("Timeline"), TextStyle::headline, this));
+    header->addStretch(1);
+    legend_ = new GanttLegend(this);
+    header->addWidget(legend_);
+    stack()->addLayout(header);
+    empty_ = ganttLabel(tr("No sessions on this day"), TextStyle::callout, this, true);
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setFixedHeight(60);
+    stack()->addWidget(empty_);
+    chart_ = new ChartView(this);
+    setChartExportFilename(chart_, QStringLiteral("Gantt Timeline"));
+    stack()->addWidget(chart_);
+    connect(chart_, &ChartView::chartClicked, this, [this](QPointF position, std::optional<ChartHit>) {
+        if (!definition_) return;
+        const auto cell = definition_->cellAt(chart_->chartRect(), position, chart_->paintContext());
+        if (cell) controller_.selectSessionAt(cell->row, cell->time, bars_);
+    });
+}
+
+void GanttTimelineSection::refresh() {
+    const auto& sessions = controller_.allSessions();
+    const SessionIndices& day = controller_.daySessions();
+    legend_->setContent(ganttLegendContent(sessions, day));
+    empty_->setVisible(day.empty());
+    chart_->setVisible(!day.empty());
+    chart_->setTimeZone(controller_.timeZone());
+    bars_ = ganttBuildBars(sessions, day, controller_.selectedDate(), controller_.dayEnd());
+    if (day.empty()) {
+        definition_.reset();
+        chart_->setChart(nullptr);
+        return;
+    }
+    definition_ = makeGanttChart(sessions, bars_, controller_.selectedDate(), controller_.dayEnd(),
+                                 isDarkPalette(palette()), controller_.timeZone());
+    chart_->setChart(definition_);
+}
+
+} // namespace quorvane

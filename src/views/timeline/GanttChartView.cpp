@@ -1,0 +1,250 @@
+#include "views/timeline/GanttChartView.h"
+
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/CardPanel.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/filters/FilterChip.h"
+#include "components/print/PrintSequence.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+#include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/ViewHeader.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartPrint.h"
+#include "views/timeline/GanttChartSections.h"
+#include "views/timeline/GanttChartStyle.h"
+#include "views/timeline/GanttSessionDetail.h"
+#include "views/timeline/GanttSessionList.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
+    : QWidget(parent)
+    , appState_(appState)
+    , controller_(new GanttChartController(appState, this)) {
+    setWindowTitle(tr("Server Activity Timeline \u2014 24-Hour View"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* top = new QWidget(this);
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(16, 16, 16, 12);
+    topColumn->setSpacing(12);
+    subtitleLabel_ = addViewHeader(topColumn, tr("Server Activity Timeline \u2014 24-Hour View"), top);
+    topColumn->addWidget(buildHeaderBar(top));
+    outer->addWidget(top);
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette faint = divider->palette();
+    faint.setColor(QPalette::WindowText, withOpacity(secondaryColor(palette()), 0.3));
+    divider->setPalette(faint);
+    outer->addWidget(divider);
+
+    pages_ = new QStackedWidget(this);
+    scroll_ = new QScrollArea(pages_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* content = new QWidget(scroll_);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(20);
+    cards_ = new StatCardGrid(content);
+    column->addWidget(cards_);
+    concurrency_ = new GanttConcurrencySection(*controller_, content);
+    column->addWidget(concurrency_);
+    timeline_ = new GanttTimelineSection(*controller_, content);
+    column->addWidget(timeline_);
+    detail_ = new GanttSessionDetail(content);
+    detail_->hide();
+    column->addWidget(detail_);
+    listPanel_ = new CardPanel(content);
+    listPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    listHeader_ = new QLabel(listPanel_);
+    listHeader_->setFont(textStyleFont(TextStyle::headline, font()));
+    listEmpty_ = new QLabel(tr("No sessions on this day"), listPanel_);
+    listEmpty_->setFont(textStyleFont(TextStyle::caption, font()));
+    QPalette secondary = listEmpty_->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
+    listEmpty_->setPalette(secondary);
+    list_ = new GanttSessionList(listPanel_);
+    listPanel_->stack()->addWidget(listHeader_);
+    listPanel_->stack()->addWidget(listEmpty_);
+    listPanel_->stack()->addWidget(list_);
+    column->addWidget(listPanel_);
+    column->addStretch(1);
+    scroll_->setWidget(content);
+    empty_ = new GanttEmptyState(pages_);
+    pages_->addWidget(scroll_);
+    pages_->addWidget(empty_);
+    outer->addWidget(pages_, 1);
+
+    overlay_ = new AnalyzingOverlay(pages_, tr("Analyzing..."), this);
+
+    DataStore& store = appState_.data();
+    const auto subtitle = [this] {
+        QStringList names;
+        for (LogType type : {LogType::event, LogType::access})
+            if (const QString n = appState_.data().filenames(type); !n.isEmpty()) names << n;
+        subtitleLabel_->setText(names.join(QStringLiteral(", ")));
+    };
+    connect(&store, &DataStore::logFilenamesChanged, this, subtitle);
+    subtitle();
+
+    connect(controller_, &GanttChartController::loadingChanged, this, &GanttChartView::updateOverlay);
+    connect(controller_, &GanttChartController::sessionsChanged, this, [this] {
+        refreshChips();
+        refreshContent();
+    });
+    connect(controller_, &GanttChartController::selectedTypesChanged, this, &GanttChartView::refreshChips);
+    connect(controller_, &GanttChartController::dayChanged, this, &GanttChartView::refreshDay);
+    connect(controller_, &GanttChartController::selectedSessionChanged, this, &GanttChartView::refreshDetail);
+    connect(controller_, &GanttChartController::expandedSessionsChanged, this, &GanttChartView::refreshList);
+    connect(detail_, &GanttSessionDetail::closeRequested, controller_,
+            &GanttChartController::closeSessionDetail);
+    connect(list_, &GanttSessionList::sessionClicked, controller_, &GanttChartController::handleRowTap);
+    connect(&appState_, &AppState::printRequestChanged, this, [this] {
+        if (isVisible()) printTimeline();
+    });
+    refreshChips();
+    refreshContent();
+    refreshDay();
+}
+
+GanttChartView::~GanttChartView() = default;
+
+QWidget* GanttChartView::buildHeaderBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    chipRow_ = new QWidget(bar);
+    auto* chips = new QHBoxLayout(chipRow_);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
+    row->addWidget(chipRow_);
+    navigator_ = new GanttDayNavigator(*controller_, bar);
+    row->addWidget(navigator_, 1);
+    return bar;
+}
+
+void GanttChartView::refreshChips() {
+    const auto present = controller_->presentSessionTypes();
+    auto* layout = static_cast<QHBoxLayout*>(chipRow_->layout());
+    // The chips follow the types present; existing ones are kept.
+    for (auto it = chips_.begin(); it != chips_.end();) {
+        if (std::find(present.begin(), present.end(), it->first) == present.end()) {
+            delete it->second;
+            it = chips_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const bool dark = isDarkPalette(palette());
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        const GanttSessionType type = present[i];
+        FilterChip*& chip = chips_[type];
+        if (!chip) {
+            chip = new FilterChip(rawValue(type), ganttTypeColor(type, dark), chipRow_);
+            chip->setToolTip(tr("Show or hide %1 sessions").arg(rawValue(type)));
+            connect(chip, &FilterChip::clicked, controller_,
+                    [this, type] { controller_->toggleSessionType(type); });
+        }
+        layout->removeWidget(chip);
+        layout->insertWidget(static_cast<int>(i), chip);
+        const QSignalBlocker blocker(chip);
+        chip->setChecked(controller_->selectedTypes().contains(type));
+    }
+    chipRow_->setVisible(!present.empty());
+}
+
+bool GanttChartView::showsEmptyState() const {
+    return pages_->currentWidget() == empty_;
+}
+
+QString GanttChartView::emptyStateMessage() const {
+    if (!controller_->hasTimelineData())
+        return tr("Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)");
+    if (controller_->scheduleMessagesUnread())
+        return tr("No sessions found in the current date range. The Event log's schedule messages are not in "
+                  "English, and schedule runs are read from English messages only.");
+    return tr("No sessions found in the current date range");
+}
+
+void GanttChartView::refreshContent() {
+    // Only the sessions decide: a type filter or a day can never bring it up.
+    const bool empty = controller_->hasLoaded() && controller_->allSessions().empty();
+    empty_->setMessage(emptyStateMessage());
+    pages_->setCurrentWidget(empty ? static_cast<QWidget*>(empty_) : scroll_);
+}
+
+void GanttChartView::refreshDay() {
+    navigator_->refresh();
+    const GanttDayCounts counts = ganttDayCounts(controller_->allSessions(), controller_->daySessions());
+    fillGanttSummaryCards(*cards_, counts, controller_->selectedTypes());
+    concurrency_->refresh();
+    timeline_->refresh();
+    refreshDetail();
+}
+
+void GanttChartView::refreshDetail() {
+    const auto& selected = controller_->selectedSession();
+    detail_->setVisible(selected.has_value());
+    if (selected) detail_->setSession(*selected, controller_->timeZone());
+    refreshList();
+}
+
+void GanttChartView::refreshList() {
+    const SessionIndices& day = controller_->daySessions();
+    listHeader_->setText(tr("Sessions (%1)").arg(day.size()));
+    listEmpty_->setVisible(day.empty());
+    list_->setVisible(!day.empty());
+    const auto& selected = controller_->selectedSession();
+    list_->listModel().setTimeZone(controller_->timeZone());
+    list_->listModel().setDay(controller_->sessionsSnapshot(), day, controller_->expandedSessions(),
+                              selected ? std::optional<GanttSessionId>(selected->id) : std::nullopt);
+}
+
+void GanttChartView::updateOverlay() {
+    overlay_->setActive(controller_->isLoading());
+}
+
+void GanttChartView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) controller_->appeared();
+}
+
+void GanttChartView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) controller_->disappeared();
+}
+
+std::vector<PrintPage> GanttChartView::printPages() const {
+    GanttPrintState state;
+    state.sessions = controller_->sessionsSnapshot();
+    state.day = controller_->daySessions();
+    state.dayStart = controller_->selectedDate();
+    state.dayEnd = controller_->dayEnd();
+    state.zone = controller_->timeZone();
+    return ganttPrintPages(state, QDateTime::currentDateTime());
+}
+
+void GanttChartView::printTimeline() {
+    printViewPages(this, printPages(), &appState_.aiAssistant(), true, tr("Server Activity Timeline"));
+}
+
+} // namespace quorvane

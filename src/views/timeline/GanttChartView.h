@@ -1,0 +1,100 @@
+#pragma once
+
+// The server activity timeline: schedule runs, scripts run on the server and
+// client sessions of the window's date range, one calendar day at a time.
+// Under the title a header row holds the session-type chips and the day
+// navigator; below, either the empty state (no session at all) or the day:
+// summary cards, the concurrent-sessions chart, the 24-hour chart (a click on
+// a bar selects its session), the selected session's details and the list of
+// the day's sessions with their database lanes. The sessions come from
+// GanttChartController's background load; an "Analyzing..." overlay covers
+// the screen while one is outstanding. The screen prints the day's pages, in
+// landscape, when the window asks while it is shown.
+
+#include "analysis/timeline/GanttSession.h"
+#include "components/print/PrintPage.h"
+
+#include <QWidget>
+#include <map>
+
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+
+namespace quorvane {
+
+class AnalyzingOverlay;
+class AppState;
+class CardPanel;
+class FilterChip;
+class GanttChartController;
+class GanttConcurrencySection;
+class GanttDayNavigator;
+class GanttEmptyState;
+class GanttSessionDetail;
+class GanttSessionList;
+class GanttTimelineSection;
+class StatCardGrid;
+
+class GanttChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GanttChartView(AppState& appState, QWidget* parent = nullptr);
+    ~GanttChartView() override;
+
+    GanttChartController& controller() const { return *controller_; }
+
+    std::vector<PrintPage> printPages() const;
+    void printTimeline();
+
+    // --- what the screen shows (tests and accessibility) ---
+    const std::map<GanttSessionType, FilterChip*>& typeChips() const { return chips_; }
+    GanttDayNavigator* dayNavigator() const { return navigator_; }
+    StatCardGrid* cards() const { return cards_; }
+    GanttEmptyState* emptyState() const { return empty_; }
+    bool showsEmptyState() const;
+    GanttConcurrencySection* concurrencySection() const { return concurrency_; }
+    GanttTimelineSection* timelineSection() const { return timeline_; }
+    GanttSessionDetail* sessionDetail() const { return detail_; }
+    QLabel* sessionListHeader() const { return listHeader_; }
+    QLabel* sessionListEmpty() const { return listEmpty_; }
+    GanttSessionList* sessionList() const { return list_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    AnalyzingOverlay* analyzingOverlay() const { return overlay_; }
+    // The line under the empty state's heading.
+    QString emptyStateMessage() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildHeaderBar(QWidget* parent);
+    void refreshChips();
+    void refreshDay();
+    void refreshDetail();
+    void refreshList();
+    void refreshContent();
+    void updateOverlay();
+
+    AppState& appState_;
+    GanttChartController* controller_;
+    QLabel* subtitleLabel_ = nullptr;
+    QWidget* chipRow_ = nullptr;
+    std::map<GanttSessionType, FilterChip*> chips_;
+    GanttDayNavigator* navigator_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    GanttEmptyState* empty_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    StatCardGrid* cards_ = nullptr;
+    GanttConcurrencySection* concurrency_ = nullptr;
+    GanttTimelineSection* timeline_ = nullptr;
+    GanttSessionDetail* detail_ = nullptr;
+    CardPanel* listPanel_ = nullptr;
+    QLabel* listHeader_ = nullptr;
+    QLabel* listEmpty_ = nullptr;
+    GanttSessionList* list_ = nullptr;
+    AnalyzingOverlay* overlay_ = nullptr;
+};
+
+} // namespace quorvane

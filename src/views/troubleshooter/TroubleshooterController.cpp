@@ -1,0 +1,274 @@
+#include "views/troubleshooter/TroubleshooterController.h"
+
+#include "ai/AIAssistantState.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+const SpikeDetection& emptyDetection() {
+    static const SpikeDetection empty;
+    return empty;
+}
+
+std::vector<TroubleshooterHotSpot> contextHotSpots(const std::vector<HotSpot>& spots) {
+    std::vector<TroubleshooterHotSpot> out;
+    out.reserve(spots.size());
+    for (const HotSpot& h : spots)
+        out.push_back({h.startTime, h.endTime, h.peakElapsed, h.avgElapsed, h.bottleneck, h.maxCallsSec});
+    return out;
+}
+
+} // namespace
+
+TroubleshooterController::TroubleshooterController(AppState& appState, QObject* parent)
+    : QObject(parent)
+    , appState_(appState) {
+    refilterTimer_.setSingleShot(true);
+    refilterTimer_.setInterval(kRefilterDelayMs);
+    connect(&refilterTimer_, &QTimer::timeout, this, &TroubleshooterController::refilterSpikes);
+    // Only the date window restarts detection; the later steps keep their window.
+    const auto onDates = [this] {
+        if (active_) detectSpikes();
+    };
+    connect(&appState_, &AppState::dateStartChanged, this, onDates);
+    connect(&appState_, &AppState::dateEndChanged, this, onDates);
+}
+
+TroubleshooterController::~TroubleshooterController() {
+    detectionRun_.cancel();
+    clientsRun_.cancel();
+    callsRun_.cancel();
+}
+
+void TroubleshooterController::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (active) {
+        detectSpikes();
+    } else {
+        detectionRun_.cancel();
+        clientsRun_.cancel();
+        callsRun_.cancel();
+        refilterTimer_.stop();
+        updateComputing();
+    }
+}
+
+bool TroubleshooterController::isComputing() const {
+    return computing_;
+}
+
+void TroubleshooterController::updateComputing() {
+    const bool computing =
+        active_ && (detectionRun_.isRunning() || clientsRun_.isRunning() || callsRun_.isRunning());
+    if (computing_ == computing) return;
+    computing_ = computing;
+    emit computingChanged(computing);
+}
+
+// --- steps ---------------------------------------------------------------------
+
+void TroubleshooterController::setStep(int step) {
+    step = std::clamp(step, 1, 3);
+    if (currentStep_ == step) return;
+    currentStep_ = step;
+    // Leaving the analysis of step 3: its conversation would describe a window
+    // no longer on screen.
+    AIAssistantState& ai = appState_.aiAssistant();
+    if (step != 3 && ai.showChatPanel()) {
+        ai.stopGeneration();
+        ai.setMessages({});
+        ai.setShowChatPanel(false);
+    }
+    TroubleshooterAIContext context = appState_.troubleshooterContext();
+    context.currentStep = step;
+    appState_.setTroubleshooterContext(std::move(context));
+    emit stepChanged(step);
+}
+
+void TroubleshooterController::goBackToStep(int step) {
+    if (step < currentStep_) setStep(step);
+}
+
+// --- step 1 --------------------------------------------------------------------
+
+void TroubleshooterController::detectSpikes() {
+    const EntryView<StatsEntry> snapshot = appState_.filteredStatsEntries();
+    detectionRun_.start(
+        [snapshot](const RecomputeToken&) -> std::optional<SpikeDetection> {
+            return quorvane::detectSpikes(snapshot);
+        },
+        [this](std::optional<SpikeDetection>&& detection) { applyDetection(std::move(detection)); });
+    updateComputing();
+}
+
+void TroubleshooterController::applyDetection(std::optional<SpikeDetection> detection) {
+    // A date window without samples shows that it has none, never the previous
+    // window's figures as if they were its own.
+    noStatsInDateRange_ = !detection;
+    detection_ = std::make_shared<const SpikeDetection>(detection ? std::move(*detection) : SpikeDetection{});
+    refilterTimer_.stop();
+    refilterSpikes();
+    writeStepOneContext();
+    updateComputing();
+    emit detectionChanged();
+}
+
+void TroubleshooterController::writeStepOneContext() {
+    const SpikeDetection& d = detection();
+    TroubleshooterAIContext context = appState_.troubleshooterContext();
+    context.currentStep = currentStep_;
+    context.hotSpots = contextHotSpots(d.hotSpots);
+    context.overallAvgElapsed = d.avgElapsed;
+    context.overallMaxElapsed = d.maxElapsed;
+    context.overallAvgCacheHit = d.avgCacheHit;
+    context.overallMinCacheHit = d.minCacheHit;
+    appState_.setTroubleshooterContext(std::move(context));
+}
+
+const SpikeDetection& TroubleshooterController::detection() const {
+    return detection_ ? *detection_ : emptyDetection();
+}
+
+double TroubleshooterController::elapsedChartTop() const {
+    return quorvane::elapsedChartTop(
+        detection_ && !noStatsInDateRange_ ? std::optional<double>(detection_->rawMaxElapsed) : std::nullopt);
+}
+
+void TroubleshooterController::refilterSpikes() {
+    filteredHotSpots_ = filterSpikes(hotSpots(), spikeMinThreshold_, spikeSort_);
+    // A shorter list must not leave the page beyond its end.
+    spikePageIndex_ = clampedSpikePage(spikePageIndex_, filteredHotSpots_.size());
+    emit spikeListChanged();
+}
+
+void TroubleshooterController::setSpikeSort(SpikeSort sort) {
+    if (spikeSort_ == sort) return;
+    spikeSort_ = sort;
+    refilterTimer_.stop();
+    refilterSpikes();
+}
+
+void TroubleshooterController::setSpikeMinThreshold(double value) {
+    if (spikeMinThreshold_ == value) return;
+    spikeMinThreshold_ = value;
+    refilterTimer_.start(); // restarts: one re-filter after the last move
+    emit spikeMinThresholdChanged(value);
+}
+
+void TroubleshooterController::setSpikePageIndex(std::size_t page) {
+    page = clampedSpikePage(page, filteredHotSpots_.size());
+    if (spikePageIndex_ == page) return;
+    spikePageIndex_ = page;
+    emit spikeListChanged();
+}
+
+std::vector<HotSpot> TroubleshooterController::spikePage() const {
+    const std::size_t from = std::min(filteredHotSpots_.size(), spikePageIndex_ * kSpikesPerPage);
+    const std::size_t to = std::min(filteredHotSpots_.size(), from + kSpikesPerPage);
+    return {filteredHotSpots_.begin() + static_cast<std::ptrdiff_t>(from),
+            filteredHotSpots_.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+void TroubleshooterController::selectSpike(const HotSpot& spot) {
+    const DateRange window = spikeWindow(spot);
+    const EntryView<ClientStatsEntry> snapshot = appState_.filteredClientStatsEntries();
+    clientsRun_.start(
+        [snapshot, window](const RecomputeToken&) { return aggregateClients(snapshot, window); },
+        [this, window](std::vector<ClientAggregate>&& clients) {
+            selectedTimeRange_ = window;
+            clientAggregates_ = std::move(clients);
+            TroubleshooterAIContext context = appState_.troubleshooterContext();
+            context.selectedTimeRange = std::make_pair(window.lower, window.upper);
+            context.clientAggregates.clear();
+            for (const ClientAggregate& a : clientAggregates_)
+                context.clientAggregates.push_back(
+                    {a.clientName, a.totalElapsed, a.totalWait, a.totalIO, a.totalCalls});
+            appState_.setTroubleshooterContext(std::move(context));
+            updateComputing();
+            emit clientsChanged();
+            setStep(2);
+        });
+    updateComputing();
+}
+
+void TroubleshooterController::selectSpikeNear(EpochMs date) {
+    if (const auto i = spikeNear(hotSpots(), date)) selectSpike(hotSpots()[*i]);
+}
+
+void TroubleshooterController::selectHighestPeak() {
+    if (const auto i = highestPeakSpike(hotSpots())) selectSpike(hotSpots()[*i]);
+}
+
+void TroubleshooterController::selectLowestCacheHit() {
+    if (const auto date = lowestPointDate(detection().cacheHitSeries)) selectSpikeNear(*date);
+}
+
+void TroubleshooterController::selectHighestRemoteCalls() {
+    if (const auto date = highestPointDate(detection().remoteCallsSeries)) selectSpikeNear(*date);
+}
+
+// --- step 2 → 3 ------------------------------------------------------------------
+
+void TroubleshooterController::selectAllClients() {
+    loadCalls(std::nullopt);
+}
+
+void TroubleshooterController::drillIntoClient(const QString& clientName) {
+    loadCalls(clientName);
+}
+
+void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
+    if (!selectedTimeRange_) return;
+    const DateRange window = *selectedTimeRange_;
+    const EntryView<TopCallStatsEntry> snapshot = appState_.filteredTopCallStatsEntries();
+    const LogEntryListPtr loaded = appState_.data().entries(LogType::topCallStats);
+    const bool logLoaded = loaded && loaded->size() > 0;
+    struct Result {
+        CallSelection selection;
+        CallAnalysis analysis;
+    };
+    callsRun_.start(
+        [snapshot, window, client, logLoaded](const RecomputeToken&) {
+            Result r;
+            r.selection = selectCalls(snapshot, window, client, logLoaded);
+            r.analysis = analyzeCalls(r.selection.calls);
+            return r;
+        },
+        [this, client](Result&& r) {
+            selectedClient_ = client;
+            calls_ = std::move(r.selection);
+            analysis_ = std::move(r.analysis);
+            const CallTotals& t = analysis_.totals;
+            TroubleshooterAIContext context = appState_.troubleshooterContext();
+            context.selectedClient = selectedClient_;
+            context.totalCalls = t.calls;
+            context.totalElapsed = t.elapsed;
+            context.totalWait = t.wait;
+            context.totalIO = t.io;
+            context.dominantBottleneck = dominantBottleneckOf(t);
+            context.topOperations.clear();
+            for (const OperationTotal& op : analysis_.topOperations)
+                context.topOperations.push_back({op.operation, op.elapsed, op.calls});
+            context.topTargets.clear();
+            for (const TargetSummary& target : analysis_.topTargets)
+                context.topTargets.push_back({target.target, target.totalElapsed, target.calls});
+            appState_.setTroubleshooterContext(std::move(context));
+            updateComputing();
+            emit callsChanged();
+            setStep(3);
+        });
+    updateComputing();
+}
+
+std::optional<QString> TroubleshooterController::noDataReason() const {
+    if (calls_.reason == NoCallsReason::none) return std::nullopt;
+    return noCallsText(calls_);
+}
+
+} // namespace quorvane

@@ -1,0 +1,132 @@
+// The line reader and the two line rules of streamed answers.
+#include "ai/providers/ChatLineRules.h"
+
+#include "ai/providers/LineReader.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using Next = ChatLineOutcome::Next;
+
+QStringList readLines(const QList<QByteArray>& feeds, LineReader::Status* status = nullptr,
+                      qsizetype cap = LineReader::kDefaultMaxLineBytes) {
+    LineReader reader(cap);
+    QStringList lines;
+    const auto take = [&](QByteArrayView line) {
+        lines.append(QString::fromUtf8(line));
+        return true;
+    };
+    for (const QByteArray& bytes : feeds)
+        reader.feed(bytes, take);
+    const LineReader::Status last = reader.finish(take);
+    if (status) *status = last;
+    return lines;
+}
+
+TEST(LineReader, SplitsAtEveryKindOfLineBreakAsBytesArrive) {
+    const struct {
+        QList<QByteArray> feeds;
+        QStringList lines;
+    } cases[] = {
+        {{"a\nb\n"}, {QStringLiteral("a"), QStringLiteral("b")}},
+        {{"a\r\nb\r\n"}, {QStringLiteral("a"), QStringLiteral("b")}},
+        {{"a\r", "\nb"}, {QStringLiteral("a"), QStringLiteral("b")}}, // CRLF split between reads
+        {{"a\rb\r"}, {QStringLiteral("a"), QStringLiteral("b")}},
+        {{"a\n\nb"}, {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {{"he", "ll", "o\nwo", "rld"}, {QStringLiteral("hello"), QStringLiteral("world")}},
+        {{"\xc3", "\xa9\n"}, {QStringLiteral("\u00e9")}}, // a character split between reads
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readLines(c.feeds), c.lines) << c.feeds.join("|").toStdString();
+}
+
+TEST(LineReader, StopsForGoodAtALineLongerThanTheCap) {
+    LineReader::Status status{};
+    EXPECT_EQ(readLines({"12345\n", "123456"}, &status, 5), QStringList{QStringLiteral("12345")});
+    EXPECT_EQ(status, LineReader::Status::tooLong);
+    // The cap counts bytes held across reads too.
+    EXPECT_TRUE(readLines({"123", "456", "\nok\n"}, &status, 5).isEmpty());
+    EXPECT_EQ(status, LineReader::Status::tooLong);
+    EXPECT_EQ(readLines({"1234", "5\n"}, &status, 5), QStringList{QStringLiteral("12345")});
+    EXPECT_EQ(status, LineReader::Status::more);
+}
+
+TEST(LineReader, AHandlerCanStopTheReading) {
+    LineReader reader;
+    int seen = 0;
+    const auto status = reader.feed("a\nb\nc\n", [&](QByteArrayView) { return ++seen < 2; });
+    EXPECT_EQ(status, LineReader::Status::stopped);
+    EXPECT_EQ(seen, 2);
+}
+
+struct LineCase {
+    const char* line;
+    const char* piece;
+    Next next;
+};
+
+void expectOutcome(const ChatLineOutcome& outcome, const LineCase& c) {
+    EXPECT_EQ(outcome.piece, QString::fromUtf8(c.piece)) << c.line;
+    EXPECT_EQ(outcome.next, c.next) << c.line;
+}
+
+TEST(OllamaChatLine, OneJsonObjectPerLine) {
+    const LineCase cases[] = {
+        {R"({"model":"m","message":{"role":"assistant","content":"Hel"},"done":false})", "Hel", Next::readOn},
+        {R"({"message":{"content":""},"done":true})", "", Next::end},
+        {R"(  {"message":{"content":"lo"},"done":true}  )", "lo", Next::end},
+        {R"({"message":null,"done":false})", "", Next::readOn},
+        {R"({"message":{"content":null},"done":false})", "", Next::readOn},
+        {R"({"done":false,"extra":[1,2]})", "", Next::readOn},
+        {"", "", Next::readOn},
+        {"   \t ", "", Next::readOn},
+        {"plain text", "", Next::fail},
+        {R"({"message":{"content":"x"}})", "", Next::fail},               // no "done"
+        {R"({"message":{"content":"x"},"done":null})", "", Next::fail},   // null for a required flag
+        {R"({"message":{"content":"x"},"done":"true"})", "", Next::fail}, // a text for a flag
+        {R"({"message":"x","done":false})", "", Next::fail},
+        {R"({"message":{"content":5},"done":false})", "", Next::fail},
+        {"[1,2]", "", Next::fail},
+        {"data: {\"done\":true}", "", Next::fail},
+    };
+    for (const LineCase& c : cases)
+        expectOutcome(ollamaChatLine(QByteArrayView(c.line)), c);
+    EXPECT_FALSE(ollamaChatLine("nope").failure.isEmpty());
+}
+
+TEST(EventStreamChatLine, ServerSentEvents) {
+    const LineCase cases[] = {
+        {R"(data: {"choices":[{"delta":{"content":"Hel"}}]})", "Hel", Next::readOn},
+        {R"(data: {"choices":[{"delta":{"role":"assistant"}}]})", "", Next::readOn},
+        {R"(data: {"choices":[{"delta":{"content":""},"finish_reason":null}]})", "", Next::readOn},
+        {R"(data: {"choices":[{"delta":{"content":"end"},"finish_reason":"stop"}]})", "end", Next::end},
+        {R"(data: {"choices":[{"delta":{"content":null},"finish_reason":"length"}]})", "", Next::end},
+        {R"(data: {"choices":[{"delta":{}},{"delta":{"content":"second"}}]})", "", Next::readOn},
+        {R"(data: {"choices":[]})", "", Next::readOn},
+        {R"(data: {"id":"x"})", "", Next::readOn},
+        {R"({"choices":[{"delta":{"content":"bare"}}]})", "bare", Next::readOn},   // no prefix at all
+        {R"(data:{"choices":[{"delta":{"content":"tight"}}]})", "", Next::readOn}, // no space: skipped
+        {"data: [DONE]", "", Next::end},
+        {"  data: [DONE]\r", "", Next::end},
+        {"[DONE]", "", Next::end},
+        {"data: [DONE] ", "", Next::end},
+        {"data:[DONE]", "", Next::readOn},
+        {": keep-alive comment", "", Next::readOn},
+        {"event: message", "", Next::readOn},
+        {"id: 7", "", Next::readOn},
+        {"", "", Next::readOn},
+        {"data: not json", "", Next::readOn},
+        {R"(data: {"choices":[{"delta":{"content":5}}]})", "", Next::readOn}, // does not read: skipped
+        {R"(data: {"choices":[{"delta":{"content":"a"}},"junk"]})", "", Next::readOn},
+        {R"(data: {"choices":"x"})", "", Next::readOn},
+    };
+    for (const LineCase& c : cases)
+        expectOutcome(eventStreamChatLine(QByteArrayView(c.line)), c);
+}
+
+} // namespace
+} // namespace quorvane

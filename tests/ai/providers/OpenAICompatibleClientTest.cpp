@@ -1,0 +1,191 @@
+// OpenAICompatibleClient against scripted HTTP servers on 127.0.0.1: the key,
+// the paths under a versioned base URL, the model list, refusals and redirects.
+#include "ai/providers/OpenAICompatibleClient.h"
+
+#include "ClientTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using namespace quorvane::test;
+using K = LLMProviderError::Kind;
+
+const QString kId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+
+class OpenAICompatibleClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen()); }
+    std::unique_ptr<OpenAICompatibleClient> client(const std::optional<QString>& key = std::nullopt,
+                                                   QUrl base = {}) {
+        if (base.isEmpty()) base = server.url(QStringLiteral("/v1"));
+        return std::make_unique<OpenAICompatibleClient>(kId, QStringLiteral("Office GPU"), base, key,
+                                                        kTestQuick, kTestChat);
+    }
+    static std::optional<LLMResult<bool>> available(const OpenAICompatibleClient& c) {
+        return await<bool>([&](QObject* ctx, auto done) { c.isAvailable(ctx, done); });
+    }
+    static std::optional<LLMResult<QList<LLMModel>>> models(const OpenAICompatibleClient& c) {
+        return await<QList<LLMModel>>([&](QObject* ctx, auto done) { c.listModels(ctx, done); });
+    }
+    std::shared_ptr<StreamRecord> chat(const OpenAICompatibleClient& c) {
+        return runToEnd(c.streamChat(QStringLiteral("gpt-4o"),
+                                     {{LLMChatMessage::Role::user, QStringLiteral("Hi")}}, &owner));
+    }
+
+    LocalHttpServer server;
+    QObject owner;
+};
+
+TEST_F(OpenAICompatibleClientTest, TheKeyGoesTrimmedOnEveryRequestUnderTheVersionedPath) {
+    server.setHandler([](const RecordedRequest& r) {
+        if (r.path() == "/v1/models") return ScriptedReply::body(200, R"({"data":[{"id":"gpt-4o"}]})");
+        return ScriptedReply::stream({sseChunk("ok"), "data: [DONE]\n"}, 0);
+    });
+    const auto c = client(QStringLiteral("  sk-test-123\n"));
+    EXPECT_TRUE(c->hasAPIKey());
+    ASSERT_TRUE(available(*c)->ok());
+    ASSERT_TRUE(models(*c)->ok());
+    EXPECT_TRUE(chat(*c)->finished);
+    ASSERT_EQ(server.requests().size(), 3);
+    const char* targets[] = {"/v1/models", "/v1/models", "/v1/chat/completions"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(server.requests()[i].target, targets[i]);
+        EXPECT_EQ(server.requests()[i].header("Authorization"), "Bearer sk-test-123");
+    }
+    EXPECT_FALSE(server.requests()[0].hasHeader("Content-Type"));
+    EXPECT_EQ(server.requests()[2].header("Content-Type"), "application/json");
+}
+
+TEST_F(OpenAICompatibleClientTest, NoKeyOrABlankKeySendsNoAuthorization) {
+    server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
+    for (const std::optional<QString>& key :
+         {std::optional<QString>(), std::optional(QStringLiteral(" \t\n"))}) {
+        const auto c = client(key);
+        EXPECT_FALSE(c->hasAPIKey());
+        ASSERT_TRUE(available(*c)->ok());
+        EXPECT_FALSE(server.requests().last().hasHeader("Authorization"));
+    }
+}
+
+TEST_F(OpenAICompatibleClientTest, ModelsCarryTheConnectionAndTheFirstContextField) {
+    server.setReply(ScriptedReply::body(200, R"({"object":"list","data":[
+        {"id":"openai/gpt-4o-mini","context_length":128000,"context_window":1},
+        {"id":"llama-3.1-8b","context_window":131072},
+        {"id":"deepseek-chat","max_context_length":64000},
+        {"id":"plain","owned_by":"me"}]})"));
+    const auto result = models(*client());
+    ASSERT_TRUE(result && result->ok());
+    const QList<LLMModel>& list = result->value();
+    ASSERT_EQ(list.size(), 4);
+    EXPECT_EQ(list[0], (LLMModel{QStringLiteral("openai/gpt-4o-mini"), QStringLiteral("Gpt-4o-Mini"), kId,
+                                 std::nullopt, 128000}));
+    EXPECT_EQ(list[1].contextLength, 131072);
+    EXPECT_EQ(list[2].contextLength, 64000);
+    EXPECT_EQ(list[3].contextLength, std::nullopt);
+    for (const LLMModel& m : list)
+        EXPECT_EQ(m.provider, kId);
+
+    for (const char* body : {R"({"data":[{"name":"x"}]})", R"({"models":[]})",
+                             R"({"data":[{"id":"a","context_length":"big"}]})"}) {
+        server.setReply(ScriptedReply::body(200, body));
+        const auto broken = models(*client());
+        ASSERT_TRUE(broken && !broken->ok()) << body;
+        EXPECT_EQ(broken->error().kind, K::decodingError) << body;
+    }
+    server.setReply(ScriptedReply::body(401, R"({"error":"bad key"})"));
+    EXPECT_EQ(models(*client())->error().kind, K::invalidResponse);
+    EXPECT_FALSE(available(*client())->value());
+}
+
+TEST_F(OpenAICompatibleClientTest, ARejectedKeyIsNamedBeforeTheBodyIsRead) {
+    const struct {
+        int status;
+        const char* body;
+        K kind;
+        const char* description;
+    } cases[] = {
+        {401, R"({"error":{"message":"Incorrect API key provided"}})", K::streamingError,
+         "Streaming error: Authentication failed \u2014 check the API key for this connection."},
+        {401, R"({"error":{"message":"invalid token"}})", K::streamingError,
+         "Streaming error: Authentication failed \u2014 check the API key for this connection."},
+        {403, R"({"error":"forbidden"})", K::invalidResponse, "Received an invalid response"},
+        {400, R"({"error":{"message":"This model's maximum context length is 8192 tokens"}})",
+         K::streamingError,
+         "Streaming error: Model context window exceeded. Try a narrower date filter or a model with a "
+         "larger "
+         "context window."},
+        {500, "upstream failed", K::invalidResponse, "Received an invalid response"},
+    };
+    for (const auto& c : cases) {
+        server.setReply(ScriptedReply::body(c.status, c.body));
+        const auto rec = chat(*client(QStringLiteral("sk-x")));
+        ASSERT_TRUE(rec->error) << c.body;
+        EXPECT_EQ(rec->error->kind, c.kind) << c.body;
+        EXPECT_EQ(rec->error->errorDescription(), QString::fromUtf8(c.description)) << c.body;
+    }
+}
+
+TEST_F(OpenAICompatibleClientTest, UnsafeAddressesAreNeverContacted) {
+    const struct {
+        QUrl base;
+        std::optional<QString> key;
+    } cases[] = {
+        {QUrl(QStringLiteral("http://models.example.invalid/v1")), QStringLiteral("sk-secret")},
+        {QUrl(QStringLiteral("http://127.0.0.2:9/v1")), QStringLiteral("sk-secret")},
+        {QUrl(QStringLiteral("http://user:pw@127.0.0.1:9/v1")), std::nullopt},
+        {QUrl(QStringLiteral("ftp://127.0.0.1/v1")), std::nullopt},
+        {QUrl(QStringLiteral("localhost:8080/v1")), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto cl = client(c.key, c.base);
+        const auto probe = available(*cl);
+        ASSERT_TRUE(probe && !probe->ok()) << c.base.toString().toStdString();
+        EXPECT_EQ(probe->error().kind, K::insecureRequest);
+        EXPECT_FALSE(probe->error().errorDescription().contains(QLatin1StringView("sk-secret")));
+        EXPECT_EQ(models(*cl)->error().kind, K::insecureRequest);
+        const auto rec = chat(*cl);
+        ASSERT_TRUE(rec->error);
+        EXPECT_EQ(rec->error->kind, K::insecureRequest);
+    }
+    // Over http a key goes to this computer only.
+    server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
+    EXPECT_TRUE(available(*client(QStringLiteral("sk-local")))->ok());
+}
+
+TEST_F(OpenAICompatibleClientTest, ARedirectCarriesTheKeyOnlyToTheSameServer) {
+    LocalHttpServer other;
+    ASSERT_TRUE(other.listen());
+    other.setReply(ScriptedReply::body(200, R"({"data":[]})"));
+    // The same port under another host name is another server.
+    const QByteArray elsewhere = "http://localhost:" + QByteArray::number(other.port()) + "/v1/models";
+    server.setHandler([&](const RecordedRequest& r) {
+        if (r.path() == "/v1/models") return ScriptedReply::body(307, {}).header("Location", elsewhere);
+        return ScriptedReply::body(200, R"({"data":[]})");
+    });
+    const auto withKey = available(*client(QStringLiteral("sk-secret")));
+    ASSERT_TRUE(withKey && withKey->ok());
+    EXPECT_FALSE(withKey->value());
+    EXPECT_TRUE(other.requests().isEmpty());
+
+    const auto withoutKey = available(*client());
+    ASSERT_TRUE(withoutKey && withoutKey->ok());
+    EXPECT_TRUE(withoutKey->value());
+    ASSERT_EQ(other.requests().size(), 1);
+    EXPECT_FALSE(other.requests()[0].hasHeader("Authorization"));
+
+    // Within one server the redirect is followed with the key.
+    server.setHandler([](const RecordedRequest& r) {
+        if (r.path() == "/v1/models") return ScriptedReply::body(308, {}).header("Location", "/v2/models");
+        return ScriptedReply::body(200, R"({"data":[]})");
+    });
+    const auto sameServer = available(*client(QStringLiteral("sk-secret")));
+    ASSERT_TRUE(sameServer && sameServer->ok());
+    EXPECT_TRUE(sameServer->value());
+    EXPECT_EQ(server.requests().last().target, "/v2/models");
+    EXPECT_EQ(server.requests().last().header("Authorization"), "Bearer sk-secret");
+}
+
+} // namespace
+} // namespace quorvane

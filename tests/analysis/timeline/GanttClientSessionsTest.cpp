@@ -1,0 +1,288 @@
+// Sessions of the Access log: scripts run on the server at a client's request,
+// client connections with their Event log timeouts, and the merged list.
+
+#include "GanttTestSupport.h"
+#include "analysis/timeline/GanttDataBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using test::clockOf;
+using test::GanttEntries;
+using test::names;
+using test::windowTexts;
+using GS = GanttSessionStatus;
+using GT = GanttSessionType;
+using Strings = std::vector<std::string>;
+
+// ---- script-on-server sessions ----------------------------------------------------------------
+
+TEST(GanttPSoSClientName, SplitsScriptAccountAndSessionNumber) {
+    const struct {
+        const char* client;
+        std::optional<const char*> script, account, number;
+    } cases[] = {
+        {"Invoice Batch - admin 17 (FileMaker Script)", "Invoice Batch", "admin", "17"},
+        {"Report - Jane Doe (FileMaker Script)", "Report", "Jane Doe", std::nullopt},
+        {"Sync - Step 2 - web 5 (FileMaker Script)", "Sync - Step 2", "web", "5"},
+        {"Export - admin  (FileMaker Script)", "Export", "admin", ""},
+        {"Export - admin \xD9\xA3 (FileMaker Script)", "Export", "admin", "\xD9\xA3"}, // an Arabic-Indic 3
+        {"Export - admin \xE2\x85\xA7 (FileMaker Script)", "Export", "admin",
+         "\xE2\x85\xA7"}, // Roman numeral eight
+        {"Nightly Import (FileMaker Script)", "Nightly Import", std::nullopt, std::nullopt},
+        {"Plain - solo", "Plain", "solo", std::nullopt},
+        {"Odd -  (FileMaker Script)", "Odd", "", std::nullopt},
+    };
+    const auto opt = [](std::optional<const char*> s) {
+        return s ? std::optional<QString>(QString::fromUtf8(*s)) : std::nullopt;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client);
+        GanttEntries in;
+        const auto parsed = GanttDataBuilder::parsePSoSClientName(in.keepOpt(c.client));
+        EXPECT_EQ(parsed.scriptName, opt(c.script));
+        EXPECT_EQ(parsed.accountName, opt(c.account));
+        EXPECT_EQ(parsed.sessionNumber, opt(c.number));
+    }
+    EXPECT_FALSE(GanttDataBuilder::parsePSoSClientName(OptText()).scriptName);
+}
+
+TEST(GanttPSoSSessions, CutsEachScriptClientAtItsConnects) {
+    const char* c17 = "Invoice Batch - admin 17 (FileMaker Script)";
+    GanttEntries in;
+    in.script("10:00:00", 638, c17)
+        .script("10:00:01", 94, c17, "Sales")
+        .script("10:00:02", 94, c17, "Stock")
+        .script("10:00:05", 98, c17, "Sales")
+        .script("10:00:06", 98, c17, "Ghost") // never opened: moves the end only
+        .script("10:00:09", 22, c17)
+        .script("10:00:20", 94, c17, "Late") // after the disconnect: no session
+        .script("10:05:00", 638, c17)
+        .script("10:05:03", 94, c17, "Sales"); // no disconnect
+    const auto sessions = GanttDataBuilder::buildPSoSSessions(in.accessEntries());
+    ASSERT_EQ(sessions.size(), 2u);
+    const GanttSession& a = sessions[0];
+    EXPECT_EQ(a.sessionType, GT::psos);
+    EXPECT_EQ(a.scriptName, QStringLiteral("Invoice Batch"));
+    EXPECT_EQ(a.accountName, QStringLiteral("admin"));
+    EXPECT_EQ(a.sessionNumber, QStringLiteral("17"));
+    EXPECT_FALSE(a.clientName || a.scheduleName || a.ipAddress);
+    EXPECT_EQ(clockOf(a.startTime), "10:00:00");
+    EXPECT_EQ(clockOf(a.endTime), "10:00:09");
+    EXPECT_EQ(a.status, GS::completed);
+    EXPECT_EQ(names(a.databases), (Strings{"Sales", "Stock"}));
+    EXPECT_EQ(windowTexts(a), (Strings{"Sales 10:00:01-10:00:05", "Stock 10:00:02-10:00:09"}));
+    const GanttSession& b = sessions[1];
+    EXPECT_EQ(clockOf(b.endTime), "10:05:03");
+    EXPECT_EQ(b.status, GS::completed);
+    EXPECT_EQ(windowTexts(b), (Strings{"Sales 10:05:03-10:05:03"}));
+}
+
+TEST(GanttPSoSSessions, GroupsAndFirstEntries) {
+    GanttEntries in;
+    // Two session numbers are two clients.
+    in.script("10:00:00", 638, "Batch - admin 17 (FileMaker Script)");
+    in.script("10:00:00", 638, "Batch - admin 18 (FileMaker Script)");
+    // A group whose first entry opens a database begins a session there.
+    in.script("11:00:00", 94, "Open - bob 1 (FileMaker Script)", "Sales", "bob-account");
+    // One whose first entry is a disconnect begins a session too.
+    in.script("12:00:00", 22, "Gone -  (FileMaker Script)", nullptr, "eve");
+    // A connect and nothing else stays running.
+    in.script("13:00:00", 638, "Lonely - x 3 (FileMaker Script)");
+    // Connect, connect, disconnect: the first stops at the second connect.
+    in.script("14:00:00", 638, "Twice - y 4 (FileMaker Script)")
+        .script("14:05:00", 638, "Twice - y 4 (FileMaker Script)")
+        .script("14:06:00", 22, "Twice - y 4 (FileMaker Script)");
+    // Schedule script clients and plain entries make nothing here.
+    in.script("15:00:00", 638, "Nightly Import (FileMaker Script)");
+    in.access("15:00:00", 638, "Jane - Doe 5", {.type = "Pro"});
+    const auto sessions = GanttDataBuilder::buildPSoSSessions(in.accessEntries());
+    ASSERT_EQ(sessions.size(), 7u);
+    EXPECT_EQ(sessions[0].sessionNumber, QStringLiteral("17"));
+    EXPECT_EQ(sessions[1].sessionNumber, QStringLiteral("18"));
+    EXPECT_EQ(names(sessions[2].databases), (Strings{"Sales"}));
+    EXPECT_EQ(sessions[2].accountName, QStringLiteral("bob"));
+    EXPECT_EQ(windowTexts(sessions[2]), (Strings{"Sales 11:00:00-open"}));
+    EXPECT_EQ(sessions[2].status, GS::running);
+    EXPECT_EQ(clockOf(sessions[3].startTime), "12:00:00");
+    EXPECT_EQ(sessions[3].scriptName, QStringLiteral("Gone"));
+    EXPECT_EQ(sessions[3].accountName, QStringLiteral(""));
+    EXPECT_EQ(sessions[4].status, GS::running);
+    EXPECT_FALSE(sessions[4].endTime);
+    EXPECT_EQ(sessions[5].status, GS::running);
+    EXPECT_EQ(clockOf(sessions[6].endTime), "14:06:00");
+}
+
+// ---- client sessions ------------------------------------------------------------------------------
+
+TEST(GanttClientSessions, OneSessionPerConnectWithItsDatabases) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Jane Doe", {.type = "Pro", .account = "jdoe", .ip = "10.0.0.5"})
+        .access("09:01:00", 94, "Jane Doe (MacBook) ", {.database = "Sales"})
+        .access("09:04:00", 94, "Jane Doe", {.database = "Sales"})
+        .access("09:06:00", 98, "Jane Doe", {.database = "Sales"})
+        .access("09:07:00", 94, "Jane Doe", {.database = "beta"})
+        .access("09:08:00", 94, "Jane Doe", {.database = "Alpha"})
+        .access("09:08:30", 94, "Jane Doe", {.database = "alpha"})
+        .access("09:09:00", 98, "Jane Doe", {.database = "Stock"}) // never opened
+        .access("09:30:00", 22, "Jane Doe")
+        .access("09:40:00", 94, "Jane Doe", {.database = "After"}); // belongs to no session
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 1u);
+    const GanttSession& s = sessions[0];
+    EXPECT_EQ(s.sessionType, GT::pro);
+    EXPECT_EQ(s.scriptName, QStringLiteral("Pro"));
+    EXPECT_EQ(s.clientName, QStringLiteral("Jane Doe"));
+    EXPECT_EQ(s.accountName, QStringLiteral("jdoe"));
+    EXPECT_EQ(s.ipAddress, QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(clockOf(s.endTime), "09:30:00");
+    EXPECT_EQ(s.status, GS::completed);
+    EXPECT_EQ(names(s.databases), (Strings{"Alpha", "Sales", "alpha", "beta"}));
+    EXPECT_EQ(windowTexts(s), (Strings{"Sales 09:04:00-09:06:00", "beta 09:07:00-09:30:00",
+                                       "Alpha 09:08:00-09:30:00", "alpha 09:08:30-09:30:00"}));
+}
+
+TEST(GanttClientSessions, TheFirstConnectTypesTheUsersSessions) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Jane Doe (MacBook)", {.type = "Go"})
+        .access("09:10:00", 22, "Jane Doe (MacBook)")
+        .access("10:00:00", 638, "Jane Doe (iPad)", {.type = "WebDirect"})
+        .access("10:10:00", 22, "Jane Doe (iPad)");
+    in.access("09:00:00", 638, "Odd", {.type = "Odd"}).access("09:01:00", 22, "Odd");
+    // Connects of script and custom-web clients, or without an application, begin nothing.
+    in.access("09:00:00", 638, "Web", {.type = "CWP"})
+        .access("09:00:01", 638, "Bare")
+        .access("09:00:02", 638, "Engine", {.type = "PSoS"})
+        .access("09:00:03", 22, "Web");
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 3u);
+    EXPECT_EQ(sessions[0].sessionType, GT::go);
+    EXPECT_EQ(sessions[1].sessionType, GT::go);
+    EXPECT_EQ(sessions[1].scriptName, QStringLiteral("Go"));
+    EXPECT_EQ(sessions[1].clientName, QStringLiteral("Jane Doe"));
+    EXPECT_EQ(sessions[2].sessionType, GT::pro); // an unknown application is Pro
+}
+
+struct TimeoutCase {
+    const char* name;
+    std::vector<std::pair<const char*, std::int64_t>> access; // clock, 638 or 22 of "Jane Doe"
+    std::vector<const char*> timeouts;                        // Event 30 of Jane Doe
+    std::vector<std::pair<const char*, GS>> expected;         // end and status per session
+};
+
+TEST(GanttClientSessions, EndsOpenSessionsAtTheUsersNextTimeout) {
+    const TimeoutCase cases[] = {
+        {"no timeout stays running", {{"09:00:00", 638}}, {}, {{"none", GS::running}}},
+        {"a later timeout ends it", {{"09:00:00", 638}}, {"09:45:00"}, {{"09:45:00", GS::timeout}}},
+        {"a timeout at or before the start does not",
+         {{"09:00:00", 638}},
+         {"08:59:00", "09:00:00"},
+         {{"none", GS::running}}},
+        {"the first later timeout is taken",
+         {{"09:00:00", 638}},
+         {"09:50:00", "08:00:00", "09:20:00"},
+         {{"09:20:00", GS::timeout}}},
+        {"a disconnect wins over a timeout",
+         {{"09:00:00", 638}, {"09:30:00", 22}},
+         {"09:10:00"},
+         {{"09:30:00", GS::completed}}},
+        // A timeout after the user's next connect belongs to that later
+        // session, so one timeout never ends two sessions.
+        {"a timeout after the next connect is not the earlier session's",
+         {{"09:00:00", 638}, {"10:00:00", 638}, {"10:30:00", 22}},
+         {"11:00:00"},
+         {{"none", GS::running}, {"10:30:00", GS::completed}}},
+        {"two open sessions share no timeout",
+         {{"09:00:00", 638}, {"10:00:00", 638}},
+         {"11:00:00"},
+         {{"none", GS::running}, {"11:00:00", GS::timeout}}},
+        {"each open session takes its own timeout",
+         {{"09:00:00", 638}, {"10:00:00", 638}},
+         {"09:30:00", "11:00:00"},
+         {{"09:30:00", GS::timeout}, {"11:00:00", GS::timeout}}},
+        {"two machines: the disconnect goes to the later connect",
+         {{"09:00:00", 638}, {"09:10:00", 638}, {"09:20:00", 22}, {"09:40:00", 22}},
+         {},
+         {{"none", GS::running}, {"09:20:00", GS::completed}}},
+        {"entries before the first connect belong to nothing",
+         {{"08:00:00", 22}, {"09:00:00", 638}, {"09:05:00", 22}},
+         {},
+         {{"09:05:00", GS::completed}}},
+    };
+    for (const TimeoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttEntries in;
+        for (const auto& [clock, id] : c.access)
+            in.access(clock, id, id == 638 ? "Jane Doe (MacBook)" : "Jane Doe (iPad)",
+                      {.type = id == 638 ? "Pro" : nullptr});
+        for (const char* clock : c.timeouts)
+            in.event(clock, 30, "Client \"Jane Doe (MacBook) [10.0.0.5]\" no response; disconnecting.");
+        in.event("09:01:00", 31, "Client \"Jane Doe (MacBook)\" other event");
+        in.event("09:01:00", 30, "Client \"Jane Doe [10.0.0.5]\" keeps its address: another user");
+        in.event("09:01:00", 30, "no quoted client");
+        in.event("09:01:00", 30, "Client \"unclosed");
+        const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+        ASSERT_EQ(sessions.size(), c.expected.size());
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            EXPECT_EQ(clockOf(sessions[i].endTime), c.expected[i].first) << i;
+            EXPECT_EQ(sessions[i].status, c.expected[i].second) << i;
+        }
+    }
+}
+
+TEST(GanttClientSessions, ATimeoutClosesTheOpenDatabases) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Jane Doe", {.type = "Pro"})
+        .access("09:01:00", 94, "Jane Doe", {.database = "Sales"});
+    in.access("09:00:00", 638, "Bob", {.type = "Pro"}).access("09:01:00", 94, "Bob", {.database = "Sales"});
+    in.event("09:45:00", 30, "Client \"Jane Doe (MacBook)\" timed out.");
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(windowTexts(sessions[0]), (Strings{"Sales 09:01:00-09:45:00"}));
+    EXPECT_EQ(windowTexts(sessions[1]), (Strings{"Sales 09:01:00-open"}));
+    EXPECT_EQ(sessions[1].status, GS::running);
+}
+
+TEST(GanttClientSessions, LeavesScriptClientEntriesAlone) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Jane", {.type = "Pro"});
+    in.access("09:05:00", 22, "Jane", {.description = "Client \"Jane\" (FileMaker Script) closing"});
+    in.access("09:06:00", 20, "Jane"); // not one of the four IDs
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].status, GS::running);
+}
+
+TEST(GanttClientSessions, UserKeys) {
+    EXPECT_EQ(GanttDataBuilder::userKey("Jane Doe (MacBook) [10.0.0.5]"), "Jane Doe");
+    EXPECT_EQ(GanttDataBuilder::userKey(" \tJane Doe \t"), "Jane Doe");
+    EXPECT_EQ(GanttDataBuilder::userKey("Jane Doe [10.0.0.5]"), "Jane Doe [10.0.0.5]");
+    EXPECT_EQ(GanttDataBuilder::userKey("Jane(x)"), "Jane(x)");
+    EXPECT_EQ(GanttDataBuilder::sessionType(std::string_view("Data API")), GT::dataAPI);
+    EXPECT_EQ(GanttDataBuilder::sessionType(std::string_view("data api")), std::nullopt);
+    EXPECT_EQ(GanttDataBuilder::sessionType(std::nullopt), std::nullopt);
+}
+
+// ---- the merged list ------------------------------------------------------------------------------
+
+TEST(GanttBuildSessions, SortsByStartAndKeepsTheBuilderOrderForEqualStarts) {
+    GanttEntries in;
+    in.access("10:00:00", 638, "Zed", {.type = "Pro"}).access("10:30:00", 22, "Zed");
+    in.script("10:00:00", 638, "Job - a 1 (FileMaker Script)")
+        .script("10:01:00", 22, "Job - a 1 (FileMaker Script)");
+    in.start("10:00:00", "Nightly", "Import").schedule("10:02:00", 150, "Nightly", "completed.");
+    in.access("09:00:00", 638, "Amy", {.type = "Data API"});
+    const auto sessions = GanttDataBuilder::buildSessions(in.events(), in.accessEntries());
+    ASSERT_EQ(sessions.size(), 4u);
+    EXPECT_EQ(sessions[0].sessionType, GT::dataAPI);
+    EXPECT_EQ(sessions[1].sessionType, GT::schedule);
+    EXPECT_EQ(sessions[2].sessionType, GT::psos);
+    EXPECT_EQ(sessions[3].sessionType, GT::pro);
+    EXPECT_TRUE(
+        GanttDataBuilder::buildSessions(GanttEntries().events(), GanttEntries().accessEntries()).empty());
+}
+
+} // namespace
+} // namespace quorvane

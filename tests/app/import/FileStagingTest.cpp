@@ -1,0 +1,240 @@
+// Which files staging takes, the type it guesses for them, and the byte sizes
+// it writes.
+
+#include "app/import/FileStaging.h"
+
+#include "ImportTestSupport.h"
+#include "model/store/LogFile.h"
+#include "state/LoadedFileRecord.h"
+#include "support/CaseNames.h"
+#include "support/QtTestPrinters.h"
+
+#include <sys/stat.h>
+
+using namespace quorvane;
+using quorvane::test::FilesOnDisk;
+
+namespace {
+
+struct AcceptCase {
+    const char* name;
+    qint64 size;
+    std::optional<FileRefusal> refusal;
+};
+
+class AcceptanceRule : public ::testing::TestWithParam<AcceptCase> {};
+
+TEST_P(AcceptanceRule, ByExtensionAndSize) {
+    const AcceptCase& c = GetParam();
+    FilesOnDisk files;
+    const QString path = files.sized(QString::fromUtf8(c.name), c.size);
+    EXPECT_EQ(checkLogFile(path), c.refusal) << c.name << " " << c.size;
+    EXPECT_EQ(isAcceptableLogFile(path), !c.refusal.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AcceptanceRule,
+    ::testing::Values(AcceptCase{"Server.LOG", 10, std::nullopt}, AcceptCase{"notes.TXT", 10, std::nullopt},
+                      AcceptCase{"Event.Log", 10, std::nullopt}, AcceptCase{"empty.log", 0, std::nullopt},
+                      AcceptCase{"stats.csv", 10, FileRefusal::wrongExtension},
+                      AcceptCase{"event", 10, FileRefusal::wrongExtension},
+                      AcceptCase{"event.log.1", 10, FileRefusal::wrongExtension},
+                      AcceptCase{"event.log.gz", 10, FileRefusal::wrongExtension},
+                      // The limit is 209,715,200 bytes, exclusive.
+                      AcceptCase{"just-under.log", kMaxLogFileSize - 1, std::nullopt},
+                      AcceptCase{"at-limit.log", kMaxLogFileSize, FileRefusal::tooLarge},
+                      AcceptCase{"over.txt", kMaxLogFileSize + 1, FileRefusal::tooLarge}),
+    test::NameFrom<&AcceptCase::name>{});
+
+TEST(AcceptanceRuleTest, RefusesWhatIsNotAReadableRegularFile) {
+    FilesOnDisk files;
+    EXPECT_EQ(checkLogFile(files.path(QStringLiteral("missing.log"))), FileRefusal::notFound);
+    ASSERT_TRUE(QDir(files.dir()).mkdir(QStringLiteral("folder.log")));
+    EXPECT_EQ(checkLogFile(files.path(QStringLiteral("folder.log"))), FileRefusal::notAFile);
+    // Reading a pipe would block the interface; it is refused by its kind alone.
+    const QByteArray fifo = files.path(QStringLiteral("pipe.log")).toLocal8Bit();
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    EXPECT_EQ(checkLogFile(QString::fromLocal8Bit(fifo)), FileRefusal::notAFile);
+    EXPECT_TRUE(stageFiles({QString::fromLocal8Bit(fifo)}, {}).accepted.empty());
+}
+
+struct GuessCase {
+    const char* name;
+    std::string firstLines;
+    std::optional<LogType> type;
+};
+
+class TypeGuess : public ::testing::TestWithParam<GuessCase> {};
+
+TEST_P(TypeGuess, ByNameThenFirstLine) {
+    const GuessCase& c = GetParam();
+    FilesOnDisk files;
+    const QString path = files.write(QString::fromUtf8(c.name), c.firstLines);
+    EXPECT_EQ(detectLogType(path), c.type) << c.name;
+}
+
+const std::string kEventLine =
+    "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms.example\tServer started\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TypeGuess,
+    ::testing::Values(
+        GuessCase{"Event.log", "", LogType::event},
+        GuessCase{"access.log", test::kStatsHeader + "\n", LogType::access}, // the name wins
+        GuessCase{"export.txt", test::kTopCallHeader + "\n", LogType::topCallStats},
+        GuessCase{"export.txt", test::kStatsHeader + "\r\nrest", LogType::stats},
+        GuessCase{"server-a.log", kEventLine, LogType::event},
+        GuessCase{"notes.txt", "Dear diary\n", std::nullopt}, GuessCase{"empty.log", "", std::nullopt},
+        // An invalid byte in the first line reads as U+FFFD, as the store reads it.
+        GuessCase{"export.txt", test::kTopCallHeader + "\xff\n", LogType::topCallStats},
+        GuessCase{"server-a.log",
+                  "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n",
+                  LogType::event},
+        // Only the first line is read; a bad byte further down does not matter.
+        GuessCase{"export.txt", test::kTopCallHeader + "\nrow\n\xff\xfe\n", LogType::topCallStats},
+        // A byte-order mark does not hide the line (the store drops it too).
+        GuessCase{"export.txt", "\xEF\xBB\xBFLoaded 3 schedules\n", LogType::loadSchedules},
+        // The first line is the text before any line break, vertical tab and form feed included.
+        GuessCase{"export.txt", "Dear diary\v" + test::kStatsHeader, std::nullopt},
+        GuessCase{"export.txt", std::string(500, 'x') + test::kStatsHeader, std::nullopt},
+        GuessCase{"export.txt", std::string(495, 'x') + "Client \"Jane\"", std::nullopt},
+        GuessCase{"export.txt", std::string(490, 'x') + "Client \"Jane\"", LogType::access}),
+    test::NumberedNameFrom<&GuessCase::name>{});
+
+// The list's warning says that files staged without a type are skipped: the
+// store must fail exactly those and parse every file staged with a type, as
+// that type.
+TEST(TypeGuessTest, AgreesWithTheStore) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"server-a.log", kEventLine},
+        {"server-b.log", "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms-m\xfcnchen\tServer started\n"},
+        {"export.txt", test::kTopCallHeader + "\xff\n"},
+        {"export2.txt", "\xEF\xBB\xBF" + test::kStatsHeader + "\r\n"},
+        {"wide.txt",
+         [] { // UTF-16 read as bytes: a NUL after every character
+             std::string s;
+             for (char c : std::string("Loaded 3 schedules\n")) {
+                 s += c;
+                 s += '\0';
+             }
+             return s;
+         }()},
+        {"notes.txt", "Dear diary\n"},
+        {"broken.txt", "\xff\xfe\xfd\n"},
+        {"latin1.txt", "Gr\xfc\xdf"
+                       "e\n"},
+    };
+    const LogParserTable parsers = builtinLogParsers();
+    FilesOnDisk files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.write(QString::fromUtf8(c.name), c.text);
+        const std::optional<LogType> staged = detectLogType(path);
+        const ParseOutcome parsed = parseLogFile(path, parsers);
+        if (const auto* result = std::get_if<ParseResult>(&parsed)) {
+            EXPECT_EQ(staged, result->type);
+        } else {
+            EXPECT_EQ(std::get<ParseError>(parsed).kind, ParseError::Kind::unknownLogType);
+            EXPECT_EQ(staged, std::nullopt);
+        }
+    }
+}
+
+TEST(FirstLineTest, IsCutToFiveHundredCharactersAndReadsNoFurther) {
+    FilesOnDisk files;
+    const std::string umlauts = [] {
+        std::string s;
+        for (int i = 0; i < 600; ++i)
+            s += "\xC3\xA4"; // ä, two bytes each
+        return s;
+    }();
+    const QString path = files.write(QStringLiteral("a.txt"), umlauts + "\nsecond\n");
+    const auto line = readFirstLine(path);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(QString::fromStdString(*line).size(), 500);
+
+    // A line longer than the read limit ends at the limit, not inside a character.
+    const QString longPath =
+        files.write(QStringLiteral("b.txt"), std::string(4095, 'x') + "\xC3\xA4" + "tail");
+    const auto longLine = readFirstLine(longPath);
+    ASSERT_TRUE(longLine);
+    EXPECT_EQ(longLine->size(), 500u);
+
+    EXPECT_FALSE(readFirstLine(files.path(QStringLiteral("missing.txt"))));
+    EXPECT_EQ(readFirstLine(files.write(QStringLiteral("crlf.txt"), "one\r\ntwo")), std::string("one"));
+    EXPECT_EQ(readFirstLine(files.write(QStringLiteral("nel.txt"), "one\xC2\x85two")), std::string("one"));
+}
+
+TEST(StageFilesTest, OneNameOncePerBatchButTwiceWithinOne) {
+    FilesOnDisk files;
+    const QString first = files.write(QStringLiteral("a/event.log"), kEventLine);
+    const QString second = files.write(QStringLiteral("b/event.log"), kEventLine);
+    const QString other = files.write(QStringLiteral("b/access.log"), "");
+
+    // A name staged earlier keeps a file of the same name out of later batches.
+    const StagingResult later = stageFiles({second, other}, {QStringLiteral("event.log")});
+    ASSERT_EQ(later.accepted.size(), 1u);
+    EXPECT_EQ(later.accepted[0].filename, QStringLiteral("access.log"));
+    ASSERT_EQ(later.refused.size(), 1u);
+    EXPECT_EQ(later.refused[0].reason, FileRefusal::nameAlreadyStaged);
+
+    // Within one batch both come in.
+    const StagingResult together = stageFiles({first, second}, {});
+    ASSERT_EQ(together.accepted.size(), 2u);
+    EXPECT_NE(together.accepted[0].id, together.accepted[1].id);
+    EXPECT_EQ(together.acceptedPaths(), (QStringList{first, second}));
+}
+
+TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
+    FilesOnDisk files;
+    const QString event = files.write(QStringLiteral("Event.log"), kEventLine);
+    const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    const QString big = files.sized(QStringLiteral("huge.log"), kMaxLogFileSize);
+    const QString unknown = files.write(QStringLiteral("notes.txt"), "hello");
+    const StagingResult r = stageFiles({event, csv, big, unknown}, {});
+    ASSERT_EQ(r.accepted.size(), 2u);
+    EXPECT_EQ(r.accepted[0].filename, QStringLiteral("Event.log"));
+    EXPECT_EQ(r.accepted[0].fileSize, static_cast<qint64>(kEventLine.size()));
+    EXPECT_EQ(r.accepted[0].detectedType, LogType::event);
+    EXPECT_EQ(r.accepted[1].filename, QStringLiteral("notes.txt"));
+    EXPECT_EQ(r.accepted[1].detectedType, std::nullopt);
+    ASSERT_EQ(r.refused.size(), 2u);
+    EXPECT_EQ(r.refused[0].reason, FileRefusal::wrongExtension);
+    EXPECT_EQ(r.refused[1].reason, FileRefusal::tooLarge);
+    for (const RefusedFile& f : r.refused)
+        EXPECT_FALSE(refusalReason(f.reason).isEmpty());
+}
+
+TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
+    // Units of 1024, as the file limit counts: a file the screen accepts never
+    // reads larger than the limit it states.
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "Zero KB"},
+        {1, "1 byte"},
+        {812, "812 bytes"},
+        {1023, "1023 bytes"},
+        {1024, "1 KB"},
+        {12'400, "12 KB"},
+        {1'048'063, "1023 KB"},
+        {1'048'575, "1 MB"}, // 1023.999 KB would read "1024 KB"
+        {3'450'000, "3.3 MB"},
+        {208'666'624, "199 MB"}, // 199 × 1024 × 1024
+        {209'715'199, "200 MB"},
+        {kMaxLogFileSize, "200 MB"},
+        {1'250'000'000, "1.16 GB"},
+        {2'147'483'648, "2 GB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
+
+    std::vector<StagedFile> staged(2);
+    staged[0].fileSize = 600;
+    staged[1].fileSize = 900;
+    EXPECT_EQ(totalSizeText(staged), QStringLiteral("1 KB")); // 1,500 bytes
+    EXPECT_EQ(totalSizeText({}), QStringLiteral("Zero KB"));
+}
+
+} // namespace

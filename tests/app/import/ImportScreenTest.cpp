@@ -1,0 +1,369 @@
+// The import screen: what it shows, staging by drop and chooser, "Begin
+// Parsing" through the real parsers, and the parse state it mirrors.
+
+#include "ImportTestSupport.h"
+#include "app/diagnostics/DiagnosticsReport.h"
+#include "app/import/DropZone.h"
+#include "app/import/FileImportView.h"
+#include "app/import/ImportScreenSections.h"
+#include "app/import/StagedFileList.h"
+#include "app/shell/AppLanguage.h"
+#include "app/shell/MainWindow.h"
+#include "support/QtTestPrinters.h"
+
+#include <QAbstractItemModelTester>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QTranslator>
+
+using namespace quorvane;
+using quorvane::test::ImportAppFixture;
+
+namespace {
+
+class ImportScreenTest : public ImportAppFixture {
+protected:
+    ImportScreenTest() {
+        window = app.newWindow();
+        screen = qobject_cast<FileImportView*>(window->importScreen());
+    }
+
+    template <typename T = QWidget> T* part(const char* name) const {
+        return screen->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Shown on screen: the widget and the wrappers it sits in.
+    bool shown(const char* name) const {
+        QWidget* w = part(name);
+        return w && w->isVisibleTo(screen);
+    }
+    QString dropTitle() const { return part<QLabel>("dropTitle")->text(); }
+    QString summary() const { return part<QLabel>("stagedSummary")->text(); }
+    QStringList stagedNames() const {
+        QStringList names;
+        for (const StagedFile& f : screen->stagedFiles())
+            names.append(f.filename);
+        return names;
+    }
+
+    MainWindow* window = nullptr;
+    FileImportView* screen = nullptr;
+};
+
+QList<QUrl> urlsOf(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls.append(QUrl::fromLocalFile(p));
+    return urls;
+}
+
+// Sends a drag over the zone and, unless `leave`, drops it; returns whether the drop was accepted.
+bool dragAndDrop(QWidget* zone, const QList<QUrl>& urls, bool* dragOverDuringDrag = nullptr) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &enter);
+    if (dragOverDuringDrag) *dragOverDuringDrag = static_cast<DropZone*>(zone)->isDragOver();
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(ImportScreenTest, ANewWindowShowsTheLandingScreen) {
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(dropTitle(), QStringLiteral("Drop log files here or click to browse"));
+    EXPECT_FALSE(shown("stagedFilesPanel"));
+    EXPECT_FALSE(shown("parsingProgress"));
+    EXPECT_FALSE(shown("parseErrors"));
+    EXPECT_FALSE(shown("loadNotice"));
+    EXPECT_TRUE(shown("logo"));
+    EXPECT_TRUE(shown("chooseFilesButton"));
+    // The limit reads in the unit the staged files' sizes are written in.
+    EXPECT_TRUE(part<QLabel>("fileLimitCaption")->text().contains(fileSizeText(kMaxLogFileSize)));
+    EXPECT_TRUE(part<QPushButton>("generateSampleLogsButton")->isEnabled());
+    for (LogType type : kAllLogTypes)
+        EXPECT_TRUE(shown((QStringLiteral("supportedType_") + id(type)).toLatin1().constData()))
+            << id(type).toStdString();
+    EXPECT_FALSE(shown("resourcesContent")); // collapsed at first
+    part<QAbstractButton>("resourcesToggle")->click();
+    EXPECT_TRUE(shown("resourcesContent"));
+    EXPECT_TRUE(shown("privacyNote"));
+    EXPECT_TRUE(shown("affiliationNote"));
+    EXPECT_FALSE(shown("translationNote")); // running in English
+
+    // The application runs on any system: its texts speak of this computer, never of a Mac.
+    QString privacy;
+    for (const QLabel* label : part("privacyNote")->findChildren<QLabel*>())
+        privacy += label->text();
+    EXPECT_TRUE(privacy.contains(QStringLiteral("The app runs 100% on this computer by default")))
+        << privacy.toStdString();
+    EXPECT_FALSE(privacy.contains(QStringLiteral("Mac"))) << privacy.toStdString();
+}
+
+TEST_F(ImportScreenTest, RunningInGermanShowsTheTranslationNote) {
+    QCoreApplication& qtApp = *QCoreApplication::instance();
+    const auto uninstall = [&] {
+        qDeleteAll(qtApp.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+        installAppTranslations(qtApp, {}, {QStringLiteral("en-US")});
+    };
+    ASSERT_EQ(installAppTranslations(qtApp, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
+              AppLanguage::german);
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::german);
+    MainWindow* german = app.newWindow();
+    auto* note = german->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote"));
+    uninstall();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(german->importScreen()));
+    EXPECT_TRUE(note->text().endsWith(QLatin1String(kSupportAddress) + QLatin1Char('.')))
+        << note->text().toStdString();
+
+    EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::english);
+    MainWindow* english = app.newWindow();
+    EXPECT_EQ(english->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote")), nullptr);
+}
+
+TEST(TranslationNoteTest, ShownForEveryLanguageButEnglish) {
+    EXPECT_FALSE(showsTranslationNote(QStringLiteral("en")));
+    EXPECT_FALSE(showsTranslationNote(QStringLiteral("en-GB")));
+    EXPECT_TRUE(showsTranslationNote(QStringLiteral("de")));
+    EXPECT_TRUE(showsTranslationNote(QStringLiteral("ja")));
+}
+
+TEST_F(ImportScreenTest, TheListSummaryAndWarningFollowTheStagedFiles) {
+    const QString event = files.write(QStringLiteral("Event.log"), test::kEventText);
+    const QString notes = files.write(QStringLiteral("notes.txt"), std::string(1500, 'n'));
+
+    screen->addFiles({event});
+    EXPECT_TRUE(shown("stagedFilesPanel"));
+    EXPECT_EQ(dropTitle(), QStringLiteral("Drop more files or click to add"));
+    EXPECT_EQ(summary(), QStringLiteral("1 file (%1)").arg(fileSizeText(qint64(test::kEventText.size()))));
+    EXPECT_FALSE(shown("unidentifiedWarning"));
+
+    screen->addFiles({notes});
+    EXPECT_EQ(summary(),
+              QStringLiteral("2 files (%1)").arg(fileSizeText(qint64(test::kEventText.size()) + 1500)));
+    EXPECT_TRUE(shown("unidentifiedWarning"));
+    const auto* list = part<QListView>("stagedFileList");
+    EXPECT_EQ(list->model()->index(1, 0).data(StagedFileModel::TypeTextRole).toString(),
+              QStringLiteral("Unknown"));
+    EXPECT_EQ(list->model()->index(1, 0).data(StagedFileModel::SymbolRole).toString(),
+              QStringLiteral("questionmark.circle"));
+    EXPECT_EQ(list->model()->index(0, 0).data(StagedFileModel::TypeTextRole).toString(),
+              displayName(LogType::event));
+
+    screen->removeStagedFile(screen->stagedFiles()[1].id);
+    EXPECT_FALSE(shown("unidentifiedWarning"));
+    part<QPushButton>("clearStagedButton")->click();
+    EXPECT_TRUE(screen->stagedFiles().empty());
+    EXPECT_FALSE(shown("stagedFilesPanel"));
+    EXPECT_EQ(dropTitle(), QStringLiteral("Drop log files here or click to browse"));
+}
+
+TEST_F(ImportScreenTest, RowsStandInTwoColumnsAndTheirButtonRemovesTheFile) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    screen->addFiles({files.write(QStringLiteral("a/event.log"), test::kEventText),
+                      files.write(QStringLiteral("access.log"), test::kAccessText),
+                      files.write(QStringLiteral("notes.txt"), "hello")});
+    QApplication::processEvents();
+    auto* list = part<QListView>("stagedFileList");
+    const auto rect = [&](int row) { return list->visualRect(list->model()->index(row, 0)); };
+    // Two per line, every row inside the list (which is as tall as its rows).
+    EXPECT_EQ(rect(0).top(), rect(1).top());
+    EXPECT_LT(rect(0).left(), rect(1).left());
+    EXPECT_GT(rect(2).top(), rect(0).top());
+    EXPECT_TRUE(list->viewport()->rect().contains(rect(2).adjusted(0, 0, 0, -StagedFileDelegate::kRowGap)));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      StagedFileDelegate::removeButtonRect(rect(0)).center());
+    EXPECT_EQ(stagedNames(), (QStringList{QStringLiteral("access.log"), QStringLiteral("notes.txt")}));
+    // A click elsewhere on a row removes nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect(0).topLeft() + QPoint(4, 4));
+    EXPECT_EQ(stagedNames().size(), 2);
+}
+
+TEST(StagedFileModelTest, KeepsItsRowsConsistent) {
+    StagedFileModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<StagedFile> batch(3);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch[i].id = QUuid::createUuid();
+        batch[i].filename = QStringLiteral("f%1.log").arg(i);
+    }
+    batch[1].detectedType = LogType::access;
+    model.append(batch);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(1, 0).data(StagedFileModel::SymbolRole).toString(), iconName(LogType::access));
+    model.remove(batch[1].id);
+    model.remove(QUuid::createUuid()); // not on the list
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("f2.log"));
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ImportScreenTest, DroppedUrlsAreStagedAndTheZoneShowsTheDrag) {
+    auto* zone = part<DropZone>("dropZone");
+    const QString event = files.write(QStringLiteral("event.log"), test::kEventText);
+    const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    QList<QUrl> urls = urlsOf({event, csv});
+    urls.append(QUrl(QStringLiteral("https://fms.example/Logs/access.log"))); // not a local file
+
+    bool dragOver = false;
+    EXPECT_TRUE(dragAndDrop(zone, urls, &dragOver));
+    EXPECT_TRUE(dragOver);
+    EXPECT_FALSE(screen->isDragOver()); // over once dropped
+    EXPECT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
+
+    // Leaving without dropping restores the zone.
+    QMimeData mime;
+    mime.setUrls(urlsOf({event}));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &enter);
+    EXPECT_TRUE(screen->isDragOver());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(zone, &leave);
+    EXPECT_FALSE(screen->isDragOver());
+
+    // A drop with nothing acceptable is still handled; a second event.log from elsewhere changes nothing.
+    EXPECT_TRUE(dragAndDrop(zone, urlsOf({csv})));
+    EXPECT_TRUE(
+        dragAndDrop(zone, urlsOf({files.write(QStringLiteral("other/event.log"), test::kEventText)})));
+    EXPECT_EQ(screen->stagedFiles().size(), 1u);
+
+    // Removed and dropped again: staged again.
+    screen->removeStagedFile(screen->stagedFiles()[0].id);
+    EXPECT_TRUE(dragAndDrop(zone, urlsOf({event})));
+    EXPECT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
+}
+
+TEST_F(ImportScreenTest, TwoFilesOfOneNameInOneDropAreBothStaged) {
+    EXPECT_TRUE(dragAndDrop(part<QWidget>("dropZone"),
+                            urlsOf({files.write(QStringLiteral("a/event.log"), test::kEventText),
+                                    files.write(QStringLiteral("b/event.log"), test::kEventText)})));
+    EXPECT_EQ(screen->stagedFiles().size(), 2u);
+}
+
+TEST_F(ImportScreenTest, BeginParsingLoadsThroughTheParsersAndShowsTheOverview) {
+    screen->addFiles({files.write(QStringLiteral("Event.log"), test::kEventText),
+                      files.write(QStringLiteral("access.log"), test::kAccessText),
+                      files.write(QStringLiteral("export.txt"), test::kTopCallText)});
+    ASSERT_EQ(screen->stagedFiles().size(), 3u);
+    EXPECT_EQ(screen->stagedFiles()[2].detectedType, LogType::topCallStats);
+    part<QPushButton>("beginParsingButton")->click();
+    EXPECT_TRUE(screen->stagedFiles().empty()); // emptied at once
+
+    ASSERT_TRUE(waitForParsing());
+    const DataStore& store = app.data();
+    EXPECT_TRUE(store.parseErrors().isEmpty()) << store.parseErrors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(store.entries(LogType::event));
+    EXPECT_EQ(store.entries(LogType::event)->size(), 2u);
+    EXPECT_EQ(store.entries(LogType::access)->size(), 1u);
+    EXPECT_EQ(store.entries(LogType::topCallStats)->size(), 1u);
+    EXPECT_EQ(store.logFilenames(LogType::topCallStats), QStringList{QStringLiteral("export.txt")});
+    EXPECT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::overview));
+    EXPECT_EQ(window->importScreen(), nullptr);
+    EXPECT_TRUE(window->appState().dateEnd().has_value());
+}
+
+TEST_F(ImportScreenTest, AnUnidentifiedFileIsNamedAmongTheParseErrors) {
+    screen->addFiles({files.write(QStringLiteral("notes.txt"), "hello\n")});
+    part<QPushButton>("beginParsingButton")->click();
+    ASSERT_TRUE(waitForParsing());
+    // Nothing loaded: the screen stays and lists the error.
+    EXPECT_EQ(window->importScreen(), screen);
+    EXPECT_TRUE(shown("parseErrors"));
+    EXPECT_FALSE(shown("parsingProgress"));
+    EXPECT_EQ(part<QLabel>("parseErrorList")->text(),
+              QStringLiteral("notes.txt: Could not determine log file type"));
+
+    // With a file that loads next to it, the window moves on all the same.
+    screen->addFiles({files.write(QStringLiteral("event.log"), test::kEventText),
+                      files.write(QStringLiteral("more.txt"), "hello\n")});
+    screen->beginParsing();
+    ASSERT_TRUE(waitForParsing());
+    EXPECT_EQ(app.data().parseErrors(),
+              QStringList{QStringLiteral("more.txt: Could not determine log file type")});
+    EXPECT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::overview));
+}
+
+TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {
+    const QString event = files.write(QStringLiteral("event.log"), test::kEventText);
+    const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    part<QPushButton>("chooseFilesButton")->click();
+    auto* dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_TRUE(dialog->nameFilters().contains(QStringLiteral("Log Files (*.log *.txt)")));
+    emit dialog->filesSelected({event, csv});
+    EXPECT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
+    dialog->reject();
+
+    // The menu's "Choose Files..." on this screen stages here as well.
+    app.chooseFiles(*window);
+    auto* again = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    ASSERT_NE(again, nullptr);
+    emit again->filesSelected({files.write(QStringLiteral("access.log"), test::kAccessText)});
+    EXPECT_EQ(stagedNames(), (QStringList{QStringLiteral("event.log"), QStringLiteral("access.log")}));
+    EXPECT_FALSE(app.data().isParsing());
+}
+
+// An Event log parser that waits until the test lets it go, to look at the
+// screen while a parse runs.
+QSemaphore gParserGate;
+ParsedRows gatedEventParser(const LogLines& lines, TextArena& arena) {
+    gParserGate.acquire();
+    return builtinLogParsers().english[index(LogType::event)](lines, arena);
+}
+
+LogParserTable gatedParsers() {
+    LogParserTable table = builtinLogParsers();
+    table.english[index(LogType::event)] = &gatedEventParser;
+    return table;
+}
+
+TEST(ImportScreenWhileParsingTest, ShowsTheStoreProgressAndHoldsBackNewStarts) {
+    gParserGate.tryAcquire(gParserGate.available()); // closed, whatever an earlier run left
+    test::FilesOnDisk files;
+    QTemporaryDir settingsDir;
+    Application app(std::make_unique<DataStore>(gatedParsers()),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        settingsDir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)));
+    installBuiltinParts(app);
+    MainWindow* first = app.newWindow();
+    MainWindow* second = app.newWindow(); // the store is shared: both screens follow it
+    auto* screen = qobject_cast<FileImportView*>(first->importScreen());
+    auto* other = qobject_cast<FileImportView*>(second->importScreen());
+    ASSERT_TRUE(screen && other);
+    struct Release {
+        ~Release() { gParserGate.release(10); }
+    } release;
+
+    screen->addFiles({files.write(QStringLiteral("event.log"), test::kEventText)});
+    screen->beginParsing();
+    ASSERT_TRUE(app.data().isParsing());
+    for (FileImportView* s : {screen, other}) {
+        EXPECT_TRUE(s->findChild<QWidget*>(QStringLiteral("parsingProgress"))->isVisibleTo(s));
+        EXPECT_FALSE(s->findChild<QPushButton*>(QStringLiteral("generateSampleLogsButton"))->isEnabled());
+    }
+    // Staging goes on; starting waits for the running parse.
+    other->addFiles({files.write(QStringLiteral("access.log"), test::kAccessText)});
+    auto* begin = other->findChild<QPushButton*>(QStringLiteral("beginParsingButton"));
+    EXPECT_FALSE(begin->isEnabled());
+    EXPECT_EQ(other->findChild<QLabel*>(QStringLiteral("parseStatus"))->text(),
+              app.data().parseStatusMessage());
+
+    gParserGate.release();
+    ASSERT_TRUE(test::waitUntil([&] { return !app.data().isParsing(); }));
+    EXPECT_EQ(first->appState().activeView(), ActiveView::of(ActiveView::Kind::overview));
+    // The other window stays where it was, its staged file waiting.
+    EXPECT_EQ(second->importScreen(), other);
+    EXPECT_TRUE(begin->isEnabled());
+    EXPECT_FALSE(other->findChild<QWidget*>(QStringLiteral("parsingProgress"))->isVisibleTo(other));
+}
+
+} // namespace

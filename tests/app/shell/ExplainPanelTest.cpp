@@ -1,0 +1,204 @@
+// The explain button and the analysis panel in a content window, against the
+// model emulator on 127.0.0.1: opening, closing while the answer goes on, and
+// leaving the screen with the panel open.
+
+#include "ModelEmulator.h"
+#include "NavigationTestSupport.h"
+#include "analysis/anomaly/AnomalyModel.h"
+#include "app/shell/Application.h"
+#include "app/shell/DetailRouter.h"
+#include "app/shell/ExplainButton.h"
+#include "app/shell/MainWindow.h"
+#include "state/AppState.h"
+#include "support/Eventually.h"
+#include "support/LocalHttpServer.h"
+#include "views/assistant/AnalysisPanelView.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QTest>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+class ExplainPanelTest : public test::NavigationFixture {
+protected:
+    void SetUp() override {
+        emulatorServer.setHandler([this](const test::RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+        });
+        ASSERT_TRUE(emulatorServer.listen());
+        app.setProviderDiscovery(
+            Application::ProviderDiscovery{{}, {emulatorServer.url(), emulatorServer.url()}});
+        installBuiltinParts(app);
+        store().ingest(test::eventLog(20, QDateTime(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc())));
+        window = app.newWindow();
+        window->show();
+        window->appState().setActiveView(ActiveView::log(LogType::event));
+        button = window->detailRouter()->findChild<ExplainButton*>();
+        panel = window->findChild<AnalysisPanelView*>();
+    }
+    void TearDown() override {
+        window->close();
+        QSettings().remove(AIAssistantState::kSelectedModelKey);
+    }
+
+    AIAssistantState& ai() { return window->appState().aiAssistant(); }
+    void click() { QTest::mouseClick(button, Qt::LeftButton); }
+
+    emulator::Settings emulatorSettings{40, {}};
+    test::LocalHttpServer emulatorServer;
+    MainWindow* window = nullptr;
+    ExplainButton* button = nullptr;
+    AnalysisPanelView* panel = nullptr;
+};
+
+TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
+    ASSERT_NE(panel, nullptr) << "the window hosts the analysis panel";
+    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+
+    click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
+    EXPECT_EVENTUALLY(!ai().streamingContent().isEmpty());
+
+    // Open: the click only closes the panel; the answer goes on arriving.
+    click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(ai().isGenerating());
+    EXPECT_EVENTUALLY(!ai().isGenerating());
+    ASSERT_EQ(ai().messages().size(), 2u);
+    EXPECT_EQ(ai().messages().back().content, emulator::cannedAnswer());
+
+    // Reopening asks afresh.
+    const QUuid firstQuestion = ai().messages().front().id;
+    click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EVENTUALLY(ai().isGenerating());
+    EXPECT_EQ(ai().messages().size(), 1u);
+    EXPECT_NE(ai().messages().front().id, firstQuestion);
+}
+
+TEST_F(ExplainPanelTest, LeavingTheScreenWithThePanelOpenStopsClearsAndCloses) {
+    EXPECT_EVENTUALLY(button->isVisible());
+    click();
+    EXPECT_EVENTUALLY(!ai().streamingContent().isEmpty());
+
+    QStringList order;
+    QObject::connect(&ai(), &AIAssistantState::isGeneratingChanged, panel, [&](bool on) {
+        order << (on ? QStringLiteral("generating") : QStringLiteral("stopped"));
+    });
+    QObject::connect(&ai(), &AIAssistantState::messagesChanged, panel, [&] {
+        if (ai().messages().empty()) order << QStringLiteral("cleared");
+    });
+    QObject::connect(&ai(), &AIAssistantState::showChatPanelChanged, panel, [&](bool shown) {
+        order << (shown ? QStringLiteral("opened") : QStringLiteral("closed"));
+    });
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("stopped"), QStringLiteral("cleared"), QStringLiteral("closed")}));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(ai().streamingContent().isEmpty());
+
+    // Closed, a change of screen leaves the transcript alone.
+    ai().appendMessage(ChatMessage::make(ChatRole::assistant, QStringLiteral("kept")));
+    window->appState().setActiveView(ActiveView::log(LogType::event));
+    EXPECT_EQ(ai().messages().size(), 1u);
+}
+
+TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
+    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072); // details loaded
+    ai().setSelectedModelContextLength(999);                         // budget 500; 20 events take 988 tokens
+    const auto chats = [&] {
+        return std::count_if(emulatorServer.requests().begin(), emulatorServer.requests().end(),
+                             [](const test::RecordedRequest& r) { return r.path() == "/api/chat"; });
+    };
+    click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    // A model with a larger window: the panel turns to "Dataset Fits!" by itself.
+    ai().setSelectedModelContextLength(4096);
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    EXPECT_EQ(chats(), 0);
+}
+
+// The button is drawn again on every change its estimate or budget reads.
+TEST(ExplainButtonInputsTest, EveryInputOfTheEstimateRedrawsTheButton) {
+    DataStore store(builtinLogParsers());
+    AppState state(store);
+    AIAssistantState& ai = state.aiAssistant();
+    int estimates = 0;
+    ExplainButton button(state,
+                         [&](AppState&) {
+                             ++estimates;
+                             return std::optional<std::int64_t>(100);
+                         },
+                         {});
+    const struct {
+        const char* input;
+        std::function<void()> change;
+    } inputs[] = {
+        {"status",
+         [&] {
+             ai.setStatus({AIConnectionStatus::Kind::available, {}});
+         }},
+        {"active view", [&] { state.setActiveView(ActiveView::log(LogType::event)); }},
+        {"date start", [&] { state.setDateStart(1'700'000'000'000); }},
+        {"date end", [&] { state.setDateEnd(1'800'000'000'000); }},
+        {"data",
+         [&] {
+             store.ingest(test::eventLog(3, QDateTime(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc())));
+         }},
+        {"design reports", [&] { Q_EMIT store.ddrDatabasesChanged(); }},
+        {"troubleshooter", [&] { state.setTroubleshooterContext({}); }},
+        {"correlation step", [&] { state.setLogCorrelationStep(2); }},
+        {"incident",
+         [&] {
+             state.setLogCorrelationSelectedIncident(std::make_shared<Incident>(std::vector<Anomaly>(1)));
+         }},
+        {"timeline day", [&] { state.setGanttSelectedDate(1'700'000'000'000); }},
+        {"context length", [&] { ai.setSelectedModelContextLength(8192); }},
+        {"model", [&] { ai.setSelectedModelName(QStringLiteral("llama3.2:latest")); }},
+    };
+    for (const auto& input : inputs) {
+        const int before = estimates;
+        input.change();
+        EXPECT_GT(estimates, before) << input.input;
+    }
+}
+
+// Short of room, the button gives up its label before the toolbar squeezes
+// anything else, and takes it back when the room returns.
+TEST(ExplainButtonInputsTest, ANarrowToolbarShowsTheSymbolAlone) {
+    DataStore store;
+    AppState state(store);
+    state.aiAssistant().setStatus({AIConnectionStatus::Kind::available, {}});
+    QWidget window;
+    auto* bar = new QWidget(&window); // a child: its resizes take effect at once
+    auto* row = new QHBoxLayout(bar);
+    auto* filter = new QWidget;
+    filter->setFixedWidth(400);
+    row->addWidget(filter);
+    auto* button = new ExplainButton(
+        state, [](AppState&) { return std::optional<std::int64_t>(1); }, {}, bar);
+    row->addWidget(button);
+    window.resize(1000, 60);
+    window.show();
+    bar->resize(900, 40);
+    EXPECT_FALSE(button->isCompact());
+    EXPECT_EQ(button->text(), QStringLiteral("Explain These Findings"));
+    bar->resize(450, 40);
+    EXPECT_TRUE(button->isCompact());
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Explain These Findings"));
+    bar->resize(900, 40);
+    EXPECT_FALSE(button->isCompact());
+}
+
+} // namespace
+} // namespace quorvane

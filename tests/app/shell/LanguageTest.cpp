@@ -1,0 +1,414 @@
+// The interface language: the stored preference, the translation chosen at
+// start-up, the compiled translations, and the language menu with its restart.
+
+#include "app/import/LanguagePicker.h"
+#include "app/shell/AppLanguage.h"
+#include "app/shell/Application.h"
+#include "model/LogType.h"
+#include "model/store/DataStore.h"
+#include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// Each settings file is new to the process, so QSettings reads it from disk
+// rather than from its in-process cache.
+class SettingsFiles {
+public:
+    QString next() { return dir_.filePath(QStringLiteral("s%1.ini").arg(++count_)); }
+    std::unique_ptr<SettingsState> open(const QString& path) {
+        return std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat));
+    }
+    // A settings file holding the given INI text under [General].
+    std::unique_ptr<SettingsState> withStored(const QByteArray& iniLine, QString* pathOut = nullptr) {
+        const QString path = next();
+        writeText(path, "[General]\n" + iniLine + "\n");
+        if (pathOut) *pathOut = path;
+        return open(path);
+    }
+
+private:
+    QTemporaryDir dir_;
+    int count_ = 0;
+};
+
+} // namespace
+
+// --- the stored preference ---
+
+TEST(LanguageSettingTest, ChoiceIsWrittenAtOnceAndReadBack) {
+    SettingsFiles files;
+    const QString path = files.next();
+    {
+        auto settings = files.open(path);
+        EXPECT_TRUE(settings->appleLanguages().isEmpty());
+        QSignalSpy changed(settings.get(), &SettingsState::appleLanguagesChanged);
+        settings->setAppleLanguages({QStringLiteral("ja")});
+        EXPECT_EQ(changed.count(), 1);
+        settings->setAppleLanguages({QStringLiteral("ja")});
+        EXPECT_EQ(changed.count(), 1); // written again, but nothing changed
+    }
+    EXPECT_TRUE(readText(path).contains(QStringLiteral("AppleLanguages=ja")));
+    EXPECT_EQ(files.open(path)->appleLanguages(), QStringList{QStringLiteral("ja")});
+
+    // Going back to the system's languages removes the key.
+    files.open(path)->setAppleLanguages({});
+    EXPECT_FALSE(readText(path).contains(QStringLiteral("AppleLanguages")));
+    EXPECT_TRUE(files.open(path)->appleLanguages().isEmpty());
+}
+
+TEST(LanguageSettingTest, StoredFormsAreRead) {
+    struct Case {
+        const char* ini;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"AppleLanguages=de-CH", {QStringLiteral("de-CH")}},
+        {"AppleLanguages=pt-BR, de", {QStringLiteral("pt-BR"), QStringLiteral("de")}},
+        {"AppleLanguages=", {}},
+        {"AppleLanguages=@Invalid()", {}},
+        {"AppleLanguages=@ByteArray(de)", {}}, // not texts: unusable
+    };
+    SettingsFiles files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        QString path;
+        EXPECT_EQ(files.withStored(c.ini, &path)->appleLanguages(), c.expected);
+        EXPECT_EQ(SettingsState::readAppleLanguages(QSettings(path, QSettings::IniFormat)), c.expected);
+    }
+}
+
+TEST(LanguageSettingTest, UnusableStoredValueSurvivesUntilAnotherLanguageIsChosen) {
+    SettingsFiles files;
+    QString path;
+    auto settings = files.withStored("AppleLanguages=@ByteArray(de)", &path);
+    settings->setAppleLanguages({}); // the value in memory already: keep the stored one
+    EXPECT_TRUE(readText(path).contains(QStringLiteral("@ByteArray(de)")));
+    settings->setAppleLanguages({QStringLiteral("fr")});
+    EXPECT_TRUE(readText(path).contains(QStringLiteral("AppleLanguages=fr")));
+}
+
+// --- which language a preference stands for, and which translation loads ---
+
+TEST(AppLanguageTest, RawValuesAndNamesInMenuOrder) {
+    QStringList raw, names;
+    for (AppLanguage language : kAppLanguages) {
+        raw << rawValue(language);
+        names << displayName(language);
+        EXPECT_EQ(appLanguageFromRawValue(rawValue(language)), language);
+    }
+    EXPECT_EQ(raw.join(u','), QStringLiteral("system,en,de,ja,fr,es,it"));
+    EXPECT_EQ(names.join(u','), QStringLiteral("System,English,Deutsch,日本語,Français,Español,Italiano"));
+    EXPECT_EQ(appLanguageFromRawValue(QStringLiteral("de-DE")), std::nullopt);
+}
+
+TEST(AppLanguageTest, StoredPreferenceStandsForTheLanguageOfItsFirstCode) {
+    struct Case {
+        QStringList stored;
+        AppLanguage expected;
+    };
+    const Case cases[] = {
+        {{}, AppLanguage::system},
+        {{QStringLiteral("en")}, AppLanguage::english},
+        {{QStringLiteral("de-DE")}, AppLanguage::german},
+        {{QStringLiteral("de-CH"), QStringLiteral("fr")}, AppLanguage::german},
+        {{QStringLiteral("fr")}, AppLanguage::french},
+        {{QStringLiteral("ja-JP")}, AppLanguage::japanese},
+        {{QStringLiteral("es-419")}, AppLanguage::spanish},
+        {{QStringLiteral("it")}, AppLanguage::italian},
+        {{QStringLiteral("pt-BR"), QStringLiteral("de")}, AppLanguage::system}, // only the first code counts
+        {{QString()}, AppLanguage::system},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.join(u',').toStdString());
+        EXPECT_EQ(languageForPreference(c.stored), c.expected);
+    }
+}
+
+TEST(AppLanguageTest, TranslationComesFromTheChoiceOrElseTheSystemLanguages) {
+    struct Case {
+        QStringList stored;
+        QStringList system;
+        AppLanguage expected;
+    };
+    const QString de = QStringLiteral("de-DE"), enUS = QStringLiteral("en-US");
+    const Case cases[] = {
+        {{}, {de, QStringLiteral("de")}, AppLanguage::german},
+        {{}, {enUS, de}, AppLanguage::english}, // English first: no translation
+        {{}, {QStringLiteral("pt-BR"), QStringLiteral("fr-FR")}, AppLanguage::french},
+        {{}, {QStringLiteral("ja_JP")}, AppLanguage::japanese},
+        {{}, {QStringLiteral("IT-it")}, AppLanguage::italian},
+        {{}, {QStringLiteral("es-419")}, AppLanguage::spanish},
+        {{}, {QStringLiteral("C")}, AppLanguage::english},
+        {{}, {QStringLiteral("enx"), QStringLiteral("deu")}, AppLanguage::english}, // whole subtags only
+        {{}, {}, AppLanguage::english},
+        {{QStringLiteral("ja")}, {de}, AppLanguage::japanese},
+        {{QStringLiteral("en")}, {de}, AppLanguage::english},
+        {{QStringLiteral("de-CH")}, {enUS}, AppLanguage::german},
+        {{QStringLiteral("pt-BR")}, {QStringLiteral("it-IT")}, AppLanguage::italian}, // shown as System
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.stored.join(u',') + u'|' + c.system.join(u',')).toStdString());
+        EXPECT_EQ(interfaceLanguage(c.stored, c.system), c.expected);
+    }
+}
+
+// --- the compiled translations ---
+
+TEST(AppTranslationTest, GermanTranslationTranslatesKnownTexts) {
+    EXPECT_EQ(displayName(LogType::event), QStringLiteral("Event Log"));
+    {
+        std::unique_ptr<QTranslator> german = loadAppTranslator(AppLanguage::german);
+        ASSERT_NE(german, nullptr);
+        QCoreApplication::installTranslator(german.get());
+        EXPECT_EQ(displayName(LogType::event), QStringLiteral("Ereignisprotokoll"));
+        EXPECT_EQ(displayName(LogType::access), QStringLiteral("Zugriffsprotokoll"));
+        EXPECT_EQ(QCoreApplication::translate("quorvane::LanguagePicker", "Language"),
+                  QStringLiteral("Sprache"));
+        EXPECT_EQ(displayName(AppLanguage::german), QStringLiteral("Deutsch")); // never translated
+    } // the translator removes itself
+    EXPECT_EQ(displayName(LogType::event), QStringLiteral("Event Log"));
+}
+
+TEST(AppTranslationTest, EveryLanguageHasItsCompiledTranslationAndEnglishNeedsNone) {
+    EXPECT_EQ(loadAppTranslator(AppLanguage::english), nullptr);
+    EXPECT_EQ(loadAppTranslator(AppLanguage::system), nullptr);
+    const std::pair<AppLanguage, const char*> expected[] = {{AppLanguage::german, "Sprache"},
+                                                            {AppLanguage::japanese, "言語"},
+                                                            {AppLanguage::french, "Langue"},
+                                                            {AppLanguage::spanish, "Idioma"},
+                                                            {AppLanguage::italian, "Lingua"}};
+    for (const auto& [language, text] : expected) {
+        SCOPED_TRACE(rawValue(language).toStdString());
+        std::unique_ptr<QTranslator> translator = loadAppTranslator(language);
+        ASSERT_NE(translator, nullptr);
+        EXPECT_EQ(translator->translate("quorvane::LanguagePicker", "Language"), QString::fromUtf8(text));
+    }
+}
+
+TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    EXPECT_EQ(installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
+              AppLanguage::german);
+    EXPECT_EQ(displayName(LogType::access), QStringLiteral("Zugriffsprotokoll"));
+    qDeleteAll(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+    EXPECT_EQ(displayName(LogType::access), QStringLiteral("Access Log"));
+
+    EXPECT_EQ(installAppTranslations(app, {}, {QStringLiteral("en-GB")}), AppLanguage::english);
+    EXPECT_TRUE(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+// --- the language menu ---
+
+namespace {
+
+class LanguagePickerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // An application over a settings file that holds `iniLine`.
+    void start(const QByteArray& iniLine = {}) {
+        picker_.reset();
+        context_.reset();
+        state_.reset();
+        app_.reset();
+        // A new file each time: QSettings caches the files it has read.
+        settingsPath_ = dir_.filePath(QStringLiteral("settings%1.ini").arg(++starts_));
+        writeText(settingsPath_, "[General]\n" + iniLine + "\n");
+        app_ = std::make_unique<Application>(std::make_unique<DataStore>(builtinLogParsers()),
+                                             std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                                                 settingsPath_, QSettings::IniFormat)));
+        state_ = std::make_unique<AppState>(app_->data());
+        context_ = std::make_unique<WindowContext>(WindowContext{*state_, app_->settings(), *app_});
+        picker_ = std::make_unique<LanguagePicker>(*context_);
+        picker_->setLauncher([this] {
+            ++launches_;
+            return launchSucceeds_;
+        });
+        picker_->setTerminator([this] { ++terminations_; });
+    }
+
+    QStringList menuTexts() const {
+        QStringList texts;
+        for (QAction* action : picker_->languageMenu()->actions())
+            texts << action->text();
+        return texts;
+    }
+    QString checkedItem() const {
+        QStringList checked;
+        for (QAction* action : picker_->languageMenu()->actions())
+            if (!action->icon().isNull()) checked << action->text(); // the checkmark
+        return checked.join(u',');
+    }
+    QMessageBox* openBox(const char* name) const {
+        for (auto* box : picker_->findChildren<QMessageBox*>(QString::fromLatin1(name)))
+            if (box->isVisible()) return box;
+        return nullptr;
+    }
+    void click(const char* box, const char* button) {
+        QMessageBox* dialog = openBox(box);
+        ASSERT_NE(dialog, nullptr) << box;
+        auto* target = dialog->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(target, nullptr) << button;
+        target->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void loadOneLog() {
+        const QString path = dir_.filePath(QStringLiteral("Event.log"));
+        writeText(path, "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms.example\tServer started\n");
+        app_->data().parseFiles({path});
+        ASSERT_TRUE(test::waitUntil([&] { return !app_->data().isParsing(); }));
+        ASSERT_GT(app_->data().totalEntryCount(), 0);
+    }
+    // Lets the deferred termination run.
+    void settle() {
+        test::waitUntil([] { return false; }, 50);
+    }
+
+    QTemporaryDir dir_;
+    QString settingsPath_;
+    int starts_ = 0;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<AppState> state_;
+    std::unique_ptr<WindowContext> context_;
+    std::unique_ptr<LanguagePicker> picker_;
+    bool launchSucceeds_ = true;
+    int launches_ = 0;
+    int terminations_ = 0;
+};
+
+} // namespace
+
+TEST_F(LanguagePickerTest, LabelAndCheckmarkFollowTheStoredPreference) {
+    struct Case {
+        QByteArray ini;
+        AppLanguage current;
+        QString label;
+        QString checked;
+    };
+    const Case cases[] = {
+        {"", AppLanguage::system, QStringLiteral("Language"), QStringLiteral("System")},
+        {"AppleLanguages=de-DE", AppLanguage::german, QStringLiteral("Deutsch"), QStringLiteral("Deutsch")},
+        {"AppleLanguages=fr", AppLanguage::french, QStringLiteral("Français"), QStringLiteral("Français")},
+        {"AppleLanguages=pt-BR", AppLanguage::system, QStringLiteral("Language"), QStringLiteral("System")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini.toStdString());
+        start(c.ini);
+        EXPECT_EQ(picker_->currentLanguage(), c.current);
+        EXPECT_EQ(picker_->text(), c.label);
+        EXPECT_EQ(checkedItem(), c.checked);
+        EXPECT_EQ(menuTexts().join(u','),
+                  QStringLiteral("System,English,Deutsch,日本語,Français,Español,Italiano"));
+    }
+}
+
+TEST_F(LanguagePickerTest, ChoosingTheCurrentLanguageDoesNothing) {
+    start("AppleLanguages=de-DE");
+    QSignalSpy changed(&app_->settings(), &SettingsState::appleLanguagesChanged);
+    picker_->languageMenu()->actions().at(2)->trigger(); // Deutsch
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(picker_->showRestartPrompt());
+    EXPECT_TRUE(readText(settingsPath_).contains(QStringLiteral("AppleLanguages=de-DE")));
+    EXPECT_EQ(checkedItem(), QStringLiteral("Deutsch"));
+}
+
+TEST_F(LanguagePickerTest, ChoosingAnotherLanguageStoresItAndAsksToRestart) {
+    start("AppleLanguages=de");
+    picker_->languageMenu()->actions().at(0)->trigger(); // System
+    EXPECT_FALSE(readText(settingsPath_).contains(QStringLiteral("AppleLanguages")));
+    EXPECT_TRUE(picker_->showRestartPrompt());
+    EXPECT_EQ(picker_->text(), QStringLiteral("Language"));
+    QMessageBox* prompt = openBox("restartPrompt");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), QStringLiteral("Restart to change language"));
+    EXPECT_EQ(prompt->informativeText(),
+              QStringLiteral("Quorvane needs to restart for the language change to take effect."));
+
+    click("restartPrompt", "laterButton");
+    EXPECT_FALSE(picker_->showRestartPrompt());
+    EXPECT_EQ(launches_, 0);
+
+    picker_->select(AppLanguage::japanese);
+    EXPECT_EQ(app_->settings().appleLanguages(), QStringList{QStringLiteral("ja")});
+    EXPECT_TRUE(readText(settingsPath_).contains(QStringLiteral("AppleLanguages=ja")));
+    EXPECT_TRUE(picker_->showRestartPrompt());
+    EXPECT_EQ(picker_->text(), QStringLiteral("日本語"));
+    EXPECT_EQ(checkedItem(), QStringLiteral("日本語")); // before the restart, too
+}
+
+TEST_F(LanguagePickerTest, RestartNowStartsANewInstanceAndEndsThisOne) {
+    start();
+    picker_->select(AppLanguage::italian);
+    click("restartPrompt", "restartNowButton");
+    EXPECT_EQ(launches_, 1);
+    EXPECT_EQ(terminations_, 0); // from the event loop, not inside the click
+    settle();
+    EXPECT_EQ(terminations_, 1);
+}
+
+TEST_F(LanguagePickerTest, RestartingAsksBeforeDiscardingLoadedLogs) {
+    start();
+    loadOneLog();
+    picker_->select(AppLanguage::french);
+
+    click("restartPrompt", "restartNowButton");
+    EXPECT_EQ(launches_, 0);
+    QMessageBox* confirm = openBox("discardDataPrompt");
+    ASSERT_NE(confirm, nullptr);
+    confirm->button(QMessageBox::Cancel)->click();
+    settle();
+    EXPECT_EQ(launches_, 0);
+    EXPECT_EQ(terminations_, 0);
+    EXPECT_EQ(app_->settings().appleLanguages(),
+              QStringList{QStringLiteral("fr")}); // stays stored, as after "Later"
+
+    picker_->select(AppLanguage::spanish);
+    click("restartPrompt", "restartNowButton");
+    click("discardDataPrompt", "discardAndRestartButton");
+    settle();
+    EXPECT_EQ(launches_, 1);
+    EXPECT_EQ(terminations_, 1);
+}
+
+TEST_F(LanguagePickerTest, ARelaunchThatCannotStartKeepsTheApplicationRunning) {
+    start();
+    launchSucceeds_ = false;
+    picker_->select(AppLanguage::german);
+    click("restartPrompt", "restartNowButton");
+    settle();
+    EXPECT_EQ(launches_, 1);
+    EXPECT_EQ(terminations_, 0);
+    QMessageBox* alert = openBox("relaunchFailedAlert");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(), QStringLiteral("Quorvane could not restart."));
+    EXPECT_EQ(app_->settings().appleLanguages(), QStringList{QStringLiteral("de")});
+}

@@ -1,0 +1,332 @@
+// The live server's widgets under the offscreen platform against the Admin
+// API emulator: the connection panel (form, status, errors, keychain prefill,
+// the certificate prompt really trusting), the server banner, the "Server
+// Connection" page and the trusted-servers settings tab.
+
+#include "app/keychain/KeychainCredentialStore.h"
+#include "app/keychain/KeychainHelper.h"
+#include "app/settings/TrustedServersSettingsView.h"
+#include "app/shell/SSLTrustPrompt.h"
+#include "components/style/Palette.h"
+#include "server/ServerConnectionState.h"
+#include "server/ServerTestSupport.h"
+#include "support/QtTestPrinters.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+#include "views/liveserver/ServerInfoBanner.h"
+#include "views/liveserver/ServerView.h"
+#include "views/liveserver/ServerViewParts.h"
+#include "views/liveserver/ServerViewSections.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using namespace quorvane::test;
+using Kind = ConnectionStatus::Kind;
+
+struct ScreensTest : ::testing::Test {
+    ScreensTest() { state.trustedHosts().trust(certificateOf(*emulator)); }
+
+    void connectState() {
+        state.startConnect(emulator->address(), kUser, kPassword, false);
+        ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    }
+
+    std::unique_ptr<AdminApiEmulator> emulator = startEmulator();
+    ServerConnectionState state{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
+};
+
+// Opens the protected writers, for records no server sends.
+struct ScriptedState : ServerConnectionState {
+    ScriptedState()
+        : ServerConnectionState(std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})) {}
+    void connectWith(const ServerSnapshot& snapshot) {
+        applySnapshot(snapshot);
+        setConnectedHost(QStringLiteral("https://fms.example.com:16000"));
+        setStatus(ConnectionStatus{Kind::connected, {}});
+    }
+    using ServerConnectionState::setStatus;
+};
+
+TEST_F(ScreensTest, PanelStartsEmptyAndConnectFollowsItsFields) {
+    ServerConnectionPanel panel(state);
+    EXPECT_TRUE(panel.hostField()->text().isEmpty());
+    EXPECT_TRUE(panel.saveToKeychainBox()->isChecked());
+    EXPECT_EQ(panel.passwordField()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(panel.statusText(), QStringLiteral("Disconnected"));
+    EXPECT_FALSE(panel.connectButton()->isEnabled());
+    EXPECT_TRUE(panel.errorText().isEmpty());
+    EXPECT_TRUE(panel.banner()->isHidden());
+
+    // Blanks count as filled; Return in the user name or password field does not connect.
+    QTest::keyClicks(panel.hostField(), QStringLiteral(" "));
+    QTest::keyClicks(panel.usernameField(), QStringLiteral(" "));
+    EXPECT_FALSE(panel.connectButton()->isEnabled());
+    QTest::keyClicks(panel.passwordField(), QStringLiteral(" "));
+    EXPECT_TRUE(panel.connectButton()->isEnabled());
+    QTest::keyClick(panel.passwordField(), Qt::Key_Return);
+    QTest::keyClick(panel.usernameField(), Qt::Key_Return);
+    EXPECT_EQ(state.status().kind, Kind::disconnected);
+}
+
+TEST_F(ScreensTest, PanelConnectsShowsTheBannerAndAfterDisconnectItsFormAgain) {
+    ServerConnectionPanel panel(state);
+    panel.show();
+    panel.hostField()->setText(emulator->address() + QStringLiteral("/"));
+    panel.usernameField()->setText(kUser);
+    panel.passwordField()->setText(kPassword);
+    panel.saveToKeychainBox()->setChecked(false);
+    QTest::mouseClick(panel.connectButton(), Qt::LeftButton);
+
+    EXPECT_EQ(panel.statusText(), QStringLiteral("Connecting..."));
+    EXPECT_FALSE(panel.connectButton()->isEnabled());
+    EXPECT_TRUE(panel.findChild<QProgressBar*>(QStringLiteral("connectProgress"))->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_EQ(state.connectedHost(), emulator->address()); // normalised by the state
+    EXPECT_TRUE(panel.form()->isHidden());
+    EXPECT_FALSE(panel.errorRow()->isVisible());
+
+    ServerInfoBanner* banner = panel.banner();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->identityText(), QStringLiteral("fms01.demo.example"));
+    EXPECT_EQ(banner->versionText(), QStringLiteral("FMS 21.1.1.40"));
+    EXPECT_EQ(banner->addressText(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(banner->countTexts(), (QStringList{QStringLiteral("12 files"), QStringLiteral("8 clients"),
+                                                 QStringLiteral("Named User: 25 users")}));
+    EXPECT_TRUE(banner->updatedText().startsWith(QStringLiteral("Updated ")));
+    EXPECT_EQ(banner->adminConsoleURL(), QUrl(emulator->address() + QStringLiteral("/admin-console/")));
+
+    QTest::mouseClick(banner->disconnectButton(), Qt::LeftButton);
+    EXPECT_EQ(state.status().kind, Kind::disconnected);
+    EXPECT_TRUE(panel.form()->isVisible());
+    EXPECT_TRUE(banner->isHidden());
+    EXPECT_EQ(panel.hostField()->text(), emulator->address() + QStringLiteral("/"));
+    EXPECT_EQ(panel.usernameField()->text(), kUser);
+    EXPECT_TRUE(panel.passwordField()->text().isEmpty()); // the session's password goes with it
+    EXPECT_FALSE(panel.saveToKeychainBox()->isChecked());
+}
+
+TEST_F(ScreensTest, PanelShowsTheErrorAsTheStateWroteIt) {
+    ServerConnectionPanel panel(state);
+    panel.show();
+    state.startConnect(emulator->address(), kUser, QStringLiteral("wrong"), false);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::error; }));
+    EXPECT_EQ(panel.statusText(), QStringLiteral("Error"));
+    EXPECT_EQ(panel.statusColor(), paletteColor(SystemColor::red));
+    EXPECT_EQ(panel.errorText(), QStringLiteral("Authentication failed. Check your username and password."));
+}
+
+TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
+    auto other = startEmulator({}, generateSelfSignedCertificate({}));
+    ServerConnectionPanel panel(state);
+    state.startConnect(other->address(), kUser, kPassword, false);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    EXPECT_EQ(panel.statusText(), QStringLiteral("Disconnected"));
+    SSLTrustPrompt prompt(state);
+    const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
+    EXPECT_TRUE(details.contains(QStringLiteral("Subject: 127.0.0.1")));
+    EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
+                    ->text()
+                    .startsWith(state.pendingCertificate()->fingerprint().left(40)));
+    prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_FALSE(panel.banner()->isHidden());
+    EXPECT_EQ(state.trustedHosts().entries().size(), 2);
+
+    // The settings tab lists it and can remove it.
+    TrustedServersSettingsView settings(state.trustedHosts());
+    ASSERT_EQ(settings.list()->topLevelItemCount(), 2);
+    EXPECT_EQ(settings.list()->topLevelItem(1)->text(0), QStringLiteral("127.0.0.1:%1").arg(other->port()));
+    EXPECT_FALSE(settings.removeButton()->isEnabled());
+    settings.list()->topLevelItem(1)->setSelected(true);
+    QTest::mouseClick(settings.removeButton(), Qt::LeftButton);
+    EXPECT_EQ(settings.list()->topLevelItemCount(), 1);
+    EXPECT_EQ(state.trustedHosts().entries().size(), 1);
+}
+
+TEST_F(ScreensTest, LeavingTheHostFieldFillsInSavedCredentials) {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "needs a Secret Service: dbus-run-session -- bash tools/keyring-session.sh app_tests";
+    // The keychain behind a counter of the reads.
+    struct CountingStore : KeychainCredentialStore {
+        int loads = 0;
+        void load(const QString& server, QObject* context, LoadDone done) override {
+            ++loads;
+            KeychainCredentialStore::load(server, context, std::move(done));
+        }
+    };
+    auto store = std::make_shared<CountingStore>();
+    state.setCredentialStore(store);
+    const QString server = emulator->address();
+    ASSERT_FALSE(KeychainHelper::saveAdminCredentials(server, QStringLiteral("saved-user"),
+                                                      QStringLiteral("saved-pw")));
+
+    ServerConnectionPanel panel(state);
+    panel.show();
+    panel.usernameField()->setText(QStringLiteral("typed"));
+    // Typing and focusing never read the keychain.
+    panel.hostField()->setFocus();
+    QTest::keyClicks(panel.hostField(), server.mid(8) + QStringLiteral("//")); // no scheme, trailing slashes
+    EXPECT_EQ(store->loads, 0);
+    EXPECT_EQ(panel.usernameField()->text(), QStringLiteral("typed"));
+    // Leaving it does.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(panel.hostField(), &focusOut);
+    EXPECT_EQ(store->loads, 1);
+    ASSERT_TRUE(waitUntil([&] { return panel.usernameField()->text() == QStringLiteral("saved-user"); }));
+    EXPECT_EQ(panel.passwordField()->text(), QStringLiteral("saved-pw"));
+
+    // Nothing saved for another host: the fields stay as they are.
+    panel.usernameField()->setText(QStringLiteral("kept"));
+    panel.hostField()->setText(QStringLiteral("nothing-saved.example"));
+    QTest::keyClick(panel.hostField(), Qt::Key_Return);
+    bool answered = false;
+    state.credentialStore()->load(QStringLiteral("https://nothing-saved.example"), &panel,
+                                  [&](auto) { answered = true; });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_EQ(panel.usernameField()->text(), QStringLiteral("kept"));
+    (void)KeychainHelper::deleteAdminCredentials(server);
+}
+
+TEST_F(ScreensTest, ServerPageFollowsTheConnection) {
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    EXPECT_TRUE(page.notConnectedContent()->isVisible());
+    EXPECT_FALSE(page.connectedContent()->isVisible());
+    EXPECT_EQ(page.statusBoxText(), QStringLiteral("Not Connected"));
+    EXPECT_EQ(page.activeBadgeCount(), 0);
+    ServerConnectionPanel* firstPanel = page.connectionPanel();
+    ASSERT_TRUE(firstPanel);
+    firstPanel->hostField()->setText(QStringLiteral("typed.example"));
+
+    state.startConnect(emulator->address(), kUser, kPassword, false);
+    EXPECT_EQ(page.statusBoxText(), QStringLiteral("Connecting..."));
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_TRUE(page.connectedContent()->isVisible());
+    EXPECT_FALSE(page.notConnectedContent()->isVisible());
+    EXPECT_EQ(page.activeBadgeCount(), 5);
+
+    DatabasesBox* databases = page.databasesBox();
+    EXPECT_EQ(databases->header()->text(), QStringLiteral("Database Definitions (12)"));
+    EXPECT_EQ(databases->header()->chevronSymbol(), QStringLiteral("chevron.right"));
+    EXPECT_FALSE(databases->table()->isVisible());
+    QTest::mouseClick(databases->header(), Qt::LeftButton, {}, QPoint(databases->header()->width() - 5, 5));
+    EXPECT_EQ(databases->header()->chevronSymbol(), QStringLiteral("chevron.down"));
+    EXPECT_TRUE(databases->table()->isVisible());
+    EXPECT_EQ(databases->table()->rowTexts(0),
+              (QStringList{QStringLiteral("Contacts.fmp12"), QStringLiteral("NORMAL"), QString(),
+                           QStringLiteral("7"), QStringLiteral("221.5 MB")}));
+    EXPECT_EQ(page.schedulesBox()->header()->text(), QStringLiteral("Server Schedule Definitions (8)"));
+    EXPECT_FALSE(page.schedulesBox()->isExpanded());
+    EXPECT_EQ(page.serviceTexts(),
+              (QStringList{QStringLiteral("Data API: on"), QStringLiteral("OData: on"),
+                           QStringLiteral("WebDirect: on"), QStringLiteral("ODBC/JDBC: off")}));
+    EXPECT_EQ(page.certificateBox()->lineTexts().size(), 4);
+    EXPECT_TRUE(
+        page.certificateBox()->lineTexts().first().startsWith(QStringLiteral("Subject: CN=127.0.0.1")));
+    EXPECT_EQ(
+        page.backupBox()->lineTexts(),
+        (QStringList{QStringLiteral("Backup path: filelinux:/opt/FileMaker/FileMaker Server/Data/Backups/"),
+                     QStringLiteral("Parallel backup: Enabled")}));
+    EXPECT_EQ(
+        page.pluginsBox()->table()->rowTexts(1),
+        (QStringList{QStringLiteral("Troi File"), QString(), QStringLiteral("Troi_File_Plugin.fmx64")}));
+
+    // A refresh that drops a database keeps the list open and lowers the count.
+    emulator->setPayload(
+        QStringLiteral("fmi/admin/api/v2/databases"),
+        QJsonObject{{QStringLiteral("databases"),
+                     QJsonArray{QJsonObject{{QStringLiteral("filename"), QStringLiteral("Only")}}}}});
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.databases()->size() == 1; }));
+    EXPECT_EQ(databases->header()->text(), QStringLiteral("Database Definitions (1)"));
+    EXPECT_TRUE(databases->isExpanded());
+
+    QTest::mouseClick(page.banner()->disconnectButton(), Qt::LeftButton);
+    EXPECT_TRUE(page.notConnectedContent()->isVisible());
+    EXPECT_EQ(page.activeBadgeCount(), 0);
+    ASSERT_TRUE(page.connectionPanel());
+    EXPECT_TRUE(page.connectionPanel()->hostField()->text().isEmpty()); // a new form
+}
+
+TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {
+    ScriptedState state;
+    ServerSnapshot s;
+    DatabaseInfo normal;
+    normal.filename = QStringLiteral("Zeta.fmp12");
+    normal.status = QStringLiteral("normal");
+    normal.size = 1'000'000;
+    normal.isEncrypted = true;
+    DatabaseInfo bare;
+    bare.filename = QStringLiteral("Alpha.fmp12");
+    s.databases = {normal, bare};
+    ScheduleInfo ok{QStringLiteral("1"), QStringLiteral("Nightly"), true, QStringLiteral("OK"), 0};
+    ScheduleInfo failed{QStringLiteral("2"), std::nullopt, std::nullopt, std::nullopt, 802};
+    ScheduleInfo unknown{QStringLiteral("3"), QStringLiteral("Odd"), false, QStringLiteral("Error"), 999999};
+    s.schedules = {ok, failed, unknown};
+    s.plugins = {PluginInfo{QStringLiteral("p"), std::nullopt, std::nullopt, std::nullopt, std::nullopt}};
+    s.odataConfig = ODataConfig{};
+    CertificateInfo certificate;
+    certificate.expirationDate = QStringLiteral("Jun 30 2027");
+    s.certificateInfo = certificate;
+    s.backupPath = BackupPathInfo{};
+    s.fetchTime = QDateTime::currentDateTime();
+    state.connectWith(s);
+
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    AccessActivityTable* databases = page.databasesBox()->table();
+    EXPECT_EQ(databases->rowTexts(0), (QStringList{QStringLiteral("Zeta.fmp12"), QStringLiteral("normal"),
+                                                   QString(), QStringLiteral("0"), QStringLiteral("1 MB")}));
+    EXPECT_EQ(databases->rowTexts(1),
+              (QStringList{QStringLiteral("Alpha.fmp12"), QString::fromUtf8("\u2014"), QString(),
+                           QStringLiteral("0"), QString::fromUtf8("\u2014")}));
+    EXPECT_EQ(databaseSizeText(2'400'000), QStringLiteral("2.4 MB"));
+
+    AccessActivityTable* schedules = page.schedulesBox()->table();
+    EXPECT_EQ(schedules->rowTexts(0).at(3), QStringLiteral("OK"));
+    EXPECT_EQ(schedules->rowTexts(1), (QStringList{QString::fromUtf8("\u2014"), QString(),
+                                                   QString::fromUtf8("\u2014"), QStringLiteral("802")}));
+    EXPECT_FALSE(schedules->topLevelItem(1)->toolTip(3).isEmpty()); // the catalogue knows 802
+    EXPECT_TRUE(schedules->topLevelItem(2)->toolTip(3).isEmpty());
+    EXPECT_TRUE(schedules->topLevelItem(0)->toolTip(3).isEmpty());
+    EXPECT_EQ(schedules->topLevelItem(1)->foreground(3).color(), textColor(SystemColor::red, page.palette()));
+
+    EXPECT_EQ(page.serviceTexts(), QStringList{QStringLiteral("OData: off")});
+    EXPECT_EQ(page.certificateBox()->lineTexts(), QStringList{QStringLiteral("Expires: Jun 30 2027")});
+    EXPECT_TRUE(page.backupBox()->isVisible());
+    EXPECT_TRUE(page.backupBox()->lineTexts().isEmpty());
+    EXPECT_EQ(page.pluginsBox()->table()->rowTexts(0),
+              (QStringList{QString::fromUtf8("\u2014"), QString(), QString::fromUtf8("\u2014")}));
+
+    // Without metadata the banner names the host; without a licence there is no users count.
+    EXPECT_EQ(page.banner()->identityText(), QStringLiteral("https://fms.example.com:16000"));
+    EXPECT_EQ(page.banner()->countTexts(),
+              (QStringList{QStringLiteral("2 files"), QStringLiteral("0 clients")}));
+
+    // Empty lists and absent records leave their boxes out.
+    state.applySnapshot(ServerSnapshot{});
+    EXPECT_FALSE(page.databasesBox()->isVisible());
+    EXPECT_FALSE(page.schedulesBox()->isVisible());
+    EXPECT_FALSE(page.servicesBox()->isVisible());
+    EXPECT_FALSE(page.certificateBox()->isVisible());
+    EXPECT_FALSE(page.pluginsBox()->isVisible());
+}
+
+} // namespace
+} // namespace quorvane

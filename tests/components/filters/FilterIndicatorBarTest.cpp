@@ -1,0 +1,149 @@
+// The active-filter bar: its pills, the match count in the user's locale, the
+// order of its items and its one clearing action.
+
+#include "components/filters/FilterIndicatorBar.h"
+
+#include "support/QtTestPrinters.h"
+#include "support/TestSupport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+// Switches the default locale for one test.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
+
+QStringList pillTexts(const FilterIndicatorBar& bar) {
+    // In layout order, which is the order the caller gave.
+    QList<QLabel*> pills = bar.findChildren<QLabel*>(QStringLiteral("filterPill"));
+    std::sort(pills.begin(), pills.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QLabel* pill : pills)
+        texts << pill->text();
+    return texts;
+}
+
+void layOut(QWidget& widget, int width = 800) {
+    widget.resize(width, widget.sizeHint().height());
+    widget.layout()->activate();
+}
+
+using test::u;
+
+} // namespace
+
+TEST(FilterIndicatorBarTest, PillsAndCount) {
+    const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        const char* what;
+        QStringList filters;
+        std::optional<std::int64_t> count;
+        QStringList pills;
+        const char* countText; // null: no count shown
+    } cases[] = {
+        {"two filters",
+         {u("Severity: Error"), u("Account: admin")},
+         12,
+         {u("Severity: Error"), u("Account: admin")},
+         "12 matching rows"},
+        {"grouped count", {u("IP: 10.0.0.1")}, 1234, {u("IP: 10.0.0.1")}, "1,234 matching rows"},
+        {"millions", {u("x")}, 1234567, {u("x")}, "1,234,567 matching rows"},
+        {"zero still shows", {u("x")}, 0, {u("x")}, "0 matching rows"},
+        {"no count, no text", {u("x")}, std::nullopt, {u("x")}, nullptr},
+        {"no filters", {}, 5, {}, "5 matching rows"},
+        {"repeated text is one pill", {u("a"), u("b"), u("a")}, 3, {u("a"), u("b")}, "3 matching rows"},
+        {"texts shown as given",
+         {u("Database: Übersicht — 1"), u("")},
+         1,
+         {u("Database: Übersicht — 1"), u("")},
+         "1 matching rows"},
+    };
+    for (const auto& c : cases) {
+        FilterIndicatorBar bar(c.filters, c.count, u("Clear All Filters"), [] {});
+        layOut(bar);
+        EXPECT_EQ(pillTexts(bar), c.pills) << c.what;
+        auto* count = bar.findChild<QLabel*>(QStringLiteral("matchCount"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(!count->isHidden(), c.countText != nullptr) << c.what;
+        if (c.countText) {
+            EXPECT_EQ(count->text(), u(c.countText)) << c.what;
+        }
+        // The symbol and the button are always there.
+        EXPECT_NE(bar.findChild<QLabel*>(QStringLiteral("filterSymbol")), nullptr);
+        EXPECT_NE(bar.findChild<QPushButton*>(QStringLiteral("clearFilters")), nullptr);
+    }
+}
+
+TEST(FilterIndicatorBarTest, CountFollowsTheLocaleGrouping) {
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FilterIndicatorBar::matchCountText(1234), u("1.234 matching rows"));
+    EXPECT_EQ(FilterIndicatorBar::matchCountText(-5), u("-5 matching rows"));
+}
+
+TEST(FilterIndicatorBarTest, SymbolPillsCountThenTheButtonAtTheTrailingEdge) {
+    FilterIndicatorBar bar({u("first"), u("second")}, 7, u("Clear All Filters"), [] {});
+    layOut(bar, 900);
+    auto* symbol = bar.findChild<QLabel*>(QStringLiteral("filterSymbol"));
+    QList<QLabel*> pills = bar.findChildren<QLabel*>(QStringLiteral("filterPill"));
+    auto* count = bar.findChild<QLabel*>(QStringLiteral("matchCount"));
+    auto* button = bar.findChild<QPushButton*>(QStringLiteral("clearFilters"));
+    ASSERT_EQ(pills.size(), 2);
+    std::sort(pills.begin(), pills.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    EXPECT_EQ(symbol->x(), 10); // 10 points of padding
+    EXPECT_EQ(pills[0]->x(), symbol->geometry().right() + 1 + 8);
+    EXPECT_EQ(pills[1]->x(), pills[0]->geometry().right() + 1 + 8);
+    EXPECT_EQ(count->x(), pills[1]->geometry().right() + 1 + 8);
+    EXPECT_EQ(button->geometry().right() + 1, bar.width() - 10);
+    EXPECT_FALSE(symbol->pixmap().isNull());
+}
+
+TEST(FilterIndicatorBarTest, TheButtonRunsTheClearActionOncePerPress) {
+    int cleared = 0;
+    FilterIndicatorBar bar({u("Severity: Error")}, 3, u("Clear All Filters"), [&] { ++cleared; });
+    auto* button = bar.findChild<QPushButton*>(QStringLiteral("clearFilters"));
+    EXPECT_EQ(button->text(), u("Clear All Filters"));
+    EXPECT_EQ(cleared, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cleared, 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cleared, 2);
+    // Pressing only runs the action; the bar itself keeps what it was given.
+    EXPECT_EQ(bar.filters(), QStringList{u("Severity: Error")});
+
+    FilterIndicatorBar withoutAction({u("x")}, std::nullopt, u("Clear"), {});
+    QTest::mouseClick(withoutAction.findChild<QPushButton*>(QStringLiteral("clearFilters")), Qt::LeftButton);
+}
+
+TEST(FilterIndicatorBarTest, RefreshReplacesPillsAndCount) {
+    const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    FilterIndicatorBar bar({u("a"), u("b")}, 10, u("Clear All Filters"), [] {});
+    auto* count = bar.findChild<QLabel*>(QStringLiteral("matchCount"));
+
+    bar.setFilters({u("c")}, std::nullopt);
+    layOut(bar);
+    EXPECT_EQ(pillTexts(bar), QStringList{u("c")});
+    EXPECT_EQ(bar.findChildren<QLabel*>(QStringLiteral("filterPill")).size(), 1);
+    EXPECT_TRUE(count->isHidden());
+
+    bar.setFilters({u("c"), u("d")}, 2500);
+    layOut(bar);
+    EXPECT_EQ(pillTexts(bar), (QStringList{u("c"), u("d")}));
+    EXPECT_FALSE(count->isHidden());
+    EXPECT_EQ(count->text(), u("2,500 matching rows"));
+    EXPECT_EQ(bar.matchCount(), 2500);
+}

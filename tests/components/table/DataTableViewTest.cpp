@@ -1,0 +1,440 @@
+// The data table widget: toolbar and footer texts, clicks and the row menu,
+// header clicks, column resizing, copy, export and print.
+
+#include "components/table/DataTableView.h"
+
+#include "DataTableTestSupport.h"
+#include "components/table/CSVExport.h"
+#include "components/table/DataTableFooter.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableHeader.h"
+#include "components/table/DataTableToolbar.h"
+#include "components/table/TablePrinting.h"
+#include "components/table/TableStyle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace tabletest;
+
+namespace {
+
+using Table = DataTableView<Row>;
+
+struct ViewFixture : ::testing::Test {
+    TableEnvironment env;
+
+    std::unique_ptr<Table> makeTable(std::vector<Row> rows, DataTableOptions options = {}) {
+        auto table = std::make_unique<Table>(std::move(rows), columns(), std::move(options));
+        table->resize(900, 600);
+        table->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        return table;
+    }
+    static QPoint cellCenter(Table& t, int row, int column = 0) {
+        return t.grid()->visualRect(t.controller().model().index(row, column)).center();
+    }
+    static void click(Table& t, int row, Qt::KeyboardModifiers modifiers = {},
+                      Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(t.grid()->viewport(), b, modifiers, cellCenter(t, row));
+    }
+    static QStringList menuTexts(QMenu& menu) {
+        QStringList texts;
+        for (QAction* a : menu.actions())
+            texts << (a->isSeparator() ? QStringLiteral("---") : a->text());
+        return texts;
+    }
+    static QAction* action(QMenu& menu, const QString& text) {
+        for (QAction* a : menu.actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+};
+
+TEST_F(ViewFixture, ToolbarCountsShownRowsAndNamesTheCopy) {
+    DataTableOptions options;
+    options.exportFilename = QStringLiteral("rows");
+    auto table = makeTable(numberedRows(1234), options);
+    DataTableToolbar* bar = table->toolbar();
+    EXPECT_EQ(bar->rowCountLabel()->text(), QStringLiteral("1,234 rows"));
+    EXPECT_NE(bar->exportButton(), nullptr);
+    EXPECT_EQ(bar->printButton(), nullptr);
+
+    struct Step {
+        std::function<void()> act;
+        const char* label;
+        bool enabled;
+    } steps[] = {
+        {[] {}, "Copy", false},
+        {[&] { table->controller().selectOnly(0); }, "Copy 1 row", true},
+        {[&] { table->controller().extendSelection(11); }, "Copy 12 rows", true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(bar->copyButton()->text(), QString::fromUtf8(s.label));
+        EXPECT_EQ(bar->copyButton()->isEnabled(), s.enabled);
+    }
+}
+
+TEST_F(ViewFixture, FooterShowsTheRangeAndEnablesThePageButtons) {
+    struct Case {
+        int rows;
+        int page;
+        const char* range;
+        const char* of;
+        bool back, forward;
+    } cases[] = {
+        {0, 0, "Showing 0-0 of 0", "of 1", false, false},
+        {120, 2, "Showing 101-120 of 120", "of 3", true, false},
+        {120, 1, "Showing 51-100 of 120", "of 3", true, true},
+        {30, 0, "Showing 1-30 of 30", "of 1", false, false},
+    };
+    for (const Case& c : cases) {
+        auto table = makeTable(numberedRows(c.rows));
+        table->controller().goToPage(c.page);
+        DataTableFooter* footer = table->footer();
+        EXPECT_EQ(footer->rangeLabel()->text(), QString::fromUtf8(c.range));
+        EXPECT_EQ(footer->pageCountLabel()->text(), QString::fromUtf8(c.of));
+        EXPECT_EQ(footer->pageField()->text(), QString::number(c.page + 1));
+        EXPECT_EQ(footer->firstButton()->isEnabled(), c.back);
+        EXPECT_EQ(footer->previousButton()->isEnabled(), c.back);
+        EXPECT_EQ(footer->nextButton()->isEnabled(), c.forward);
+        EXPECT_EQ(footer->lastButton()->isEnabled(), c.forward);
+        EXPECT_EQ(footer->rowsPerPageMenu(), nullptr);
+    }
+}
+
+TEST_F(ViewFixture, PageFieldAndRowsMenu) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Rows");
+    auto table = makeTable(numberedRows(300), options);
+    DataTableFooter* footer = table->footer();
+    ASSERT_NE(footer->rowsPerPageMenu(), nullptr);
+    EXPECT_EQ(footer->rowsPerPageMenu()->count(), 3);
+    EXPECT_EQ(footer->rowsPerPageMenu()->itemText(0), QStringLiteral("50 / page"));
+
+    footer->pageField()->setFocus();
+    footer->pageField()->selectAll();
+    QTest::keyClicks(footer->pageField(), QStringLiteral("4"));
+    QTest::keyClick(footer->pageField(), Qt::Key_Return);
+    EXPECT_EQ(table->controller().shownPage(), 3);
+    EXPECT_EQ(table->grid()->model()->rowCount(), 50);
+
+    footer->rowsPerPageMenu()->setCurrentIndex(2);
+    emit footer->rowsPerPageMenu()->activated(2); // "250 / page"
+    EXPECT_EQ(table->controller().shownPage(), 0);
+    EXPECT_EQ(footer->pageField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(footer->pageCountLabel()->text(), QStringLiteral("of 2"));
+}
+
+TEST_F(ViewFixture, ClicksSelectAndARightClickDoesNot) {
+    auto table = makeTable(numberedRows(20));
+    DataTableController& c = table->controller();
+    click(*table, 2);
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_TRUE(c.isSelected(3));
+    click(*table, 5, Qt::ShiftModifier);
+    EXPECT_EQ(c.selectionCount(), 4u);
+    click(*table, 8, Qt::ControlModifier);
+    EXPECT_EQ(c.selectionCount(), 5u);
+    EXPECT_EQ(c.selectionAnchor(), std::optional<std::uint64_t>(9));
+
+    click(*table, 12, {}, Qt::RightButton);
+    EXPECT_EQ(c.selectionCount(), 5u);
+    EXPECT_FALSE(c.isSelected(13));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) menu->close();
+
+    click(*table, 3); // a plain click on one of several selected rows
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_EQ(c.selectionAnchor(), std::optional<std::uint64_t>(4));
+}
+
+TEST_F(ViewFixture, RowMenuCopiesAndAnalyses) {
+    auto table = makeTable(numberedRows(10));
+    DataTableController& c = table->controller();
+    std::vector<std::vector<std::uint64_t>> analysed;
+    table->setOnAnalyzeWithAI([&](const std::vector<Row>& rows) {
+        std::vector<std::uint64_t> ids;
+        for (const Row& r : rows)
+            ids.push_back(r.id);
+        analysed.push_back(ids);
+    });
+
+    // Five selected rows; the menu of another row offers the singular items.
+    c.selectOnly(0);
+    c.extendSelection(4);
+    std::unique_ptr<QMenu> menu(table->makeRowContextMenu(7));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV"), QStringLiteral("---"),
+                                             QStringLiteral("Analyze Row with AI")}));
+    action(*menu, QStringLiteral("Analyze Row with AI"))->trigger();
+    EXPECT_EQ(analysed.back(), (std::vector<std::uint64_t>{8}));
+    EXPECT_EQ(c.selectionCount(), 5u); // analysing selects nothing
+    action(*menu, QStringLiteral("Copy Row as TSV"))->trigger();
+    EXPECT_EQ(c.selectionCount(), 1u);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Name\tAmount\tValue\nr8\t8\t8"));
+
+    // One of five selected rows: the plural items; a search hiding two keeps the count.
+    c.selectOnly(0);
+    c.extendSelection(4);
+    c.setSearchText(QStringLiteral("r"));
+    c.toggleSort(2);
+    c.toggleSort(2); // descending
+    menu.reset(table->makeRowContextMenu(2));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy 5 Rows as TSV"), QStringLiteral("---"),
+                                             QStringLiteral("Analyze 5 Rows with AI")}));
+    action(*menu, QStringLiteral("Analyze 5 Rows with AI"))->trigger();
+    EXPECT_EQ(analysed.back(), (std::vector<std::uint64_t>{5, 4, 3, 2, 1}));
+    action(*menu, QStringLiteral("Copy 5 Rows as TSV"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Name\tAmount\tValue\nr5\t5\t5\nr4\t4\t4\nr3\t3\t3\nr2\t2\t2\nr1\t1\t1"));
+
+    // Without the callback there is no divider and no analyse item.
+    table->setOnAnalyzeWithAI({});
+    menu.reset(table->makeRowContextMenu(9));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV")}));
+    // With exactly one selected row, its own menu is singular.
+    c.selectOnly(9);
+    menu.reset(table->makeRowContextMenu(9));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{QStringLiteral("Copy Row as TSV")}));
+}
+
+TEST_F(ViewFixture, HeaderClicksSortAndKeepThePage) {
+    auto table = makeTable(rowsNamed({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+    DataTableHeader* header = table->grid()->header();
+    const QPoint nameHeader(header->sectionViewportPosition(0) + 30, header->height() / 2);
+    const DataTableController& c = table->controller();
+    const std::optional<int> sorted[] = {0, 0, std::nullopt};
+    const bool ascending[] = {true, false, false};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+        EXPECT_EQ(c.sortColumn(), sorted[i]);
+        EXPECT_EQ(c.sortAscending(), ascending[i]);
+    }
+    EXPECT_EQ(table->grid()->model()->data(table->grid()->model()->index(0, 0)).toString(),
+              QStringLiteral("b"));
+}
+
+TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {
+    auto table = makeTable(numberedRows(5));
+    DataTableHeader* header = table->grid()->header();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive);
+    const int second = header->sectionSize(1);
+    header->resizeSection(0, header->sectionSize(0) + 40); // as a drag does
+    const DataTableController& c = table->controller();
+    ASSERT_TRUE(c.declaredColumnWidth(0));
+    EXPECT_EQ(*c.declaredColumnWidth(0) + 16, header->sectionSize(0));
+    EXPECT_EQ(c.declaredColumnWidth(1), std::optional<double>(second - 16));
+    EXPECT_FALSE(c.declaredColumnWidth(2)); // the last column stretches
+    header->resizeSection(1, 10);
+    EXPECT_EQ(header->sectionSize(1), 76);
+    EXPECT_EQ(c.declaredColumnWidth(1), std::optional<double>(60));
+    table->resize(1400, 600); // a wider window leaves the fixed columns alone
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(1), 76);
+}
+
+TEST_F(ViewFixture, ShortColumnsFitTheirTextAndTheDescriptionTakesTheRest) {
+    // Declared widths as the Event and Access screens give them: a wide Server
+    // column of short names, an address column, the flexible description.
+    const QString description =
+        QStringLiteral("Client \"Anna Keller (MacBook Pro) [192.168.1.10]\" was forcibly "
+                       "disconnected because the server is shutting down.");
+    std::vector<DataTableColumn<Row>> columns = {
+        {.label = QStringLiteral("Server"), .accessor = [](const Row& r) { return r.name; }, .width = 180.0},
+        {.label = QStringLiteral("IP"), .accessor = [](const Row& r) { return r.amount; }, .width = 90.0},
+        {.label = QStringLiteral("Description"),
+         .accessor = [description](const Row&) { return description; }},
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i + 1), QStringLiteral("fms01.demo.example"),
+                        QStringLiteral("192.168.100.%1").arg(200 + i % 50), 0});
+    Table table(std::move(rows), std::move(columns), DataTableOptions{});
+    table.resize(900, 600);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    DataTableGrid* grid = table.grid();
+    const QFontMetricsF metrics(tablestyle::captionFont(grid->font()));
+    const int padding = static_cast<int>(DataTableController::kPadding);
+    const auto section = [&](int c) { return grid->header()->sectionSize(c); };
+
+    // The short columns show their text whole, however wide they were declared.
+    EXPECT_GE(section(0) - padding, metrics.horizontalAdvance(QStringLiteral("fms01.demo.example")));
+    EXPECT_LT(section(0), 180 + padding);
+    EXPECT_GE(section(1) - padding, metrics.horizontalAdvance(QStringLiteral("192.168.100.249")));
+    // The description takes every pixel they leave.
+    EXPECT_EQ(section(0) + section(1) + section(2), grid->viewport()->width());
+    EXPECT_GT(section(2), 500);
+    // Cut text still reads in full as the cell's tooltip.
+    const QModelIndex cell = grid->model()->index(0, 2);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), description);
+}
+
+TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {
+    DataTableOptions options;
+    options.exportFilename = QStringLiteral("events");
+    auto rows = rowsNamed({QStringLiteral("b"), QStringLiteral("=a"), QStringLiteral("c")});
+    auto table = makeTable(rows, options);
+    table->controller().toggleSort(0);
+    const QString path = env.dir.filePath(QStringLiteral("events.csv"));
+    QString proposed;
+    setCsvPathChooser([&](QWidget*, const QString& name) {
+        proposed = name;
+        return path;
+    });
+    table->toolbar()->exportButton()->click();
+    setCsvPathChooser({});
+    EXPECT_EQ(proposed, QStringLiteral("events.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Name,Amount,Value\n'=a,'=a,'=a\nb,b,b\nc,c,c"));
+}
+
+TEST_F(ViewFixture, PrintHandsThePageRowsToThePipeline) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    TableRowsPerPage::shared().setValue(50);
+    auto table = makeTable(numberedRows(70), options);
+    table->controller().goToPage(1);
+    std::optional<TablePrintJob> printed;
+    setTablePrintHandler([&](const TablePrintJob& job) {
+        printed = job;
+        return true;
+    });
+    table->toolbar()->printButton()->click();
+    setTablePrintHandler({});
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->title, QStringLiteral("Access Log"));
+    EXPECT_EQ(printed->subtitle, QStringLiteral("20 rows shown"));
+    ASSERT_EQ(printed->rows.size(), 20u);
+    EXPECT_EQ(printed->rows.front(),
+              (QStringList{QStringLiteral("r51"), QStringLiteral("51"), QStringLiteral("51")}));
+    EXPECT_EQ(printed->columns.size(), 3u);
+}
+
+// The text of each sheet of a PDF, as pdftotext lays it out.
+QStringList pdfSheetTexts(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    QStringList sheets = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!sheets.isEmpty() && sheets.last().trimmed().isEmpty()) sheets.removeLast();
+    return sheets;
+}
+
+// The rows "r<n>" printed on a sheet, in order.
+QStringList printedRows(const QString& sheet) {
+    static const QRegularExpression row(QStringLiteral("^\\s*(r\\d+)\\s"),
+                                        QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = row.globalMatch(sheet); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+// The Print button through the handler the application installs: the print
+// dialog (answered here with a PDF file) and the sheets on paper.
+TEST_F(ViewFixture, PrintButtonPrintsThePageOnLandscapeSheetsOfThirtyRows) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    options.showSearch = true;
+    TableRowsPerPage::shared().setValue(50);
+    auto table = makeTable(numberedRows(120), options);
+    table->controller().goToPage(2); // rows 101 to 120
+    QTemporaryDir dir;
+    setTablePrintHandler(printTableWithDialog);
+    const auto printTo = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        QString dialogTitle;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            answer.stop();
+            dialogTitle = dialog->windowTitle();
+            dialog->printer()->setOutputFileName(path); // print to a PDF file
+            dialog->done(QDialog::Accepted);
+        });
+        answer.start();
+        table->toolbar()->printButton()->click();
+        EXPECT_EQ(dialogTitle, QStringLiteral("Quorvane \u2014 Access Log"));
+        return pdfSheetTexts(path);
+    };
+
+    QStringList sheets = printTo(QStringLiteral("twenty.pdf"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("20 rows \u2022 20 rows shown")))
+        << sheets[0].toStdString();
+    EXPECT_EQ(printedRows(sheets[0]).size(), 20);
+
+    table->controller().goToPage(0); // 50 rows: 30 and 20
+    sheets = printTo(QStringLiteral("fifty.pdf"));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("Access Log"))) << sheets[0].toStdString();
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("50 rows \u2022 50 rows shown")))
+        << sheets[0].toStdString();
+    EXPECT_EQ(printedRows(sheets[0]).size(), 30);
+    EXPECT_EQ(printedRows(sheets[0]).front(), QStringLiteral("r1"));
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("Access Log (cont.)"))) << sheets[1].toStdString();
+    EXPECT_FALSE(sheets[1].contains(QStringLiteral("rows"))) << "an empty subtitle";
+    EXPECT_EQ(printedRows(sheets[1]).size(), 20);
+    EXPECT_EQ(printedRows(sheets[1]).front(), QStringLiteral("r31"));
+
+    table->controller().setSearchText(QStringLiteral("nothing matches this"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->controller().shownCount() == 0; }, 5000));
+    sheets = printTo(QStringLiteral("none.pdf"));
+    setTablePrintHandler({});
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("0 rows"))) << sheets[0].toStdString();
+    EXPECT_TRUE(sheets[0].contains(QStringLiteral("No rows to print."))) << sheets[0].toStdString();
+}
+
+TEST_F(ViewFixture, PrintHelpNamesThisPlatformsShortcut) {
+    DataTableOptions options;
+    options.printTitle = QStringLiteral("Access Log");
+    auto table = makeTable(numberedRows(3), options);
+    const QString help = table->toolbar()->printButton()->toolTip();
+    EXPECT_TRUE(help.contains(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)))
+        << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("\u2318P"))) << help.toStdString();
+}
+
+// Inside a scrolling view the grid is as tall as its page and follows the
+// page's row count.
+TEST_F(ViewFixture, FitToRowsMakesTheGridAsTallAsItsPage) {
+    auto table = makeTable(numberedRows(70));
+    DataTableGrid* grid = table->grid();
+    grid->setFitToRows(true);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int fifty = grid->minimumSizeHint().height();
+    table->controller().goToPage(1); // 20 rows
+    EXPECT_EQ(fifty - grid->minimumSizeHint().height(), 30 * rowHeight);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// Chunked work for the tables (search, sort) started from every pool thread
+// at once, as superseded and new searches do: it must finish promptly instead
+// of waiting for pool threads that are all busy waiting themselves.
+
+#include "components/table/ParallelChunks.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+using namespace quorvane;
+
+TEST(ParallelChunks, ChunksAndSortsStartedFromEveryPoolThreadFinish) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const std::size_t n = 5 * detail::kChunkRows + 17;
+    std::vector<std::atomic<std::size_t>> covered(static_cast<std::size_t>(threads));
+    std::vector<std::vector<int>> sorted(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        pool->start([&, t] {
+            const auto i = static_cast<std::size_t>(t);
+            detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t) {
+                covered[i].fetch_add(end - begin);
+            });
+            std::mt19937 rng(static_cast<unsigned>(t));
+            std::vector<int> v(n);
+            for (int& x : v)
+                x = static_cast<int>(rng() % 1000);
+            detail::parallelSort(v, std::less<int>());
+            sorted[i] = std::move(v);
+        });
+    }
+    // A guard against the stall (pool threads expire after 30 s), not a timing
+    // figure; the tasks use this frame, so they are always waited for.
+    const bool prompt = pool->waitForDone(20000);
+    if (!prompt) pool->waitForDone();
+    ASSERT_TRUE(prompt);
+    for (int t = 0; t < threads; ++t) {
+        EXPECT_EQ(covered[static_cast<std::size_t>(t)].load(), n);
+        EXPECT_TRUE(std::is_sorted(sorted[static_cast<std::size_t>(t)].begin(),
+                                   sorted[static_cast<std::size_t>(t)].end()));
+        EXPECT_EQ(sorted[static_cast<std::size_t>(t)].size(), n);
+    }
+}

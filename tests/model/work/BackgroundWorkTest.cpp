@@ -1,0 +1,169 @@
+// The one background helper: only the newest start delivers, on the owner's
+// thread; work added alongside is delivered unless cancelled; nothing arrives
+// once the owner or the helper is gone; and a pool full of work that itself
+// shares out work never deadlocks.
+
+#include "model/work/BackgroundWork.h"
+
+#include "model/work/ParallelWork.h"
+#include "support/TestSupport.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+// Runs whatever the pool has finished through the event loop.
+void deliverFinishedWork() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(BackgroundWork, OnlyTheNewestStartDeliversOnTheOwnersThread) {
+    // Both finishing orders: the superseded start finishing first and last.
+    for (const bool firstFinishesLast : {true, false}) {
+        SCOPED_TRACE(firstFinishesLast);
+        QObject owner;
+        BackgroundWork work(&owner);
+        QSemaphore releaseFirst, secondDone;
+        std::vector<int> delivered;
+        QThread* deliveredOn = nullptr;
+        work.start(
+            [&](const WorkToken&) {
+                releaseFirst.acquire();
+                return 1;
+            },
+            [&](int v) { delivered.push_back(v); });
+        work.start(
+            [&](const WorkToken&) {
+                secondDone.release();
+                return 2;
+            },
+            [&](int v) {
+                delivered.push_back(v);
+                deliveredOn = QThread::currentThread();
+            });
+        if (firstFinishesLast) {
+            ASSERT_TRUE(test::waitUntil([&] { return delivered.size() == 1; }));
+            releaseFirst.release();
+        } else {
+            releaseFirst.release();
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+        EXPECT_EQ(delivered, std::vector<int>{2});
+        EXPECT_EQ(deliveredOn, owner.thread());
+        secondDone.acquire();
+    }
+}
+
+TEST(BackgroundWork, CancelMakesTheRunningWorkStaleAndDropsItsResult) {
+    QObject owner;
+    BackgroundWork work(&owner);
+    QSemaphore started, release;
+    std::atomic<bool> sawStale = false;
+    bool delivered = false;
+    work.start(
+        [&](const WorkToken& token) {
+            started.release();
+            release.acquire();
+            sawStale = token.isStale();
+            return 0;
+        },
+        [&](int) { delivered = true; });
+    started.acquire();
+    work.cancel();
+    release.release();
+    ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+    EXPECT_TRUE(sawStale);
+    EXPECT_FALSE(delivered);
+    EXPECT_FALSE(WorkToken().isStale());
+}
+
+TEST(BackgroundWork, AddedWorkIsAllDeliveredUntilACancel) {
+    QObject owner;
+    BackgroundWork work(&owner);
+    std::vector<int> delivered;
+    for (int i = 0; i < 5; ++i)
+        work.add([i](const WorkToken&) { return i; }, [&](int v) { delivered.push_back(v); });
+    ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+    std::sort(delivered.begin(), delivered.end());
+    EXPECT_EQ(delivered, (std::vector<int>{0, 1, 2, 3, 4}));
+
+    // Work added before a cancel is dropped; work added after it is delivered.
+    QSemaphore release;
+    delivered.clear();
+    work.add(
+        [&](const WorkToken&) {
+            release.acquire();
+            return 10;
+        },
+        [&](int v) { delivered.push_back(v); });
+    work.cancel();
+    work.add([](const WorkToken&) { return 11; }, [&](int v) { delivered.push_back(v); });
+    release.release();
+    work.waitForDone();
+    ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+    EXPECT_EQ(delivered, std::vector<int>{11});
+}
+
+TEST(BackgroundWork, NothingIsDeliveredAfterTheOwnerIsGone) {
+    auto delivered = std::make_shared<std::atomic<int>>(0);
+    auto release = std::make_shared<QSemaphore>();
+    {
+        QObject owner;
+        BackgroundWork work(&owner);
+        work.start(
+            [release](const WorkToken&) {
+                release->acquire();
+                return std::make_unique<int>(7); // move-only results are fine
+            },
+            [delivered](std::unique_ptr<int>) { ++*delivered; });
+    }
+    // The helper outlived by its owner: the helper's end alone stops delivery.
+    QObject owner;
+    {
+        BackgroundWork work(&owner);
+        work.start(
+            [release](const WorkToken&) {
+                release->acquire();
+                return 8;
+            },
+            [delivered](int) { ++*delivered; });
+    }
+    release->release(2);
+    deliverFinishedWork();
+    EXPECT_EQ(*delivered, 0);
+}
+
+TEST(BackgroundWork, WorkThatSharesOutWorkNeverDeadlocksAFullPool) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(2);
+    QObject owner;
+    BackgroundWork work(&owner);
+    constexpr int kJobs = 12;
+    std::vector<std::size_t> sums;
+    for (int j = 0; j < kJobs; ++j) {
+        work.add(
+            [](const WorkToken&) {
+                std::atomic<std::size_t> sum = 0;
+                runInParallel(100, [&](std::size_t i) { sum += i; });
+                return sum.load();
+            },
+            [&](std::size_t s) { sums.push_back(s); });
+    }
+    const bool done = test::waitUntil([&] { return !work.isRunning(); });
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(sums, std::vector<std::size_t>(kJobs, 4950));
+}

@@ -1,0 +1,538 @@
+// The Access log screen over a small parsed log: cards, filters, sections,
+// the live server facts and the printed pages.
+
+#include "views/access/AccessLogView.h"
+
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/StatCard.h"
+#include "components/print/PrintRenderer.h"
+#include "components/print/PrintableTable.h"
+#include "server/ServerConnectionState.h"
+#include "support/PrintTestSupport.h"
+#include "support/QtTestPrinters.h"
+#include "support/ScreenTestSupport.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/access/AccessLogController.h"
+#include "views/access/AccessLogSections.h"
+#include "views/access/AccessLogServerFacts.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <numeric>
+
+using namespace quorvane;
+
+namespace {
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const std::string kLog =
+    "2024-03-05 09:00:00.000 +0000\tInformation\t638\tFMS01\tClient \"Anna Keller\" opening a connection "
+    "from "
+    "\"MBP (10.0.0.1)\" using \"FileMaker Pro 20.3.1 [fmapp]\".\n"
+    "2024-03-05 09:01:00.000 +0000\tInformation\t94\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" opening "
+    "database \"Sales\" as \"anna\".\n"
+    "2024-03-05 09:02:00.000 +0000\tInformation\t98\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" closing "
+    "database \"Sales\" as \"anna\".\n"
+    "2024-03-05 09:03:00.000 +0000\tInformation\t22\tFMS01\tClient \"Anna Keller (MBP) [10.0.0.1]\" closing "
+    "a "
+    "connection.\n"
+    "2024-03-05 09:04:00.000 +0000\tWarning\t20\tFMS01\tClient \"Bob [10.0.0.2]\" denied access to database "
+    "\"Payroll\".\n"
+    "2024-03-05 09:05:00.000 +0000\tInformation\t638\tFMS01\tClient \"Bob - WebDirect [10.0.0.2]\" opening "
+    "database \"Payroll\" as \"bob\" using \"WebDirect 22.0.4\".\n"
+    "2024-03-05 09:06:00.000 +0000\tInformation\t638\tFMS01\tClient \"[10.0.0.9]\" opening a connection from "
+    "\"10.0.0.9 (10.0.0.9)\" using \"Data API 21.0 [fmdapi]\".\n"
+    "2024-03-05 09:07:00.000 +0000\tInformation\t1\tFMS01\tServer started.\n";
+
+// `count` connects of one user, a minute apart from 10:00.
+std::string connects(int count, const char* user = "Carol") {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char ts[64];
+        std::snprintf(ts, sizeof ts, "2024-03-05 %02d:%02d:00.000 +0000", 10 + i / 60, i % 60);
+        text += std::string(ts) + "\tInformation\t638\tFMS01\tClient \"" + user +
+                "\" opening a connection from \"PC (10.0.0.5)\" using \"FileMaker Pro 20.3.1 [fmapp]\".\n";
+    }
+    return text;
+}
+
+ParseResult parseAccess(const std::string& text, const QString& name = QStringLiteral("Access.log")) {
+    return parseLogTextAs(LogType::access, false, name, text, builtinLogParsers());
+}
+
+// Opens the protected writers of the connection state.
+class TestConnectionState : public ServerConnectionState {
+public:
+    using ServerConnectionState::setStatus;
+    void connectNow() { setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}}); }
+};
+
+class AccessLogViewTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        server = new TestConnectionState;
+        store().setServerConnection(server);
+    }
+
+    std::unique_ptr<AccessLogView> shownView() {
+        auto owned = std::make_unique<AccessLogView>(state, nullptr);
+        owned->resize(1300, 900);
+        owned->show();
+        waitForResults(*owned);
+        return owned;
+    }
+
+    static void waitForResults(AccessLogView& view) {
+        if (!view.controller().isComputing()) return;
+        QSignalSpy spy(&view.controller(), &AccessLogController::resultsChanged);
+        ASSERT_TRUE(spy.wait(10000));
+    }
+
+    static QStringList cardTexts(const AccessLogView& view) {
+        QStringList out;
+        for (const StatCard* c : view.cards())
+            out << c->title() + QLatin1Char('=') + c->value();
+        return out;
+    }
+
+    static QStringList clientColumn(const AccessLogView& view) {
+        QStringList out;
+        for (const AccessLogEntry& e : view.controller().displayedEntries())
+            out << accessOptionalText(e.clientName);
+        return out;
+    }
+
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    TestConnectionState* server = nullptr;
+};
+
+TEST_F(AccessLogViewTest, CardsChartAndPickerShowTheLastPass) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->subtitle(), q("Access.log"));
+    EXPECT_EQ(cardTexts(*view),
+              test::names({"Total Entries=8", "Unique Users=4", "Connections=3", "Databases=2", "Denied=1"}));
+    for (const StatCard* c : view->cards()) {
+        EXPECT_FALSE(c->isClickable());
+        EXPECT_FALSE(c->isActive());
+    }
+    QStringList slices;
+    for (const auto& p : view->controller().clientTypeChartData())
+        slices << p.label;
+    EXPECT_EQ(slices, test::names({"Pro", "WebDirect", "Data API"}));
+    QStringList options;
+    for (int i = 0; i < view->actionPicker()->count(); ++i)
+        options << view->actionPicker()->itemText(i);
+    EXPECT_EQ(options, test::names({"All Actions", "Close DB", "Connect", "Denied", "Disconnect", "Open DB",
+                                    "Other"}));
+    EXPECT_FALSE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(view->table()->controller().shownCount(), 8u);
+}
+
+TEST_F(AccessLogViewTest, UntilTheFirstPassEndsTheScreenShowsItIsAnalysing) {
+    store().ingest(parseAccess(kLog));
+    std::unique_ptr<AccessLogView> view(new AccessLogView(state, nullptr));
+    view->resize(1300, 900);
+    QSignalSpy results(&view->controller(), &AccessLogController::resultsChanged);
+    view->show();
+    // The pass runs in the background: nothing it computes is on show yet.
+    ASSERT_TRUE(view->controller().isComputing());
+    EXPECT_FALSE(view->controller().hasResults());
+    EXPECT_TRUE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(view->computingOverlay()->accessibleName(), q("Analyzing\u2026"));
+    EXPECT_EQ(view->computingOverlay()->geometry().size(), view->size());
+    const QString unknown = q("\u2014");
+    EXPECT_EQ(cardTexts(*view),
+              (QStringList{q("Total Entries=8"), q("Unique Users=") + unknown, q("Connections=") + unknown,
+                           q("Databases=") + unknown, q("Denied=") + unknown}));
+    EXPECT_FALSE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_FALSE(view->userSection()->emptyLabel()->isVisible());
+
+    ASSERT_TRUE(results.wait(10000));
+    EXPECT_FALSE(view->computingOverlay()->isVisible());
+    EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
+}
+
+TEST_F(AccessLogViewTest, AnEmptyWindowShowsItsEmptyStatesOnlyOnceComputed) {
+    store().ingest(parseAccess(kLog));
+    state.setDateStart(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    auto view = shownView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->controller().hasResults());
+    EXPECT_EQ(cardTexts(*view),
+              test::names({"Total Entries=0", "Unique Users=0", "Connections=0", "Databases=0", "Denied=0"}));
+    EXPECT_TRUE(view->databaseSection()->emptyLabel()->isVisible());
+    EXPECT_TRUE(view->userSection()->emptyLabel()->isVisible());
+}
+
+TEST_F(AccessLogViewTest, ManyUsersAreGroupedInTheCard) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "2024-03-05 09:00:00.000 +0000\tInformation\t638\tFMS01\tClient \"U" + std::to_string(i) +
+                "\" opening a connection from \"PC (10.0.0.5)\" using \"FileMaker Pro 20.3.1 [fmapp]\".\n";
+    store().ingest(parseAccess(text));
+    auto view = shownView();
+    EXPECT_EQ(view->cards()[1]->value(), q("1,000"));
+}
+
+TEST_F(AccessLogViewTest, ActionFilterNarrowsTheTableAndHidesTheSections) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    EXPECT_TRUE(view->activityCards()->isVisible());
+    EXPECT_FALSE(view->clearButton()->isVisible());
+    const int denied = view->actionPicker()->findText(q("Denied"));
+    view->actionPicker()->setCurrentIndex(denied);
+    emit view->actionPicker()->activated(denied);
+    EXPECT_EQ(view->controller().actionFilter(), AccessAction::denied);
+    EXPECT_EQ(clientColumn(*view), test::names({"Bob"}));
+    EXPECT_EQ(view->table()->controller().shownCount(), 1u);
+    EXPECT_FALSE(view->activityCards()->isVisible());
+    EXPECT_TRUE(view->clearButton()->isVisible());
+    EXPECT_FALSE(view->clientChip()->isVisible());
+
+    // A date window without Denied entries keeps the filter and shows no rows.
+    state.setDateStart(parseLogTimestamp("2024-03-05 09:05:00.000 +0000"));
+    waitForResults(*view);
+    EXPECT_EQ(view->controller().actionFilter(), AccessAction::denied);
+    EXPECT_EQ(view->actionPicker()->findText(q("Denied")), -1);
+    EXPECT_EQ(view->actionPicker()->currentIndex(), -1);
+    EXPECT_EQ(view->table()->controller().shownCount(), 0u);
+    EXPECT_EQ(view->cards()[0]->value(), q("3"));
+
+    view->clearButton()->click();
+    EXPECT_FALSE(view->controller().hasFilter());
+    EXPECT_TRUE(view->activityCards()->isVisible());
+    EXPECT_EQ(view->table()->controller().shownCount(), 3u);
+    EXPECT_EQ(view->actionPicker()->currentIndex(), 0);
+}
+
+TEST_F(AccessLogViewTest, SectionClicksSelectADatabaseOrAUser) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    AccessActivityTable* databases = view->databaseSection()->table();
+    ASSERT_EQ(databases->topLevelItemCount(), 2);
+    EXPECT_EQ(databases->rowTexts(0), test::names({"Payroll", "0", "2", "Mar 5, 2024"}));
+    emit databases->rowClicked(q("Sales"));
+    EXPECT_EQ(view->controller().selectedDatabase(), q("Sales"));
+    EXPECT_TRUE(view->databaseChip()->isVisible());
+    EXPECT_EQ(view->databaseChip()->text(), q("Sales"));
+    EXPECT_FALSE(view->clientChip()->isVisible());
+    EXPECT_FALSE(view->activityCards()->isVisible());
+    EXPECT_EQ(view->table()->controller().shownCount(), 2u);
+    view->clearButton()->click();
+    EXPECT_FALSE(view->databaseChip()->isVisible());
+
+    // The type limit starts at Pro: only Anna; "All" lists everyone.
+    UserActivitySection* users = view->userSection();
+    EXPECT_EQ(view->controller().activityTypeFilter(), q("Pro"));
+    EXPECT_EQ(users->typeOptions(), test::names({"Pro", "WebDirect", "Data API", "All"}));
+    EXPECT_EQ(users->checkedType(), q("Pro"));
+    ASSERT_EQ(users->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(users->table()->rowTexts(0).first(), q("Anna Keller"));
+    view->controller().setActivityTypeFilter(q("All"));
+    ASSERT_EQ(users->table()->topLevelItemCount(), 4);
+    EXPECT_EQ(users->table()->rowTexts(0).first(), q(""));
+
+    // The address-only user: its own entry, not the entry without a client.
+    emit users->table()->rowClicked(q(""));
+    EXPECT_TRUE(view->clientChip()->isVisible());
+    EXPECT_EQ(clientColumn(*view), test::names({"[10.0.0.9]"}));
+    emit view->clearButton()->clicked();
+    view->controller().selectClient(q("Anna Keller"));
+    EXPECT_EQ(clientColumn(*view),
+              test::names({"Anna Keller", "Anna Keller (MBP)", "Anna Keller (MBP)", "Anna Keller (MBP)"}));
+}
+
+TEST_F(AccessLogViewTest, AnOfferedTypeVanishingLeavesNoSegmentSelected) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    view->controller().setActivityTypeFilter(q("WebDirect"));
+    state.setDateEnd(parseLogTimestamp("2024-03-05 09:03:00.000 +0000"));
+    waitForResults(*view);
+    EXPECT_EQ(view->controller().activityTypeFilter(), q("WebDirect"));
+    EXPECT_EQ(view->userSection()->typeOptions(), test::names({"Pro", "All"}));
+    EXPECT_EQ(view->userSection()->checkedType(), QString());
+    EXPECT_TRUE(view->userSection()->emptyLabel()->isVisible());
+}
+
+TEST_F(AccessLogViewTest, FilesLoadedElsewhereStartANewPass) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    QSignalSpy spy(&view->controller(), &AccessLogController::resultsChanged);
+    store().ingest(parseAccess(connects(5), QStringLiteral("Access-2.log")));
+    ASSERT_TRUE(spy.wait(10000));
+    EXPECT_EQ(view->cards()[2]->value(), q("8"));
+    EXPECT_EQ(view->subtitle(), q("Access.log, Access-2.log"));
+}
+
+TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
+    store().ingest(parseAccess(kLog));
+    ServerSnapshot snapshot;
+    DatabaseInfo sales;
+    sales.filename = q("sales.fmp12");
+    sales.clients = 1;
+    sales.status = q("NORMAL");
+    sales.isEncrypted = true;
+    sales.size = 2'500'000;
+    snapshot.databases = {sales};
+    ClientInfo anna;
+    anna.id = q("7");
+    anna.userName = q("anna keller");
+    anna.connectDuration = q("01:02:03");
+    anna.guestFiles =
+        QList<GuestFile>{GuestFile{q("1"), q("Sales.fmp12"), q("anna"), q("[Full Access]"), {}}};
+    snapshot.clients = {anna};
+    snapshot.proGoTimeout = ProGoSessionTimeout{true, 1440};
+    server->applySnapshot(snapshot);
+    auto view = shownView();
+    EXPECT_FALSE(view->liveServerPanel()->isVisible());
+    EXPECT_EQ(view->databaseSection()->table()->columnCount(), 4);
+
+    server->connectNow();
+    EXPECT_TRUE(view->liveServerPanel()->isVisible());
+    EXPECT_EQ(view->liveServerPanel()->itemTexts(), test::names({"Pro/Go timeout: 1440 min (enabled)"}));
+    AccessActivityTable* databases = view->databaseSection()->table();
+    EXPECT_EQ(databases->columnCount(), 8);
+    EXPECT_EQ(databases->rowTexts(1), (QStringList{QString(), q("Sales"), q("Normal"), q("1"), q("2.5 MB"),
+                                                   q("1"), q("1"), q("Mar 5, 2024")}));
+    EXPECT_EQ(databases->rowTexts(0).mid(2, 3), (QStringList{q("\u2014"), q("\u2014"), q("\u2014")}));
+    EXPECT_TRUE(databases->rows()[1].hasChevron);
+    EXPECT_FALSE(databases->rows()[0].hasChevron);
+    emit databases->chevronClicked(q("Sales"));
+    EXPECT_FALSE(view->controller().hasFilter());
+    ASSERT_TRUE(databases->rows()[1].expanded);
+    ASSERT_EQ(databases->rows()[1].detailLines.size(), 1u);
+    EXPECT_EQ(databases->rows()[1].detailLines[0],
+              (QStringList{q("anna keller"), q("anna"), q("[Full Access]"), q("01:02:03")}));
+
+    AccessActivityTable* users = view->userSection()->table();
+    ASSERT_EQ(users->topLevelItemCount(), 1);
+    EXPECT_EQ(users->rowTexts(0).mid(0, 5),
+              (QStringList{QString(), q("Anna Keller"), QString(), q("01:02:03"), q("1")}));
+
+    server->startDisconnect();
+    EXPECT_FALSE(view->liveServerPanel()->isVisible());
+    EXPECT_EQ(databases->columnCount(), 4);
+    EXPECT_TRUE(view->controller().expandedDatabases().contains(q("Sales")));
+}
+
+// ---- live server facts ---------------------------------------------------------------------------
+
+TEST(AccessServerFacts, MatchesDatabasesClientsAndStatuses) {
+    DatabaseInfo a;
+    a.filename = q("Sales.fmp12");
+    a.status = q("paused");
+    DatabaseInfo b;
+    b.filename = q("sales");
+    b.status = q("NORMAL");
+    const std::optional<QList<DatabaseInfo>> dbs = QList<DatabaseInfo>{a, b};
+    EXPECT_EQ(serverDatabaseMatch(dbs, q("SALES")), &(*dbs)[0]); // the first with the key
+    EXPECT_EQ(serverDatabaseMatch(dbs, q("Sales.FMP12")), nullptr);
+    EXPECT_EQ(serverDatabaseMatch(std::nullopt, q("Sales")), nullptr);
+    EXPECT_EQ(databaseStatusText(&(*dbs)[0]), q("Paused"));
+    EXPECT_EQ(databaseStatusColor(&(*dbs)[0]), SystemColor::yellow);
+    EXPECT_EQ(databaseStatusText(nullptr), q("\u2014"));
+    EXPECT_EQ(databaseStatusColor(nullptr), std::nullopt);
+    DatabaseInfo closing = a;
+    closing.status = q("closing now");
+    EXPECT_EQ(databaseStatusText(&closing), q("Closing Now"));
+    EXPECT_EQ(databaseStatusColor(&closing), std::nullopt);
+    EXPECT_FALSE(databaseHasClients(&a));
+
+    ClientInfo twice;
+    twice.id = q("1");
+    twice.computerName = q("KIOSK");
+    twice.guestFiles = QList<GuestFile>{GuestFile{q("1"), q("Sales.fmp12"), {}, {}, {}},
+                                        GuestFile{q("2"), q("sales"), q("Kiosk"), {}, {}}};
+    ClientInfo byAccount;
+    byAccount.id = q("2");
+    byAccount.userName = q("someone");
+    byAccount.guestFiles = QList<GuestFile>{GuestFile{q("3"), std::nullopt, q("jane"), {}, {}}};
+    const std::optional<QList<ClientInfo>> clients = QList<ClientInfo>{twice, byAccount};
+    EXPECT_EQ(clientMatches(clients, q("Sales")).size(), 2u);
+    EXPECT_EQ(clientMatches(clients, q("")).size(), 1u); // a file without name counts as ""
+    EXPECT_TRUE(clientMatches(std::nullopt, q("Sales")).empty());
+    EXPECT_EQ(matchingClient(clients, q("kiosk")), &(*clients)[0]);
+    EXPECT_EQ(matchingClient(clients, q("JANE")), &(*clients)[1]);
+    EXPECT_EQ(matchingClient(clients, q("nobody")), nullptr);
+}
+
+TEST(AccessServerFacts, LiveStripItems) {
+    const struct {
+        std::optional<ProGoSessionTimeout> proGo;
+        std::optional<WebDirectSessionTimeout> webDirect;
+        std::optional<XDBCConfig> xdbc;
+        std::vector<const char*> expected;
+    } cases[] = {
+        {{}, {}, {}, {}},
+        {ProGoSessionTimeout{true, 1440}, {}, {}, {"Pro/Go timeout: 1440 min (enabled)"}},
+        {ProGoSessionTimeout{false, std::nullopt}, {}, {}, {"Pro/Go timeout: \u2014 (disabled)"}},
+        {ProGoSessionTimeout{std::nullopt, 5},
+         WebDirectSessionTimeout{std::nullopt},
+         XDBCConfig{{true}},
+         {"Pro/Go timeout: 5 min (disabled)", "ODBC/JDBC: Enabled"}},
+        {{},
+         WebDirectSessionTimeout{15},
+         XDBCConfig{{std::nullopt}},
+         {"WebDirect timeout: 15 min", "ODBC/JDBC: Disabled"}},
+    };
+    for (const auto& c : cases) {
+        ServerConnectionState state;
+        ServerSnapshot s;
+        s.proGoTimeout = c.proGo;
+        s.webDirectTimeout = c.webDirect;
+        s.xdbcConfig = c.xdbc;
+        state.applySnapshot(s);
+        QStringList expected;
+        for (const char* e : c.expected)
+            expected << q(e);
+        EXPECT_EQ(accessLiveServerItems(state), expected);
+    }
+}
+
+// ---- printing ------------------------------------------------------------------------------------
+
+QStringList titles(const std::vector<PrintPage>& pages) {
+    QStringList out;
+    for (const PrintPage& p : pages)
+        out << p.header()->title;
+    return out;
+}
+
+TEST_F(AccessLogViewTest, PrintsSummaryActivityAndTablePages) {
+    store().ingest(parseAccess(kLog));
+    auto view = shownView();
+    view->controller().setActivityTypeFilter(q("All"));
+    auto pages = view->printPages();
+    EXPECT_EQ(titles(pages),
+              (QStringList{q("Access Log"), q("Access Log \u2014 Database Activity"),
+                           q("Access Log \u2014 User Activity (All)"), q("Access Log \u2014 Table")}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("access.pdf"));
+    ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
+    const QStringList texts = test::pdfText(path).split(QLatin1Char('\f'));
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_TRUE(texts[0].contains(q("8 entries shown")));
+    EXPECT_TRUE(texts[0].contains(q("Total entries: 8 \u2022 Unique users: 4")));
+    EXPECT_TRUE(texts[0].contains(q("Connections: 3 \u2022 Databases: 2 \u2022 Denied: 1")));
+    EXPECT_TRUE(texts[0].contains(q("Client Types")));
+    for (const char* word :
+         {"Database", "Opens", "Closes", "Unique Users", "Last Accessed", "Payroll", "Sales"})
+        EXPECT_TRUE(texts[1].contains(q(word))) << word;
+    for (const char* word : {"Client", "Connections", "DB Opens", "Bob - WebDirect", "WebDirect"})
+        EXPECT_TRUE(texts[2].contains(q(word))) << word;
+    for (const char* word : {"Timestamp", "Action", "Description", "Denied", "Server started."})
+        EXPECT_TRUE(texts[3].contains(q(word))) << word;
+    EXPECT_TRUE(texts[3].contains(q("-"))); // missing values
+
+    // A filter: no chart, no activity pages, the subtitle names it.
+    view->controller().selectDatabase(q("Sales"));
+    pages = view->printPages();
+    EXPECT_EQ(titles(pages), (QStringList{q("Access Log"), q("Access Log \u2014 Table")}));
+    EXPECT_EQ(pages[0].header()->subtitle, q("2 entries shown \u2022 Database: Sales"));
+    ASSERT_TRUE(writePagesToPDF(pages, false, path).ok);
+    EXPECT_FALSE(test::pdfText(path).contains(q("Client Types")));
+}
+
+TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
+    store().ingest(parseAccess(connects(200)));
+    auto view = shownView();
+    const auto pages = view->printPages();
+    // Summary, the database-less log has no database pages; Carol is Pro.
+    EXPECT_EQ(titles(pages),
+              (QStringList{q("Access Log"), q("Access Log \u2014 User Activity (Pro)"),
+                           q("Access Log \u2014 Table"), q("Access Log \u2014 Table (cont.)")}));
+    const auto* first = dynamic_cast<const PrintableTable*>(pages[2].blocks()[0].get());
+    const auto* second = dynamic_cast<const PrintableTable*>(pages[3].blocks()[0].get());
+    ASSERT_TRUE(first && second);
+    // At most 36 rows a page, as many as fill the sheet, each page on one sheet.
+    EXPECT_EQ(first->cells().size() + second->cells().size(), 50u);
+    EXPECT_LE(first->cells().size(), 36u);
+    EXPECT_GE(first->cells().size(), second->cells().size());
+    EXPECT_EQ(layoutSheets({pages[2], pages[3]}, false).size(), 2u);
+    EXPECT_EQ(first->targetWidth(), 540);
+    EXPECT_EQ(pages[0].header()->subtitle, q("200 entries shown"));
+    EXPECT_EQ(pages[2].header()->subtitle, q("200 entries shown \u2022 first 50 of 200 entries"));
+    // Stored order, whatever the screen's sort.
+    EXPECT_TRUE(first->cells()[0][0].contains(q("10:00:00")));
+}
+
+TEST(AccessPrintPaging, TableAndActivityChunks) {
+    // The first 50 entries, at most 36 on a page; a page fills its sheet and
+    // no more, so no page spills onto a sheet of its own.
+    for (const int entries : {0, 20, 36, 37, 50, 51}) {
+        SCOPED_TRACE(entries);
+        const ParseResult parsed = parseAccess(connects(entries));
+        AccessPrintInput input;
+        input.displayedEntries = EntryView<AccessLogEntry>(FilteredEntries(parsed.entries, nullptr));
+        const auto pages = accessLogPrintPages(input, QDateTime::currentDateTime());
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 1; i < pages.size(); ++i) {
+            const auto* t = dynamic_cast<const PrintableTable*>(pages[i].blocks()[0].get());
+            ASSERT_TRUE(t);
+            rows.push_back(t->cells().size());
+        }
+        EXPECT_EQ(std::accumulate(rows.begin(), rows.end(), std::size_t{0}),
+                  static_cast<std::size_t>(std::min(entries, 50)));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_LE(rows[i], 36u);
+            if (i + 1 < rows.size()) {
+                EXPECT_GE(rows[i] * 2, rows.front()) << "page " << i;
+            }
+        }
+        EXPECT_EQ(layoutSheets(pages, false).size(), pages.size());
+    }
+    for (const auto& [count, expectedPages] : std::vector<std::pair<int, std::size_t>>{{34, 1}, {35, 2}}) {
+        AccessPrintInput input;
+        for (int i = 0; i < count; ++i)
+            input.databaseActivity.push_back({QString::number(i), 0, 0, {}, kDistantPast});
+        const auto pages = accessLogPrintPages(input, QDateTime::currentDateTime());
+        ASSERT_EQ(pages.size(), 1 + expectedPages);
+        EXPECT_EQ(pages.back().header()->title, expectedPages == 1
+                                                    ? q("Access Log \u2014 Database Activity")
+                                                    : q("Access Log \u2014 Database Activity (cont.)"));
+        const auto* t = dynamic_cast<const PrintableTable*>(pages[1].blocks()[0].get());
+        EXPECT_EQ(t->cells()[0][4], q("-")); // never accessed
+    }
+}
+
+TEST(AccessPrintColumns, PrintedAndScreenCells) {
+    const ParseResult parsed = parseAccess(kLog);
+    const EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
+    const auto printed = accessPrintTableColumns();
+    QStringList labels;
+    for (const auto& c : printed) {
+        labels << c.label;
+        EXPECT_FALSE(c.renderView);
+        EXPECT_FALSE(c.sortValue);
+    }
+    EXPECT_EQ(labels, test::names({"Timestamp", "Action", "Client", "Type", "Database", "Account", "IP",
+                                   "Description"}));
+    EXPECT_EQ(printed[0].width, 150.0);
+    EXPECT_FALSE(printed[7].width.has_value());
+    const auto screen = accessTableColumns();
+    EXPECT_TRUE(screen[1].renderView);
+    EXPECT_EQ(screen[0].width, 170.0);
+    QStringList cells;
+    for (const auto& c : printed)
+        cells << c.accessor(entries[4]);
+    EXPECT_EQ(cells.mid(1),
+              test::names({"Denied", "Bob", "-", "Payroll", "-", "10.0.0.2",
+                           "Client \"Bob [10.0.0.2]\" denied access to database \"Payroll\"."}));
+    UserActivityRow noType;
+    noType.clientName = q("x");
+    EXPECT_EQ(userActivityPrintColumns()[1].accessor(noType), q("-"));
+    EXPECT_EQ(accessPrintSubtitle(1204, {AccessAction::openDatabase, q("Jane"), q("Sales")}),
+              q("1,204 entries shown \u2022 Action: Open DB \u2022 Client: Jane \u2022 Database: Sales"));
+}
+
+} // namespace

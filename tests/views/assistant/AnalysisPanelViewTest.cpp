@@ -1,0 +1,263 @@
+// The "AI Analysis" pane against the model emulator on 127.0.0.1: its three
+// states with their figures, the budget rule, the streamed answer with the
+// question hidden, scrolling and the remote-model banner.
+
+#include "views/assistant/AnalysisPanelView.h"
+
+#include "ModelEmulator.h"
+#include "ai/AIAssistantState.h"
+#include "ai/PromptEstimate.h"
+#include "support/Eventually.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScreenTestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+const QDateTime kFirst(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc());
+
+class AnalysisPanelTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ollama.setHandler([this](const RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+        });
+        openAI.setHandler([this](const RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::openai, emulatorSettings, r);
+        });
+        ASSERT_TRUE(ollama.listen());
+        ASSERT_TRUE(openAI.listen());
+        ai().setSettings(&settings);
+        ai().setLocalEndpoints({ollama.url(), ollama.url()});
+    }
+
+    // The chosen model is kept in the process's user defaults; each test starts without one.
+    void TearDown() override { QSettings().remove(AIAssistantState::kSelectedModelKey); }
+
+    AIAssistantState& ai() { return state.aiAssistant(); }
+
+    // Discovers the emulator's models and chooses the Ollama one (131072 tokens).
+    void discover() {
+        QSignalSpy finished(&ai(), &AIAssistantState::discoveryFinished);
+        ai().refreshProviders();
+        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_EQ(ai().status().kind, AIConnectionStatus::Kind::available);
+        ai().setSelectedModelName(QStringLiteral("llama3.2:latest"));
+        EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
+    }
+
+    // The Event screen over `count` entries a minute apart.
+    void showEvents(int count) {
+        store().ingest(eventLog(count, kFirst));
+        state.setActiveView(ActiveView::log(LogType::event));
+    }
+
+    void makePanel(AnalysisPanelView::Estimator estimator = {}) {
+        panel = estimator ? std::make_unique<AnalysisPanelView>(state, std::move(estimator))
+                          : std::make_unique<AnalysisPanelView>(state);
+        panel->resize(300, 320);
+        panel->show();
+    }
+
+    QStringList figures(const char* page) const {
+        QStringList rows;
+        for (const QWidget* row : panel->findChild<QWidget*>(QString::fromLatin1(page))
+                                      ->findChildren<QWidget*>(QStringLiteral("figureRow")))
+            rows << row->findChild<QLabel*>(QStringLiteral("figureLabel"))->text() + QLatin1Char('=') +
+                        row->findChild<QLabel*>(QStringLiteral("figureValue"))->text();
+        return rows;
+    }
+    QList<QLabel*> shownTexts() const {
+        QList<QLabel*> texts;
+        for (QWidget* message : panel->findChildren<QWidget*>(QStringLiteral("chatMessage")))
+            texts << message->findChild<QLabel*>(QStringLiteral("chatText"));
+        return texts;
+    }
+    QLabel* streamingText() const {
+        auto* view = panel->findChild<QWidget*>(QStringLiteral("streamingMessage"));
+        return view ? view->findChild<QLabel*>(QStringLiteral("chatText")) : nullptr;
+    }
+    // The item's bottom edge meets the bottom of the transcript's viewport,
+    // further down than the first screenful.
+    bool alignedAtBottom(const QWidget* item) const {
+        const QScrollArea* area = panel->transcriptArea();
+        const int value = area->verticalScrollBar()->value();
+        return item && value > 0 &&
+               std::abs(item->geometry().bottom() + 1 - value - area->viewport()->height()) <= 1;
+    }
+    bool remoteBannerShown() const {
+        return panel->findChild<QWidget*>(QStringLiteral("remoteWarning"))->isVisibleTo(panel.get());
+    }
+
+    emulator::Settings emulatorSettings{30, {}};
+    LocalHttpServer ollama;
+    LocalHttpServer openAI;
+    std::unique_ptr<AnalysisPanelView> panel;
+};
+
+TEST_F(AnalysisPanelTest, TooLargeFiguresAndTheBudgetRule) {
+    std::int64_t estimate = 3000;
+    makePanel([&](AppState&) { return std::optional(estimate); });
+    ai().setSelectedModelContextLength(4096);
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript) << "no size warning stored";
+
+    ai().setContextOverflow(ContextOverflow{1, 1}); // its own figures are not shown
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("tooLargeView"))->isVisibleTo(panel.get()), true);
+    EXPECT_EQ(figures("tooLargeView"),
+              toList({"Current dataset=3.0K tokens",
+                      "Prompt budget=2.0K tokens (half the context, at least 500)", "Over by=952 tokens"}));
+
+    // The budget: half the context above 999 tokens, else 500; an estimate
+    // equal to the budget fits, one token more does not.
+    const struct {
+        std::int64_t context, budget;
+        const char* budgetText;
+    } budgets[] = {{999, 500, "500"}, {1000, 500, "500"}, {4096, 2048, "2.0K"}, {131072, 65536, "65.5K"}};
+    for (const auto& c : budgets) {
+        ai().setSelectedModelContextLength(c.context);
+        estimate = c.budget;
+        ai().setContextOverflow(ContextOverflow{estimate, c.budget});
+        ASSERT_EQ(panel->tokenEstimate()->budget, c.budget) << c.context;
+        EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits) << c.context;
+        EXPECT_EQ(
+            figures("fitsView"),
+            QStringList({QStringLiteral("Current dataset=%1 tokens").arg(QLatin1StringView(c.budgetText)),
+                         QStringLiteral("Prompt budget=%1 tokens (half the context, at least 500)")
+                             .arg(QLatin1StringView(c.budgetText))}))
+            << c.context;
+        estimate = c.budget + 1;
+        ai().setContextOverflow(ContextOverflow{estimate, c.budget});
+        EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge) << c.context;
+        EXPECT_EQ(figures("tooLargeView").last(), QStringLiteral("Over by=1 tokens")) << c.context;
+    }
+
+    // A screen with nothing to analyse shows the transcript, warning or not.
+    makePanel([](AppState&) { return std::optional<std::int64_t>(); });
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
+}
+
+TEST_F(AnalysisPanelTest, NarrowingTheDateWindowFitsAndRunAnalysisStreamsTheAnswer) {
+    discover();
+    ai().setSelectedModelContextLength(4096);
+    showEvents(200); // (200 × 120 + 1000 + 60) × 10 ÷ 35 = 7160 tokens
+    makePanel();
+    ai().setShowChatPanel(true);
+    ai().setContextOverflow(ContextOverflow{7160, 2048});
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    EXPECT_EQ(figures("tooLargeView").first(), QStringLiteral("Current dataset=7.2K tokens"));
+
+    // Thirty minutes: about 1.4K tokens.
+    state.setDateStart(kFirst.toMSecsSinceEpoch());
+    state.setDateEnd(kFirst.addSecs(30 * 60).toMSecsSinceEpoch());
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    ASSERT_LE(panel->tokenEstimate()->estimate, 2048);
+    EXPECT_EQ(
+        figures("fitsView").first(),
+        QStringLiteral("Current dataset=%1 tokens").arg(tokenCountText(panel->tokenEstimate()->estimate)));
+    // Widening it again turns it back.
+    state.setDateEnd(std::nullopt);
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    state.setDateEnd(kFirst.addSecs(30 * 60).toMSecsSinceEpoch());
+
+    // "Run AI Analysis": the transcript at once, "Thinking..." until the first
+    // piece, then the text growing and followed to the bottom.
+    QString firstShown;
+    QStringList partials;
+    QObject::connect(&ai(), &AIAssistantState::isGeneratingChanged, panel.get(), [&](bool generating) {
+        if (generating && streamingText()) firstShown = streamingText()->text();
+    });
+    QObject::connect(&ai(), &AIAssistantState::streamingContentChanged, panel.get(), [&] {
+        if (streamingText()) partials << streamingText()->text();
+    });
+    panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton"))->click();
+    EXPECT_FALSE(ai().contextOverflow());
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
+    EXPECT_EVENTUALLY(ai().isGenerating());
+    EXPECT_EQ(firstShown, QStringLiteral("Thinking..."));
+    EXPECT_EVENTUALLY(ai().streamingContent().size() > 300);
+    EXPECT_EVENTUALLY(!ai().isGenerating() ||
+                      alignedAtBottom(panel->findChild<QWidget*>(QStringLiteral("streamingMessage"))));
+    EXPECT_TRUE(ai().isGenerating()) << "the answer ended before the view followed it";
+    EXPECT_EVENTUALLY(!ai().isGenerating());
+
+    ASSERT_FALSE(partials.isEmpty());
+    EXPECT_TRUE(emulator::cannedAnswer().startsWith(partials.first()));
+    EXPECT_LT(partials.first().size(), emulator::cannedAnswer().size());
+    // The transcript holds the question and the answer; only the answer shows.
+    ASSERT_EQ(ai().messages().size(), 2u);
+    EXPECT_TRUE(ai().messages().front().isAutoQuestion);
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("streamingMessage")), nullptr);
+    const QList<QLabel*> texts = shownTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("chatMessage"))
+                  ->findChild<QLabel*>(QStringLiteral("chatSender"))
+                  ->text(),
+              QStringLiteral("llama3.2:latest"));
+    EXPECT_EVENTUALLY(texts.front()->text().contains(QStringLiteral("busy but healthy")));
+    EXPECT_EVENTUALLY(alignedAtBottom(panel->findChild<QWidget*>(QStringLiteral("chatMessage"))));
+}
+
+TEST_F(AnalysisPanelTest, RemoteModelBannerFollowsTheChosenModel) {
+    AIConnection custom = AIConnection::make();
+    custom.name = QStringLiteral("Team server");
+    custom.baseURLString = openAI.url(QStringLiteral("/v1")).toString();
+    settings.setAIConnections({custom});
+    discover();
+    makePanel();
+    EXPECT_FALSE(remoteBannerShown());
+
+    // The same connection, now named by an address off this computer (its
+    // models stay listed until the next discovery).
+    custom.baseURLString = QStringLiteral("https://llm.example.com/v1");
+    settings.setAIConnections({custom});
+    ai().setSelectedModelName(QStringLiteral("gpt-4o-mini"));
+    ASSERT_TRUE(ai().isSelectedModelRemote());
+    EXPECT_TRUE(remoteBannerShown());
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("remoteWarningText"))->text(),
+              QStringLiteral("Remote model — data leaves this Mac"));
+    // In every state.
+    showEvents(10);
+    ai().setContextOverflow(ContextOverflow{1, 1});
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    EXPECT_TRUE(remoteBannerShown());
+
+    ai().setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    EXPECT_FALSE(remoteBannerShown());
+}
+
+TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {
+    makePanel();
+    ai().appendMessage(ChatMessage::make(ChatRole::user, QStringLiteral("typed question")));
+    ai().appendMessage(ChatMessage::make(ChatRole::assistant, QStringLiteral("an answer")));
+    ai().appendMessage(ChatMessage::make(ChatRole::user, QStringLiteral("hidden"), true));
+    const QList<QLabel*> texts = shownTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0]->text(), QStringLiteral("typed question"));
+    const auto senders = [&] {
+        QStringList out;
+        for (QWidget* m : panel->findChildren<QWidget*>(QStringLiteral("chatMessage")))
+            out << m->findChild<QLabel*>(QStringLiteral("chatSender"))->text();
+        return out;
+    };
+    EXPECT_EQ(senders(), toList({"You", "AI"}));
+    ai().setSelectedModelName(QStringLiteral("gemma3:1b"));
+    EXPECT_EQ(senders(), toList({"You", "gemma3:1b"}));
+    // Emptied: an empty scroll area.
+    ai().setMessages({});
+    EXPECT_TRUE(shownTexts().isEmpty());
+}
+
+} // namespace

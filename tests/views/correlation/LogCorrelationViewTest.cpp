@@ -1,0 +1,429 @@
+// The log-correlation screen over sample logs of every type under the
+// offscreen platform: a run on appearance, step 1 to 2 and back with the
+// assistant's panel closed on the way out, the AppState mirror, the step bar
+// that only goes back, the selection found again (or dropped with a note)
+// after a new run, a threshold edit that starts no run until Re-analyze, and
+// the omit rows of the threshold panel, and the printed pages checked with
+// pdftotext, a long summary continued on a second sheet.
+
+#include "views/correlation/LogCorrelationView.h"
+
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartView.h"
+#include "components/charts/time/LaneScatterChart.h"
+#include "components/print/PrintRenderer.h"
+#include "support/Eventually.h"
+#include "support/PrintTestSupport.h"
+#include "support/ScreenTestSupport.h"
+#include "support/TestSupport.h"
+#include "views/correlation/LogCorrelationController.h"
+#include "views/correlation/LogCorrelationSections.h"
+#include "views/correlation/ThresholdPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+class LogCorrelationViewTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        load({LogType::stats, LogType::event, LogType::access, LogType::topCallStats, LogType::clientStats,
+              LogType::scriptEvent, LogType::fmdapi, LogType::fmodata, LogType::fac, LogType::wpe,
+              LogType::loadSchedules});
+    }
+
+    std::unique_ptr<LogCorrelationView> shownView() {
+        auto view = std::make_unique<LogCorrelationView>(state, settings, nullptr);
+        view->resize(1100, 800);
+        view->show();
+        EXPECT_TRUE(test::waitUntil([&] { return !view->controller().isComputing(); }));
+        return view;
+    }
+
+    static QList<IncidentRow*> rows(const LogCorrelationView& view) {
+        return view.stepContent()->findChildren<IncidentRow*>();
+    }
+
+    static QStringList cardTexts(QWidget* content, const char* grid) {
+        QStringList out;
+        for (StatCard* c : content->findChild<QWidget*>(QString::fromLatin1(grid))->findChildren<StatCard*>())
+            out << c->title() + QLatin1Char('=') + c->value();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LogCorrelationViewTest, ARunOnAppearanceFillsStepOne) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(c.incidents().empty()) << "the sample logs hold incidents";
+    EXPECT_EQ(state.logCorrelationStep(), 1);
+    EXPECT_EQ(state.logCorrelationSelectedIncident(), nullptr);
+    EXPECT_FALSE(view->stepButton(2)->isEnabled());
+
+    AnomalySeverity worst = AnomalySeverity::info;
+    for (const Incident& i : c.incidents())
+        worst = std::max(worst, i.severity);
+    EXPECT_EQ(cardTexts(view->stepContent(), "summaryCards"),
+              QStringList({QStringLiteral("Incidents=") + QString::number(c.incidents().size()),
+                           QStringLiteral("Total Anomalies=") + QString::number(c.allAnomalies().size()),
+                           QStringLiteral("Worst Severity=") + displayName(worst),
+                           QStringLiteral("Log Types Analyzed=11")}));
+    EXPECT_EQ(rows(*view).size(), std::min<qsizetype>(20, static_cast<qsizetype>(c.incidents().size())));
+    ASSERT_TRUE(view->stepOneChart());
+    EXPECT_EQ(view->stepOneChart()->points.size(), c.allAnomalies().size()) << "every anomaly is a mark";
+
+    c.setTimelineViewMode(TimelineViewMode::bySeverity);
+    EXPECT_EQ(view->stepOneChart()->lanes.size(), 3u);
+    EXPECT_EQ(view->stepOneChart()->points.size(), c.incidents().size());
+
+    // During a run the progress indicator replaces the content.
+    c.runAnalysis();
+    EXPECT_TRUE(view->stepContent()->findChild<QWidget*>(QStringLiteral("analyzingProgress")));
+    EXPECT_TRUE(rows(*view).isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+    EXPECT_FALSE(rows(*view).isEmpty());
+}
+
+TEST_F(LogCorrelationViewTest, StepOneToTwoAndBackClosesTheAssistantsPanel) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(rows(*view).isEmpty());
+    const Incident first = c.pagedIncidents().front();
+    AIAssistantState& ai = state.aiAssistant();
+    ai.setShowChatPanel(true);
+    ai.setMessages({ChatMessage::make(ChatRole::user, QStringLiteral("Explain"))});
+
+    QSignalSpy steps(&state, &AppState::logCorrelationStepChanged);
+    QTest::mouseClick(rows(*view).front(), Qt::LeftButton);
+    EXPECT_EQ(c.currentStep(), 2);
+    EXPECT_EQ(state.logCorrelationStep(), 2);
+    ASSERT_TRUE(state.logCorrelationSelectedIncident());
+    EXPECT_EQ(state.logCorrelationSelectedIncident()->id, first.id);
+    EXPECT_TRUE(ai.showChatPanel()) << "going forward leaves the assistant alone";
+    EXPECT_EQ(ai.messages().size(), 1u);
+
+    QWidget* content = view->stepContent();
+    EXPECT_EQ(content->objectName(), QStringLiteral("stepTwo"));
+    EXPECT_EQ(cardTexts(content, "incidentFigures").size(), 4);
+    EXPECT_TRUE(content->findChild<QWidget*>(QStringLiteral("rootCauseAnalysis")));
+    EXPECT_TRUE(content->findChild<QWidget*>(QStringLiteral("generalTroubleshooting")));
+    for (LogType t : first.logTypes())
+        EXPECT_TRUE(
+            content->findChild<QWidget*>(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(t))));
+    auto* timeline = content->findChild<ChartView*>(QStringLiteral("anomalyTimeline"));
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(std::static_pointer_cast<const LaneScatterChart>(timeline->chart())->points.size(),
+              first.anomalies.size());
+
+    // A row unfolds its detail on a click.
+    auto* anomalyRow = content->findChild<AnomalyDisclosureRow*>();
+    ASSERT_TRUE(anomalyRow);
+    QTest::mouseClick(anomalyRow, Qt::LeftButton, {}, QPoint(10, 8));
+    EXPECT_TRUE(anomalyRow->isExpanded());
+
+    // The jump scrolls the root-cause divider to the top.
+    view->findChild<QPushButton*>(QStringLiteral("jumpToRootCause"))->click();
+    QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+    EXPECT_EVENTUALLY(bar->value() > 0 || bar->maximum() == 0);
+
+    // The step bar only goes back.
+    view->stepButton(2)->click();
+    EXPECT_EQ(c.currentStep(), 2);
+    ai.setGenerating(true);
+    ai.setStreamingContent(QStringLiteral("partial"));
+    view->stepButton(1)->click();
+    EXPECT_EQ(c.currentStep(), 1);
+    EXPECT_EQ(state.logCorrelationStep(), 1);
+    EXPECT_FALSE(ai.showChatPanel());
+    EXPECT_FALSE(ai.isGenerating());
+    EXPECT_TRUE(ai.messages().empty());
+    EXPECT_EQ(steps.count(), 2);
+    EXPECT_TRUE(c.selectedIncident()) << "the selection stays";
+}
+
+TEST_F(LogCorrelationViewTest, TheMirrorFollowsEveryStepAndSelection) {
+    // Another visit left the mirror on step 2 with an incident.
+    state.setLogCorrelationStep(2);
+    state.setLogCorrelationSelectedIncident(std::make_shared<const Incident>(std::vector<Anomaly>{[] {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        return a;
+    }()}));
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_GE(c.incidents().size(), 2u);
+    const Incident a = c.incidents()[0];
+    const Incident b = c.incidents()[1];
+
+    struct Step {
+        const char* action;
+        std::function<void()> run;
+        int step;
+        std::optional<QUuid> selected; // none: no incident mirrored
+    };
+    const std::vector<Step> table = {
+        {"first appearance", [] {}, 1, std::nullopt},
+        {"select a", [&] { c.selectIncident(a); }, 2, a.id},
+        {"back", [&] { c.goBackToStep(1); }, 1, a.id},
+        {"forward button does nothing", [&] { c.goBackToStep(2); }, 1, a.id},
+        {"select b", [&] { c.selectIncident(b); }, 2, b.id},
+        {"back again", [&] { view->stepButton(1)->click(); }, 1, b.id},
+    };
+    for (const Step& s : table) {
+        SCOPED_TRACE(s.action);
+        s.run();
+        EXPECT_EQ(state.logCorrelationStep(), s.step);
+        EXPECT_EQ(c.currentStep(), s.step);
+        const auto& mirrored = state.logCorrelationSelectedIncident();
+        EXPECT_EQ(mirrored ? std::optional<QUuid>(mirrored->id) : std::nullopt, s.selected);
+    }
+}
+
+TEST_F(LogCorrelationViewTest, ASelectionSurvivesAnEqualRunAndIsDroppedWhenItsIncidentIsGone) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(c.incidents().empty());
+    const Incident chosen = c.incidents().front();
+    c.selectIncident(chosen);
+
+    c.runAnalysis();
+    EXPECT_EQ(c.currentStep(), 2) << "a run changes no step";
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+    ASSERT_TRUE(c.selectedIncident());
+    EXPECT_NE(c.selectedIncident()->id, chosen.id) << "the equal incident of the new run";
+    EXPECT_TRUE(findEqualIncident(chosen, {*c.selectedIncident()}));
+    EXPECT_EQ(state.logCorrelationSelectedIncident(), c.selectedIncident());
+    EXPECT_EQ(c.currentStep(), 2);
+
+    // A date window that ends before the incident: the run no longer finds it.
+    state.setDateEnd(chosen.startTime - 1);
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+    EXPECT_EQ(c.currentStep(), 1);
+    EXPECT_FALSE(c.selectedIncident());
+    EXPECT_EQ(state.logCorrelationSelectedIncident(), nullptr);
+    EXPECT_FALSE(c.note().isEmpty());
+    EXPECT_EQ(state.logCorrelationStep(), 1);
+
+    // Printing after the run shows only what exists.
+    const QString text = test::printedText(view->printPages());
+    EXPECT_TRUE(text.contains(QStringLiteral("Log Correlation")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Anomaly Sequence")));
+}
+
+TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    const std::size_t before = c.allAnomalies().size();
+    QTest::mouseClick(view->thresholdButton(), Qt::LeftButton);
+    EXPECT_TRUE(c.showingThresholds());
+    ThresholdPanel* panel = view->thresholdPanel();
+    ASSERT_TRUE(panel);
+
+    auto* spin = panel->findChild<QSpinBox*>(QStringLiteral("Mass disconnect min"));
+    ASSERT_TRUE(spin);
+    spin->setValue(100);
+    spin->stepBy(1);
+    EXPECT_EQ(settings.thresholds().massDisconnectMinCount, 100) << "the stepper stops at its bound";
+    auto* sigma = panel->findChild<QSpinBox*>(QStringLiteral("Min errors per 5 min"));
+    ASSERT_TRUE(sigma);
+    sigma->setValue(50);
+    EXPECT_EQ(settings.thresholds().scriptErrorMinCount, 50);
+    EXPECT_FALSE(c.isComputing()) << "editing starts no run";
+    EXPECT_EQ(c.allAnomalies().size(), before);
+    QSettings stored(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(stored.value(QStringLiteral("settings.thresholds"))
+                    .toString()
+                    .contains(QStringLiteral("\"scriptErrorMinCount\":50")) ||
+                stored.value(QStringLiteral("settings.thresholds"))
+                    .toByteArray()
+                    .contains("\"scriptErrorMinCount\":50"));
+
+    // Ticking a code twice leaves it not omitted, with an empty set stored.
+    if (const auto it = c.topErrorCodes().find(LogType::fmdapi);
+        it != c.topErrorCodes().end() && !it->second.empty()) {
+        c.toggleOmittedCode(it->second.front().code, LogType::fmdapi);
+        EXPECT_TRUE(panel->omitGroupTitles()
+                        .join(QLatin1Char('|'))
+                        .contains(QStringLiteral("Omit Data API errors (1 omitted)")));
+        c.toggleOmittedCode(it->second.front().code, LogType::fmdapi);
+        EXPECT_TRUE(settings.thresholds().omittedErrorCodes.at(LogType::fmdapi).empty());
+    }
+
+    QTest::mouseClick(panel->reanalyzeButton(), Qt::LeftButton);
+    EXPECT_FALSE(c.showingThresholds());
+    EXPECT_TRUE(c.isComputing());
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+    EXPECT_EQ(c.incidentPageIndex(), 0);
+
+    // Reset restores the defaults and starts nothing.
+    c.setShowingThresholds(true);
+    ASSERT_TRUE(view->thresholdPanel());
+    view->thresholdPanel()->resetButton()->click();
+    EXPECT_EQ(settings.thresholds(), DetectionThresholds::defaults());
+    EXPECT_FALSE(c.isComputing());
+    EXPECT_TRUE(c.showingThresholds());
+}
+
+TEST_F(LogCorrelationViewTest, PrintsTheIncidentListOrTheSelectedIncident) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(c.incidents().empty());
+    EXPECT_EQ(logCorrelationPrintName(view->printState()), QStringLiteral("Log Correlation"));
+    const QString list = test::printedText(view->printPages());
+    EXPECT_TRUE(list.contains(QString::fromUtf8("Log Correlation \u2014 Incidents")));
+    EXPECT_TRUE(list.contains(incidentCountText(c.incidents().size())));
+    for (const char* column : {"Start", "Duration", "Severity", "Anomalies", "Contributing Logs"})
+        EXPECT_TRUE(list.contains(QString::fromLatin1(column))) << column;
+
+    c.selectIncident(c.incidents().front());
+    EXPECT_EQ(logCorrelationPrintName(view->printState()), QStringLiteral("Log Correlation (Incident)"));
+    const std::vector<PrintPage> pages = view->printPages();
+    EXPECT_EQ(pages.size(), 1 + (c.incidents().front().anomalies.size() + 33) / 34);
+    const QString incident = test::printedText(pages);
+    for (const char* text : {"Log Correlation \u2014 Incident", "Severity: ", "Contributing logs: ",
+                             "Event Sequence", "Root Cause Analysis", "General Troubleshooting",
+                             "Log Correlation \u2014 Anomaly Sequence", "Export log data to CSV"})
+        EXPECT_TRUE(incident.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto none = incidentListPrintPages({}, now);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].header()->title, QStringLiteral("Log Correlation"));
+    EXPECT_EQ(none[0].header()->subtitle, QStringLiteral("0 incidents"));
+
+    std::vector<Incident> incidents;
+    for (int i = 0; i < 69; ++i) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = 1709632800000 + i * 3'600'000LL;
+        a.severity = AnomalySeverity::critical;
+        a.anomalyType = AnomalyType::processCrash;
+        incidents.emplace_back(std::vector<Anomaly>{a});
+    }
+    for (const auto& [count, pages] :
+         std::vector<std::pair<int, std::size_t>>{{1, 1}, {34, 1}, {35, 2}, {68, 2}, {69, 3}}) {
+        SCOPED_TRACE(count);
+        const auto out = incidentListPrintPages({incidents.begin(), incidents.begin() + count}, now);
+        EXPECT_EQ(out.size(), pages);
+        if (pages > 1) {
+            EXPECT_EQ(out[1].header()->title, QString::fromUtf8("Log Correlation \u2014 Incidents (cont.)"));
+        }
+    }
+}
+
+TEST(LogCorrelationPrint, ASummaryTallerThanASheetContinuesOnTheNext) {
+    // Every anomaly type from its own log: seventeen event lines and six
+    // findings, more than one sheet holds.
+    const std::vector<std::pair<AnomalyType, LogType>> kinds = {
+        {AnomalyType::elapsedSpike, LogType::stats},
+        {AnomalyType::cacheHitDrop, LogType::stats},
+        {AnomalyType::highRemoteCalls, LogType::stats},
+        {AnomalyType::errorEvent, LogType::event},
+        {AnomalyType::processCrash, LogType::event},
+        {AnomalyType::disconnectCluster, LogType::event},
+        {AnomalyType::scheduleAbort, LogType::event},
+        {AnomalyType::scheduleBlocked, LogType::event},
+        {AnomalyType::accessDenied, LogType::access},
+        {AnomalyType::massDisconnect, LogType::access},
+        {AnomalyType::slowCall, LogType::topCallStats},
+        {AnomalyType::recordLocking, LogType::topCallStats},
+        {AnomalyType::clientOutlier, LogType::clientStats},
+        {AnomalyType::scriptError, LogType::scriptEvent},
+        {AnomalyType::apiError, LogType::fmdapi},
+        {AnomalyType::odataError, LogType::fmodata},
+        {AnomalyType::facAlert, LogType::fac},
+    };
+    std::vector<Anomaly> anomalies;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = 1709632800000 + static_cast<std::int64_t>(i) * 60'000;
+        a.anomalyType = kinds[i].first;
+        a.logType = kinds[i].second;
+        a.severity = AnomalySeverity::critical;
+        a.summary = a.anomalyType == AnomalyType::facAlert ? QStringLiteral("CPU_USAGE_EXCEED_SOFT_LIMIT")
+                                                           : QStringLiteral("summary");
+        a.detail = QStringLiteral("backup");
+        anomalies.push_back(a);
+    }
+    const Incident incident(std::move(anomalies));
+    ASSERT_GE(matchRootCausePatterns(incident, 11).size(), 6u);
+
+    const std::vector<PrintPage> pages = incidentPrintPages(incident, 11, QDateTime::currentDateTime());
+    ASSERT_EQ(pages.size(), 2u) << "the summary and one table page";
+    const auto sheets = layoutSheets({pages.front()}, false);
+    ASSERT_GE(sheets.size(), 2u) << "the summary continues on a second sheet";
+    for (const PrintSheet& sheet : sheets)
+        EXPECT_GE(sheet.scale, 0.99) << "nothing shrunk to fit";
+    const QString text = test::printedText(pages);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Log Correlation \u2014 Incident (cont.)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Export log data to CSV"))) << "the last line is printed";
+}
+
+TEST_F(LogCorrelationViewTest, OmitRowsNameEventIdsAndKeepCodesNoLongerInTheData) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    // Omitted on an earlier day, absent from today's data.
+    c.editThresholds([](DetectionThresholds& t) { t.omittedErrorCodes[LogType::event] = {99'999}; });
+    c.setShowingThresholds(true);
+    ThresholdPanel* panel = view->thresholdPanel();
+    ASSERT_TRUE(panel);
+    QStringList labels;
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        labels << label->text();
+    if (const auto top = c.topErrorCodes().find(LogType::event); top != c.topErrorCodes().end()) {
+        for (const ErrorCodeFrequency& f : top->second) {
+            EXPECT_TRUE(labels.contains(QStringLiteral("Event %1").arg(f.code))) << f.code;
+        }
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("Event 99999"))) << "a row to take the omission back";
+    EXPECT_TRUE(panel->omitGroupTitles().contains(QStringLiteral("Omit errors (1 omitted)")));
+
+    c.toggleOmittedCode(99'999, LogType::event);
+    EXPECT_TRUE(c.thresholds().omittedErrorCodes.at(LogType::event).empty());
+}
+
+TEST_F(LogCorrelationViewTest, AFilterThatShortensTheListKeepsThePageInsideIt) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_GT(c.filteredIncidents().size(), 20u) << "the sample logs fill more than one page";
+    // The severity with the fewest incidents (none at all, with these logs).
+    std::map<AnomalySeverity, std::size_t> counts;
+    for (AnomalySeverity s : kAllAnomalySeverities)
+        counts[s] = 0;
+    for (const Incident& i : c.incidents())
+        ++counts[i.severity];
+    const auto fewest = std::min_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_LE(fewest->second, 20u);
+
+    c.setIncidentPageIndex(c.pageCount() - 1);
+    ASSERT_EQ(c.incidentPageIndex(), c.pageCount() - 1);
+    c.setSeverityFilter(fewest->first);
+    EXPECT_EQ(c.incidentPageIndex(), 0) << "the only page of the shorter list";
+    EXPECT_EQ(c.pagedIncidents().size(), fewest->second);
+    EXPECT_EQ(view->stepContent()->findChildren<IncidentRow*>().size(),
+              static_cast<qsizetype>(fewest->second));
+    EXPECT_FALSE(view->stepContent()->findChild<QWidget*>(QStringLiteral("pagingBar"))) << "one page or none";
+
+    c.setSeverityFilter(std::nullopt);
+    EXPECT_EQ(c.incidentPageIndex(), 0) << "the page stays where the filter put it";
+    EXPECT_TRUE(view->stepContent()->findChild<QWidget*>(QStringLiteral("pagingBar")));
+
+    c.setIncidentPageIndex(99);
+    EXPECT_EQ(c.incidentPageIndex(), std::max<std::int64_t>(0, c.pageCount() - 1)) << "never past the end";
+}

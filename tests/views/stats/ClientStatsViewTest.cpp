@@ -1,0 +1,264 @@
+// The Client Stats screen over a small parsed log: the cards, the outlier
+// banner and the charts, the drag-to-filter range that opens the raw lines,
+// the AI action, and the printed pages (subtitle, notice, paging, PDF text).
+
+#include "views/stats/ClientStatsView.h"
+
+#include "components/AlertBox.h"
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartViews.h"
+#include "components/charts/time/TimeSeriesChartView.h"
+#include "components/print/PrintableTable.h"
+#include "model/Formatting.h"
+#include "views/event/EventLogSections.h"
+#include "views/stats/ClientStatsController.h"
+#include "views/stats/StatsScreenParts.h"
+#include "views/stats/StatsScreenTestSupport.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace quorvane {
+namespace {
+
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
+const std::string kHeader = "Timestamp\tNetwork Bytes In\tNetwork Bytes Out\tRemote Calls\tRemote Calls In "
+                            "Progress\tElapsed Time\tWait Time\tI/O Time\tClient name";
+
+// One line: seconds after kStart, client, calls, elapsed, wait, I/O.
+std::string line(int second, const std::string& client, int calls, std::int64_t elapsed,
+                 std::int64_t wait = 0, std::int64_t io = 0) {
+    return test::logTime(kStart, second) + "\t1000\t2048\t" + std::to_string(calls) + "\t0\t" +
+           std::to_string(elapsed) + "\t" + std::to_string(wait) + "\t" + std::to_string(io) + "\t" + client +
+           "\n";
+}
+
+// Ten clients over three intervals a minute apart; "Render Farm" is the outlier.
+ParseResult fixtureLog() {
+    std::string lines;
+    for (int i = 0; i < 9; ++i)
+        lines += line(0, "Desk " + std::to_string(i) + " (WS) [10.0.0." + std::to_string(i) + "]", 2, 100);
+    lines += line(0, "Render Farm", 5, 600'000, 100'000, 200'000);
+    lines += line(60, "Render Farm", 5, 400'000, 500'000, 0); // wait above elapsed: no negative processing
+    lines += line(120, "Desk 0 (WS) [10.0.0.0]", 1, 50);
+    return test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log"));
+}
+
+class ClientStatsViewTest : public test::StatsScreenFixture {
+protected:
+    static QStringList cardValues(const ClientStatsView& view) {
+        QStringList values;
+        for (const StatCard* card : view.cards())
+            values << card->title() + QLatin1Char('=') + card->value();
+        return values;
+    }
+    static std::size_t rawRows(const ClientStatsView& view) {
+        return view.rawTable()->controller().source()->size();
+    }
+};
+
+TEST_F(ClientStatsViewTest, EmptyWindowShowsZerosAndNoBanner) {
+    auto view = show<ClientStatsView>();
+    EXPECT_EQ(cardValues(*view),
+              (QStringList{QStringLiteral("Total Intervals=0"), QStringLiteral("Unique Clients=0"),
+                           QStringLiteral("Total Calls=0"), QString::fromUtf8("Total Elapsed=0 \u00b5s"),
+                           QString::fromUtf8("Max Elapsed=0 \u00b5s"), QStringLiteral("Total Network=0 B")}));
+    EXPECT_EQ(view->anomalyBanner(), nullptr);
+    EXPECT_TRUE(view->consumersChart()->definition().data.empty());
+    EXPECT_EQ(view->rawSection()->header()->title(), QStringLiteral("Raw Client Statistics (0 entries)"));
+    EXPECT_FALSE(view->rawSection()->isExpanded());
+    EXPECT_FALSE(view->analyzingOverlay()->isVisible());
+}
+
+TEST_F(ClientStatsViewTest, CardsBannerAndChartsDescribeTheWholeWindow) {
+    store.ingest(fixtureLog());
+    auto view = show<ClientStatsView>();
+    EXPECT_EQ(view->subtitle(), QStringLiteral("ClientStats.log"));
+    EXPECT_EQ(cardValues(*view),
+              (QStringList{QStringLiteral("Total Intervals=12"), QStringLiteral("Unique Clients=10"),
+                           QStringLiteral("Total Calls=29"), QStringLiteral("Total Elapsed=1.00 s"),
+                           QStringLiteral("Max Elapsed=600.0 ms"), QStringLiteral("Total Network=35.7 KB")}));
+    for (const StatCard* card : view->cards())
+        EXPECT_FALSE(card->isClickable());
+
+    ASSERT_NE(view->anomalyBanner(), nullptr);
+    EXPECT_EQ(view->anomalyBanner()->title(), QStringLiteral("Anomalous Clients Detected"));
+    EXPECT_EQ(view->anomalyBanner()->message(),
+              QStringLiteral("1 client(s) with elapsed time > 2 standard deviations above mean"));
+    EXPECT_EQ(view->anomalyBanner()->alertSeverity(), AlertBox::AlertSeverity::warning);
+    EXPECT_EQ(view->anomalyBanner()->detailLines().size(), 1);
+
+    const auto& bars = view->consumersChart()->definition().data;
+    ASSERT_EQ(bars.size(), 10u);
+    EXPECT_EQ(bars[0], (BarChartDataPoint{QStringLiteral("Render Farm"), 1'000'000}));
+    EXPECT_EQ(bars[1].label, QStringLiteral("Desk 0 (WS) [10.0.0.0]"));
+    const auto& segments = view->breakdownChart()->definition().data;
+    ASSERT_EQ(segments.size(), 24u);            // eight clients, three parts each
+    EXPECT_DOUBLE_EQ(segments[2].value, 200.0); // 1,000,000 − 600,000 − 200,000 µs as ms
+    EXPECT_EQ(view->remoteCallsChart()->definition().data.size(), 3u);
+
+    // The summary opens sorted by client name; the raw lines are folded away.
+    EXPECT_EQ(view->summaryTable()->controller().source()->size(), 10u);
+    EXPECT_EQ(view->rawSection()->header()->title(), QStringLiteral("Raw Client Statistics (12 entries)"));
+    EXPECT_FALSE(view->rawSection()->isExpanded());
+}
+
+TEST_F(ClientStatsViewTest, ADraggedRangeNarrowsTheRawLinesAndOpensThem) {
+    store.ingest(fixtureLog());
+    auto view = show<ClientStatsView>();
+    TimeSeriesChartView* chart = view->remoteCallsChart();
+    const TimePlotLayout layout = chart->definition().layout(chart->chartRect(), chart->paintContext());
+    const auto at = [&](double f) {
+        return QPointF(layout.plot.left() + layout.plot.width() * f, layout.plot.center().y()).toPoint();
+    };
+    QTest::mousePress(chart->canvas(), Qt::LeftButton, {}, at(0.7));
+    QTest::mouseMove(chart->canvas(), at(1.0));
+    QTest::mouseRelease(chart->canvas(), Qt::LeftButton, {}, at(1.0));
+
+    const OptionalDateRange committed = view->controller().timelineRange().committedRange();
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(rawRows(*view), 1u); // the last interval's one line
+    EXPECT_TRUE(view->rawSection()->isExpanded());
+    EXPECT_TRUE(view->controller().showRawData());
+    EXPECT_FALSE(view->rangeChip()->isHidden());
+    EXPECT_EQ(view->rangeChip()->text(), dateRangeText(*committed));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+        return bar->value() > 0 && bar->value() == std::min(view->rawSection()->y(), bar->maximum());
+    }));
+    // The figures and the summary still cover the whole window.
+    EXPECT_EQ(view->summaryTable()->controller().source()->size(), 10u);
+    EXPECT_FALSE(view->controller().isComputing());
+
+    view->rangeChip()->clearButton()->click();
+    EXPECT_FALSE(view->controller().timelineRange().hasRange());
+    EXPECT_TRUE(view->rangeChip()->isHidden());
+    EXPECT_EQ(rawRows(*view), 12u);
+    EXPECT_TRUE(view->rawSection()->isExpanded()); // clearing leaves the section open
+}
+
+TEST_F(ClientStatsViewTest, ANewDateWindowKeepsTheRangeAndRecomputes) {
+    store.ingest(fixtureLog());
+    auto view = show<ClientStatsView>();
+    const EpochMs t0 = kStart.toMSecsSinceEpoch();
+    view->controller().timelineRange().setCommittedRange(DateRange{t0, t0 + 60'000});
+    EXPECT_EQ(rawRows(*view), 11u);
+    state.setDateStart(t0 + 30'000);
+    EXPECT_TRUE(view->controller().isComputing());
+    settle(*view);
+    EXPECT_EQ(rawRows(*view), 1u); // the new window, still inside the range
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("2"));
+    EXPECT_EQ(view->cards()[1]->value(), QStringLiteral("2"));
+}
+
+TEST_F(ClientStatsViewTest, OnlyTheRawTableOffersTheAnalyseActionAndOnlyWhileAvailable) {
+    store.ingest(fixtureLog());
+    auto view = show<ClientStatsView>();
+    const auto hasAction = [](DataTableViewBase* table) {
+        std::unique_ptr<QMenu> menu(table->makeRowContextMenu(0));
+        for (QAction* a : menu->actions())
+            if (a->text().contains(QStringLiteral("AI"))) return true;
+        return false;
+    };
+    EXPECT_FALSE(hasAction(view->rawTable()));
+    state.aiAssistant().setStatus(AIConnectionStatus{AIConnectionStatus::Kind::available, {}});
+    EXPECT_TRUE(hasAction(view->rawTable()));
+    EXPECT_FALSE(hasAction(view->summaryTable()));
+}
+
+// --- print ------------------------------------------------------------------------
+
+std::vector<ClientSummaryRow> rows(int count) {
+    std::vector<ClientSummaryRow> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(
+            {QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')), 1, 1000 - i, 0, 0, 0, 0, 1, 1});
+    return out;
+}
+
+ClientStatsPrintState printState(std::vector<ClientSummaryRow> clientRows) {
+    auto results = std::make_shared<ClientStatsResults>();
+    results->summary.uniqueClients = static_cast<std::int64_t>(clientRows.size());
+    results->clientSummary = std::move(clientRows);
+    return {results, false, {}, std::nullopt};
+}
+
+struct PageCase {
+    int clients;
+    std::vector<std::size_t> tableRows;
+};
+
+class ClientStatsPrintPaging : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(ClientStatsPrintPaging, FirstFiftyClientsInTablesOfThirtySix) {
+    const auto pages =
+        clientStatsPrintPages(printState(rows(GetParam().clients)), QDateTime::currentDateTime());
+    const auto& expected = GetParam().tableRows;
+    ASSERT_EQ(pages.size(), 2 + expected.size());
+    EXPECT_EQ(pages[0].header()->title, QStringLiteral("Client Stats"));
+    EXPECT_EQ(pages[1].header()->title, QString::fromUtf8("Client Stats \u2014 Charts"));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PrintPage& page = pages[2 + i];
+        EXPECT_EQ(page.header()->title,
+                  i == 0 ? QString::fromUtf8("Client Stats \u2014 Client Summary")
+                         : QString::fromUtf8("Client Stats \u2014 Client Summary (cont.)"));
+        const auto* table = dynamic_cast<const PrintableTable*>(page.blocks().at(0).get());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->cells().size(), expected[i]);
+        EXPECT_EQ(page.header()->subtitle->contains(QStringLiteral("first 50 of ")), GetParam().clients > 50);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Client, ClientStatsPrintPaging,
+                         ::testing::Values(PageCase{0, {}}, PageCase{36, {36}}, PageCase{37, {36, 1}},
+                                           PageCase{120, {36, 14}}),
+                         [](const auto& info) { return std::to_string(info.param.clients) + "_clients"; });
+
+TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
+    ClientStatsPrintState state = printState(rows(3));
+    EXPECT_EQ(clientStatsPrintSubtitle(state), QStringLiteral("3 clients"));
+    state.committedRange = DateRange{1'709'632'800'000, 1'709'632'860'000};
+    EXPECT_EQ(clientStatsPrintSubtitle(state), QStringLiteral("3 clients") + QString::fromUtf8(" \u2022 ") +
+                                                   dateRangeText(*state.committedRange));
+
+    std::vector<QString> twelve;
+    for (const char* n : {"m", "b", "k", "a", "l", "c", "j", "d", "i", "e", "h", "f"})
+        twelve.push_back(QString::fromLatin1(n));
+    EXPECT_EQ(
+        clientStatsAnomalyPrintNotice(twelve),
+        QStringLiteral("12 client(s) with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
+                       "h, i, j, k"));
+    EXPECT_TRUE(clientStatsAnomalyPrintNotice({}).isEmpty());
+    ClientStatsSummary s{1234, 5678, 2'500'000, 61'000'000, 0};
+    EXPECT_EQ(
+        clientStatsSummaryPrintLines(s),
+        (QStringList{QString::fromUtf8("Unique clients: 1234 \u2022 Total calls: ") + formatDecimal(5678),
+                     QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
+}
+
+TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {
+    store.ingest(fixtureLog());
+    auto view = show<ClientStatsView>();
+    EXPECT_EQ(view->printPages().size(), 3u); // summary, charts, one client summary page
+    view->controller().setShowRawData(true);
+    const auto pages = view->printPages();
+    ASSERT_EQ(pages.size(), 4u);
+    const QStringList sheets = test::printedSheets(pages);
+    ASSERT_EQ(sheets.size(), 4);
+    for (const char* text : {"Client Stats", "10 clients", "Unique clients: 10", "Total calls: 29",
+                             "Anomalous Clients Detected", "Render Farm", "Top Resource Consumers"})
+        EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Top Clients Time Breakdown", "Remote Calls Over Time"})
+        EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
+    // The narrow printed columns wrap their labels; whole words stay.
+    for (const char* text : {"Client Summary", "Elapsed", "Bytes Out", "Desk 8 (WS)"})
+        EXPECT_TRUE(sheets[2].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Raw Statistics", "Net Out", "Render Farm"})
+        EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
+}
+
+} // namespace
+} // namespace quorvane

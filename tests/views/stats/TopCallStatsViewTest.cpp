@@ -1,0 +1,413 @@
+// The Top Call Stats screen over a small parsed log: the cards, slow-call
+// labels and bottleneck, the metric picker, the heat-map cell, operation and
+// range filters with their chips, the top targets with Design Report names
+// and the live server's databases, the call table's cells and the printed
+// pages.
+
+#include "views/stats/TopCallStatsView.h"
+
+#include "components/AlertBox.h"
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartViews.h"
+#include "components/charts/HeatmapView.h"
+#include "components/charts/time/TimeSeriesChartView.h"
+#include "components/filters/FilterIndicatorBar.h"
+#include "components/print/PrintableTable.h"
+#include "ddr/DDRXMLReader.h"
+#include "views/stats/StatsScreenParts.h"
+#include "views/stats/StatsScreenTestSupport.h"
+#include "views/stats/TopCallStatsController.h"
+#include "views/stats/TopCallStatsTables.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace quorvane {
+namespace {
+
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
+const std::string kHeader =
+    "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes "
+    "In\tNetwork Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
+
+struct Call {
+    int second;
+    const char* operation;
+    const char* target;
+    std::int64_t elapsed;
+    std::int64_t wait;
+    std::int64_t io;
+    const char* client;
+};
+
+// Seven calls over two days: two slow ones at the first moment, a call
+// without a target, and a later day with only queries.
+const std::vector<Call> kCalls = {
+    {0, "Query", "Invoices::table(130)", 300'000, 100'000, 50'000, "Anna (WS-01) [10.0.0.1]"},
+    {0, "Edit Record", "Invoices::table(130)::field definitions(2)", 1'200'000, 900'000, 0, "Bob"},
+    {60, "Query", "Sales::table(12)", 1000, 0, 0, "Anna (WS-01) [10.0.0.1]"},
+    {90, "Query", "Sales::table(12)", 3000, 0, 0, "Cara"},
+    {3600, "Sort", "", 2000, 0, 1000, "Cara"},
+    {86'400, "Query", "Archive::table(1)", 500, 0, 0, "Anna (WS-01) [10.0.0.1]"},
+    {86'460, "Query", "Archive::table(1)", 700, 0, 0, "Bob"},
+};
+
+ParseResult fixtureLog() {
+    std::string lines;
+    for (const Call& c : kCalls)
+        lines += test::logTime(kStart, c.second) + "\t0\t0\t0\t" + c.operation + "\t" + c.target +
+                 "\t100\t200\t" + std::to_string(c.elapsed) + "\t" + std::to_string(c.wait) + "\t" +
+                 std::to_string(c.io) + "\t" + c.client + "\n";
+    return test::parseLog(LogType::topCallStats, kHeader, lines, QStringLiteral("TopCallStats.log"));
+}
+
+// The heat-map row and column of a moment, in the zone the test runs in.
+std::pair<int, int> cellOf(qint64 second, const std::vector<EpochMs>& days) {
+    const QDateTime local = kStart.addSecs(second).toLocalTime();
+    const EpochMs day = local.date().startOfDay().toMSecsSinceEpoch();
+    const auto row = std::find(days.begin(), days.end(), day) - days.begin();
+    return {static_cast<int>(row), local.time().hour()};
+}
+
+class TopCallStatsViewTest : public test::StatsScreenFixture {
+protected:
+    static QStringList cardValues(const TopCallStatsView& view) {
+        QStringList values;
+        for (const StatCard* card : view.cards())
+            values << card->title() + QLatin1Char('=') + card->value();
+        return values;
+    }
+    static std::size_t tableRows(const TopCallStatsView& view) {
+        return view.callTable()->controller().source()->size();
+    }
+    static QStringList targetCells(const TopCallStatsView& view, int column) {
+        QStringList cells;
+        const auto& source = *view.targetsTable()->controller().source();
+        for (std::size_t r = 0; r < source.size(); ++r)
+            cells << source.text(r, column);
+        return cells;
+    }
+};
+
+TEST_F(TopCallStatsViewTest, EmptyWindowShowsZerosAndProcessingAsTheBottleneck) {
+    auto view = show<TopCallStatsView>();
+    EXPECT_EQ(cardValues(*view),
+              test::textList({"Total Calls=0", "Avg Elapsed=0 \u00b5s", "Max Elapsed=0 \u00b5s",
+                              "Total Wait=0 \u00b5s", "Total I/O=0 \u00b5s", "Unique Clients=0"}));
+    EXPECT_TRUE(view->slowCallsLabel()->parentWidget()->parentWidget()->isHidden());
+    ASSERT_NE(view->bottleneckBanner(), nullptr);
+    EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Processing/Network"));
+    EXPECT_EQ(view->heatmap()->data().size(), 0u);
+    EXPECT_EQ(view->operationPicker()->count(), 1);
+    EXPECT_EQ(view->operationPicker()->itemText(0), QStringLiteral("All Operations"));
+    EXPECT_EQ(view->callCountLabel()->text(), QStringLiteral("0 calls"));
+    EXPECT_EQ(view->targetsTable()->columns().size(), 3u);
+    EXPECT_FALSE(view->ddrHint()->isHidden());
+}
+
+TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    EXPECT_EQ(view->subtitle(), QStringLiteral("TopCallStats.log"));
+    EXPECT_EQ(cardValues(*view),
+              test::textList({"Total Calls=7", "Avg Elapsed=215.3 ms", "Max Elapsed=1.20 s",
+                              "Total Wait=1.00 s", "Total I/O=51.0 ms", "Unique Clients=3"}));
+    EXPECT_EQ(view->slowCallsLabel()->text(),
+              QString::fromUtf8("2 slow calls (>250ms) \u2014 28.6% of all calls"));
+    EXPECT_EQ(view->verySlowCallsLabel()->text(), QStringLiteral("1 very slow calls (>1s)"));
+    EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Record Locking"));
+    EXPECT_EQ(view->bottleneckBanner()->alertSeverity(), AlertBox::AlertSeverity::info);
+    const auto& slices = view->breakdownChart()->definition().data;
+    ASSERT_EQ(slices.size(), 3u);
+    EXPECT_DOUBLE_EQ(slices[2].value, 1'507'200.0 - 1'000'000 - 51'000); // processing
+
+    // Switching the metric changes the bars only.
+    EXPECT_EQ(view->operationsChart()->definition().data.front(),
+              (BarChartDataPoint{QStringLiteral("Query"), 5}));
+    view->metricButtons()->button(static_cast<int>(OperationMetric::elapsed))->click();
+    EXPECT_EQ(view->operationsChart()->definition().data.front().label, QStringLiteral("Edit Record"));
+    EXPECT_EQ(view->operationsChart()->definition().barColor, paletteColor(SystemColor::purple));
+    EXPECT_EQ(view->operationsChart()->definition().valueAxisLabel(1500), QStringLiteral("1.5 ms"));
+    EXPECT_FALSE(view->controller().isComputing());
+
+    EXPECT_EQ(view->clientsChart()->definition().data.front(),
+              (BarChartDataPoint{QStringLiteral("Anna (WS-01) [10.0.0.1]"), 3}));
+    EXPECT_EQ(view->heatmap()->data().size(), view->controller().results()->heatmapDates.size());
+    EXPECT_EQ(view->heatmap()->colLabels().size(), 24);
+    EXPECT_EQ(tableRows(*view), 7u);
+    EXPECT_EQ(view->callCountLabel()->text(), QStringLiteral("7 calls"));
+}
+
+TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    const auto days = view->controller().results()->heatmapDates;
+    const auto [row, col] = cellOf(0, days);
+    view->heatmap()->scrollArea()->ensureVisible(0, 0);
+    QTest::mouseClick(view->heatmap()->grid(), Qt::LeftButton, {},
+                      view->heatmap()->cellRect(row, col).center().toPoint());
+    EXPECT_EQ(tableRows(*view), 4u); // the four calls of the first hour
+    const QString label = view->controller().results()->heatmapRowLabels[row] + QLatin1Char(' ') +
+                          QStringLiteral("%1:00\u2013%1:59").arg(col);
+    EXPECT_EQ(view->heatmapChip()->text(), label);
+    EXPECT_EQ(view->heatmap()->selectedCell(), (std::optional<HeatmapCell>(HeatmapCell{row, col})));
+    EXPECT_FALSE(view->activeFilters()->isHidden());
+    EXPECT_EQ(view->activeFilters()->leadingText(), QStringLiteral("Filtered by:"));
+    EXPECT_EQ(view->activeFilters()->filters(), QStringList{label});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+        return bar->value() > 0 && bar->value() == std::min(view->tableAnchor()->y(), bar->maximum());
+    }));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("7")); // the cards keep the whole window
+
+    // With an operation on top; "Clear All" keeps the operation.
+    QComboBox* picker = view->operationPicker();
+    picker->setCurrentIndex(picker->findText(QStringLiteral("Query")));
+    emit picker->activated(picker->currentIndex());
+    EXPECT_EQ(view->controller().operationFilter(), std::optional<QString>(QStringLiteral("Query")));
+    EXPECT_EQ(tableRows(*view), 3u);
+    EXPECT_FALSE(view->operationClearButton()->isHidden());
+    view->activeFilters()->findChild<QPushButton*>(QStringLiteral("clearFilters"))->click();
+    EXPECT_FALSE(view->controller().heatmapSelection());
+    EXPECT_EQ(view->controller().operationFilter(), std::optional<QString>(QStringLiteral("Query")));
+    EXPECT_EQ(tableRows(*view), 5u);
+    EXPECT_TRUE(view->activeFilters()->isHidden());
+    EXPECT_TRUE(view->heatmapChip()->isHidden());
+
+    // Tapping the selected cell again clears it.
+    view->controller().handleHeatmapCellTap(row, col);
+    view->controller().handleHeatmapCellTap(row, col);
+    EXPECT_FALSE(view->controller().heatmapSelection());
+    view->operationClearButton()->click();
+    EXPECT_EQ(tableRows(*view), 7u);
+    EXPECT_EQ(picker->currentIndex(), 0);
+}
+
+TEST_F(TopCallStatsViewTest, AKeptCellWhoseRowNowShowsAnotherDayIsDropped) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    const auto days = view->controller().results()->heatmapDates;
+    ASSERT_GE(days.size(), 2u);
+    const auto [row, col] = cellOf(0, days);
+    ASSERT_EQ(row, 0);
+    view->controller().handleHeatmapCellTap(row, col);
+    ASSERT_EQ(tableRows(*view), 4u);
+
+    // A window without the first day: the first row now shows the second day.
+    state.setDateStart(kStart.addSecs(80'000).toMSecsSinceEpoch());
+    settle(*view);
+    EXPECT_FALSE(view->controller().heatmapSelection());
+    EXPECT_EQ(tableRows(*view), 2u);
+    EXPECT_TRUE(view->heatmapChip()->isHidden());
+}
+
+TEST_F(TopCallStatsViewTest, AnOperationTheWindowNoLongerHasStaysInForce) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    view->controller().setOperationFilter(QStringLiteral("Sort"));
+    EXPECT_EQ(tableRows(*view), 1u);
+    state.setDateStart(kStart.addSecs(80'000).toMSecsSinceEpoch());
+    settle(*view);
+    EXPECT_EQ(view->controller().operationFilter(), std::optional<QString>(QStringLiteral("Sort")));
+    EXPECT_EQ(tableRows(*view), 0u);
+    QComboBox* picker = view->operationPicker();
+    EXPECT_EQ(picker->currentIndex(), -1);
+    EXPECT_EQ(picker->placeholderText(), QStringLiteral("Sort"));
+    EXPECT_EQ(picker->findText(QStringLiteral("Sort")), -1);
+}
+
+TEST_F(TopCallStatsViewTest, ARangeOnTheTrendNarrowsTheTableAndShowsItsChip) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    const EpochMs t0 = kStart.toMSecsSinceEpoch();
+    view->controller().timelineRange().setCommittedRange(DateRange{t0 + 60'000, t0 + 90'000});
+    EXPECT_EQ(tableRows(*view), 2u); // both bounds included
+    EXPECT_FALSE(view->trendRangeChip()->isHidden());
+    EXPECT_EQ(view->activeFilters()->filters(),
+              QStringList{dateRangeText(*view->controller().timelineRange().committedRange())});
+    view->trendRangeChip()->clearButton()->click();
+    EXPECT_EQ(tableRows(*view), 7u);
+    EXPECT_TRUE(view->activeFilters()->isHidden());
+}
+
+TEST_F(TopCallStatsViewTest, TopTargetsFollowTheDesignReportsAndTheLiveServer) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    const QStringList raw = targetCells(*view, 0);
+    EXPECT_EQ(raw.front(), QStringLiteral("Invoices::table(130)::field definitions(2)"));
+    EXPECT_TRUE(raw.contains(QStringLiteral("(no target)")));
+
+    store.setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
+        return std::get<DDRParseError>(result).message();
+    });
+    store.importDDR(
+        {QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
+    EXPECT_TRUE(view->ddrHint()->isHidden());
+    const QString named = targetCells(*view, 0).front();
+    EXPECT_EQ(named, resolveDDRTarget(raw.front(), QStringLiteral("Invoices"), *store.ddrLookups()));
+    EXPECT_NE(named, raw.front());
+
+    // Connected but without a database list yet: three columns.
+    server->setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+    EXPECT_EQ(view->targetsTable()->columns().size(), 3u);
+    ServerSnapshot snapshot;
+    DatabaseInfo invoices;
+    invoices.filename = QStringLiteral("invoices.fmp12");
+    invoices.size = 1'300'000;
+    invoices.isEncrypted = true;
+    DatabaseInfo sales;
+    sales.filename = QStringLiteral("Sales.FMP12"); // the upper-case extension is not removed
+    sales.isEncrypted = false;
+    snapshot.databases = {invoices, sales};
+    server->connectWith(snapshot);
+    ASSERT_EQ(view->targetsTable()->columns().size(), 5u);
+    EXPECT_EQ(targetCells(*view, 3).front(), QStringLiteral("1.3 MB"));
+    EXPECT_EQ(targetCells(*view, 4).front(), QStringLiteral("Yes"));
+    const int sales12 = static_cast<int>(targetCells(*view, 0).indexOf(QStringLiteral("Sales::table(12)")));
+    ASSERT_GE(sales12, 0);
+    EXPECT_EQ(targetCells(*view, 4)[sales12], QString::fromUtf8("\u2014"));
+
+    server->setStatus(ConnectionStatus{});
+    EXPECT_EQ(view->targetsTable()->columns().size(), 3u);
+}
+
+TEST(TopTargetCells, MatchLiveDatabasesAndWriteDecimalSizes) {
+    DatabaseInfo lower;
+    lower.filename = QStringLiteral("sales.fmp12");
+    lower.size = 2'460'000'000;
+    lower.isEncrypted = false;
+    DatabaseInfo upper;
+    upper.filename = QStringLiteral("SALES.fmp12"); // the second of two alike names never wins
+    upper.isEncrypted = true;
+    DatabaseInfo bare;
+    bare.filename = QStringLiteral("Archive.fmp12");
+    const QList<DatabaseInfo> live = {lower, upper, bare};
+    const auto row = [](std::optional<QString> database) {
+        return TargetSummary{QStringLiteral("t"), std::move(database), 1, 1};
+    };
+    EXPECT_EQ(fileSizeText(row(QStringLiteral("Sales.fmp12")), live), QStringLiteral("2.46 GB"));
+    EXPECT_EQ(encryptionText(row(QStringLiteral("Sales.fmp12")), live), QStringLiteral("No"));
+    EXPECT_EQ(encryptionText(row(QStringLiteral("Sales.FMP12")), live), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(fileSizeText(row(QStringLiteral("Archive")), live), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(encryptionText(row(QStringLiteral("Archive")), live), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(fileSizeText(row(std::nullopt), live), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(encryptionText(row(QStringLiteral("Sales")), {}), QString::fromUtf8("\u2014"));
+
+    const struct {
+        std::int64_t bytes;
+        const char* text;
+    } sizes[] = {{0, "Zero KB"},      {1, "1 byte"},       {999, "999 bytes"},    {1000, "1 KB"},
+                 {999'499, "999 KB"}, {999'500, "1.0 MB"}, {1'260'000, "1.3 MB"}, {999'960'000, "1.00 GB"},
+                 {-5, "\u2014"}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(decimalFileSizeText(s.bytes), QString::fromUtf8(s.text)) << s.bytes;
+    EXPECT_EQ(topTargetLabel(TargetSummary{}, DDRLookups{}), QStringLiteral("(no target)"));
+}
+
+TEST(TopCallStatsCells, ElapsedCellTurnsOrangeAndRedAtItsLimits) {
+    const struct {
+        std::int64_t elapsed;
+        std::optional<SystemColor> tone;
+    } cases[] = {{249'999, std::nullopt},
+                 {250'000, SystemColor::orange},
+                 {999'999, SystemColor::orange},
+                 {1'000'000, SystemColor::red}};
+    for (const auto& c : cases)
+        EXPECT_EQ(elapsedTimeTone(c.elapsed), c.tone) << c.elapsed;
+    const auto columns = callTableColumns(std::make_shared<const DDRLookups>());
+    ASSERT_EQ(columns.size(), 9u);
+    EXPECT_TRUE(columns[3].renderView);
+    EXPECT_FALSE(callPrintColumns(std::make_shared<const DDRLookups>())[3].renderView);
+}
+
+TEST_F(TopCallStatsViewTest, TheCallTableOpensUnsortedAndOffersTheAnalyseActionWhileAvailable) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    EXPECT_FALSE(view->callTable()->controller().sortColumn());
+    const auto hasAction = [&] {
+        std::unique_ptr<QMenu> menu(view->callTable()->makeRowContextMenu(0));
+        for (QAction* a : menu->actions())
+            if (a->text().contains(QStringLiteral("AI"))) return true;
+        return false;
+    };
+    EXPECT_FALSE(hasAction());
+    state.aiAssistant().setStatus(AIConnectionStatus{AIConnectionStatus::Kind::available, {}});
+    EXPECT_TRUE(hasAction());
+}
+
+TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    view->controller().setOperationMetric(OperationMetric::wait);
+    view->controller().setOperationFilter(QStringLiteral("Query"));
+    const EpochMs t0 = kStart.toMSecsSinceEpoch();
+    view->controller().timelineRange().setCommittedRange(DateRange{t0, t0 + 100'000});
+    const TopCallStatsPrintState printed = view->printState();
+    EXPECT_EQ(topCallStatsPrintSubtitle(printed),
+              QString::fromUtf8("3 entries shown \u2022 Operation: Query \u2022 ") +
+                  dateRangeText(*printed.committedRange));
+    const auto pages = view->printPages();
+    ASSERT_EQ(pages.size(), 4u);
+    const QStringList sheets = test::printedSheets(pages);
+    ASSERT_EQ(sheets.size(), 4);
+    for (const char* text : {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3 ms",
+                             "Slow calls (>250ms): 2", "Very slow (>1s): 1 (28.6%)", "Unique clients: 3",
+                             "Time Breakdown", "Elapsed Time Trends"})
+        EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Top Operations (Wait)", "Client Hotspots (by call count)"})
+        EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Top Targets", "(no target)", "Total Elapsed"})
+        EXPECT_TRUE(sheets[2].contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Table", "Sales::table(12)", "Cara"})
+        EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(sheets[3].contains(QStringLiteral("Edit Record")));
+}
+
+class TopCallStatsPrintPaging : public test::StatsScreenFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TopCallStatsPrintPaging, FirstFiftyCallsAtMostThirtySixToASheet) {
+    const int calls = GetParam();
+    std::string lines;
+    for (int i = 0; i < calls; ++i)
+        lines += test::logTime(kStart, i) + "\t0\t0\t0\tQuery\tT\t1\t1\t10\t0\t0\tAnna\n";
+    const ParseResult log = test::parseLog(LogType::topCallStats, kHeader, lines, QStringLiteral("t.log"));
+    TopCallStatsPrintState printed{std::make_shared<const TopCallStatsResults>(),
+                                   OperationMetric::calls,
+                                   EntryView<TopCallStatsEntry>(FilteredEntries(log.entries, nullptr)),
+                                   std::nullopt,
+                                   std::nullopt,
+                                   std::make_shared<const DDRLookups>()};
+    const auto pages = topCallStatsPrintPages(printed, QDateTime::currentDateTime());
+    ASSERT_GE(pages.size(), 2u); // no top-targets page without targets
+    std::size_t printedRows = 0;
+    for (std::size_t i = 2; i < pages.size(); ++i) {
+        const PrintPage& page = pages[i];
+        EXPECT_EQ(page.header()->title, i == 2 ? QString::fromUtf8("Top Call Stats \u2014 Table")
+                                               : QString::fromUtf8("Top Call Stats \u2014 Table (cont.)"));
+        const auto* table = dynamic_cast<const PrintableTable*>(page.blocks().at(0).get());
+        ASSERT_NE(table, nullptr);
+        EXPECT_LE(table->cells().size(), 36u);
+        printedRows += table->cells().size();
+        // The subtitle gives the full count; a cut table says so.
+        EXPECT_TRUE(page.header()->subtitle->startsWith(QString::number(calls) + QStringLiteral(" entries")));
+        EXPECT_EQ(page.header()->subtitle->contains(QStringLiteral("first 50 of ")), calls > 50);
+    }
+    EXPECT_EQ(printedRows, static_cast<std::size_t>(std::min(calls, 50)));
+}
+
+INSTANTIATE_TEST_SUITE_P(TopCall, TopCallStatsPrintPaging, ::testing::Values(0, 36, 37, 51),
+                         [](const auto& info) { return std::to_string(info.param) + "_calls"; });
+
+} // namespace
+} // namespace quorvane

@@ -1,0 +1,359 @@
+// The server activity timeline over small Event and Access logs (Pacific
+// time, 5, 6 and 9 March 2024): the empty states, day navigation, the chips,
+// the cards, a bar click and a row click selecting sessions, database lanes,
+// the detail panel, and the printed pages read back from a PDF.
+
+#include "views/timeline/GanttChartView.h"
+
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/Badge.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartView.h"
+#include "components/filters/FilterChip.h"
+#include "components/print/PrintRenderer.h"
+#include "model/ErrorCodes.h"
+#include "model/Timestamps.h"
+#include "support/ScreenTestSupport.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartPrint.h"
+#include "views/timeline/GanttChartSections.h"
+#include "views/timeline/GanttSessionDetail.h"
+#include "views/timeline/GanttSessionList.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QTimeZone kPacific("America/Los_Angeles");
+
+EpochMs pacific(int day, int hour, int minute = 0) {
+    return QDateTime(QDate(2024, 3, day), QTime(hour, minute), kPacific).toMSecsSinceEpoch();
+}
+
+ParseResult fixtureLog(const char* name) {
+    const QString path = QStringLiteral(QUORVANE_TEST_DATA_DIR "/timeline/") + QString::fromLatin1(name);
+    ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+    EXPECT_TRUE(std::holds_alternative<ParseResult>(outcome)) << name;
+    return std::get<ParseResult>(std::move(outcome));
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class GanttChartViewTest : public test::ScreenFixture {
+protected:
+    void loadFixture() {
+        store().ingest(fixtureLog("Event.log"));
+        store().ingest(fixtureLog("Access.log"));
+    }
+    std::unique_ptr<GanttChartView> makeView() {
+        auto owned = std::make_unique<GanttChartView>(state, nullptr);
+        owned->controller().setTimeZone(kPacific);
+        owned->resize(1100, 900);
+        owned->show();
+        settle(*owned);
+        return owned;
+    }
+    static void settle(GanttChartView& view) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return view.controller().hasLoaded() && !view.controller().isLoading(); }, 30000));
+        QCoreApplication::processEvents();
+    }
+    static QStringList cardValues(const GanttChartView& view) {
+        QStringList values;
+        for (const StatCard* card : view.cards()->cards())
+            values << card->title() + u'=' + card->value();
+        return values;
+    }
+    static QStringList chipStates(const GanttChartView& view) {
+        QStringList out;
+        for (const auto& [type, chip] : view.typeChips())
+            out << chip->text() + (chip->isChecked() ? u"+"_s : u"-"_s);
+        return out;
+    }
+    static QString dayLine(const GanttChartView& view) {
+        const GanttDayNavigator* n = view.dayNavigator();
+        return n->titleLabel()->text() + u" | "_s + n->countLabel()->text() + u" | "_s +
+               (n->positionBadge()->isVisibleTo(n) ? n->positionBadge()->badge().text : u"-"_s);
+    }
+    // The day's sessions by their chart row label.
+    static QStringList daySessionLabels(const GanttChartView& view) {
+        QStringList out;
+        for (std::uint32_t i : view.controller().daySessions())
+            out << ganttBarLabel(view.controller().allSessions()[i]);
+        return out;
+    }
+
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+TEST_F(GanttChartViewTest, WithoutEventOrAccessEntriesTheEmptyStateAsksForThem) {
+    auto view = makeView();
+    EXPECT_TRUE(view->showsEmptyState());
+    EXPECT_EQ(view->emptyState()->message(),
+              u"Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)"_s);
+    EXPECT_TRUE(view->typeChips().empty());
+    EXPECT_FALSE(view->dayNavigator()->previousButton()->isEnabled());
+    EXPECT_FALSE(view->dayNavigator()->nextButton()->isEnabled());
+    EXPECT_TRUE(view->dayNavigator()->countLabel()->text() == u"0 sessions this day"_s);
+    EXPECT_FALSE(view->analyzingOverlay()->isVisible());
+}
+
+TEST_F(GanttChartViewTest, EntriesOutsideTheDateRangeOrInAnotherLanguageSaySo) {
+    loadFixture();
+    state.setDateStart(pacific(20, 0));
+    auto view = makeView();
+    EXPECT_TRUE(view->showsEmptyState());
+    EXPECT_EQ(view->emptyState()->message(), u"No sessions found in the current date range"_s);
+
+    // Only German schedule messages: the empty state says why.
+    test::ScreenFixture::store().clearAll();
+    state.setDateStart(std::nullopt);
+    store().ingest(parseLogTextAs(LogType::event, false, u"Ereignis.log"_s,
+                                  "2024-03-05 02:00:00.000 -0800\tInformation\t689\tfms.example\tZeitplan "
+                                  "\"Nacht\" hat FileMaker-Script \"Import\" gestartet.\n",
+                                  builtinLogParsers()));
+    settle(*view);
+    EXPECT_TRUE(view->showsEmptyState());
+    EXPECT_TRUE(view->emptyState()->message().contains(u"not in English"_s));
+}
+
+TEST_F(GanttChartViewTest, TheFirstLoadShowsTheEarliestDayAndTheNavigatorWalksTheDaysWithSessions) {
+    loadFixture();
+    auto view = makeView();
+    EXPECT_FALSE(view->showsEmptyState());
+    EXPECT_EQ(chipStates(*view),
+              QStringList({u"Schedule+"_s, u"PSoS+"_s, u"Pro+"_s, u"Go-"_s, u"Data API+"_s}));
+    EXPECT_EQ(dayLine(*view), u"Tuesday, March 5, 2024 | 7 sessions this day | Day 1 of 3"_s);
+    EXPECT_EQ(state.ganttSelectedDate(), pacific(5, 0));
+    EXPECT_FALSE(view->dayNavigator()->previousButton()->isEnabled());
+    EXPECT_EQ(cardValues(*view), QStringList({u"Sessions=7"_s, u"Schedules=4"_s, u"PSoS=1"_s,
+                                              u"Client Sessions=2"_s, u"Errors=2"_s}));
+    EXPECT_EQ(view->concurrencySection()->peak(), 2);
+    EXPECT_EQ(view->concurrencySection()->peakLabel()->text(), u"Peak: 2"_s);
+    EXPECT_EQ(view->timelineSection()->legend()->labels(),
+              QStringList({u"Schedule"_s, u"PSoS"_s, u"Pro"_s, u"Data API"_s, u"Error"_s}));
+    EXPECT_EQ(view->sessionListHeader()->text(), u"Sessions (7)"_s);
+
+    state.aiAssistant().setShowChatPanel(true);
+    view->dayNavigator()->nextButton()->click();
+    EXPECT_EQ(dayLine(*view), u"Wednesday, March 6, 2024 | 2 sessions this day | Day 2 of 3"_s);
+    EXPECT_FALSE(state.aiAssistant().showChatPanel()); // the day changed: the analysis panel closes
+    EXPECT_EQ(state.ganttSelectedDate(), pacific(6, 0));
+    EXPECT_EQ(cardValues(*view), QStringList({u"Sessions=2"_s, u"Schedules=1"_s, u"Client Sessions=1"_s}));
+    view->dayNavigator()->nextButton()->click(); // 7 and 8 March have no sessions
+    EXPECT_EQ(dayLine(*view), u"Saturday, March 9, 2024 | 1 session this day | Day 3 of 3"_s);
+    EXPECT_FALSE(view->dayNavigator()->nextButton()->isEnabled());
+    EXPECT_EQ(view->concurrencySection()->peak(), 1);
+    view->dayNavigator()->previousButton()->click();
+    EXPECT_EQ(state.ganttSelectedDate(), pacific(6, 0));
+}
+
+TEST_F(GanttChartViewTest, ChipsFilterEverySectionWithoutMovingTheDay) {
+    loadFixture();
+    auto view = makeView();
+    // Go starts hidden; switched on, its timed-out session joins the day.
+    view->typeChips().at(GanttSessionType::go)->click();
+    EXPECT_EQ(cardValues(*view), QStringList({u"Sessions=8"_s, u"Schedules=4"_s, u"PSoS=1"_s,
+                                              u"Client Sessions=3"_s, u"Errors=3"_s}));
+    EXPECT_TRUE(daySessionLabels(*view).contains(u"Ben Ortiz"_s));
+    EXPECT_TRUE(view->timelineSection()->legend()->labels().contains(u"Timeout"_s));
+
+    // Turning off every type the day has leaves the day where it is, empty.
+    for (GanttSessionType t : {GanttSessionType::schedule, GanttSessionType::psos, GanttSessionType::pro,
+                               GanttSessionType::go, GanttSessionType::dataAPI})
+        view->typeChips().at(t)->click();
+    EXPECT_EQ(view->controller().selectedDate(), pacific(5, 0));
+    EXPECT_EQ(dayLine(*view), u"Tuesday, March 5, 2024 | 0 sessions this day | -"_s);
+    EXPECT_EQ(cardValues(*view), QStringList({u"Sessions=0"_s}));
+    EXPECT_TRUE(view->timelineSection()->emptyLabel()->isVisibleTo(view.get()));
+    EXPECT_TRUE(view->concurrencySection()->emptyLabel()->isVisibleTo(view.get()));
+    EXPECT_TRUE(view->sessionListEmpty()->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->showsEmptyState()); // only having no sessions at all brings that up
+    EXPECT_FALSE(view->dayNavigator()->previousButton()->isEnabled());
+    EXPECT_FALSE(view->dayNavigator()->nextButton()->isEnabled());
+}
+
+TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
+    loadFixture();
+    auto view = makeView();
+    const GanttTimelineSection* section = view->timelineSection();
+    ChartView* chart = section->chart();
+    const auto& definition = section->chartDefinition();
+    ASSERT_TRUE(definition);
+    const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+    const auto rows = definition->rows;
+    const auto row = std::find(rows.begin(), rows.end(), u"Invoices \u2192 Send Invoices"_s) - rows.begin();
+    ASSERT_LT(row, static_cast<std::ptrdiff_t>(rows.size()));
+    const QPoint point(static_cast<int>(g.mapX(pacific(5, 3, 2))),
+                       static_cast<int>(g.plot.top() + (static_cast<double>(row) + 0.5) * g.rowHeight));
+    QTest::mouseClick(chart->canvas(), Qt::LeftButton, {}, point);
+
+    const auto& selected = view->controller().selectedSession();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->scheduleName, u"Invoices"_s);
+    ASSERT_TRUE(view->sessionDetail()->isVisibleTo(view.get()));
+    EXPECT_EQ(view->sessionDetail()->shownTexts(),
+              QStringList({u"Type: Schedule"_s, u"Script: Send Invoices"_s, u"Schedule: Invoices"_s,
+                           u"Start: 03/05 03:00:00"_s, u"End: 03/05 03:04:10"_s, u"Duration: 4m 10s"_s,
+                           u"Status: Scripting Error"_s, u"Error Code: "_s + fmErrorDisplayText(101)}));
+    EXPECT_TRUE(fmErrorDisplayText(101).startsWith(u"101 \u2014 "_s));
+
+    view->sessionDetail()->closeButton()->click();
+    EXPECT_FALSE(view->controller().selectedSession());
+    EXPECT_FALSE(view->sessionDetail()->isVisibleTo(view.get()));
+}
+
+TEST_F(GanttChartViewTest, ARowClickOpensItsLanesAndSelectsItUntilTheDayChanges) {
+    loadFixture();
+    auto view = makeView();
+    GanttSessionList* list = view->sessionList();
+    GanttSessionListModel& model = list->listModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    const auto rowOf = [&](const QString& label) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.rowAt(r).lane < 0 && ganttBarLabel(model.sessionAt(r)) == label) return r;
+        return -1;
+    };
+    ASSERT_EQ(model.rowCount(), 7);
+    const int anna = rowOf(u"Anna Keller"_s);
+    ASSERT_GE(anna, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(anna).center());
+    ASSERT_EQ(model.rowCount(), 9); // two database lanes under Anna's row
+    EXPECT_EQ(model.data(model.index(anna + 1)).toString(), u"Sales 09:00:05 \u2013 10:30:00"_s);
+    EXPECT_EQ(model.data(model.index(anna + 2)).toString(), u"Invoices 09:02:00 \u2013 10:15:00"_s);
+    EXPECT_TRUE(model.isSelected(anna));
+    EXPECT_TRUE(view->sessionDetail()->shownTexts().contains(u"Databases (2):"_s));
+    EXPECT_TRUE(view->sessionDetail()->shownTexts().contains(u"Sales 09:00:05 \u2014 10:30:00"_s));
+
+    // A lane takes no click; the row again closes the lanes and stays selected.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(anna + 1).center());
+    EXPECT_EQ(model.rowCount(), 9);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(anna).center());
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_TRUE(model.isSelected(anna));
+
+    // A session without windows expands nothing but is selected.
+    const int data = rowOf(u"Data Sync"_s);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(data).center());
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(view->controller().selectedSession()->clientName, u"Data Sync"_s);
+
+    // A reload keeps the selection; moving to another day clears it.
+    state.setDateEnd(pacific(20, 0));
+    settle(*view);
+    EXPECT_TRUE(view->controller().selectedSession());
+    view->dayNavigator()->nextButton()->click();
+    EXPECT_FALSE(view->controller().selectedSession());
+    EXPECT_FALSE(view->sessionDetail()->isVisibleTo(view.get()));
+}
+
+TEST_F(GanttChartViewTest, PrintsTheDayTheConcurrencyAndTheSessionTableAsALandscapePdf) {
+    loadFixture();
+    auto view = makeView();
+    const auto pages = view->printPages();
+    ASSERT_EQ(pages.size(), 3u); // day, concurrent sessions, one table page
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"timeline.pdf"_s);
+    ASSERT_TRUE(writePagesToPDF(pages, true, path).ok);
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(u"792 x 612 pts"_s));
+
+    const QStringList sheets = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), 3);
+    const QString summary = u"7 sessions \u2022 4 schedules, 1 PSoS"_s;
+    EXPECT_TRUE(sheets[0].contains(u"Server Activity Timeline \u2014 Mar 5, 2024"_s));
+    EXPECT_TRUE(sheets[0].contains(summary));
+    EXPECT_TRUE(sheets[0].contains(u"Problems: 1 scripting error(s), 1 aborted, 0 still running"_s));
+    EXPECT_TRUE(sheets[0].contains(u"Anna Keller"_s)); // a chart row
+    EXPECT_TRUE(sheets[1].contains(u"Server Activity \u2014 Concurrent Sessions"_s));
+    EXPECT_TRUE(sheets[1].contains(summary));
+    EXPECT_TRUE(sheets[2].contains(u"Server Activity \u2014 Sessions"_s));
+    for (const QString& text : {u"Script / Schedule"_s, u"Nightly Import"_s, u"Scripting Error"_s,
+                                u"Invoices, Sales"_s, u"akeller"_s, u"12m 30s"_s, u"Data API"_s})
+        EXPECT_TRUE(sheets[2].contains(text)) << text.toStdString();
+}
+
+// ---- the print pages of other days ----------------------------------------------------------------
+
+GanttSession daySession(int hour, int minute, int seconds,
+                        GanttSessionStatus status = GanttSessionStatus::completed) {
+    GanttSession s;
+    s.sessionType = GanttSessionType::pro;
+    s.scriptName = u"Pro"_s;
+    s.clientName = u"Client %1:%2"_s.arg(hour).arg(minute);
+    s.startTime = pacific(5, hour, minute);
+    s.endTime = s.startTime + seconds * 1000LL;
+    s.status = status;
+    return s;
+}
+
+GanttPrintState printState(std::vector<GanttSession> sessions) {
+    GanttPrintState state;
+    SessionIndices day;
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+        day.push_back(static_cast<std::uint32_t>(i));
+    state.sessions = std::make_shared<const std::vector<GanttSession>>(std::move(sessions));
+    state.day = std::move(day);
+    state.dayStart = pacific(5, 0);
+    state.dayEnd = pacific(6, 0);
+    state.zone = kPacific;
+    return state;
+}
+
+QStringList pageTitles(const std::vector<PrintPage>& pages) {
+    QStringList out;
+    for (const PrintPage& p : pages)
+        out << p.header()->title;
+    return out;
+}
+
+TEST(GanttPrintPages, PagesFollowTheDaysSessions) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString day = u"Server Activity Timeline \u2014 "_s + formatDateTime(pacific(5, 0), kPacific);
+    const QString concurrency = u"Server Activity \u2014 Concurrent Sessions"_s;
+    const QString table = u"Server Activity \u2014 Sessions"_s;
+    const QString cont = table + u" (cont.)"_s;
+
+    // No session: the day page alone, with its empty text and no problems line.
+    auto pages = ganttPrintPages(printState({}), now);
+    ASSERT_EQ(pageTitles(pages), QStringList({day}));
+    EXPECT_EQ(pages[0].header()->subtitle, u"0 sessions \u2022 0 schedules, 0 PSoS"_s);
+
+    // Sessions that span no sample instant: no concurrency page.
+    pages = ganttPrintPages(printState({daySession(10, 2, 120)}), now);
+    EXPECT_EQ(pageTitles(pages), QStringList({day, table}));
+    EXPECT_EQ(pages[0].header()->subtitle, u"1 sessions \u2022 0 schedules, 0 PSoS"_s);
+
+    const struct {
+        int sessions;
+        QStringList tables;
+    } cases[] = {{26, {table}}, {27, {table, cont}}, {53, {table, cont, cont}}};
+    for (const auto& c : cases) {
+        std::vector<GanttSession> sessions;
+        for (int i = 0; i < c.sessions; ++i)
+            sessions.push_back(daySession(1 + i / 4, (i % 4) * 15, 1800));
+        pages = ganttPrintPages(printState(std::move(sessions)), now);
+        EXPECT_EQ(pageTitles(pages), QStringList({day, concurrency}) + c.tables) << c.sessions;
+    }
+}
+
+} // namespace

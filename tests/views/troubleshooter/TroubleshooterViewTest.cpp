@@ -1,0 +1,430 @@
+// The troubleshooter's screen over small Stats, Client Stats and Top Call
+// Stats logs, walked as a user would: spikes, a chosen spike's clients, one
+// client's calls, going back, the assistant's panel, the date window, and the
+// printed pages of each step read back from the PDF.
+
+#include "views/troubleshooter/TroubleshooterView.h"
+
+#include "ai/AIAssistantState.h"
+#include "ai/ChatMessage.h"
+#include "components/AlertBox.h"
+#include "components/AnalyzingOverlay.h"
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartView.h"
+#include "components/print/PrintRenderer.h"
+#include "support/Eventually.h"
+#include "support/ScreenTestSupport.h"
+#include "views/troubleshooter/TroubleshooterCharts.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr EpochMs kT0 = 1709632800000; // 2024-03-05 10:00:00 UTC
+
+EpochMs at(int seconds) {
+    return kT0 + seconds * 1000LL;
+}
+
+// Entries without a timestamp text pass every date window, as unreadable lines do.
+template <typename E> ParseResult logOf(LogType type, std::vector<E> entries, const char* name) {
+    for (E& e : entries)
+        e.timestampRaw = Text("2024-03-05");
+    ParseResult r;
+    r.filename = QString::fromLatin1(name);
+    r.type = type;
+    r.entryCount = static_cast<std::int64_t>(entries.size());
+    r.entries = std::make_shared<const LogEntryList>(EntryVector(std::move(entries)),
+                                                     std::vector<LogEntryList::Owner>{});
+    return r;
+}
+
+// A sample every 30 s for 40 minutes at 1 ms a call; a wait-bound spike at
+// 600–630 s and an I/O-bound one at 1200 s with the cache dropping to 85 %.
+ParseResult statsLog() {
+    std::vector<StatsEntry> entries;
+    for (int s = 0; s < 2400; s += 30) {
+        StatsEntry e;
+        e.timestamp = at(s);
+        e.elapsedTimePerCall = 1000;
+        e.cacheHitPercent = 99;
+        e.remoteCallsSec = 5;
+        e.remoteCallsInProgress = 2;
+        if (s == 600 || s == 630) {
+            e.elapsedTimePerCall = 8000;
+            e.waitTimePerCall = 6000;
+        }
+        if (s == 1200) {
+            e.elapsedTimePerCall = 20000;
+            e.ioTimePerCall = 15000;
+            e.cacheHitPercent = 85;
+            e.remoteCallsInProgress = 9;
+        }
+        entries.push_back(e);
+    }
+    return logOf(LogType::stats, std::move(entries), "Stats.log");
+}
+
+ClientStatsEntry client(int seconds, const char* name, std::int64_t elapsed, std::int64_t wait) {
+    ClientStatsEntry e;
+    e.timestamp = at(seconds);
+    e.clientName = Text(name);
+    e.elapsedTime = elapsed;
+    e.waitTime = wait;
+    e.remoteCalls = 10;
+    return e;
+}
+
+ParseResult clientStatsLog() {
+    return logOf(LogType::clientStats,
+                 std::vector<ClientStatsEntry>{client(600, "Alice (Mac) [10.0.0.1]", 5000, 4000),
+                                               client(630, "Bob (Win) [10.0.0.2]", 1000, 0),
+                                               client(2000, "Carol (iPad)", 90000, 0)},
+                 "ClientStats.log");
+}
+
+TopCallStatsEntry call(int seconds, const char* clientName, const char* operation, const char* target,
+                       std::int64_t elapsed, std::int64_t wait, std::int64_t io) {
+    TopCallStatsEntry e;
+    e.timestamp = at(seconds);
+    e.clientName = Text(clientName);
+    e.operation = Text(operation);
+    e.target = Text(target);
+    e.elapsedTime = elapsed;
+    e.waitTime = wait;
+    e.ioTime = io;
+    return e;
+}
+
+ParseResult topCallsLog() {
+    return logOf(LogType::topCallStats,
+                 std::vector<TopCallStatsEntry>{
+                     call(610, "alice (mac) [10.0.0.9]", "Query", "Sales::table(3)", 1'500'001, 1'000'000, 0),
+                     call(620, "Bob (Win) [10.0.0.2]", "Find", "Sales::table(4)", 300'000, 0, 200'000),
+                     call(3000, "Alice (Mac) [10.0.0.1]", "Commit", "Sales::table(5)", 50, 0, 0)},
+                 "TopCallStats.log");
+}
+
+QString pdfText(const std::vector<PrintPage>& pages) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("troubleshooter.pdf"));
+    EXPECT_TRUE(writePagesToPDF(pages, false, path).ok);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class TroubleshooterViewTest : public test::ScreenFixture {
+protected:
+    std::unique_ptr<TroubleshooterView> makeView() {
+        auto owned = std::make_unique<TroubleshooterView>(state, nullptr);
+        owned->resize(1100, 900);
+        owned->show();
+        settle(*owned);
+        return owned;
+    }
+    static void settle(TroubleshooterView& view) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.controller().isComputing(); }, 30000));
+        QCoreApplication::processEvents();
+    }
+    static QStringList cardValues(const QList<StatCard*>& cards) {
+        QStringList values;
+        for (const StatCard* card : cards)
+            values << card->title() + QLatin1Char('=') + card->value();
+        return values;
+    }
+    static SpikeRow* rowStartingAt(TroubleshooterView& view, int seconds) {
+        for (SpikeRow* row : view.spikeStep()->rows())
+            if (row->spot().startTime == at(seconds)) return row;
+        return nullptr;
+    }
+    void loadAll() {
+        store().ingest(statsLog());
+        store().ingest(clientStatsLog());
+        store().ingest(topCallsLog());
+    }
+
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
+    loadAll();
+    auto view = makeView();
+    TroubleshooterController& c = view->controller();
+    SpikeStepPage* step1 = view->spikeStep();
+    EXPECT_TRUE(step1->isVisible());
+    EXPECT_EQ(cardValues(step1->cards()),
+              test::names({"Avg Elapsed/Call=1.4 ms", "Avg Cache Hit=98.8%", "Max Calls/sec=5.0",
+                           "Max Elapsed/Call=20.0 ms", "Min Cache Hit=85.0%", "Max Remote Calls=9.0"}));
+    EXPECT_EQ(step1->countLabel()->text(), QStringLiteral("2 spikes detected"));
+    ASSERT_EQ(step1->rows().size(), 2);
+    EXPECT_EQ(step1->rows()[0]->spot().bottleneck, QStringLiteral("I/O (Disk)")); // highest peak first
+    EXPECT_EQ(step1->rows()[1]->spot().bottleneck, QStringLiteral("Wait (Record Locking)"));
+    EXPECT_FALSE(step1->pagingRow()->isVisible());
+    EXPECT_FALSE(step1->noStatsNotice()->isVisible());
+    EXPECT_FALSE(view->stepButton(2)->isEnabled());
+    EXPECT_FALSE(view->stepButton(3)->isEnabled());
+    EXPECT_EQ(state.troubleshooterContext().hotSpots.size(), 2u);
+
+    // The minimum peak follows the slider at once, the list after the pause.
+    step1->minPeakSlider()->setValue(10'000);
+    EXPECT_EQ(step1->countLabel()->text(), QStringLiteral("2 spikes detected"));
+    EXPECT_EVENTUALLY_EQ(step1->countLabel()->text(), QStringLiteral("1 spikes detected"));
+    step1->minPeakSlider()->setValue(0);
+    EXPECT_EVENTUALLY_EQ(step1->rows().size(), 2);
+    step1->sortPicker()->button(static_cast<int>(SpikeSort::byTime))->click(); // latest first
+    EXPECT_EQ(step1->rows()[0]->spot().startTime, at(1200));
+
+    // A row chooses its spike: the window is widened by five minutes each side.
+    SpikeRow* row = rowStartingAt(*view, 600);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    settle(*view);
+    ASSERT_EQ(c.currentStep(), 2);
+    EXPECT_TRUE(view->clientStep()->isVisible());
+    EXPECT_FALSE(step1->isVisible());
+    EXPECT_EQ(c.selectedTimeRange(), (DateRange{at(300), at(930)}));
+    EXPECT_EQ(cardValues(view->clientStep()->cards()),
+              test::names({"Active Clients=2", "Total Remote Calls=20", "Total Elapsed=6.0 ms"}));
+    EXPECT_EQ(view->clientStep()->tableModel()->rowCount(), 2);
+    EXPECT_EQ(state.troubleshooterContext().currentStep, 2);
+    EXPECT_EQ(state.troubleshooterContext().clientAggregates.size(), 2u);
+
+    const QString clients = pdfText(view->printPages());
+    for (const char* text : {"Troubleshooter \u2014 Problem Clients", "Client Time Breakdown",
+                             "Troubleshooter \u2014 Problem Clients (Table)", "Alice (Mac) [10.0.0.1]",
+                             "Bob (Win) [10.0.0.2]", "Window: "})
+        EXPECT_TRUE(clients.contains(QString::fromUtf8(text))) << text;
+
+    // "Drill" on the first client: its calls by match key, whatever its address.
+    view->clientStep()->drill(0);
+    settle(*view);
+    ASSERT_EQ(c.currentStep(), 3);
+    CallStepPage* step3 = view->callStep();
+    EXPECT_EQ(step3->subtitleLabel()->text(), QStringLiteral("Client: Alice (Mac) [10.0.0.1]"));
+    EXPECT_EQ(cardValues(step3->cards()),
+              test::names({"Total Calls=1", "Max Elapsed=1.50 s", "Dominant Bottleneck=Wait"}));
+    EXPECT_EQ(step3->adviceTitle()->text(), QStringLiteral("High Wait Times (Record Locking)"));
+    EXPECT_TRUE(step3->breakdownRow()->isVisible());
+    EXPECT_TRUE(step3->ddrNote()->isVisible());
+    EXPECT_EQ(step3->noDataAlert(), nullptr);
+    const TroubleshooterAIContext& ai = state.troubleshooterContext();
+    EXPECT_EQ(ai.currentStep, 3);
+    ASSERT_EQ(ai.topOperations.size(), 1u);
+    EXPECT_EQ(ai.topOperations[0].elapsed, 1'500'001);
+    EXPECT_EQ(ai.selectedClient, QStringLiteral("Alice (Mac) [10.0.0.1]"));
+
+    const QString analysis = pdfText(view->printPages());
+    for (const char* text :
+         {"Troubleshooter \u2014 Analysis", "Client: Alice (Mac) [10.0.0.1]", "Total calls: 1",
+          "Dominant bottleneck: Wait \u2014 Wait 67% | I/O 0% | Processing 33%",
+          "High Wait Times (Record Locking)", "Troubleshooter \u2014 Operations",
+          "Troubleshooter \u2014 Top Targets", "Sales::table(3)", "Troubleshooter \u2014 Top Expensive Calls",
+          "alice (mac) [10.0.0.9]"})
+        EXPECT_TRUE(analysis.contains(QString::fromUtf8(text))) << text;
+
+    // Back to step 1 with the assistant's panel open: it closes and forgets.
+    AIAssistantState& assistant = state.aiAssistant();
+    assistant.setShowChatPanel(true);
+    assistant.appendMessage(ChatMessage::make(ChatRole::user, QStringLiteral("why?")));
+    QTest::mouseClick(view->stepButton(1), Qt::LeftButton);
+    EXPECT_EQ(c.currentStep(), 1);
+    EXPECT_FALSE(assistant.showChatPanel());
+    EXPECT_TRUE(assistant.messages().empty());
+    EXPECT_FALSE(view->stepButton(2)->isEnabled());
+    EXPECT_EQ(state.troubleshooterContext().currentStep, 1);
+    // Later steps keep their results for the next visit.
+    EXPECT_EQ(c.clientAggregates().size(), 2u);
+    EXPECT_EQ(c.filteredCalls().size(), 1u);
+
+    const QString spikes = pdfText(view->printPages());
+    for (const char* text : {"Troubleshooter \u2014 Performance Spikes", "Step 1: When",
+                             "Avg elapsed/call: 1.4 ms", "Elapsed Time per Call",
+                             "Troubleshooter \u2014 Detected Spikes", "Wait (Record Locking)", "I/O (Disk)"})
+        EXPECT_TRUE(spikes.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {
+    loadAll();
+    auto view = makeView();
+    view->controller().selectHighestPeak();
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 2);
+
+    state.setDateStart(at(100'000));
+    settle(*view);
+    EXPECT_EQ(view->controller().currentStep(), 2); // the chosen window stays on screen
+    EXPECT_TRUE(view->controller().noStatsInDateRange());
+    EXPECT_TRUE(view->controller().hotSpots().empty());
+    EXPECT_EQ(state.troubleshooterContext().currentStep, 2);
+    EXPECT_TRUE(state.troubleshooterContext().hotSpots.empty());
+    view->controller().goBackToStep(1);
+    EXPECT_TRUE(view->spikeStep()->noStatsNotice()->isVisible());
+    EXPECT_EQ(view->spikeStep()->cards()[3]->value(), QStringLiteral("0 \u00b5s"));
+    EXPECT_EQ(view->spikeStep()->countLabel()->text(), QStringLiteral("0 spikes detected"));
+
+    state.setDateStart(std::nullopt);
+    settle(*view);
+    EXPECT_FALSE(view->spikeStep()->noStatsNotice()->isVisible());
+    EXPECT_EQ(view->controller().hotSpots().size(), 2u);
+}
+
+TEST_F(TroubleshooterViewTest, NoCallsAlertTellsWhetherALogIsLoaded) {
+    store().ingest(statsLog());
+    store().ingest(clientStatsLog());
+    auto view = makeView();
+    view->controller().selectHighestPeak();
+    settle(*view);
+    view->clientStep()->selectAllButton()->click();
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 3);
+    AlertBox* alert = view->callStep()->noDataAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), QStringLiteral("No TopCallStats Data"));
+    EXPECT_TRUE(alert->message().startsWith(QStringLiteral("No TopCallStats log loaded.")));
+    EXPECT_EQ(view->callStep()->subtitleLabel()->text(),
+              QStringLiteral("All clients in selected time window"));
+    EXPECT_FALSE(view->callStep()->breakdownRow()->isVisible());
+
+    // A log whose entries lie outside the date range is loaded, not missing.
+    store().ingest(topCallsLog());
+    state.setDateEnd(at(100));
+    view->controller().goBackToStep(2);
+    view->clientStep()->selectAllButton()->click();
+    settle(*view);
+    alert = view->callStep()->noDataAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->message().startsWith(QStringLiteral("The loaded TopCallStats log has no entries")));
+}
+
+TEST_F(TroubleshooterViewTest, SpikeListPagesByTwentyFiveAndKeepsItsPageInRange) {
+    // 26 one-sample spikes, ten minutes apart, among quiet samples.
+    std::vector<StatsEntry> entries;
+    for (int i = 0; i < 200; ++i) {
+        StatsEntry e;
+        e.timestamp = at(i * 60);
+        e.elapsedTimePerCall = (i % 10 == 0 && i < 260) ? 9000 + i : 1000;
+        e.cacheHitPercent = 99;
+        entries.push_back(e);
+    }
+    for (int i = 200; i < 260; ++i) {
+        StatsEntry e;
+        e.timestamp = at(i * 60);
+        e.elapsedTimePerCall = i == 250 ? 9000 : 1000;
+        entries.push_back(e);
+    }
+    store().ingest(logOf(LogType::stats, std::move(entries), "Stats.log"));
+    auto view = makeView();
+    SpikeStepPage* step1 = view->spikeStep();
+    ASSERT_EQ(view->controller().filteredHotSpots().size(), 21u);
+    EXPECT_FALSE(step1->pagingRow()->isVisible());
+    EXPECT_EQ(step1->rows().size(), 21);
+
+    std::vector<StatsEntry> more;
+    for (int i = 0; i < 30; ++i) {
+        StatsEntry e;
+        e.timestamp = at(100'000 + i * 600);
+        e.elapsedTimePerCall = 50'000;
+        more.push_back(e);
+    }
+    store().ingest(logOf(LogType::stats, std::move(more), "Stats2.log"));
+    view->controller().detectSpikes(); // a new log arrives with a new date window
+    settle(*view);
+    ASSERT_EQ(view->controller().filteredHotSpots().size(), 51u);
+    EXPECT_TRUE(step1->pagingRow()->isVisible());
+    EXPECT_FALSE(step1->previousButton()->isEnabled());
+    EXPECT_EQ(step1->pageLabel()->text(), QStringLiteral("Page 1 of 3"));
+    // Printed, every listed spike: 34 a page after the summary.
+    const auto pages = view->printPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].header()->title, QStringLiteral("Troubleshooter \u2014 Detected Spikes"));
+    EXPECT_EQ(pages[2].header()->title, QStringLiteral("Troubleshooter \u2014 Detected Spikes (cont.)"));
+    step1->nextButton()->click();
+    step1->nextButton()->click();
+    EXPECT_EQ(step1->rows().size(), 1);
+    EXPECT_FALSE(step1->nextButton()->isEnabled());
+
+    // A higher minimum peak leaves 30 spikes: the page moves back to the last one.
+    view->controller().setSpikeMinThreshold(40'000);
+    EXPECT_EVENTUALLY_EQ(view->controller().filteredHotSpots().size(), 30u);
+    EXPECT_EQ(view->controller().spikePageIndex(), 1u);
+    EXPECT_EQ(step1->rows().size(), 5);
+    // A shrinking slider range keeps the chosen minimum.
+    view->controller().setSpikeMinThreshold(60'000);
+    EXPECT_EVENTUALLY(view->controller().filteredHotSpots().empty());
+    EXPECT_EQ(view->controller().spikeMinThreshold(), 60'000);
+    view->controller().detectSpikes();
+    settle(*view);
+    EXPECT_EQ(view->controller().spikeMinThreshold(), 60'000);
+    EXPECT_EQ(view->controller().spikePageIndex(), 0u);
+}
+
+TEST(TroubleshooterCharts, RulesAndRangesFollowTheFigures) {
+    SpikeDetection d;
+    const SpikeTimeChart none = elapsedChart(d, elapsedChartTop(std::nullopt));
+    ASSERT_EQ(none.rules.size(), 1u); // no median rule at a median of 0
+    EXPECT_EQ(none.rules[0].value, 5000);
+    EXPECT_EQ(none.yMin, 100);
+    EXPECT_EQ(none.yMax, 12'000);
+    EXPECT_TRUE(none.log);
+    d.median = 2000;
+    d.elapsedSeries = {{at(0), QStringLiteral("Elapsed"), 20}};
+    const SpikeTimeChart some = elapsedChart(d, elapsedChartTop(20'000));
+    ASSERT_EQ(some.rules.size(), 2u);
+    EXPECT_EQ(some.rules[0].label, QStringLiteral("Median: 2.0 ms"));
+    EXPECT_EQ(some.rules[1].value, 6000);
+    EXPECT_EQ(some.yMax, 24'000);
+    EXPECT_EQ(some.floor, 100); // 20 µs is drawn at 100
+
+    const std::pair<double, double> bottoms[] = {{99.5, 93}, {1.5, 0}, {50, 48}};
+    for (const auto& [minimum, bottom] : bottoms)
+        EXPECT_EQ(cacheHitChartBottom(minimum), bottom) << minimum;
+    EXPECT_EQ(remoteCallsChartTop({}), 11);
+    EXPECT_EQ(remoteCallsChartTop({{at(0), {}, 0.5}}), 1);
+    EXPECT_DOUBLE_EQ(remoteCallsChartTop({{at(0), {}, 20}}), 22);
+    d.p95RemoteCallsInProgress = 0;
+    EXPECT_TRUE(remoteCallsChart(d).rules.empty());
+    d.p95RemoteCallsInProgress = 3.25;
+    EXPECT_EQ(remoteCallsChart(d).rules.at(0).label, QStringLiteral("p95: 3.2"));
+}
+
+TEST_F(TroubleshooterViewTest, AChartClickChoosesTheSpikeNearItsDate) {
+    loadAll();
+    auto view = makeView();
+    for (ChartView* chart : {view->spikeStep()->elapsedView(), view->spikeStep()->remoteCallsView()}) {
+        view->controller().goBackToStep(1);
+        const auto* spikes = dynamic_cast<const SpikeTimeChart*>(chart->chart().get());
+        ASSERT_NE(spikes, nullptr);
+        const TimePlotLayout layout =
+            layoutTimePlot(chart->chartRect(), spikes->axes(), chart->paintContext());
+        // Far from both spikes nothing happens; near the first one it is chosen.
+        emit chart->chartClicked(QPointF(layout.mapX(at(2300)), 20), std::nullopt);
+        EXPECT_EQ(view->controller().currentStep(), 1);
+        emit chart->chartClicked(QPointF(layout.mapX(at(700)), 20), std::nullopt);
+        settle(*view);
+        EXPECT_EQ(view->controller().currentStep(), 2);
+        EXPECT_EQ(view->controller().selectedTimeRange(), (DateRange{at(300), at(930)}));
+    }
+    // The cache-hit card goes to the spike at the lowest cache hit.
+    view->controller().goBackToStep(1);
+    view->spikeStep()->cards()[4]->click();
+    settle(*view);
+    EXPECT_EQ(view->controller().selectedTimeRange(), (DateRange{at(900), at(1500)}));
+}
+
+} // namespace
