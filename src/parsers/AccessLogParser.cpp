@@ -12,6 +12,17 @@ namespace quorvane {
 namespace {
 
 constexpr std::string_view kClientMarker = "Client \"";
+// The clause of a connect line that names where the client connects from:
+// `from "laptop-7.local (203.0.113.5)"`.
+constexpr std::string_view kFromMarker = " from \"";
+
+// A client's sign-in refused by the single sign-on check:
+//   SECURITY: Client "…" single sign-on authentication failed on database
+//   "Orders.fmp12" using "jdoe [fmapp]".
+// Its `using "…"` names the account, not the application.
+constexpr std::int64_t kSignInFailedEvent = 730;
+// A client opening a connection; its "from" clause may name the address.
+constexpr std::int64_t kOpenConnectionEvent = 638;
 
 // "connected" anywhere but as the tail of "disconnected".
 bool containsConnected(std::string_view lower) {
@@ -114,6 +125,8 @@ AccessAction actionFromHits(std::int64_t eventId, std::uint64_t hits, bool engli
         return AccessAction::closeDatabase;
     case 638:
         return AccessAction::connect;
+    case kSignInFailedEvent:
+        return AccessAction::denied;
     default:
         break;
     }
@@ -179,6 +192,18 @@ bool allNumericOrDot(std::string_view text) {
     return true;
 }
 
+// An IPv6-like text (hex digits, colons, dots, at least one colon) or an
+// IPv4-like one (numbers and dots, at least one dot); none otherwise.
+OptText addressText(std::string_view inside) {
+    if (inside.find(':') != std::string_view::npos) {
+        const bool hexLike = std::all_of(inside.begin(), inside.end(),
+                                         [](char c) { return isHexDigit(c) || c == ':' || c == '.'; });
+        return hexLike ? OptText(inside) : OptText();
+    }
+    if (inside.find('.') != std::string_view::npos && allNumericOrDot(inside)) return OptText(inside);
+    return {};
+}
+
 // What differs between the English and the German Access log.
 struct AccessLanguage {
     std::optional<Severity> (*readSeverity)(std::string_view);
@@ -189,6 +214,14 @@ struct AccessLanguage {
     std::string_view accountMarker;
     OptText (*appVersion)(std::string_view);
 };
+
+// The client's address: from the client name, else, on a connect line, from
+// its "from" clause.
+OptText clientAddress(std::int64_t eventId, std::string_view description) {
+    if (OptText address = accessClientIPAddress(description)) return address;
+    if (eventId == kOpenConnectionEvent) return accessFromClauseAddress(description);
+    return {};
+}
 
 ParserOutput<AccessLogEntry> parseAccess(const LogLines& lines, TextArena& arena,
                                          const AccessLanguage& language) {
@@ -209,8 +242,8 @@ ParserOutput<AccessLogEntry> parseAccess(const LogLines& lines, TextArena& arena
                 .clientType = clientTypeFromHits(hits),
                 .database = quotedValueAfterMarkers(d, {language.databaseMarker, language.fileMarker}),
                 .accountName = quotedValueAfterMarkers(d, {language.accountMarker}),
-                .ipAddress = accessClientIPAddress(d),
-                .appVersion = language.appVersion(d),
+                .ipAddress = clientAddress(r.eventId, d),
+                .appVersion = r.eventId == kSignInFailedEvent ? OptText() : language.appVersion(d),
                 .severity = r.severity,
                 .action = actionFromHits(r.eventId, hits, language.english, lower.view()),
             };
@@ -264,15 +297,35 @@ OptText accessClientIPAddress(std::string_view description) {
     if (open == std::string_view::npos) return {};
     const std::size_t close = description.find(']', open + 1);
     if (close == std::string_view::npos) return {};
-    const std::string_view inside = description.substr(open + 1, close - open - 1);
+    if (OptText address = addressText(description.substr(open + 1, close - open - 1))) return address;
 
-    if (inside.find(':') != std::string_view::npos) {
-        const bool hexLike = std::all_of(inside.begin(), inside.end(),
-                                         [](char c) { return isHexDigit(c) || c == ':' || c == '.'; });
-        return hexLike ? OptText(inside) : OptText();
+    // Web clients are named with a bracket pair of their own in front,
+    // `Client "[WebDirect] (203.0.113.9) [203.0.113.9]"`: the address is then
+    // the last pair inside the name. Nothing after the name's closing quote.
+    const std::optional<std::string_view> name = quotedValueAfter(description, kClientMarker);
+    if (!name) return {};
+    const std::size_t lastClose = name->rfind(']');
+    if (lastClose == std::string_view::npos) return {};
+    const std::size_t lastOpen = name->rfind('[', lastClose);
+    if (lastOpen == std::string_view::npos) return {};
+    return addressText(name->substr(lastOpen + 1, lastClose - lastOpen - 1));
+}
+
+OptText accessFromClauseAddress(std::string_view description) {
+    // Searched after the client name, which may itself end in "from ".
+    std::size_t from = 0;
+    if (const std::size_t client = findMarker(description, kClientMarker); client != std::string_view::npos) {
+        const std::size_t nameEnd = description.find('"', client + kClientMarker.size());
+        if (nameEnd == std::string_view::npos) return {};
+        from = nameEnd + 1;
     }
-    if (inside.find('.') != std::string_view::npos && allNumericOrDot(inside)) return OptText(inside);
-    return {};
+    const std::optional<std::string_view> value = quotedValueAfter(description.substr(from), kFromMarker);
+    if (!value) return {};
+    const std::size_t open = value->rfind('(');
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = value->find(')', open + 1);
+    if (close == std::string_view::npos) return {};
+    return addressText(value->substr(open + 1, close - open - 1));
 }
 
 OptText accessClientType(std::string_view description) {

@@ -46,8 +46,18 @@ OptText accessAppVersionLocalized(std::string_view description);
 
 // The address in the first bracket pair: an IPv6-like text (hex digits,
 // colons, dots, at least one colon) or an IPv4-like one (numbers and dots,
-// at least one dot). Only the first pair is examined.
+// at least one dot). When that pair holds no address, the last bracket pair
+// inside the quoted client name is examined the same way (web clients are
+// named `Client "[WebDirect] (203.0.113.9) [203.0.113.9]"`); text after the
+// name's closing quote never gives the address.
 OptText accessClientIPAddress(std::string_view description);
+
+// The address in the parentheses of a connect line's "from" clause, after the
+// client name: `from "laptop-7.local (203.0.113.5)"` gives 203.0.113.5. None
+// when the clause has no parentheses or they hold no address (`from
+// "FileMaker Script"`). The parser uses it for event 638 when the client name
+// holds no address.
+OptText accessFromClauseAddress(std::string_view description);
 
 // "Pro", "WebDirect", "ODBC", "Go", "Data API", "CWP" or "PSoS" from words of
 // the description (English words, also in German logs).

@@ -383,5 +383,143 @@ TEST(AccessFieldsTest, ClientType) {
         EXPECT_EQ(opt(accessClientType(c.description)), c.expected) << c.description;
 }
 
+// Line shapes servers write that name the client's address, the failed
+// sign-in or the account elsewhere than the other lines do. Each row is one
+// line as a server writes it, and what is read from it.
+struct ServerLineCase {
+    const char* label;
+    std::string_view id;
+    std::string_view message;
+    ParseFn parse;
+    AccessAction action;
+    std::optional<std::string> clientName;
+    std::optional<std::string> ipAddress;
+    std::optional<std::string> appVersion;
+    std::optional<std::string> database;
+    std::optional<std::string> account = std::nullopt;
+};
+
+TEST(AccessLogParserTest, ServerLineShapes) {
+    const ServerLineCase cases[] = {
+        // A connect line names the address in its "from" clause.
+        {"Pro client, address only in the from clause", "638",
+         "Client \"Mia Lenz (laptop-7)\" opening a connection from \"laptop-7.local (203.0.113.5)\" using "
+         "\"Pro 21.1.2 [fmapp]\".",
+         parseAccessLog, A::connect, "Mia Lenz (laptop-7)", "203.0.113.5", "Pro 21.1.2", std::nullopt},
+        {"Go client, IPv6 in the from clause", "638",
+         "Client \"Tom (tablet-3)\" opening a connection from \"tablet-3 (2001:db8::17)\" using \"Go 21.0.1 "
+         "[fmapp]\".",
+         parseAccessLog, A::connect, "Tom (tablet-3)", "2001:db8::17", "Go 21.0.1", std::nullopt},
+        {"browser client, address for a host name", "638",
+         "Client \"[WebDirect]\" opening a connection from \"203.0.113.8 (203.0.113.8)\" using \"WebDirect "
+         "[fmwebdirect]\".",
+         parseAccessLog, A::connect, "[WebDirect]", "203.0.113.8", "WebDirect", std::nullopt},
+        {"the client name's address comes first", "638",
+         "Client \"Mia Lenz (laptop-7) [203.0.113.5]\" opening a connection from \"laptop-7.local "
+         "(198.51.100.1)\" using \"Pro 21.1.2 [fmapp]\".",
+         parseAccessLog, A::connect, "Mia Lenz (laptop-7)", "203.0.113.5", "Pro 21.1.2", std::nullopt},
+        {"German log, the same rule", "638",
+         "Client \"Mia Lenz (laptop-7)\" opening a connection from \"laptop-7.local (203.0.113.5)\".",
+         parseAccessLogGerman, A::connect, "Mia Lenz (laptop-7)", "203.0.113.5", std::nullopt, std::nullopt},
+        // Lines whose "from" clause gives no address stay as they were.
+        {"server script: no parentheses", "638",
+         "Client \"Nightly Export (FileMaker Script)\" opening a connection from \"FileMaker Script\" using "
+         "\"Server 21.1.2 [fmapp]\".",
+         parseAccessLog, A::connect, "Nightly Export (FileMaker Script)", std::nullopt, "Server 21.1.2",
+         std::nullopt},
+        {"server script: a bare address", "638",
+         "Client \"Relay\" opening a connection from \"127.0.0.1\" using \"Server 21.1.2 [fmapp]\".",
+         parseAccessLog, A::connect, "Relay", std::nullopt, "Server 21.1.2", std::nullopt},
+        {"parentheses without an address", "638",
+         "Client \"Mia\" opening a connection from \"laptop-7 (office)\".", parseAccessLog, A::connect, "Mia",
+         std::nullopt, std::nullopt, std::nullopt},
+        {"from clause only on connect lines", "94",
+         "Client \"Mia\" opening database \"Orders\" from \"laptop-7 (203.0.113.5)\".", parseAccessLog,
+         A::openDatabase, "Mia", std::nullopt, std::nullopt, "Orders"},
+        {"a client name ending in \"from \" is not the clause", "638",
+         "Client \"Copy from \" opening a connection from \"FileMaker Script (203.0.113.5)\".",
+         parseAccessLog, A::connect, "Copy from ", "203.0.113.5", std::nullopt, std::nullopt},
+        // Web clients have a bracket pair of their own before the address.
+        {"WebDirect client: the last pair of the name", "98",
+         "Client \"[WebDirect] (203.0.113.9) [203.0.113.9]\" closing database \"Orders\" as \"guest\".",
+         parseAccessLog, A::closeDatabase, "[WebDirect] (203.0.113.9)", "203.0.113.9", std::nullopt, "Orders",
+         "guest"},
+        {"WebDirect client: IPv6", "94",
+         "Client \"[WebDirect] (2001:db8::9) [2001:db8::9]\" opening database \"Orders\".", parseAccessLog,
+         A::openDatabase, "[WebDirect] (2001:db8::9)", "2001:db8::9", std::nullopt, "Orders"},
+        {"WebDirect client: no address in the name", "98",
+         "Client \"[WebDirect] (203.0.113.9)\" closing database \"Orders\" as \"guest\" [198.51.100.4].",
+         parseAccessLog, A::closeDatabase, "[WebDirect] (203.0.113.9)", std::nullopt, std::nullopt, "Orders",
+         "guest"},
+        // A failed single sign-on is a denial, and its "using" names the account.
+        {"failed single sign-on", "730",
+         "SECURITY: Client \"Ola Berg (desk-12) [198.51.100.23]\" single sign-on authentication failed on "
+         "database \"Orders.fmp12\" using \"oberg [fmapp]\".",
+         parseAccessLog, A::denied, "Ola Berg (desk-12)", "198.51.100.23", std::nullopt, "Orders.fmp12"},
+        {"failed single sign-on, German log", "730",
+         "SECURITY: Client \"Ola Berg (desk-12) [198.51.100.23]\" Datenbank \"Orders.fmp12\" unter "
+         "Verwendung "
+         "von \"oberg [fmapp]\".",
+         parseAccessLogGerman, A::denied, "Ola Berg (desk-12)", "198.51.100.23", std::nullopt,
+         "Orders.fmp12"},
+    };
+    for (const ServerLineCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const bool german = c.parse == parseAccessLogGerman;
+        const Parsed p(line(german ? "Informationen" : "Information", c.id, c.message), c.parse);
+        EXPECT_TRUE(p.out.diagnostics.empty());
+        ASSERT_EQ(p.out.entries.size(), 1u);
+        const AccessLogEntry& e = p.out.entries[0];
+        EXPECT_EQ(e.action, c.action);
+        EXPECT_EQ(opt(e.clientName), c.clientName);
+        EXPECT_EQ(opt(e.ipAddress), c.ipAddress);
+        EXPECT_EQ(opt(e.appVersion), c.appVersion);
+        EXPECT_EQ(opt(e.database), c.database);
+        EXPECT_EQ(opt(e.accountName), c.account);
+        EXPECT_EQ(p.arena.bytesUsed(), 0u);
+    }
+}
+
+TEST(AccessActionTest, FailedSingleSignOnIsADenialInBothLanguages) {
+    EXPECT_EQ(accessActionFromText(730, "SECURITY: Client \"A\" single sign-on authentication failed"),
+              A::denied);
+    EXPECT_EQ(accessActionForEvent(730, ""), A::denied);
+}
+
+TEST(AccessFieldsTest, AddressFromTheLastPairOfTheClientName) {
+    const FieldCase cases[] = {
+        {"Client \"[WebDirect] (10.0.0.9) [10.0.0.9]\" closing", "10.0.0.9"},
+        {"Client \"[WebDirect] [x] [10.0.0.9]\"", "10.0.0.9"},
+        {"Client \"[WebDirect] [10.0.0.9] [x]\"", std::nullopt}, // the last pair only
+        {"Client \"[WebDirect]\" closing [10.0.0.9]", std::nullopt},
+        {"Client \"[WebDirect] 10.0.0.9]\"", std::nullopt},
+        {"Client \"[WebDirect] [10.0.0.9\" [x]", std::nullopt},
+        {"[WebDirect] no client name [10.0.0.9]", std::nullopt},
+        {"Client \"[10.0.0.8] [10.0.0.9]\"", "10.0.0.8"}, // the first pair still comes first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessClientIPAddress(c.description)), c.expected) << c.description;
+}
+
+TEST(AccessFieldsTest, FromClauseAddress) {
+    const FieldCase cases[] = {
+        {"Client \"A\" opening a connection from \"pc (10.0.0.5)\" using \"Pro\"", "10.0.0.5"},
+        {"Client \"A\" opening a connection from \"10.0.0.8 (10.0.0.8)\"", "10.0.0.8"},
+        {"Client \"A\" opening a connection from \"pc (fe80::1)\"", "fe80::1"},
+        {"Client \"A\" opening a connection from \"pc (x) (10.0.0.5)\"", "10.0.0.5"},
+        {"Client \"A\" opening a connection from \"FileMaker Script\"", std::nullopt},
+        {"Client \"A\" opening a connection from \"127.0.0.1\"", std::nullopt},
+        {"Client \"A\" opening a connection from \"pc (10.0.0.5\"", std::nullopt},
+        {"Client \"A\" opening a connection from \"pc (10.0.0.5x)\"", std::nullopt},
+        {"Client \"A\" opening a connection from \"pc\" using \"x (10.0.0.5)\"", std::nullopt},
+        {"Client \"A\" opening a connection from pc (10.0.0.5)", std::nullopt},
+        {"Client \"pc from \" opening a connection", std::nullopt},
+        {"Client \"unclosed from \"pc (10.0.0.5)\"", std::nullopt},
+        {"opening a connection from \"pc (10.0.0.5)\"", "10.0.0.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(opt(accessFromClauseAddress(c.description)), c.expected) << c.description;
+}
+
 } // namespace
 } // namespace quorvane
