@@ -17,19 +17,22 @@ std::string_view withoutMappedPrefix(std::string_view address) {
 } // namespace
 
 ParserOutput<FmodataEntry> parseFmodataLog(const LogLines& lines, TextArena& /*arena*/) {
-    return readRequestLog<FmodataEntry>(lines, "OData", [](const RequestLogRow& row) {
-        return FmodataEntry{
-            .timestamp = row.timestamp,
-            .timestampRaw = Text(row.timestampRaw),
-            .errorCode = row.errorCode,
-            .level = Text(row.level),
-            .ipAddress = Text(withoutMappedPrefix(row.ipAddress)),
-            .accountName = Text(row.accountName),
-            .httpMethod = Text(row.httpMethod),
-            .endpoint = Text(row.endpoint),
-            .usage = row.usage,
-        };
-    });
+    return readRequestLog<FmodataEntry>(
+        lines, "OData",
+        [](const RequestLogRow& row) {
+            return FmodataEntry{
+                .timestamp = row.timestamp,
+                .timestampRaw = Text(row.timestampRaw),
+                .errorCode = row.errorCode,
+                .level = Text(row.level),
+                .ipAddress = Text(withoutMappedPrefix(row.ipAddress)),
+                .accountName = Text(row.accountName),
+                .httpMethod = Text(row.httpMethod),
+                .endpoint = Text(row.endpoint),
+                .usage = row.usage,
+            };
+        },
+        RequestLayouts::alsoWithoutAccount);
 }
 
 } // namespace quorvane

@@ -4,6 +4,8 @@
 // per line, read by position, with an optional header as the first line:
 //   timestamp, error, level, IP address, account, method, endpoint[, usage]
 // Both parsers read it here and differ only in how they build their record.
+// The OData log is also written without the account column (see
+// isRequestLineWithoutAccount).
 
 #include "parsers/ParserSupport.h"
 
@@ -29,25 +31,72 @@ struct RequestLogRow {
 
 inline constexpr std::size_t kRequestLogMinFields = 7;
 
+// Whether a line has the layout without an account column that the OData log
+// is also written in: exactly seven columns, the fifth an HTTP method and the
+// sixth an endpoint path, the seventh the response size:
+//   timestamp, error, level, IP address, method, endpoint, size
+// A seven-column line with an account has an account in the fifth column, and
+// in the sixth a method, which never begins with "/".
+inline bool isRequestLineWithoutAccount(const TabFields& fields) {
+    if (fields.size() != kRequestLogMinFields) return false;
+    const std::string_view method = fields[4];
+    const bool isMethod =
+        method == "GET" || method == "POST" || method == "PATCH" || method == "PUT" || method == "DELETE";
+    return isMethod && fields[5].starts_with('/');
+}
+
+// The columns of a line, read by position.
+inline RequestLogRow requestLogRow(EpochMs timestamp, std::string_view timestampRaw,
+                                   const TabFields& fields) {
+    return RequestLogRow{
+        .timestamp = timestamp,
+        .timestampRaw = timestampRaw,
+        .errorCode = intOrZero(fields[1]),
+        .level = fields[2],
+        .ipAddress = fields[3],
+        .accountName = fields[4],
+        .httpMethod = fields[5],
+        .endpoint = fields[6],
+        .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
+    };
+}
+
+// The columns of a line without an account column: no account, and the size
+// where the other layout has its usage.
+inline RequestLogRow requestLogRowWithoutAccount(EpochMs timestamp, std::string_view timestampRaw,
+                                                 const TabFields& fields) {
+    return RequestLogRow{
+        .timestamp = timestamp,
+        .timestampRaw = timestampRaw,
+        .errorCode = intOrZero(fields[1]),
+        .level = fields[2],
+        .ipAddress = fields[3],
+        .accountName = {},
+        .httpMethod = fields[4],
+        .endpoint = fields[5],
+        .usage = intOrZero(fields[6]),
+    };
+}
+
+// Which layouts a log may be written in.
+enum class RequestLayouts {
+    withAccount,        // always the account column
+    alsoWithoutAccount, // lines of the shape above read without one
+};
+
 // Reads every line; `makeEntry(const RequestLogRow&)` turns a readable line into
 // a record. Lines that cannot be read are reported under `parserName`.
 template <typename E, typename MakeEntry>
-ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, MakeEntry&& makeEntry) {
-    return readTabRecords<E>(lines, {parserName, kRequestLogMinFields},
-                             [&](E& entry, const TabFields& fields) {
-                                 const RequestLogRow row{
-                                     .timestamp = entry.timestamp,
-                                     .timestampRaw = entry.timestampRaw.view(),
-                                     .errorCode = intOrZero(fields[1]),
-                                     .level = fields[2],
-                                     .ipAddress = fields[3],
-                                     .accountName = fields[4],
-                                     .httpMethod = fields[5],
-                                     .endpoint = fields[6],
-                                     .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
-                                 };
-                                 entry = makeEntry(row);
-                             });
+ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, MakeEntry&& makeEntry,
+                               RequestLayouts layouts = RequestLayouts::withAccount) {
+    return readTabRecords<E>(
+        lines, {parserName, kRequestLogMinFields}, [&](E& entry, const TabFields& fields) {
+            const std::string_view raw = entry.timestampRaw.view();
+            if (layouts == RequestLayouts::alsoWithoutAccount && isRequestLineWithoutAccount(fields))
+                entry = makeEntry(requestLogRowWithoutAccount(entry.timestamp, raw, fields));
+            else
+                entry = makeEntry(requestLogRow(entry.timestamp, raw, fields));
+        });
 }
 
 } // namespace quorvane
