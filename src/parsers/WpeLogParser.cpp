@@ -10,6 +10,10 @@ namespace {
 
 constexpr const char* kWpeParserName = "WPE";
 constexpr std::size_t kMinColumns = 9;
+// Older engines write five columns: timestamp, level, two columns of "-" and
+// the message. Such a line keeps its timestamp, level and message; its other
+// fields stay empty.
+constexpr std::size_t kShortColumns = 5;
 
 bool isHeaderLine(std::string_view line) {
     return line.find("[TIMESTAMP_GMT]") != std::string_view::npos ||
@@ -58,7 +62,9 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
 
         fields.split(trimmed);
         const std::size_t count = fields.size();
-        if (count < kMinColumns && count + strippedTrailingColumns(line, trimmed) < kMinColumns) {
+        const std::size_t written = count + strippedTrailingColumns(line, trimmed);
+        const bool shortShape = written < kMinColumns && (count == kShortColumns || written == kShortColumns);
+        if (written < kMinColumns && !shortShape) {
             out.diagnostics.push_back(
                 makeDiagnostic(kWpeParserName, tooFewFieldsReason(count, kMinColumns), line));
             continue;
@@ -68,8 +74,30 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         const std::string_view timestampRaw = trimSpacesTabs(column(0));
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);
         if (!timestamp) {
-            out.diagnostics.push_back(
-                makeDiagnostic(kWpeParserName, timestampNotParseableReason(timestampRaw), line));
+            // A short line without a timestamp is neither shape: reported as too short.
+            out.diagnostics.push_back(makeDiagnostic(kWpeParserName,
+                                                     shortShape ? tooFewFieldsReason(count, kMinColumns)
+                                                                : timestampNotParseableReason(timestampRaw),
+                                                     line));
+            continue;
+        }
+
+        if (shortShape) {
+            out.entries.push_back(WpeEntry{
+                .id = 0,
+                .timestamp = *timestamp,
+                .timestampRaw = Text(timestampRaw),
+                .hostname = {},
+                .clientIP = {},
+                .clientPort = {},
+                .accountName = {},
+                .moduleType = {},
+                .severity = Text(column(1)),
+                .fmErrorCode = 0,
+                .returnBytes = 0,
+                .message =
+                    Text(count >= kShortColumns ? fields.restFrom(kShortColumns - 1) : std::string_view{}),
+            });
             continue;
         }
 

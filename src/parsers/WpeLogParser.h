@@ -22,7 +22,9 @@ struct ClientAddress {
 ClientAddress splitClientAddress(std::string_view client);
 
 // One WpeEntry per data line; diagnostics under the parser name "WPE" for
-// lines with too few columns or an unreadable timestamp.
+// lines with too few columns or an unreadable timestamp. A line of the older
+// five-column shape (timestamp, level, "-", "-", message) is read with its
+// timestamp, level and message and the other fields empty.
 ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& arena);
 
 } // namespace quorvane

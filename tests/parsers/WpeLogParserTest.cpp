@@ -170,6 +170,71 @@ TEST(WpeLogParser, ClientColumnWithoutPortGivesEmptyPort) {
     EXPECT_TRUE(out.diagnostics.empty());
 }
 
+// Older engines write five columns: timestamp, level, "-", "-", message. Such a
+// line is read with its timestamp, level and message, the other fields empty;
+// a short line that is not of that shape is still reported.
+TEST(WpeLogParser, FiveColumnLinesOfOlderEngines) {
+    struct Case {
+        const char* label;
+        std::string line;
+        const char* severity; // null: no entry
+        const char* message;
+        const char* reason; // the diagnostic when there is no entry
+    };
+    const Case cases[] = {
+        {"signed out",
+         "2024-02-20 08:01:12 +0100\tINFO\t-\t-\tUser [WebDirect-1F2E3](someone@example.com) has been signed "
+         "out from database Orders.",
+         "INFO", "User [WebDirect-1F2E3](someone@example.com) has been signed out from database Orders.", ""},
+        {"warning", "2024-02-20 08:01:12 +0100\tWARNING\t-\t-\tSession timed out.", "WARNING",
+         "Session timed out.", ""},
+        {"trailing tab after the message", "2024-02-20 08:01:12 +0100\tINFO\t-\t-\tdone\t", "INFO", "done",
+         ""},
+        {"empty message", "2024-02-20 08:01:12 +0100\tINFO\t-\t-\t", "INFO", "", ""},
+        {"no timestamp", "yesterday\tINFO\t-\t-\tdone", nullptr, "", "Too few tab fields (5, need \u22659)"},
+        {"four columns", "2024-02-20 08:01:12 +0100\tINFO\t-\tdone", nullptr, "",
+         "Too few tab fields (4, need \u22659)"},
+        {"six columns", "2024-02-20 08:01:12 +0100\tINFO\t-\t-\tdone\tmore", nullptr, "",
+         "Too few tab fields (6, need \u22659)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Lines log(std::string(kHeader) + "\n" + c.line + "\n");
+        const auto out = parse(log);
+        if (!c.severity) {
+            EXPECT_TRUE(out.entries.empty());
+            ASSERT_EQ(out.diagnostics.size(), 1u);
+            EXPECT_EQ(str(out.diagnostics[0].reason), c.reason);
+            continue;
+        }
+        EXPECT_TRUE(out.diagnostics.empty());
+        ASSERT_EQ(out.entries.size(), 1u);
+        const WpeEntry& e = out.entries[0];
+        EXPECT_EQ(e.timestamp, epochMsFromCivil(2024, 2, 20, 7, 1, 12));
+        EXPECT_EQ(e.timestampRaw.view(), "2024-02-20 08:01:12 +0100");
+        EXPECT_EQ(e.severity.view(), c.severity);
+        EXPECT_EQ(e.message.view(), c.message);
+        EXPECT_EQ(e.hostname.view(), "");
+        EXPECT_EQ(e.clientIP.view(), "");
+        EXPECT_EQ(e.clientPort.view(), "");
+        EXPECT_EQ(e.accountName.view(), "");
+        EXPECT_EQ(e.moduleType.view(), "");
+        EXPECT_EQ(e.fmErrorCode, 0);
+        EXPECT_EQ(e.returnBytes, 0);
+    }
+}
+
+// Five written columns and four empty ones after them are a nine-column line.
+TEST(WpeLogParser, FiveColumnsWithEmptyTrailingColumnsStayANineColumnLine) {
+    Lines log("2024-02-20 08:01:12 +0100\twpe01\t192.0.2.10:80\tadmin\tXML\t\t\t\t\n");
+    const auto out = parse(log);
+    ASSERT_EQ(out.entries.size(), 1u);
+    EXPECT_EQ(out.entries[0].hostname.view(), "wpe01");
+    EXPECT_EQ(out.entries[0].clientIP.view(), "192.0.2.10");
+    EXPECT_EQ(out.entries[0].moduleType.view(), "XML");
+    EXPECT_EQ(out.entries[0].severity.view(), "");
+}
+
 struct ClientCase {
     const char* column;
     const char* address;
