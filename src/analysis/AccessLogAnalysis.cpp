@@ -1,5 +1,6 @@
 #include "analysis/AccessLogAnalysis.h"
 
+#include "analysis/DatabaseName.h"
 #include "analysis/TextIds.h"
 
 #include <QCollator>
@@ -186,7 +187,7 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
         }
         std::uint32_t database = kNone;
         if (e.database) {
-            database = databases.id(e.database.value().view());
+            database = databases.id(databaseGroupName(e.database.value().view()));
             if (database == databaseTallies.size()) databaseTallies.push_back(DatabaseTally{database});
         }
         actionsSeen[static_cast<std::size_t>(e.action)] = true;
@@ -294,8 +295,12 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
 EntryView<AccessLogEntry> filterAccessEntries(const EntryView<AccessLogEntry>& entries,
                                               const AccessTableFilters& filters) {
     if (filters.isEmpty() || entries.empty()) return entries;
+    // "Orders" and "Orders.fmp12" are one database, as in the Database Activity rows.
     std::optional<std::string> database;
-    if (filters.database) database = filters.database->toStdString();
+    if (filters.database) {
+        database = filters.database->toStdString();
+        database->resize(databaseGroupName(*database).size());
+    }
     // A display name per distinct raw name, worked out once.
     std::unordered_map<std::string_view, bool> clientMatches;
     auto rows = std::make_shared<RowIndices>();
@@ -310,7 +315,7 @@ EntryView<AccessLogEntry> filterAccessEntries(const EntryView<AccessLogEntry>& e
             if (inserted) it->second = clientDisplayName(e.clientName) == *filters.client;
             if (!it->second) continue;
         }
-        if (database && (!e.database || e.database.value().view() != *database)) continue;
+        if (database && (!e.database || databaseGroupName(e.database.value().view()) != *database)) continue;
         rows->push_back(static_cast<std::uint32_t>(entries.selection().row(i)));
     }
     return EntryView<AccessLogEntry>(FilteredEntries(entries.selection().list(), std::move(rows)));

@@ -38,7 +38,7 @@ struct AccessSummary {
 };
 
 struct DatabaseActivityRow {
-    QString databaseName{}; // as the entries write it
+    QString databaseName{}; // as the entries write it, without a trailing ".fmp12" (databaseGroupName)
     std::int64_t opens = 0;
     std::int64_t closes = 0;
     QSet<QString> uniqueUsers{}; // client display names
@@ -79,7 +79,7 @@ void sortAccessActions(std::vector<AccessAction>& actions);
 struct AccessTableFilters {
     std::optional<AccessAction> action{};
     std::optional<QString> client{};   // a display name; only entries with a client name match
-    std::optional<QString> database{}; // exact, case-sensitive
+    std::optional<QString> database{}; // exact, case-sensitive, a trailing ".fmp12" aside
     bool isEmpty() const { return !action && !client && !database; }
     friend bool operator==(const AccessTableFilters&, const AccessTableFilters&) = default;
 };

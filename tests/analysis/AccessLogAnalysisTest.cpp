@@ -209,6 +209,62 @@ TEST(AccessTableFilter, WorksOnAnAlreadyNarrowedSelection) {
     EXPECT_EQ(shown[0].timestamp, 3);
 }
 
+// Servers name a database with its file extension in some lines and without it
+// in others: one database, counted once and shown without the extension.
+TEST(AccessResults, TheFileExtensionNamesTheSameDatabase) {
+    const AccessRecomputeResults r = computeAccessResults(viewOf({
+        entry(1000, A::openDatabase, "Mia", "Pro", "Orders.fmp12"),
+        entry(2000, A::openDatabase, "Tom", "Go", "Orders"),
+        entry(3000, A::closeDatabase, "Mia", "Pro", "Orders.FMP12"),
+        entry(4000, A::openDatabase, "Mia", "Pro", "orders"),
+        entry(5000, A::openDatabase, "Mia", "Pro", "Stock.fmp12"),
+        entry(6000, A::denied, "Ola", nullptr, "Stock.fmp12"),
+    }));
+    EXPECT_EQ(r.summary.uniqueDBs, 3);
+    ASSERT_EQ(r.databaseActivityData.size(), 3u);
+    const DatabaseActivityRow& orders = r.databaseActivityData[0];
+    EXPECT_EQ(orders.databaseName, q("Orders"));
+    EXPECT_EQ(orders.opens, 2);
+    EXPECT_EQ(orders.closes, 1);
+    EXPECT_EQ(orders.uniqueUsers, (QSet<QString>{q("Mia"), q("Tom")}));
+    EXPECT_EQ(orders.lastAccessed, 3000);
+    // Letter case elsewhere still tells databases apart (equal names ignoring
+    // case keep the order they first appear in).
+    EXPECT_EQ(r.databaseActivityData[1].databaseName, q("orders"));
+    EXPECT_EQ(r.databaseActivityData[2].databaseName, q("Stock"));
+    EXPECT_EQ(r.databaseActivityData[2].uniqueUsers, (QSet<QString>{q("Mia"), q("Ola")}));
+
+    ASSERT_EQ(r.userActivityData.size(), 3u);
+    EXPECT_EQ(r.userActivityData[0].clientName, q("Mia"));
+    EXPECT_EQ(r.userActivityData[0].uniqueDBs, (QSet<QString>{q("Orders"), q("orders"), q("Stock")}));
+}
+
+// A database row's click filters on its name: the entries of either spelling.
+TEST(AccessTableFilter, DatabaseMatchesWithAndWithoutTheFileExtension) {
+    const auto entries = viewOf({
+        entry(1, A::openDatabase, "Mia", "Pro", "Orders.fmp12"),
+        entry(2, A::openDatabase, "Tom", "Go", "Orders"),
+        entry(3, A::closeDatabase, "Mia", "Pro", "Orders.FMP12"),
+        entry(4, A::openDatabase, "Mia", "Pro", "orders"),
+        entry(5, A::openDatabase, "Mia", "Pro", "Orders.fmp12.bak"),
+        entry(6, A::connect, "Mia", "Pro"),
+    });
+    const struct {
+        const char* database;
+        std::vector<EpochMs> expected;
+    } cases[] = {
+        {"Orders", {1, 2, 3}}, {"Orders.fmp12", {1, 2, 3}}, {"orders", {4}}, {"Orders.fmp12.bak", {5}},
+        {"Order", {}},
+    };
+    for (const auto& c : cases) {
+        const EntryView<AccessLogEntry> shown = filterAccessEntries(entries, {{}, {}, q(c.database)});
+        std::vector<EpochMs> times;
+        for (const AccessLogEntry& e : shown)
+            times.push_back(e.timestamp);
+        EXPECT_EQ(times, c.expected) << c.database;
+    }
+}
+
 // ---- User Activity type limit --------------------------------------------------------------------
 
 UserActivityRow user(const char* name, const char* type) {

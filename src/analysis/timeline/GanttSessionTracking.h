@@ -5,6 +5,7 @@
 // read. Database names are views into the entries' texts until the session
 // is made.
 
+#include "analysis/DatabaseName.h"
 #include "analysis/timeline/GanttSession.h"
 #include "model/EntryView.h"
 
@@ -80,10 +81,11 @@ private:
 
 // The databases of one session while its entries are read: the names opened
 // (repeats kept), the ones open now with their opening time, and the windows
-// made so far.
+// made so far. "Orders.fmp12" and "Orders" are one database, named "Orders".
 class DatabaseTracker {
 public:
     void open(std::string_view name, EpochMs at) {
+        name = databaseGroupName(name);
         opened_.push_back(name);
         auto [it, added] = openIndex_.try_emplace(name, open_.size());
         if (added)
@@ -93,7 +95,7 @@ public:
     }
     // False when the database is not open.
     bool close(std::string_view name, EpochMs at) {
-        const auto it = openIndex_.find(name);
+        const auto it = openIndex_.find(databaseGroupName(name));
         if (it == openIndex_.end()) return false;
         Open& o = open_[it->second];
         windows_.push_back({o.name, o.since, at});

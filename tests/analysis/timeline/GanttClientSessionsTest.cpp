@@ -144,6 +144,32 @@ TEST(GanttClientSessions, OneSessionPerConnectWithItsDatabases) {
                                        "Alpha 09:08:00-09:30:00", "alpha 09:08:30-09:30:00"}));
 }
 
+// "Orders.fmp12" and "Orders" are one database: one name, one lane, and a
+// close under either spelling ends the window the other opened.
+TEST(GanttClientSessions, TheFileExtensionNamesTheSameDatabase) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Mia", {.type = "Pro"})
+        .access("09:01:00", 94, "Mia", {.database = "Orders.fmp12"})
+        .access("09:02:00", 98, "Mia", {.database = "Orders"})
+        .access("09:03:00", 94, "Mia", {.database = "Orders"})
+        .access("09:04:00", 98, "Mia", {.database = "Orders.FMP12"})
+        .access("09:05:00", 94, "Mia", {.database = "orders.fmp12"})
+        .access("09:30:00", 22, "Mia");
+    in.script("10:00:00", 638, "Export - mia 7 (FileMaker Script)")
+        .script("10:00:01", 94, "Export - mia 7 (FileMaker Script)", "Stock.fmp12")
+        .script("10:00:02", 98, "Export - mia 7 (FileMaker Script)", "Stock")
+        .script("10:00:03", 22, "Export - mia 7 (FileMaker Script)");
+    const auto clients = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(names(clients[0].databases), (Strings{"Orders", "orders"}));
+    EXPECT_EQ(windowTexts(clients[0]),
+              (Strings{"Orders 09:01:00-09:02:00", "Orders 09:03:00-09:04:00", "orders 09:05:00-09:30:00"}));
+    const auto scripts = GanttDataBuilder::buildPSoSSessions(in.accessEntries());
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(names(scripts[0].databases), (Strings{"Stock"}));
+    EXPECT_EQ(windowTexts(scripts[0]), (Strings{"Stock 10:00:01-10:00:02"}));
+}
+
 TEST(GanttClientSessions, TheFirstConnectTypesTheUsersSessions) {
     GanttEntries in;
     in.access("09:00:00", 638, "Jane Doe (MacBook)", {.type = "Go"})
