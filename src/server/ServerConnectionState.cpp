@@ -188,12 +188,16 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
                       if (error) return handleConnectionError(*error);
                       if (saveToKeychain && credentialStore_)
                           credentialStore_->save(normalized, username, password);
-                      client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot) {
-                          if (attempt != attempt_) return;
-                          applySnapshot(snapshot);
-                          setConnectedHost(normalized);
-                          setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
-                      });
+                      client->fetchSnapshot(
+                          [this, attempt, normalized](ServerSnapshot snapshot,
+                                                      std::optional<FMAdminAPIError> unreachable) {
+                              if (attempt != attempt_) return;
+                              // The server went away after the login: no facts to show.
+                              if (unreachable) return handleConnectionError(*unreachable);
+                              applySnapshot(snapshot);
+                              setConnectedHost(normalized);
+                              setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+                          });
                   });
 }
 
@@ -224,9 +228,13 @@ void ServerConnectionState::startRefresh() {
     FMAdminAPIClient* client = apiClient_;
     if (!client || status_.kind != ConnectionStatus::Kind::connected) return;
     const quint64 attempt = attempt_;
-    client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot) {
+    client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot,
+                                                  std::optional<FMAdminAPIError> unreachable) {
         if (attempt != attempt_ || apiClient_ != client || status_.kind != ConnectionStatus::Kind::connected)
             return;
+        // Not one read reached the server: it is gone, not empty. The facts
+        // of the last snapshot stay, under the error.
+        if (unreachable) return handleConnectionError(*unreachable);
         applySnapshot(snapshot);
     });
 }

@@ -142,13 +142,17 @@ public:
     bool storedSaveToKeychain() const { return storedSaveToKeychain_; }
 
     // Connects: normalises the host, logs in, saves the credentials when asked
-    // (after the login succeeded), reads one snapshot and applies it.
+    // (after the login succeeded), reads one snapshot and applies it. When not
+    // one read of the snapshot reached the server, the attempt ends in that
+    // network error instead.
     void startConnect(const QString& host, const QString& username, const QString& password,
                       bool saveToKeychain);
     // Ends the connection at once: drops the client (logging it out in the
     // background), clears the records and forgets the password.
     void startDisconnect() override;
-    // Reads a new snapshot while connected; otherwise nothing happens.
+    // Reads a new snapshot while connected; otherwise nothing happens. When not
+    // one read reached the server, the status becomes that network error and
+    // the facts of the last snapshot stay.
     void startRefresh();
     // Closes the prompt and ends the attempt in an error.
     void cancelPendingTrust() override;

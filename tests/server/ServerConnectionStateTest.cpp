@@ -210,6 +210,41 @@ TEST_F(StateTest, RefreshReplacesTheFactsOnlyWhileConnected) {
     EXPECT_FALSE(state.serverMetadata());
 }
 
+// A server that went away is an error, never a connected server without facts:
+// on the connect (it died right after the login) and on a refresh.
+TEST_F(StateTest, AServerThatStopsAnsweringEndsInANetworkError) {
+    struct Case {
+        const char* name;
+        bool diesDuringConnect; // else after the connect, before a refresh
+    };
+    for (const Case c : {Case{"dies after the login", true}, Case{"dies before a refresh", false}}) {
+        SCOPED_TRACE(c.name);
+        auto server = startEmulator();
+        ServerConnectionState s{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
+        s.trustedHosts().trust(certificateOf(*server));
+        server->setStopAfterLogin(c.diesDuringConnect);
+        testing::internal::CaptureStdout();
+        s.startConnect(server->address(), kUser, kPassword, false);
+        ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connecting; }));
+        if (!c.diesDuringConnect) {
+            ASSERT_EQ(s.status().kind, Kind::connected);
+            ASSERT_TRUE(s.serverMetadata());
+            server->stop();
+            s.startRefresh();
+            ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connected; }));
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(s.status().kind, Kind::error);
+        EXPECT_TRUE(s.status().errorMessage.startsWith(QStringLiteral("Network error: ")))
+            << s.status().errorMessage.toStdString();
+        EXPECT_FALSE(s.storedPassword());
+        // The facts of the connect stay after a failed refresh; a connect that
+        // never read any has none.
+        EXPECT_EQ(s.serverMetadata().has_value(), !c.diesDuringConnect);
+        EXPECT_EQ(s.connectedHost().has_value(), !c.diesDuringConnect);
+    }
+}
+
 TEST_F(StateTest, ClearAllDuringARefreshLeavesEverythingCleared) {
     DataStore store;
     auto* owned = new ServerConnectionState(std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{}));
