@@ -46,6 +46,11 @@ std::variant<QUrl, QString> serverBaseURL(const QString& normalized) {
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return ConnectionStateText::tr("Invalid server URL.");
+    // The account goes in its own fields: a name or password in the address
+    // would be kept with the host and travel in every request.
+    if (!url.userName().isEmpty() || !url.password().isEmpty())
+        return ConnectionStateText::tr(
+            "Remove the user name and password from the address; enter them in their own fields.");
     // The password never travels unencrypted beyond this computer.
     if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
         return ConnectionStateText::tr(

@@ -43,9 +43,10 @@ class TrustedHostStore;
 QString normalizeServerURL(const QString& text);
 
 // The base URL of a normalised address, or the message that refuses it:
-// "Invalid server URL." when it forms no http(s) URL with a host, and a
-// message of its own for an http:// address of a host other than this
-// computer (credentials travel over HTTPS only).
+// "Invalid server URL." when it forms no http(s) URL with a host, a message of
+// its own for an address with a user name or password in it, and one for an
+// http:// address of a host other than this computer (credentials travel over
+// HTTPS only).
 std::variant<QUrl, QString> serverBaseURL(const QString& normalized);
 
 // The live client of a log user: the first client whose user name equals the

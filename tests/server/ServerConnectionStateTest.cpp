@@ -79,6 +79,12 @@ TEST(ServerURL, OnlyHttpsLeavesThisComputer) {
         {"http://[::1]:80", true},
         {"https://", false},
         {"https://fms example.com", false},
+        // The account never rides in the address.
+        {"https://user:pw@fms.example.com", false},
+        {"user@fms.example.com", false},
+        {"https://:pw@fms.example.com:16000", false},
+        {"http://admin:pw@localhost:8080", false},
+        {"https://fms.example.com/path@x", true},
     };
     for (const auto& c : cases) {
         const auto url = serverBaseURL(normalizeServerURL(QString::fromUtf8(c.typed)));
@@ -89,6 +95,24 @@ TEST(ServerURL, OnlyHttpsLeavesThisComputer) {
         QStringLiteral("Credentials are only sent over HTTPS. Use an https:// address for this server."));
     EXPECT_EQ(std::get<QString>(serverBaseURL(QStringLiteral("https://"))),
               QStringLiteral("Invalid server URL."));
+    EXPECT_EQ(std::get<QString>(serverBaseURL(QStringLiteral("https://user:pw@fms.example.com"))),
+              QStringLiteral(
+                  "Remove the user name and password from the address; enter them in their own fields."));
+}
+
+// A typed address with an account in it is refused before anything is sent:
+// the status says why, and neither the password nor a client is kept.
+TEST_F(StateTest, AnAddressWithAnAccountInItIsRefused) {
+    const QString address =
+        emulator->address().replace(QStringLiteral("https://"), QStringLiteral("https://admin:secret@"));
+    state.startConnect(address, kUser, kPassword, true);
+    EXPECT_EQ(state.status(), ConnectionStatus::error(QStringLiteral(
+                                  "Remove the user name and password from the address; enter them in their "
+                                  "own fields.")));
+    EXPECT_FALSE(state.apiClient());
+    EXPECT_FALSE(state.storedPassword());
+    EXPECT_TRUE(credentials->saved.empty());
+    EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 0);
 }
 
 TEST(ServerClients, MatchingTriesUserNameThenComputerNameThenAccounts) {

@@ -132,6 +132,11 @@ TEST(ServerDumpTool, UsageAndRefusedArguments) {
     EXPECT_EQ(serverdump({QStringLiteral("http://fms.example.com"), QStringLiteral("--user"), kUser}, "pw\n")
                   .exitCode,
               2);
+    EXPECT_EQ(
+        serverdump({QStringLiteral("https://admin:pw@fms.example.com"), QStringLiteral("--user"), kUser},
+                   "pw\n")
+            .exitCode,
+        2);
     EXPECT_EQ(serverdump({QStringLiteral("fms.example.com"), QStringLiteral("--user"), kUser,
                           QStringLiteral("--trust"), QStringLiteral("abc")},
                          "pw\n")
