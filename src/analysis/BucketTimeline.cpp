@@ -13,12 +13,24 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
+constexpr std::int64_t kDayMs = 86'400'000;
 // The widest width, and the longest stretch that stays within the bucket
 // limit at that width (two buckets spare for a stretch that starts inside
 // its first bucket).
-constexpr std::int64_t kWidestBucketMs = 14'400'000;
+constexpr std::int64_t kWidestBucketMs = kMaxTimelineBucketDays * kDayMs;
 constexpr std::int64_t kLongestStretchMs =
     static_cast<std::int64_t>(kMaxTimelineBuckets - 2) * kWidestBucketMs;
+
+// Buckets of `bucketMs` from the one holding `earliest` to the one holding
+// `latest`, with the first bucket's start. Counted without building anything,
+// so a wild span costs nothing yet.
+std::size_t bucketCount(std::int64_t earliest, std::int64_t latest, std::int64_t bucketMs,
+                        std::int64_t& base) {
+    base = floorDiv(earliest, bucketMs) * bucketMs;
+    const std::uint64_t lastIndex = (static_cast<std::uint64_t>(latest) - static_cast<std::uint64_t>(base)) /
+                                    static_cast<std::uint64_t>(bucketMs);
+    return static_cast<std::size_t>(std::min<std::uint64_t>(lastIndex, SIZE_MAX - 1) + 1);
+}
 
 } // namespace
 
@@ -33,14 +45,16 @@ TimelineFrame timelineFrame(std::int64_t earliest, std::int64_t latest) {
     TimelineFrame frame;
     const double span = static_cast<double>(latest - earliest) / 1000.0;
     frame.bucketMs = static_cast<std::int64_t>(timelineBucketSeconds(span)) * 1000;
-    frame.base = floorDiv(earliest, frame.bucketMs) * frame.bucketMs;
     frame.first = earliest;
     frame.last = latest;
-    // Counted without building anything, so a wild span costs nothing yet.
-    const std::uint64_t lastIndex =
-        (static_cast<std::uint64_t>(latest) - static_cast<std::uint64_t>(frame.base)) /
-        static_cast<std::uint64_t>(frame.bucketMs);
-    frame.buckets = static_cast<std::size_t>(std::min<std::uint64_t>(lastIndex, SIZE_MAX - 1) + 1);
+    frame.buckets = bucketCount(earliest, latest, frame.bucketMs, frame.base);
+    // A long log keeps every entry on the chart with wider buckets: whole
+    // days, as few as fit. Only a span no width fits is left to the caller.
+    for (std::int64_t days = 1; frame.buckets > kMaxTimelineBuckets && days <= kMaxTimelineBucketDays;
+         ++days) {
+        frame.bucketMs = days * kDayMs;
+        frame.buckets = bucketCount(earliest, latest, frame.bucketMs, frame.base);
+    }
     return frame;
 }
 

@@ -8,10 +8,13 @@
 // series, 0 when empty. With no entries there is no point and the width is
 // 300 s.
 //
-// A timestamp far from the others (a line dated in year 1 or 9999) would ask
-// for millions of buckets. The series never holds more than
-// kMaxTimelineBuckets buckets: beyond that it covers the stretch of time that
-// holds the most entries, and says how many entries it leaves out.
+// The series never holds more than kMaxTimelineBuckets buckets. A log too long
+// for that many buckets of the width above (about four and a half years at
+// 14,400 s) gets wider buckets instead: the fewest whole days, up to
+// kMaxTimelineBucketDays, that chart every entry within the limit. Only a
+// timestamp far from the others (a line dated in year 1 or 9999), which even
+// the widest buckets cannot reach, makes the series cover the stretch of time
+// that holds the most entries and say how many entries it leaves out.
 // Pure; any thread.
 
 #include "analysis/ChartSeries.h"
@@ -27,6 +30,8 @@ namespace quorvane {
 
 inline constexpr double kDefaultTimelineBucketSeconds = 300;
 inline constexpr std::size_t kMaxTimelineBuckets = 10'000;
+// The widest bucket, in days: 10,000 of them span about 190 years.
+inline constexpr std::int64_t kMaxTimelineBucketDays = 7;
 
 // Bucket width in seconds for a timeline spanning `spanSeconds`.
 double timelineBucketSeconds(double spanSeconds);
@@ -43,7 +48,8 @@ struct TimelineFrame {
     bool covers(std::int64_t t) const { return t >= first && t <= last; }
 };
 
-// The frame over the timestamps from `earliest` to `latest`.
+// The frame over the timestamps from `earliest` to `latest`: more than
+// kMaxTimelineBuckets buckets only when even the widest width cannot hold them.
 TimelineFrame timelineFrame(std::int64_t earliest, std::int64_t latest);
 // The frame over the stretch of at most kMaxTimelineBuckets buckets that
 // holds the most of `timestamps` (the earliest such stretch on a tie).

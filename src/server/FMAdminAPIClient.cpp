@@ -398,26 +398,35 @@ namespace {
 struct SnapshotGather {
     ServerSnapshot snapshot;
     int remaining = 19;
-    std::function<void(ServerSnapshot)> done;
+    int unreached = 0; // reads that failed with a network error
+    std::optional<FMAdminAPIError> firstUnreached;
+    FMAdminAPIClient::SnapshotDone done;
 };
 } // namespace
 
 template <class T, class Store>
-void FMAdminAPIClient::readInto(const QString& path, Store store, std::function<void()> next) {
+void FMAdminAPIClient::readInto(const QString& path, Store store,
+                                std::function<void(const std::optional<FMAdminAPIError>&)> next) {
     request<T>(path, [store = std::move(store), next = std::move(next)](AdminApiResult<T> result) {
         // A failed read is absorbed here: its record stays absent, its list empty.
         if (result.value) store(std::move(*result.value));
-        next();
+        next(result.error);
     });
 }
 
-void FMAdminAPIClient::fetchSnapshot(std::function<void(ServerSnapshot)> done) {
+void FMAdminAPIClient::fetchSnapshot(SnapshotDone done) {
     auto gather = std::make_shared<SnapshotGather>();
     gather->done = std::move(done);
-    const auto next = [this, gather] {
+    const auto next = [this, gather](const std::optional<FMAdminAPIError>& error) {
+        if (error && error->kind == FMAdminAPIError::Kind::networkError) {
+            ++gather->unreached;
+            if (!gather->firstUnreached) gather->firstUnreached = error;
+        }
         if (--gather->remaining > 0) return;
         gather->snapshot.fetchTime = now(); // after the last read
-        gather->done(std::move(gather->snapshot));
+        // Some reads answered: a partial snapshot is still the server's.
+        if (gather->unreached < 19) gather->firstUnreached.reset();
+        gather->done(std::move(gather->snapshot), std::move(gather->firstUnreached));
     };
     ServerSnapshot& s = gather->snapshot;
     const auto field = [&s](auto member) {

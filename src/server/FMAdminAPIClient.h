@@ -120,8 +120,11 @@ public:
     // decoded as the envelope of `T`.
     template <class T> void request(const QString& path, std::function<void(AdminApiResult<T>)> done);
     // The 19 reads at once; each failure leaves its record absent or its list
-    // empty. Never fails.
-    void fetchSnapshot(std::function<void(ServerSnapshot)> done);
+    // empty. When every read failed without reaching the server (a network
+    // error each: the server went away), the snapshot is all empty and the
+    // error of the first read to fail comes with it; otherwise none does.
+    using SnapshotDone = std::function<void(ServerSnapshot, std::optional<FMAdminAPIError> unreachable)>;
+    void fetchSnapshot(SnapshotDone done);
     // Ends the client: once any login under way has finished, logs out and
     // deletes itself. Requests still running are abandoned then.
     void shutDown();
@@ -143,7 +146,8 @@ private:
     void revokeToken(const QString& token);
     QNetworkRequest makeRequest(const QString& encodedPath) const;
     template <class T, class Store>
-    void readInto(const QString& path, Store store, std::function<void()> next);
+    void readInto(const QString& path, Store store,
+                  std::function<void(const std::optional<FMAdminAPIError>&)> next);
 
     QUrl baseURL_;
     TrustedHostStore& trustedHosts_;

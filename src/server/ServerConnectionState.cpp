@@ -46,6 +46,11 @@ std::variant<QUrl, QString> serverBaseURL(const QString& normalized) {
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return ConnectionStateText::tr("Invalid server URL.");
+    // The account goes in its own fields: a name or password in the address
+    // would be kept with the host and travel in every request.
+    if (!url.userName().isEmpty() || !url.password().isEmpty())
+        return ConnectionStateText::tr(
+            "Remove the user name and password from the address; enter them in their own fields.");
     // The password never travels unencrypted beyond this computer.
     if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
         return ConnectionStateText::tr(
@@ -188,12 +193,16 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
                       if (error) return handleConnectionError(*error);
                       if (saveToKeychain && credentialStore_)
                           credentialStore_->save(normalized, username, password);
-                      client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot) {
-                          if (attempt != attempt_) return;
-                          applySnapshot(snapshot);
-                          setConnectedHost(normalized);
-                          setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
-                      });
+                      client->fetchSnapshot(
+                          [this, attempt, normalized](ServerSnapshot snapshot,
+                                                      std::optional<FMAdminAPIError> unreachable) {
+                              if (attempt != attempt_) return;
+                              // The server went away after the login: no facts to show.
+                              if (unreachable) return handleConnectionError(*unreachable);
+                              applySnapshot(snapshot);
+                              setConnectedHost(normalized);
+                              setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+                          });
                   });
 }
 
@@ -224,9 +233,13 @@ void ServerConnectionState::startRefresh() {
     FMAdminAPIClient* client = apiClient_;
     if (!client || status_.kind != ConnectionStatus::Kind::connected) return;
     const quint64 attempt = attempt_;
-    client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot) {
+    client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot,
+                                                  std::optional<FMAdminAPIError> unreachable) {
         if (attempt != attempt_ || apiClient_ != client || status_.kind != ConnectionStatus::Kind::connected)
             return;
+        // Not one read reached the server: it is gone, not empty. The facts
+        // of the last snapshot stay, under the error.
+        if (unreachable) return handleConnectionError(*unreachable);
         applySnapshot(snapshot);
     });
 }

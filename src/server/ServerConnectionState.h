@@ -43,9 +43,10 @@ class TrustedHostStore;
 QString normalizeServerURL(const QString& text);
 
 // The base URL of a normalised address, or the message that refuses it:
-// "Invalid server URL." when it forms no http(s) URL with a host, and a
-// message of its own for an http:// address of a host other than this
-// computer (credentials travel over HTTPS only).
+// "Invalid server URL." when it forms no http(s) URL with a host, a message of
+// its own for an address with a user name or password in it, and one for an
+// http:// address of a host other than this computer (credentials travel over
+// HTTPS only).
 std::variant<QUrl, QString> serverBaseURL(const QString& normalized);
 
 // The live client of a log user: the first client whose user name equals the
@@ -142,13 +143,17 @@ public:
     bool storedSaveToKeychain() const { return storedSaveToKeychain_; }
 
     // Connects: normalises the host, logs in, saves the credentials when asked
-    // (after the login succeeded), reads one snapshot and applies it.
+    // (after the login succeeded), reads one snapshot and applies it. When not
+    // one read of the snapshot reached the server, the attempt ends in that
+    // network error instead.
     void startConnect(const QString& host, const QString& username, const QString& password,
                       bool saveToKeychain);
     // Ends the connection at once: drops the client (logging it out in the
     // background), clears the records and forgets the password.
     void startDisconnect() override;
-    // Reads a new snapshot while connected; otherwise nothing happens.
+    // Reads a new snapshot while connected; otherwise nothing happens. When not
+    // one read reached the server, the status becomes that network error and
+    // the facts of the last snapshot stay.
     void startRefresh();
     // Closes the prompt and ends the attempt in an error.
     void cancelPendingTrust() override;

@@ -251,6 +251,16 @@ void SettingsState::loadThresholds() {
     if (!errors.isEmpty())
         printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
                   errors.join(QStringLiteral("; ")));
+    // What the popover shows and what the rules use are the same value.
+    clampedThresholds_ = clampToRanges(thresholds_);
+    if (!clampedThresholds_.empty()) {
+        QStringList fields;
+        for (const ClampedThreshold& c : clampedThresholds_)
+            fields.append(QStringLiteral("%1 %2 -> %3").arg(c.key).arg(c.stored).arg(c.used));
+        printLine(
+            QLatin1StringView("[Settings] Thresholds outside their range, used at the nearest bound: ") +
+            fields.join(QStringLiteral("; ")));
+    }
 }
 
 bool SettingsState::mayWrite(Setting setting, bool changed) const {
@@ -273,6 +283,7 @@ bool SettingsState::setThresholds(const DetectionThresholds& value) {
     thresholds_ = value;
     QString error;
     const bool saved = persistThresholds(error);
+    if (saved) clampedThresholds_.clear();
     emit thresholdsChanged();
     if (!saved) emit thresholdsSaveFailed(error);
     return saved;

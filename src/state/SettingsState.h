@@ -66,6 +66,9 @@ public:
     ~SettingsState() override;
 
     const DetectionThresholds& thresholds() const { return thresholds_; }
+    // The stored thresholds that lay outside their range when read and are
+    // used at the nearest bound; empty again once thresholds are stored.
+    const std::vector<ClampedThreshold>& clampedThresholds() const { return clampedThresholds_; }
     const CustomPrompts& customPrompts() const override { return customPrompts_; }
     bool diagnosticUnknownsEnabled() const { return diagnosticUnknownsEnabled_; }
     const AIConnectionList& aiConnections() const override { return aiConnections_; }
@@ -113,6 +116,7 @@ private:
 
     std::unique_ptr<QSettings> store_;
     DetectionThresholds thresholds_;
+    std::vector<ClampedThreshold> clampedThresholds_;
     CustomPrompts customPrompts_;
     bool diagnosticUnknownsEnabled_ = true;
     AIConnectionList aiConnections_;

@@ -303,14 +303,17 @@ TEST_P(RequestTimelineBuckets, WidthFollowsTheSpanAndBucketsStartOnMultiplesOfIt
     EXPECT_EQ(r.timelineLeftOut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Request, RequestTimelineBuckets,
-                         ::testing::Values(SpanCase{0, 60}, SpanCase{3520, 60}, SpanCase{3599, 60},
-                                           SpanCase{3600, 300}, SpanCase{86399, 300}, SpanCase{86400, 3600},
-                                           SpanCase{604799, 3600}, SpanCase{604800, 14400},
-                                           SpanCase{40 * 86400.0, 14400}),
-                         [](const auto& info) {
-                             return "span" + std::to_string(static_cast<long long>(info.param.spanSeconds));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Request, RequestTimelineBuckets,
+    ::testing::Values(SpanCase{0, 60}, SpanCase{3520, 60}, SpanCase{3599, 60}, SpanCase{3600, 300},
+                      SpanCase{86399, 300}, SpanCase{86400, 3600}, SpanCase{604799, 3600},
+                      SpanCase{604800, 14400}, SpanCase{40 * 86400.0, 14400},
+                      // Longer than 10,000 buckets of 4 hours: wider
+                      // buckets, whole days, every entry charted.
+                      SpanCase{1500 * 86400.0, 14400}, SpanCase{1700 * 86400.0, 86400},
+                      SpanCase{9998 * 86400.0, 86400}, SpanCase{10000 * 86400.0, 2 * 86400},
+                      SpanCase{69000 * 86400.0, 7 * 86400}),
+    [](const auto& info) { return "span" + std::to_string(static_cast<long long>(info.param.spanSeconds)); });
 
 TEST(RequestTimeline, EntriesHalfAMinuteAndFiftyNineMinutesInGiveOneHundredAndTwentyPoints) {
     const RequestLogResults r =

@@ -304,5 +304,44 @@ TEST_F(ClientTest, SnapshotAbsorbsEachFailedReadOnItsOwn) {
     EXPECT_EQ(empty.fetchTime, clock);
 }
 
+// A snapshot says the server is unreachable only when not one of its reads
+// reached it; reads the server answered with a failure are its answer.
+TEST(ClientSnapshot, IsUnreachableOnlyWhenNoReadReachedTheServer) {
+    struct Case {
+        const char* name;
+        std::function<void(AdminApiEmulator&)> afterLogin;
+        bool unreachable;
+    };
+    const Case cases[] = {
+        {"every read answered", [](AdminApiEmulator&) {}, false},
+        {"one read failing with 500",
+         [](AdminApiEmulator& e) {
+             e.overrideAnswer(QStringLiteral("fmi/admin/api/v2/plugins"), HttpResponse{500, "oops"});
+         },
+         false},
+        {"every read refused by the server", [](AdminApiEmulator& e) { e.setRejectReads(true); }, false},
+        {"server stopped after the login", [](AdminApiEmulator& e) { e.stop(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto emulator = startEmulator();
+        TrustedHostStore trusted{std::unique_ptr<QSettings>{}};
+        trusted.trust(certificateOf(*emulator));
+        FMAdminAPIClient client(QUrl(emulator->address()), trusted);
+        ASSERT_FALSE(awaitLogin(client));
+        c.afterLogin(*emulator);
+        testing::internal::CaptureStdout();
+        const SnapshotOutcome outcome = awaitSnapshotOutcome(client);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(outcome.unreachable.has_value(), c.unreachable);
+        if (c.unreachable) {
+            EXPECT_EQ(outcome.unreachable->kind, FMAdminAPIError::Kind::networkError);
+            EXPECT_TRUE(outcome.unreachable->message().startsWith(QStringLiteral("Network error: ")));
+            EXPECT_FALSE(outcome.snapshot.metadata || outcome.snapshot.status);
+            EXPECT_TRUE(outcome.snapshot.databases.isEmpty());
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -79,6 +79,12 @@ TEST(ServerURL, OnlyHttpsLeavesThisComputer) {
         {"http://[::1]:80", true},
         {"https://", false},
         {"https://fms example.com", false},
+        // The account never rides in the address.
+        {"https://user:pw@fms.example.com", false},
+        {"user@fms.example.com", false},
+        {"https://:pw@fms.example.com:16000", false},
+        {"http://admin:pw@localhost:8080", false},
+        {"https://fms.example.com/path@x", true},
     };
     for (const auto& c : cases) {
         const auto url = serverBaseURL(normalizeServerURL(QString::fromUtf8(c.typed)));
@@ -89,6 +95,24 @@ TEST(ServerURL, OnlyHttpsLeavesThisComputer) {
         QStringLiteral("Credentials are only sent over HTTPS. Use an https:// address for this server."));
     EXPECT_EQ(std::get<QString>(serverBaseURL(QStringLiteral("https://"))),
               QStringLiteral("Invalid server URL."));
+    EXPECT_EQ(std::get<QString>(serverBaseURL(QStringLiteral("https://user:pw@fms.example.com"))),
+              QStringLiteral(
+                  "Remove the user name and password from the address; enter them in their own fields."));
+}
+
+// A typed address with an account in it is refused before anything is sent:
+// the status says why, and neither the password nor a client is kept.
+TEST_F(StateTest, AnAddressWithAnAccountInItIsRefused) {
+    const QString address =
+        emulator->address().replace(QStringLiteral("https://"), QStringLiteral("https://admin:secret@"));
+    state.startConnect(address, kUser, kPassword, true);
+    EXPECT_EQ(state.status(), ConnectionStatus::error(QStringLiteral(
+                                  "Remove the user name and password from the address; enter them in their "
+                                  "own fields.")));
+    EXPECT_FALSE(state.apiClient());
+    EXPECT_FALSE(state.storedPassword());
+    EXPECT_TRUE(credentials->saved.empty());
+    EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 0);
 }
 
 TEST(ServerClients, MatchingTriesUserNameThenComputerNameThenAccounts) {
@@ -208,6 +232,41 @@ TEST_F(StateTest, RefreshReplacesTheFactsOnlyWhileConnected) {
     EXPECT_EQ(state.status().kind, Kind::connected);
     EXPECT_EQ(state.databases()->size(), 1);
     EXPECT_FALSE(state.serverMetadata());
+}
+
+// A server that went away is an error, never a connected server without facts:
+// on the connect (it died right after the login) and on a refresh.
+TEST_F(StateTest, AServerThatStopsAnsweringEndsInANetworkError) {
+    struct Case {
+        const char* name;
+        bool diesDuringConnect; // else after the connect, before a refresh
+    };
+    for (const Case c : {Case{"dies after the login", true}, Case{"dies before a refresh", false}}) {
+        SCOPED_TRACE(c.name);
+        auto server = startEmulator();
+        ServerConnectionState s{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
+        s.trustedHosts().trust(certificateOf(*server));
+        server->setStopAfterLogin(c.diesDuringConnect);
+        testing::internal::CaptureStdout();
+        s.startConnect(server->address(), kUser, kPassword, false);
+        ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connecting; }));
+        if (!c.diesDuringConnect) {
+            ASSERT_EQ(s.status().kind, Kind::connected);
+            ASSERT_TRUE(s.serverMetadata());
+            server->stop();
+            s.startRefresh();
+            ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connected; }));
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(s.status().kind, Kind::error);
+        EXPECT_TRUE(s.status().errorMessage.startsWith(QStringLiteral("Network error: ")))
+            << s.status().errorMessage.toStdString();
+        EXPECT_FALSE(s.storedPassword());
+        // The facts of the connect stay after a failed refresh; a connect that
+        // never read any has none.
+        EXPECT_EQ(s.serverMetadata().has_value(), !c.diesDuringConnect);
+        EXPECT_EQ(s.connectedHost().has_value(), !c.diesDuringConnect);
+    }
 }
 
 TEST_F(StateTest, ClearAllDuringARefreshLeavesEverythingCleared) {

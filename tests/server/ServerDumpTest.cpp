@@ -107,12 +107,36 @@ TEST(ServerDumpTool, PrintsOneSnapshotOrTheErrorAsTheLastLine) {
                             QStringLiteral("Authentication failed. Check your username and password.")}}));
 }
 
+// A server that dies right after the login: the reads all fail on the
+// network, which is an error, not an empty server.
+TEST(ServerDumpTool, AServerGoneAfterTheLoginIsAnError) {
+    const auto emulator = startEmulator();
+    emulator->setStopAfterLogin(true);
+    const QString fingerprint =
+        QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
+    const DumpRun run = serverdump(
+        {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
+        kPassword.toUtf8() + "\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out.constData();
+    const QJsonObject answer = QJsonDocument::fromJson(run.lastLine).object();
+    EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QStringLiteral("networkError"));
+    EXPECT_TRUE(
+        answer.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Network error: ")))
+        << run.lastLine.constData();
+    EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 1);
+}
+
 TEST(ServerDumpTool, UsageAndRefusedArguments) {
     EXPECT_EQ(serverdump({QStringLiteral("--help")}, {}).exitCode, 0);
     EXPECT_EQ(serverdump({QStringLiteral("fms.example.com")}, "pw\n").exitCode, 2); // no --user
     EXPECT_EQ(serverdump({QStringLiteral("http://fms.example.com"), QStringLiteral("--user"), kUser}, "pw\n")
                   .exitCode,
               2);
+    EXPECT_EQ(
+        serverdump({QStringLiteral("https://admin:pw@fms.example.com"), QStringLiteral("--user"), kUser},
+                   "pw\n")
+            .exitCode,
+        2);
     EXPECT_EQ(serverdump({QStringLiteral("fms.example.com"), QStringLiteral("--user"), kUser,
                           QStringLiteral("--trust"), QStringLiteral("abc")},
                          "pw\n")

@@ -65,8 +65,21 @@ template <class T> AdminApiResult<T> awaitRequest(FMAdminAPIClient& client, cons
     return await<AdminApiResult<T>>([&](auto done) { client.request<T>(path, std::move(done)); });
 }
 
+struct SnapshotOutcome {
+    ServerSnapshot snapshot;
+    std::optional<FMAdminAPIError> unreachable;
+};
+
+inline SnapshotOutcome awaitSnapshotOutcome(FMAdminAPIClient& client) {
+    return await<SnapshotOutcome>([&](auto done) {
+        client.fetchSnapshot([done](ServerSnapshot snapshot, std::optional<FMAdminAPIError> unreachable) {
+            done(SnapshotOutcome{std::move(snapshot), std::move(unreachable)});
+        });
+    });
+}
+
 inline ServerSnapshot awaitSnapshot(FMAdminAPIClient& client) {
-    return await<ServerSnapshot>([&](auto done) { client.fetchSnapshot(std::move(done)); });
+    return awaitSnapshotOutcome(client).snapshot;
 }
 
 } // namespace quorvane::test

@@ -198,6 +198,76 @@ TEST_F(SettingsStateTest, ThresholdsWithOnlySomeMembersKeepTheOtherDefaults) {
     EXPECT_EQ(printed, "");
 }
 
+// A stored threshold outside the range its control allows (an older or
+// hand-edited file) is read as the nearest bound, so the rules use what the
+// popover shows; one line names each such field, and nothing is written.
+TEST_F(SettingsStateTest, StoredThresholdsOutsideTheirRangeAreUsedAtTheNearestBound) {
+    struct Case {
+        const char* json;
+        std::function<void(DetectionThresholds&)> expected;
+        const char* printed; // "" when every value was in range
+    };
+    const Case cases[] = {
+        {R"({"remoteCallsMin":-5})", [](auto& t) { t.remoteCallsMin = 1; },
+         "[Settings] Thresholds outside their range, used at the nearest bound: remoteCallsMin -5 -> 1\n"},
+        {R"({"massDisconnectMinCount":1000,"statsSigma":0.2})",
+         [](auto& t) {
+             t.massDisconnectMinCount = 100;
+             t.statsSigma = 1;
+         },
+         "[Settings] Thresholds outside their range, used at the nearest bound: statsSigma 0.2 -> 1; "
+         "massDisconnectMinCount 1000 -> 100\n"},
+        {R"({"slowCallThresholdMicros":5e7,"cacheHitWarning":101})",
+         [](auto& t) {
+             t.slowCallThresholdMicros = 1e7;
+             t.cacheHitWarning = 100;
+         },
+         "[Settings] Thresholds outside their range, used at the nearest bound: cacheHitWarning 101 -> 100; "
+         "slowCallThresholdMicros 5e+07 -> 1e+07\n"},
+        {R"({"disconnectClusterMinCount":1,"apiErrorMinPercent":0})",
+         [](auto& t) {
+             t.disconnectClusterMinCount = 2;
+             t.apiErrorMinPercent = 5;
+         },
+         "[Settings] Thresholds outside their range, used at the nearest bound: disconnectClusterMinCount 1 "
+         "-> 2; "
+         "apiErrorMinPercent 0 -> 5\n"},
+        {R"({"remoteCallsMin":50,"statsSigma":5,"clientOutlierSigma":6})",
+         [](auto& t) {
+             t.remoteCallsMin = 50;
+             t.statsSigma = 5;
+             t.clientOutlierSigma = 6;
+         },
+         ""},
+        // Fields without a control keep any value.
+        {R"({"statsMinElapsedMicros":-1,"cacheHitCritical":150,"disconnectClusterWindowSecs":0})",
+         [](auto& t) {
+             t.statsMinElapsedMicros = -1;
+             t.cacheHitCritical = 150;
+             t.disconnectClusterWindowSecs = 0;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        startNewFile();
+        store(SettingsState::kThresholdsKey, QByteArray(c.json));
+        std::string printed;
+        auto settings = open(printed);
+        DetectionThresholds expected;
+        c.expected(expected);
+        EXPECT_TRUE(settings->thresholds() == expected);
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(settings->clampedThresholds().empty(), std::string(c.printed).empty());
+        EXPECT_EQ(stored(SettingsState::kThresholdsKey).toByteArray(), QByteArray(c.json))
+            << "loading never writes";
+        // Once the thresholds are stored, the stored values are the ones in use.
+        EXPECT_TRUE(settings->setThresholds(settings->thresholds()));
+        EXPECT_TRUE(settings->clampedThresholds().empty());
+        EXPECT_TRUE(open()->thresholds() == expected);
+    }
+}
+
 // A threshold that cannot be read falls back to its own default; the others
 // are kept, one message names the failed field, and the stored text stays
 // until the thresholds are next assigned.

@@ -238,7 +238,10 @@ void AdminApiEmulator::handle(const HttpRequest& request, LoopbackHttpServer::Re
     if (path == loginPath) {
         if (request.method != "POST")
             return respond(HttpResponse::json(405, envelope({}, QStringLiteral("-1"), {})));
-        return respond(answerLogin(request));
+        const HttpResponse answer = answerLogin(request);
+        respond(answer);
+        if (stopAfterLogin_ && answer.status == 200) stop();
+        return;
     }
     if (path.startsWith(loginPath + u'/')) {
         if (request.method != "DELETE")

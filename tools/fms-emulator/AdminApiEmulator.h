@@ -61,6 +61,10 @@ public:
     int requestCount(const QString& path) const { return counts_.value(path); }
     // Rejects every read with 401 while set, even with a fresh token.
     void setRejectReads(bool reject) { rejectReads_ = reject; }
+    // The server dies: nothing is answered any more (see LoopbackHttpServer::stop).
+    void stop() { http_.stop(); }
+    // While set, the server dies right after answering a successful login.
+    void setStopAfterLogin(bool stop) { stopAfterLogin_ = stop; }
 
     static const QString loginPath; // "fmi/admin/api/v2/user/auth"
     // The 19 read paths, in the order a refresh starts them.
@@ -84,6 +88,7 @@ private:
     std::vector<std::function<void()>> waiting_;
     QHash<QString, int> counts_;
     bool rejectReads_ = false;
+    bool stopAfterLogin_ = false;
 };
 
 } // namespace quorvane

@@ -158,6 +158,12 @@ bool LoopbackHttpServer::listenOnLoopback(quint16 port) {
     return listen(QHostAddress::LocalHost, port);
 }
 
+void LoopbackHttpServer::stop() {
+    close();
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        socket->disconnectFromHost();
+}
+
 void LoopbackHttpServer::incomingConnection(qintptr socketDescriptor) {
     if (!usesTls()) {
         auto* socket = new QTcpSocket(this);

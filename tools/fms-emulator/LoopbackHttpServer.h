@@ -52,6 +52,9 @@ public:
 
     // Listens on 127.0.0.1 (`port` 0: any free port).
     bool listenOnLoopback(quint16 port = 0);
+    // Goes away like a server that died: no new connection is accepted and
+    // every open one closes once what was already answered has been sent.
+    void stop();
 
     // Every request received so far, in order of arrival.
     const QList<HttpRequest>& requests() const { return requests_; }

@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     };
     client.login(parser.value(QStringLiteral("user")), password, [&](std::optional<FMAdminAPIError> error) {
         if (error) return fail(*error);
-        client.fetchSnapshot([&](ServerSnapshot snapshot) {
+        client.fetchSnapshot([&](ServerSnapshot snapshot, std::optional<FMAdminAPIError> unreachable) {
+            // Not one read reached the server: an error, not an empty server.
+            if (unreachable) return fail(*unreachable);
             const QByteArray json = snapshotJson(snapshot);
             client.logout([json] {
                 printLine(json);

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <variant>
@@ -12,13 +13,34 @@ namespace quorvane {
 
 namespace {
 
-using DoubleField = double DetectionThresholds::*;
-using IntegerField = std::int64_t DetectionThresholds::*;
+using DoubleField = ThresholdDoubleField;
+using IntegerField = ThresholdIntegerField;
 
 struct NumberField {
     QLatin1StringView key;
-    std::variant<DoubleField, IntegerField> member;
+    ThresholdField member;
 };
+
+struct RangedField {
+    ThresholdField member;
+    ThresholdRange range;
+};
+
+// The ranges of the threshold popover's steppers and sliders.
+const std::array<RangedField, 12> kRanges = {{
+    {&DetectionThresholds::statsSigma, {1, 5}},
+    {&DetectionThresholds::cacheHitWarning, {80, 100}},
+    {&DetectionThresholds::remoteCallsMin, {1, 50}},
+    {&DetectionThresholds::errorBurstMinCount, {1, 50}},
+    {&DetectionThresholds::disconnectClusterMinCount, {2, 50}},
+    {&DetectionThresholds::accessDeniedMinCount, {1, 50}},
+    {&DetectionThresholds::massDisconnectMinCount, {2, 100}},
+    {&DetectionThresholds::slowCallThresholdMicros, {100'000, 10'000'000}},
+    {&DetectionThresholds::slowCallMinPercent, {5, 80}},
+    {&DetectionThresholds::clientOutlierSigma, {1, 6}},
+    {&DetectionThresholds::scriptErrorMinCount, {1, 50}},
+    {&DetectionThresholds::apiErrorMinPercent, {5, 80}},
+}};
 
 // The fifteen numeric fields in declaration order; "omittedErrorCodes" follows them.
 const std::array<NumberField, 15> kNumberFields = {{
@@ -100,6 +122,36 @@ std::optional<std::map<LogType, std::set<std::int64_t>>> decodeOmittedCodes(cons
 }
 
 } // namespace
+
+std::optional<ThresholdRange> thresholdRange(const ThresholdField& field) {
+    for (const RangedField& r : kRanges)
+        if (r.member == field) return r.range;
+    return std::nullopt;
+}
+
+std::vector<ClampedThreshold> clampToRanges(DetectionThresholds& thresholds) {
+    std::vector<ClampedThreshold> clamped;
+    for (const NumberField& field : kNumberFields) {
+        const std::optional<ThresholdRange> range = thresholdRange(field.member);
+        if (!range) continue;
+        if (const auto* member = std::get_if<DoubleField>(&field.member)) {
+            double& value = thresholds.*(*member);
+            const double used = std::isnan(value) ? range->min : std::clamp(value, range->min, range->max);
+            if (used == value) continue;
+            clamped.push_back({field.member, field.key, value, used});
+            value = used;
+        } else {
+            std::int64_t& value = thresholds.*std::get<IntegerField>(field.member);
+            const auto used = std::clamp(value, static_cast<std::int64_t>(range->min),
+                                         static_cast<std::int64_t>(range->max));
+            if (used == value) continue;
+            clamped.push_back(
+                {field.member, field.key, static_cast<double>(value), static_cast<double>(used)});
+            value = used;
+        }
+    }
+    return clamped;
+}
 
 const DetectionThresholds& DetectionThresholds::defaults() {
     static const DetectionThresholds instance;

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <variant>
+#include <vector>
 
 namespace quorvane {
 
@@ -56,6 +58,30 @@ struct DecodedThresholds {
     DetectionThresholds thresholds;
     QStringList errors;
 };
+
+// The range each field with a control may take (both bounds included); the
+// fields without a control (`statsMinElapsedMicros`, `cacheHitCritical`,
+// `disconnectClusterWindowSecs`) have none.
+struct ThresholdRange {
+    double min = 0;
+    double max = 0;
+};
+using ThresholdDoubleField = double DetectionThresholds::*;
+using ThresholdIntegerField = std::int64_t DetectionThresholds::*;
+using ThresholdField = std::variant<ThresholdDoubleField, ThresholdIntegerField>;
+std::optional<ThresholdRange> thresholdRange(const ThresholdField& field);
+
+// A field whose value lay outside its range and was brought to the nearest bound.
+struct ClampedThreshold {
+    ThresholdField field;
+    QLatin1StringView key; // the JSON member name
+    double stored = 0;
+    double used = 0;
+};
+// Brings every field with a range into it (a NaN to the lower bound) and names
+// each field it changed, in declaration order. Older or hand-edited settings
+// may hold any number; the rules then use what the controls can show.
+std::vector<ClampedThreshold> clampToRanges(DetectionThresholds& thresholds);
 
 // Members with other names are ignored. A field fails on text, an array,
 // true/false or an object where a number belongs, on a fraction for an integer

@@ -485,16 +485,19 @@ std::vector<KeyDetail> computeKeyDetails(const Incident& incident) {
         case AnomalyType::scriptError:
             if (!f) break;
             // One mention per script and burst, as the burst's detail lists them.
+            // Only codes the catalogue has a text for are named: an unknown
+            // number says nothing a reader could act on.
             for (const ScriptErrorBreakdown& s : f->scripts) {
                 scripts.push_back(s.scriptName);
-                scriptCodes.insert(scriptCodes.end(), s.errorCodes.begin(), s.errorCodes.end());
+                for (std::int64_t code : s.errorCodes)
+                    if (fmErrorMessage(code)) scriptCodes.push_back(code);
             }
             break;
         case AnomalyType::apiError:
         case AnomalyType::odataError:
             if (f)
                 for (std::int64_t code : f->errorCodes)
-                    apiCodes.append(fmErrorDisplayText(code));
+                    if (fmErrorMessage(code)) apiCodes.append(fmErrorDisplayText(code));
             break;
         case AnomalyType::slowCall:
             if (f)

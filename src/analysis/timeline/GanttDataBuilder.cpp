@@ -199,7 +199,11 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         const AccessLogEntry& e = access[i];
         if (!e.clientName) continue;
         const std::string_view name = before(e.clientName.value(), kScriptSuffix);
-        if (!names.contains(name)) continue; // names with " - " are runs at a client's request
+        // A name with " - " is a run at a client's request, even when a
+        // schedule carries the same name: that connection is a script-on-server
+        // session of its own and must not also complete the schedule's run.
+        if (contains(name, " - ")) continue;
+        if (!names.contains(name)) continue;
         if (e.eventId != kConnect && !contains(e.description, kScriptMarker)) continue;
         clients[name].push_back(static_cast<std::uint32_t>(i));
     }

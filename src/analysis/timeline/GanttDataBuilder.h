@@ -52,7 +52,9 @@ std::optional<QString> parseAbortReason(std::string_view description);
 // ("<schedule> (FileMaker Script)") connected less than 5 s before or after
 // the run's start, and later disconnected, with a completed one ending at the
 // disconnect, with the connection's databases. A connection that closed before
-// the run's start is passed over. Other sessions are left as they are.
+// the run's start is passed over. A client whose name holds " - " is never
+// used: it is a run at a client's request, whatever schedule shares the name.
+// Other sessions are left as they are.
 void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access);
 
 // --- script-on-server runs (Access log) ---

@@ -129,6 +129,10 @@ const DetectionThresholds& LogCorrelationController::thresholds() const {
     return settings_.thresholds();
 }
 
+const std::vector<ClampedThreshold>& LogCorrelationController::clampedThresholds() const {
+    return settings_.clampedThresholds();
+}
+
 void LogCorrelationController::editThresholds(const std::function<void(DetectionThresholds&)>& edit) {
     DetectionThresholds next = settings_.thresholds();
     edit(next);

@@ -92,6 +92,8 @@ public:
     void resetThresholds();
     // Why the last edit could not be stored; empty after a stored edit.
     const QString& thresholdsSaveError() const { return saveError_; }
+    // Stored thresholds brought into their range when the settings were read.
+    const std::vector<ClampedThreshold>& clampedThresholds() const;
 
     // --- runs ---
     void runAnalysis();

@@ -11,9 +11,12 @@
 #include "views/correlation/LogCorrelationSections.h"
 #include "views/liveserver/ServerViewParts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 namespace quorvane {
 
@@ -45,6 +49,61 @@ QString sigmaText(double v) {
     return QString::asprintf("%.1f\u03C3", v);
 }
 
+// A stepper that takes typed text only when it is a whole number inside its
+// range. Any other text stays as typed, marked invalid by the panel, and is
+// never turned into some other number: not while typing (a plain spin box
+// drops the keys it cannot use, so "7.5" would become 75), not on Return and
+// not when the focus leaves. The value in use is the last valid one.
+class TypedStepper : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QLineEdit* editor() const { return lineEdit(); }
+    // Called whenever the text may have changed, typed or set from the value.
+    std::function<void()> textShown;
+    std::optional<int> typedValue() const { return parse(lineEdit()->text()); }
+    bool showsInvalidText() const { return !typedValue(); }
+
+protected:
+    QValidator::State validate(QString& input, int&) const override {
+        return parse(input) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    int valueFromText(const QString& text) const override { return parse(text).value_or(value()); }
+    void fixup(QString&) const override {}
+    // The arrows step from the value in use, whatever text was typed.
+    void stepBy(int steps) override {
+        if (showsInvalidText()) lineEdit()->setText(textFromValue(value()));
+        QSpinBox::stepBy(steps);
+        if (textShown) textShown();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && showsInvalidText()) {
+            event->accept();
+            return;
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (!showsInvalidText()) {
+            QSpinBox::focusOutEvent(event);
+            return;
+        }
+        // The base class would put the last value back into the text.
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+    }
+
+private:
+    std::optional<int> parse(const QString& text) const {
+        const QString digits = text.trimmed();
+        bool ok = false;
+        qlonglong n = locale().toLongLong(digits, &ok);
+        if (!ok) n = digits.toLongLong(&ok);
+        if (!ok || n < minimum() || n > maximum()) return std::nullopt;
+        return static_cast<int>(n);
+    }
+};
+
 } // namespace
 
 ThresholdPanel::ThresholdPanel(LogCorrelationController& controller, QWidget* parent)
@@ -60,10 +119,20 @@ ThresholdPanel::ThresholdPanel(LogCorrelationController& controller, QWidget* pa
     header->addStretch(1);
     reset_ = new QPushButton(tr("Reset"), this);
     reset_->setFont(textStyleFont(TextStyle::callout));
-    connect(reset_, &QPushButton::clicked, this, [this] { controller_.resetThresholds(); });
+    connect(reset_, &QPushButton::clicked, this, [this] {
+        resetting_ = true;
+        controller_.resetThresholds();
+        resetting_ = false;
+    });
     header->addWidget(reset_);
     column->addLayout(header);
     column->addWidget(rowLabel(tr("Adjust sensitivity per log type, then re-analyze."), this));
+    clamped_ = styledLabel(QString(), TextStyle::caption, paletteColor(SystemColor::orange), this);
+    clamped_->setObjectName(QStringLiteral("clamped thresholds"));
+    clamped_->setWordWrap(true);
+    clamped_->setTextFormat(Qt::PlainText);
+    clamped_->hide();
+    column->addWidget(clamped_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -77,34 +146,33 @@ ThresholdPanel::ThresholdPanel(LogCorrelationController& controller, QWidget* pa
     using T = DetectionThresholds;
     const auto duration = [](double v) { return formatDuration(saturatingToInt64(v)); };
     addSection(list, tr("Script Events"), "scroll", SystemColor::purple, [&](QVBoxLayout* rows) {
-        addStepper(rows, tr("Min errors per 5 min"), 1, 50, &T::scriptErrorMinCount);
+        addStepper(rows, tr("Min errors per 5 min"), &T::scriptErrorMinCount);
         addOmitGroup(rows, LogType::scriptEvent, tr("errors"));
     });
     addSection(list, tr("Event Log"), "list.bullet.rectangle", SystemColor::orange, [&](QVBoxLayout* rows) {
-        addStepper(rows, tr("Error burst min count"), 1, 50, &T::errorBurstMinCount);
-        addStepper(rows, tr("Disconnect cluster min"), 2, 50, &T::disconnectClusterMinCount);
+        addStepper(rows, tr("Error burst min count"), &T::errorBurstMinCount);
+        addStepper(rows, tr("Disconnect cluster min"), &T::disconnectClusterMinCount);
         addOmitGroup(rows, LogType::event, tr("errors"));
     });
     addSection(list, tr("Access Log"), "person.badge.key", SystemColor::green, [&](QVBoxLayout* rows) {
-        addStepper(rows, tr("Access denied min count"), 1, 50, &T::accessDeniedMinCount);
-        addStepper(rows, tr("Mass disconnect min"), 2, 100, &T::massDisconnectMinCount);
+        addStepper(rows, tr("Access denied min count"), &T::accessDeniedMinCount);
+        addStepper(rows, tr("Mass disconnect min"), &T::massDisconnectMinCount);
     });
     addSection(list, tr("Stats"), "chart.xyaxis.line", SystemColor::blue, [&](QVBoxLayout* rows) {
-        addSlider(rows, tr("Sigma multiplier"), 1, 5, 0.5, &T::statsSigma, sigmaText);
-        addSlider(rows, tr("Cache hit warning %"), 80, 100, 1, &T::cacheHitWarning, percentText);
-        addStepper(rows, tr("Remote calls min avg"), 1, 50, &T::remoteCallsMin);
+        addSlider(rows, tr("Sigma multiplier"), 0.5, &T::statsSigma, sigmaText);
+        addSlider(rows, tr("Cache hit warning %"), 1, &T::cacheHitWarning, percentText);
+        addStepper(rows, tr("Remote calls min avg"), &T::remoteCallsMin);
     });
     addSection(list, tr("Top Call Stats"), "chart.bar", SystemColor::indigo, [&](QVBoxLayout* rows) {
-        addSlider(rows, tr("Slow call threshold"), 100000, 10000000, 100000, &T::slowCallThresholdMicros,
-                  duration);
-        addSlider(rows, tr("Min slow call %"), 5, 80, 5, &T::slowCallMinPercent, percentText);
+        addSlider(rows, tr("Slow call threshold"), 100000, &T::slowCallThresholdMicros, duration);
+        addSlider(rows, tr("Min slow call %"), 5, &T::slowCallMinPercent, percentText);
     });
     addSection(list, tr("Client Stats"), "person.2", SystemColor::teal, [&](QVBoxLayout* rows) {
-        addSlider(rows, tr("Outlier sigma"), 1, 6, 0.5, &T::clientOutlierSigma, sigmaText);
+        addSlider(rows, tr("Outlier sigma"), 0.5, &T::clientOutlierSigma, sigmaText);
     });
     addSection(list, tr("Data API / OData / WPE Errors"), "network", SystemColor::red,
                [&](QVBoxLayout* rows) {
-                   addSlider(rows, tr("Min error rate %"), 5, 80, 5, &T::apiErrorMinPercent, percentText);
+                   addSlider(rows, tr("Min error rate %"), 5, &T::apiErrorMinPercent, percentText);
                    addOmitGroup(rows, LogType::fmdapi, tr("Data API errors"));
                    addOmitGroup(rows, LogType::fmodata, tr("OData errors"));
                    addOmitGroup(rows, LogType::wpe, tr("WPE errors"));
@@ -156,32 +224,61 @@ void ThresholdPanel::addSection(QVBoxLayout* column, const QString& title, const
     column->addWidget(section);
 }
 
-void ThresholdPanel::addStepper(QVBoxLayout* rows, const QString& label, int min, int max,
+void ThresholdPanel::addStepper(QVBoxLayout* rows, const QString& label,
                                 std::int64_t DetectionThresholds::*field) {
+    const ThresholdRange range = thresholdRange(field).value_or(ThresholdRange{});
     auto* row = new QHBoxLayout;
     row->addWidget(rowLabel(label, rows->parentWidget()));
     row->addStretch(1);
-    auto* spin = new QSpinBox(rows->parentWidget());
-    spin->setRange(min, max);
+    auto* spin = new TypedStepper(rows->parentWidget());
+    spin->setRange(static_cast<int>(range.min), static_cast<int>(range.max));
+    // Typed text counts on Return or when the field is left, not key by key:
+    // "999" must not store 9 and 99 on its way.
+    spin->setKeyboardTracking(false);
     spin->setFixedWidth(130);
     spin->setFont(textStyleFont(TextStyle::callout));
     spin->setAccessibleName(label);
     spin->setObjectName(label);
     row->addWidget(spin);
     rows->addLayout(row);
+    auto* invalid =
+        styledLabel(tr("Enter a whole number from %1 to %2.").arg(spin->minimum()).arg(spin->maximum()),
+                    TextStyle::caption, paletteColor(SystemColor::red), rows->parentWidget());
+    invalid->setObjectName(label + QStringLiteral(" invalid"));
+    invalid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    invalid->hide();
+    rows->addWidget(invalid);
+    const QPalette normal = spin->editor()->palette();
+    spin->textShown = [spin, invalid, normal] {
+        const bool bad = spin->showsInvalidText();
+        invalid->setVisible(bad);
+        QPalette p = normal;
+        if (bad) p.setColor(QPalette::Text, paletteColor(SystemColor::red));
+        spin->editor()->setPalette(p);
+    };
+    connect(spin->editor(), &QLineEdit::textChanged, this, [spin] { spin->textShown(); });
     connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
         controller_.editThresholds([&](DetectionThresholds& t) { t.*field = value; });
     });
     syncs_.push_back([this, spin, field] {
         const QSignalBlocker blocker(spin);
-        // A stored value outside the range shows at the nearest bound until the user moves it.
-        spin->setValue(static_cast<int>(
-            std::clamp<std::int64_t>(controller_.thresholds().*field, spin->minimum(), spin->maximum())));
+        // Stored values are kept inside the range when read; the clamp only
+        // guards against a value set in memory from elsewhere.
+        const int stored = static_cast<int>(
+            std::clamp<std::int64_t>(controller_.thresholds().*field, spin->minimum(), spin->maximum()));
+        // Typed text that is not a number in range stays until the value
+        // changes or the user resets the thresholds.
+        if (resetting_ || stored != spin->value() || !spin->showsInvalidText()) spin->setValue(stored);
+        spin->textShown(); // the spin box sets its text without a signal
     });
+    fields_.push_back({field, label, [](double v) { return QString::number(static_cast<qint64>(v)); }});
 }
 
-void ThresholdPanel::addSlider(QVBoxLayout* rows, const QString& label, double min, double max, double step,
+void ThresholdPanel::addSlider(QVBoxLayout* rows, const QString& label, double step,
                                double DetectionThresholds::*field, std::function<QString(double)> text) {
+    const ThresholdRange range = thresholdRange(field).value_or(ThresholdRange{});
+    const double min = range.min, max = range.max;
+    fields_.push_back({field, label, text});
     auto* row = new QHBoxLayout;
     row->addWidget(rowLabel(label, rows->parentWidget()));
     row->addStretch(1);
@@ -335,6 +432,17 @@ void ThresholdPanel::sync() {
         s();
     for (OmitGroup& g : groups_)
         rebuildOmitGroup(g);
+    QStringList clamped;
+    for (const ControlledField& f : fields_)
+        for (const ClampedThreshold& c : controller_.clampedThresholds())
+            if (f.field == c.field)
+                clamped.append(
+                    QStringLiteral("%1 %2 \u2192 %3").arg(f.label, f.text(c.stored), f.text(c.used)));
+    clamped_->setText(clamped.isEmpty() ? QString()
+                                        : tr("Stored values outside their range are used at the nearest "
+                                             "bound: %1.")
+                                              .arg(clamped.join(QStringLiteral("; "))));
+    clamped_->setVisible(!clamped.isEmpty());
     const QString& error = controller_.thresholdsSaveError();
     saveError_->setText(error.isEmpty() ? QString() : tr("The thresholds could not be saved: %1").arg(error));
     saveError_->setVisible(!error.isEmpty());

@@ -5,6 +5,7 @@
 // rules to ignore error codes, "Reset" and "Re-analyze". Every edit is stored
 // at once; only "Re-analyze" starts a run. GUI thread only.
 
+#include "analysis/anomaly/DetectionThresholds.h"
 #include "model/LogType.h"
 
 #include <QWidget>
@@ -20,7 +21,6 @@ class QVBoxLayout;
 namespace quorvane {
 
 class LogCorrelationController;
-struct DetectionThresholds;
 
 class ThresholdPanel : public QWidget {
     Q_OBJECT
@@ -44,10 +44,10 @@ private:
     };
     void addSection(QVBoxLayout* column, const QString& title, const char* symbol, SystemColor color,
                     const std::function<void(QVBoxLayout*)>& rows);
-    void addStepper(QVBoxLayout* rows, const QString& label, int min, int max,
-                    std::int64_t DetectionThresholds::*field);
-    void addSlider(QVBoxLayout* rows, const QString& label, double min, double max, double step,
-                   double DetectionThresholds::*field, std::function<QString(double)> text);
+    // The range of each control is the field's own (thresholdRange).
+    void addStepper(QVBoxLayout* rows, const QString& label, std::int64_t DetectionThresholds::*field);
+    void addSlider(QVBoxLayout* rows, const QString& label, double step, double DetectionThresholds::*field,
+                   std::function<QString(double)> text);
     void addOmitGroup(QVBoxLayout* rows, LogType type, const QString& name);
     void rebuildOmitGroup(OmitGroup& group);
     void sync();
@@ -55,6 +55,16 @@ private:
     LogCorrelationController& controller_;
     std::vector<std::function<void()>> syncs_;
     std::vector<OmitGroup> groups_;
+    // Each control's field, label and value text, to name stored values that
+    // were brought into range.
+    struct ControlledField {
+        ThresholdField field;
+        QString label;
+        std::function<QString(double)> text;
+    };
+    std::vector<ControlledField> fields_;
+    QLabel* clamped_ = nullptr;
+    bool resetting_ = false; // "Reset" also replaces text typed but not applied
     QPushButton* reset_ = nullptr;
     QPushButton* reanalyze_ = nullptr;
     QLabel* saveError_ = nullptr;

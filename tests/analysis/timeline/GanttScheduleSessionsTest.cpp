@@ -279,6 +279,51 @@ TEST(GanttScheduleEnrichment, UsesOnlyTheScheduleScriptClient) {
     EXPECT_EQ(sessions[2].status, GS::running);
 }
 
+// A script client whose name holds " - " is a run at a client's request: it
+// becomes a session of its own and never also completes a schedule's run, even
+// a schedule named with " - " itself. The day then counts each connection once.
+TEST(GanttScheduleEnrichment, DashedClientNamesAreNeverAScheduleRun) {
+    struct Case {
+        const char* name;
+        const char* schedule;
+        const char* client;
+        GS scheduleStatus;    // the schedule's run after the build
+        std::size_t psosRuns; // sessions made from the client's connection
+    };
+    const Case cases[] = {
+        {"plain schedule name", "Nightly", "Nightly (FileMaker Script)", GS::completed, 0},
+        {"schedule named with a dash", "Import - Orders", "Import - Orders (FileMaker Script)", GS::running,
+         1},
+        {"dash, account and number", "Import - admin 5", "Import - admin 5 (FileMaker Script)", GS::running,
+         1},
+        {"dash without the suffix", "Import - Orders", "Import - Orders", GS::running, 1},
+        {"schedule named like the part before the dash", "Import", "Import - admin 5 (FileMaker Script)",
+         GS::running, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttEntries in;
+        in.start("02:00:00", c.schedule, "Import Orders");
+        in.script("02:00:02", 638, c.client)
+            .script("02:00:03", 94, c.client, "Orders")
+            .script("02:04:01", 22, c.client);
+        const auto sessions = GanttDataBuilder::buildSessions(in.events(), in.accessEntries());
+        std::size_t schedules = 0, psos = 0;
+        for (const GanttSession& s : sessions) {
+            if (s.sessionType == GanttSessionType::schedule) {
+                ++schedules;
+                EXPECT_EQ(s.status, c.scheduleStatus);
+                EXPECT_EQ(s.scheduleName, QString::fromUtf8(c.schedule));
+            } else {
+                EXPECT_EQ(s.sessionType, GanttSessionType::psos);
+                ++psos;
+            }
+        }
+        EXPECT_EQ(schedules, 1u);
+        EXPECT_EQ(psos, c.psosRuns);
+    }
+}
+
 TEST(GanttScheduleEnrichment, FillsTheConnectionsDatabases) {
     const char* client = "Nightly (FileMaker Script)";
     GanttEntries in;
