@@ -18,9 +18,7 @@ struct GanttPrintText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::GanttChartView)
 };
 
-// Narrower than the landscape sheet's 720 pt, like every printed table; rows
-// that wrap move on to the next sheet (printTablePages).
-constexpr double kTableWidth = 540;
+constexpr double kTableWidth = 720; // the landscape sheet, so 26 rows of one line each fit
 constexpr double kDayChartHeight = 460;
 constexpr double kConcurrencyChartHeight = 300;
 

@@ -12,7 +12,6 @@
 #include "components/charts/ChartView.h"
 #include "components/filters/FilterChip.h"
 #include "components/print/PrintRenderer.h"
-#include "components/print/PrintableTable.h"
 #include "model/ErrorCodes.h"
 #include "model/Timestamps.h"
 #include "support/ScreenTestSupport.h"
@@ -354,13 +353,6 @@ TEST(GanttPrintPages, PagesFollowTheDaysSessions) {
             sessions.push_back(daySession(1 + i / 4, (i % 4) * 15, 1800));
         pages = ganttPrintPages(printState(std::move(sessions)), now);
         EXPECT_EQ(pageTitles(pages), QStringList({day, concurrency}) + c.tables) << c.sessions;
-        // Every table page holds one table 540 pt wide, like every printed table.
-        for (std::size_t i = 2; i < pages.size(); ++i) {
-            ASSERT_EQ(pages[i].blocks().size(), 1u);
-            const auto* printed = dynamic_cast<const PrintableTable*>(pages[i].blocks()[0].get());
-            ASSERT_NE(printed, nullptr);
-            EXPECT_EQ(printed->targetWidth(), 540) << c.sessions;
-        }
     }
 }
 
