@@ -131,11 +131,12 @@ QString describeDDRTable(const DDRTable& table, const QLocale& locale) {
         if (count.isEmpty()) count = QString::number(*table.recordCount);
         parts.append(count + QStringLiteral(" records"));
     }
-    const auto unstored = static_cast<qlonglong>(table.unstoredCalcFields().size());
+    // Counted in place: this runs for every resolved row of a table target.
+    const auto unstored = static_cast<qlonglong>(table.unstoredCalcFieldCount());
     if (unstored >= 1)
         parts.append(QString::number(unstored) +
                      (unstored == 1 ? QStringLiteral(" unstored calc") : QStringLiteral(" unstored calcs")));
-    const auto unindexed = static_cast<qlonglong>(table.unindexedFields().size());
+    const auto unindexed = static_cast<qlonglong>(table.unindexedFieldCount());
     if (unindexed >= 1) parts.append(QString::number(unindexed) + QStringLiteral(" unindexed"));
     if (parts.isEmpty()) return {};
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');

@@ -6,18 +6,43 @@
 
 namespace quorvane {
 
-std::vector<DDRField> DDRTable::unstoredCalcFields() const {
+namespace {
+
+bool isUnstoredCalc(const DDRField& field) {
+    return field.isUnstoredCalc;
+}
+
+bool isUnindexed(const DDRField& field) {
+    return field.indexing == QLatin1String("None") && field.fieldType != QLatin1String("Summary");
+}
+
+std::vector<DDRField> fieldsWhere(const std::vector<DDRField>& fields, bool (*keep)(const DDRField&)) {
     std::vector<DDRField> out;
     for (const auto& f : fields)
-        if (f.isUnstoredCalc) out.push_back(f);
+        if (keep(f)) out.push_back(f);
     return out;
 }
 
+std::size_t countWhere(const std::vector<DDRField>& fields, bool (*keep)(const DDRField&)) {
+    return static_cast<std::size_t>(std::count_if(fields.begin(), fields.end(), keep));
+}
+
+} // namespace
+
+std::vector<DDRField> DDRTable::unstoredCalcFields() const {
+    return fieldsWhere(fields, isUnstoredCalc);
+}
+
 std::vector<DDRField> DDRTable::unindexedFields() const {
-    std::vector<DDRField> out;
-    for (const auto& f : fields)
-        if (f.indexing == QLatin1String("None") && f.fieldType != QLatin1String("Summary")) out.push_back(f);
-    return out;
+    return fieldsWhere(fields, isUnindexed);
+}
+
+std::size_t DDRTable::unstoredCalcFieldCount() const {
+    return countWhere(fields, isUnstoredCalc);
+}
+
+std::size_t DDRTable::unindexedFieldCount() const {
+    return countWhere(fields, isUnindexed);
 }
 
 QString schemaKey(const QString& databaseName) {

@@ -42,6 +42,9 @@ struct DDRTable {
     std::vector<DDRField> unstoredCalcFields() const;
     // Fields indexed exactly "None" whose type is not exactly "Summary", in order.
     std::vector<DDRField> unindexedFields() const;
+    // How many fields each of the two lists would hold, without copying any.
+    std::size_t unstoredCalcFieldCount() const;
+    std::size_t unindexedFieldCount() const;
 };
 
 struct DDRScriptStep {

@@ -41,9 +41,9 @@ const HelpPage& troubleshooter() {
     };
     static constexpr HelpPageSection sections[] = {
         {QT_TRANSLATE_NOOP("HelpView", "Requirements"), requirements},
-        {QT_TRANSLATE_NOOP("HelpView", "Step 1: Performance Overview"), overview},
-        {QT_TRANSLATE_NOOP("HelpView", "Step 2: Client Analysis"), clients},
-        {QT_TRANSLATE_NOOP("HelpView", "Step 3: Database Target Analysis"), targets},
+        {QT_TRANSLATE_NOOP("HelpView", "Step 1: When"), overview},
+        {QT_TRANSLATE_NOOP("HelpView", "Step 2: Who"), clients},
+        {QT_TRANSLATE_NOOP("HelpView", "Step 3: What"), targets},
     };
     static constexpr HelpPage page{
         QT_TRANSLATE_NOOP("HelpView", "Performance Troubleshooter"), nullptr, {}, sections};

@@ -38,6 +38,33 @@ QString formatDuration(std::int64_t us) {
     return fixed(d / 1'000'000.0, 2, " s");
 }
 
+std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
+    std::int64_t largest = 0;
+    for (double v : microseconds)
+        if (!std::isnan(v)) {
+            const std::int64_t us = saturatingToInt64(v);
+            largest = std::max(largest, us == INT64_MIN ? INT64_MAX : (us < 0 ? -us : us));
+        }
+    // formatDuration's units and decimals, chosen once for the whole axis.
+    double divisor = 60'000'000.0;
+    int decimals = 1;
+    const char* suffix = " min";
+    if (largest <= 999) {
+        divisor = 1, decimals = 0, suffix = " \u00B5s";
+    } else if (largest <= 999'999) {
+        divisor = 1'000.0, suffix = " ms";
+    } else if (largest <= 59'999'999) {
+        divisor = 1'000'000.0, decimals = 2, suffix = " s";
+    }
+    std::vector<QString> labels;
+    labels.reserve(microseconds.size());
+    for (double v : microseconds)
+        labels.push_back(std::isnan(v)
+                             ? QString()
+                             : fixed(static_cast<double>(saturatingToInt64(v)) / divisor, decimals, suffix));
+    return labels;
+}
+
 QString formatBytes(std::int64_t n) {
     const double d = static_cast<double>(n);
     if (n <= 1'023) return QString::number(n) + QStringLiteral(" B");

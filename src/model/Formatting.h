@@ -6,12 +6,19 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace quorvane {
 
 QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00 s", "1.0 min"
 QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
 QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
+
+// The labels of an axis of durations in microseconds, all in one unit: the
+// unit and decimals formatDuration gives the largest tick (by magnitude, each
+// tick's fraction dropped as there), so 0 beside 16.7 min reads "0.0 min".
+// A tick that is not a number gets an empty label.
+std::vector<QString> formatDurationAxis(std::span<const double> microseconds);
 
 // printf's "%.Nf" with a point, whatever the process locale; the exact binary
 // value is rounded as printf rounds it (1.25 with one decimal gives "1.2").

@@ -35,6 +35,35 @@ TEST(DDRSchemaTest, FieldFilters) {
     EXPECT_TRUE(DDRTable{}.unindexedFields().empty());
 }
 
+TEST(DDRSchemaTest, FieldCountsAreTheSizesOfTheFieldLists) {
+    const struct {
+        const char* what;
+        std::vector<DDRField> fields;
+        std::size_t unstored;
+        std::size_t unindexed;
+    } cases[] = {
+        {"no fields", {}, 0, 0},
+        {"an unstored calculation without an index",
+         {field("Calculated", "None", true), field("Normal", "All")},
+         1,
+         1},
+        {"a summary is never unindexed", {field("Summary", "None"), field("Summary", "All")}, 0, 0},
+        {"only the exact words count", {field("Normal", "none"), field("summary", "None")}, 0, 1},
+        {"every field of a kind",
+         {field("Calculated", "None", true), field("Calculated", "None", true), field("Normal", "None")},
+         2,
+         3},
+    };
+    for (const auto& c : cases) {
+        DDRTable table;
+        table.fields = c.fields;
+        EXPECT_EQ(table.unstoredCalcFieldCount(), c.unstored) << c.what;
+        EXPECT_EQ(table.unindexedFieldCount(), c.unindexed) << c.what;
+        EXPECT_EQ(table.unstoredCalcFieldCount(), table.unstoredCalcFields().size()) << c.what;
+        EXPECT_EQ(table.unindexedFieldCount(), table.unindexedFields().size()) << c.what;
+    }
+}
+
 TEST(DDRSchemaTest, Integers) {
     const struct {
         const char* text;

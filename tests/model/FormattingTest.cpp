@@ -46,6 +46,37 @@ TEST(FormattingTest, Durations) {
     }
 }
 
+TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::vector<double> ticks; // microseconds
+        std::vector<const char*> labels;
+    } cases[] = {
+        {"minutes, zero included", {0, 5e8, 1e9, 1.5e9}, {"0.0 min", "8.3 min", "16.7 min", "25.0 min"}},
+        {"seconds",
+         {0, 2e5, 4e5, 6e5, 8e5, 1e6},
+         {"0.00 s", "0.20 s", "0.40 s", "0.60 s", "0.80 s", "1.00 s"}},
+        {"milliseconds", {0, 20'000, 40'000}, {"0.0 ms", "20.0 ms", "40.0 ms"}},
+        {"microseconds", {0, 200, 400.7}, {"0 µs", "200 µs", "400 µs"}},
+        {"seconds and a minute read as minutes", {0, 3e7, 6e7}, {"0.0 min", "0.5 min", "1.0 min"}},
+        {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00 s", "0.00 s", "0.00 s"}},
+        {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00 s", "1.00 s"}},
+        {"no ticks", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> expected;
+        for (const char* label : c.labels)
+            expected.push_back(u(label));
+        EXPECT_EQ(formatDurationAxis(c.ticks), expected) << c.what;
+    }
+    // A tick alone reads as formatDuration reads it.
+    for (const std::int64_t us : {0LL, 999LL, 1'550LL, 12'345'678LL, 90'000'000LL})
+        EXPECT_EQ(formatDurationAxis(std::vector<double>{static_cast<double>(us)}).front(),
+                  formatDuration(us))
+            << us;
+}
+
 TEST(FormattingTest, Bytes) {
     const FigureCase cases[] = {
         {0, "0 B"},

@@ -15,8 +15,9 @@
 
 namespace quorvane {
 
-// Where diagnostics reports go, until the company has a domain of its own.
-inline constexpr QLatin1StringView kSupportAddress{"support@quorvane.example"};
+// Where feedback and diagnostics reports go: the build setting
+// QUORVANE_SUPPORT_ADDRESS (CMakeLists.txt).
+inline constexpr QLatin1StringView kSupportAddress{QUORVANE_SUPPORT_ADDRESS};
 
 // Mail programs and the systems that hand links to them cut or reject longer
 // mailto links (2,048 characters is the common floor), so stay under it.

@@ -103,11 +103,11 @@ AIPromptsView::AIPromptsView(SettingsState& settings, QWidget* parent)
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(20);
-    stack->addWidget(
-        secondaryLabel(tr("Customize the question the AI is asked when you click the brain button on each "
-                          "view. Leave a field "
-                          "empty to use the built-in default. Click Reset to clear an override."),
-                       TextStyle::callout));
+    stack->addWidget(secondaryLabel(
+        tr("Customize the question the AI is asked when you click \"Explain These Findings\" on "
+           "each view. Leave a field empty to use the built-in default. Click Reset to clear an "
+           "override."),
+        TextStyle::callout));
     QList<ActiveView> logViews;
     for (const LogType type : kAllLogTypes)
         logViews.append(ActiveView::log(type));

@@ -61,6 +61,16 @@ QString BarChart::valueAxisLabel(double value) const {
     return xValueFormatter ? xValueFormatter(value) : compactCountLabel(value);
 }
 
+std::vector<QString> BarChart::valueAxisLabels(const std::vector<double>& ticks) const {
+    std::vector<QString> labels;
+    if (orientation == BarOrientation::horizontal && xAxisLabeler) labels = xAxisLabeler(ticks);
+    labels.resize(ticks.size());
+    if (orientation == BarOrientation::horizontal && xAxisLabeler) return labels;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        labels[i] = valueAxisLabel(ticks[i]);
+    return labels;
+}
+
 double BarChart::preferredHeight(const ChartContext&) const {
     return barChartHeight(orientation, displayedBarPoints(data, limit).size());
 }
@@ -83,10 +93,11 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
         g.plot = QRectF(QPointF(left, rect.top() + 4),
                         QPointF(std::max(left + 1, right), rect.bottom() - labelHeight - 8));
         const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const NiceTicks ticks = valueTicksFor(g.points, target, !xValueFormatter);
+        const NiceTicks ticks = valueTicksFor(g.points, target, !xValueFormatter && !xAxisLabeler);
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
-        for (double v : ticks.values)
-            g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
+        const std::vector<QString> labels = valueAxisLabels(ticks.values);
+        for (std::size_t i = 0; i < ticks.values.size(); ++i)
+            g.valueTicks.push_back({x.map(ticks.values[i]), labels[i]});
         const BandScale y{count, g.plot.top(), g.plot.bottom(), kBandPadding};
         for (int i = 0; i < count; ++i) {
             const double value = g.points[static_cast<std::size_t>(i)].value;

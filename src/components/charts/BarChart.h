@@ -36,6 +36,9 @@ public:
     QColor barColor = chartColor(SystemColor::blue, false);
     std::optional<int> limit;
     ValueFormatter xValueFormatter; // value-axis labels of lying bars; empty: compact counts
+    // Value-axis labels of lying bars, all ticks at once; takes precedence over
+    // xValueFormatter on the axis (the bars' own value labels keep it).
+    AxisLabeler xAxisLabeler;
 
     struct Geometry {
         QRectF plot;
@@ -55,6 +58,8 @@ public:
 
     // The value-axis label of a tick under the rules of this chart.
     QString valueAxisLabel(double value) const;
+    // The labels of all the value axis's ticks, in order.
+    std::vector<QString> valueAxisLabels(const std::vector<double>& ticks) const;
 };
 
 } // namespace quorvane

@@ -60,5 +60,8 @@ std::vector<PieChartDataPoint> makePieChartData(const OrderedCounts& counts, con
 
 // Turns a value-axis tick into its label; an empty text leaves the tick bare.
 using ValueFormatter = std::function<QString(double)>;
+// Labels all the ticks of a value axis at once (one per tick, in order), so
+// that they can share one unit; an empty text leaves its tick bare.
+using AxisLabeler = std::function<std::vector<QString>(const std::vector<double>& ticks)>;
 
 } // namespace quorvane

@@ -56,6 +56,11 @@ void BarChartView::setXValueFormatter(ValueFormatter formatter) {
     rebuild();
 }
 
+void BarChartView::setXAxisLabeler(AxisLabeler labeler) {
+    definition_.xAxisLabeler = std::move(labeler);
+    rebuild();
+}
+
 void BarChartView::rebuild() {
     setChart(share(definition_));
 }
@@ -98,6 +103,11 @@ void StackedBarChartView::setDefinition(StackedBarChart definition) {
 
 void StackedBarChartView::setData(std::vector<StackedBarSegment> data) {
     definition_.data = std::move(data);
+    setChart(share(definition_));
+}
+
+void StackedBarChartView::setXAxisLabeler(AxisLabeler labeler) {
+    definition_.xAxisLabeler = std::move(labeler);
     setChart(share(definition_));
 }
 

@@ -29,6 +29,7 @@ public:
     void setBarColor(const QColor& color);
     void setLimit(std::optional<int> limit);
     void setXValueFormatter(ValueFormatter formatter);
+    void setXAxisLabeler(AxisLabeler labeler);
 
 private:
     void rebuild();
@@ -58,6 +59,7 @@ public:
     const StackedBarChart& definition() const { return definition_; }
     void setDefinition(StackedBarChart definition);
     void setData(std::vector<StackedBarSegment> data);
+    void setXAxisLabeler(AxisLabeler labeler);
 
 private:
     StackedBarChart definition_;

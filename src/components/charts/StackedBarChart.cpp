@@ -59,6 +59,16 @@ QString StackedBarChart::valueAxisLabel(double value) const {
     return xValueFormatter ? xValueFormatter(value) : plainIntegerLabel(value);
 }
 
+std::vector<QString> StackedBarChart::valueAxisLabels(const std::vector<double>& ticks) const {
+    std::vector<QString> labels;
+    if (xAxisLabeler) labels = xAxisLabeler(ticks);
+    labels.resize(ticks.size());
+    if (xAxisLabeler) return labels;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        labels[i] = valueAxisLabel(ticks[i]);
+    return labels;
+}
+
 double StackedBarChart::preferredHeight(const ChartContext&) const {
     return stackedBarChartHeight(orientation, stackedBarLabels(data).size());
 }
@@ -118,11 +128,13 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         g.plot = QRectF(QPointF(left, top),
                         QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));
         const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const NiceTicks ticks =
-            niceTicks(lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter});
+        const NiceTicks ticks = niceTicks(
+            lo, hi,
+            {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler});
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
-        for (double v : ticks.values)
-            g.valueTicks.push_back({x.map(v), valueAxisLabel(v)});
+        const std::vector<QString> labels = valueAxisLabels(ticks.values);
+        for (std::size_t i = 0; i < ticks.values.size(); ++i)
+            g.valueTicks.push_back({x.map(ticks.values[i]), labels[i]});
         const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kStackBandPadding};
         for (int i = 0; i < labelCount; ++i) {
             g.bands.emplace_back(g.plot.left(), y.start(i) - y.step() * kStackBandPadding / 2, g.plot.width(),
@@ -142,16 +154,17 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         return g;
     }
 
-    const NiceTicks ticks =
-        niceTicks(lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter});
+    const NiceTicks ticks = niceTicks(
+        lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler});
+    const std::vector<QString> labels = valueAxisLabels(ticks.values);
     double axisWidth = 0;
-    for (double v : ticks.values)
-        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(valueAxisLabel(v)));
+    for (const QString& label : labels)
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(label));
     g.plot = QRectF(QPointF(rect.left() + axisWidth + 6, top),
                     QPointF(rect.right() - 4, rect.bottom() - metrics.height() - 6));
     const LinearScale y{ticks.lower, ticks.upper, g.plot.bottom(), g.plot.top()};
-    for (double v : ticks.values)
-        g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
+    for (std::size_t i = 0; i < ticks.values.size(); ++i)
+        g.valueTicks.push_back({y.map(ticks.values[i]), labels[i]});
     const BandScale x{labelCount, g.plot.left(), g.plot.right(), kStackBandPadding};
     for (int i = 0; i < labelCount; ++i) {
         g.bands.emplace_back(x.start(i) - x.step() * kStackBandPadding / 2, g.plot.top(), x.step(),

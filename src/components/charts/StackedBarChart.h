@@ -22,6 +22,7 @@ public:
     BarOrientation orientation = BarOrientation::horizontal;
     ColorMap colorMap;              // category colours, also the legend, in order
     ValueFormatter xValueFormatter; // value-axis labels; empty: plain whole numbers
+    AxisLabeler xAxisLabeler;       // value-axis labels, all ticks at once; before xValueFormatter
 
     struct Geometry {
         QRectF legend;
@@ -38,6 +39,8 @@ public:
     // A category's colour; gray for one outside the colour map.
     QColor colorOf(const QString& category, bool dark) const;
     QString valueAxisLabel(double value) const;
+    // The labels of all the value axis's ticks, in order.
+    std::vector<QString> valueAxisLabels(const std::vector<double>& ticks) const;
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;

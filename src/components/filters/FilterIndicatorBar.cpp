@@ -2,6 +2,7 @@
 
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
+#include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
 #include "model/Formatting.h"
 
@@ -49,14 +50,20 @@ QPixmap filterSymbol(int size, qreal dpr, const QColor& colour) {
     return tinted(symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle.fill")), size, dpr, colour);
 }
 
-// One filter's text on a light blue capsule.
+constexpr int kPillPadding = 8;
+constexpr int kPillSymbolGap = 4;
+
+// One filter's text on a light blue capsule, after its symbol (if any) in
+// blue at the size of the caption2 style.
 class FilterPill : public QLabel {
 public:
-    FilterPill(const QString& text, QWidget* parent)
-        : QLabel(text, parent) {
+    FilterPill(const QString& text, const QString& symbol, QWidget* parent)
+        : QLabel(text, parent)
+        , symbol_(symbol) {
         setObjectName(QStringLiteral("filterPill"));
-        setContentsMargins(8, 3, 8, 3);
         setFont(barCaptionFont(parent->font(), QFont::Medium));
+        const int leading = symbol_.isEmpty() ? kPillPadding : kPillPadding + symbolSize() + kPillSymbolGap;
+        setContentsMargins(leading, 3, kPillPadding, 3);
         setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -70,9 +77,19 @@ protected:
             p.setBrush(withAlpha(systemBlue(palette()), 0.15));
             const QRectF r = QRectF(rect());
             p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+            if (!symbol_.isEmpty()) {
+                const double size = symbolSize();
+                paintSymbol(p, QRectF(kPillPadding, (height() - size) / 2, size, size), symbol_,
+                            systemBlue(palette()));
+            }
         }
         QLabel::paintEvent(event);
     }
+
+private:
+    int symbolSize() const { return QFontMetrics(textStyleFont(TextStyle::caption2, font())).height(); }
+
+    QString symbol_;
 };
 
 } // namespace
@@ -126,13 +143,26 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
 }
 
 void FilterIndicatorBar::setFilters(QStringList filters, std::optional<std::int64_t> matchCount) {
-    // Each text names its pill, so a repeated text would be the same pill twice.
-    filters.removeDuplicates();
+    setFilters(std::move(filters), matchCount, {});
+}
+
+void FilterIndicatorBar::setFilters(QStringList filters, std::optional<std::int64_t> matchCount,
+                                    QStringList symbols) {
+    // Each text names its pill, so a repeated text would be the same pill twice;
+    // the first one's symbol stays.
+    QStringList texts;
+    QStringList pillSymbols;
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (texts.contains(filters[i])) continue;
+        texts << filters[i];
+        pillSymbols << symbols.value(i);
+    }
     matchCount_ = matchCount;
     count_->setVisible(matchCount_.has_value());
     count_->setText(matchCount_ ? matchCountText(*matchCount_) : QString());
-    if (filters == filters_ && pills_->count() == filters_.size()) return;
-    filters_ = std::move(filters);
+    if (texts == filters_ && pillSymbols == symbols_ && pills_->count() == filters_.size()) return;
+    filters_ = std::move(texts);
+    symbols_ = std::move(pillSymbols);
     rebuildPills();
 }
 
@@ -156,8 +186,8 @@ void FilterIndicatorBar::rebuildPills() {
         delete item->widget();
         delete item;
     }
-    for (const QString& text : filters_)
-        pills_->addWidget(new FilterPill(text, this), 0, Qt::AlignVCenter);
+    for (qsizetype i = 0; i < filters_.size(); ++i)
+        pills_->addWidget(new FilterPill(filters_[i], symbols_.value(i), this), 0, Qt::AlignVCenter);
 }
 
 void FilterIndicatorBar::applyColours() {

@@ -29,12 +29,17 @@ public:
     // Shows other filters and another count in place, for views that keep one
     // bar and refresh it when their filters change.
     void setFilters(QStringList filters, std::optional<std::int64_t> matchCount);
+    // The same with a symbol before each pill's text: `symbols[i]` for
+    // `filters[i]`, "" or a missing entry for none.
+    void setFilters(QStringList filters, std::optional<std::int64_t> matchCount, QStringList symbols);
 
     // A caption before the pills ("Filtered by:"); none by default.
     void setLeadingText(const QString& text);
     QString leadingText() const;
 
     const QStringList& filters() const { return filters_; }
+    // The symbol of each pill, in the order of filters(); "" for none.
+    const QStringList& filterSymbols() const { return symbols_; }
     std::optional<std::int64_t> matchCount() const { return matchCount_; }
 
     // "1,234 matching rows", the count grouped in the user's locale.
@@ -49,6 +54,7 @@ private:
     void applyColours();
 
     QStringList filters_;
+    QStringList symbols_;
     std::optional<std::int64_t> matchCount_;
     std::function<void()> onClear_;
     QHBoxLayout* pills_ = nullptr;

@@ -306,7 +306,7 @@ QWidget* AIAssistantView::buildEnhancementsBox() {
            "operations, and provide targeted recommendations."));
     addFeatureRow(
         column, QStringLiteral("link"), int(SystemColor::orange), tr("Log Correlation"),
-        tr("On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly "
+        tr("On Step 2 (Analysis), the AI receives the full incident timeline — every anomaly "
            "with timestamps, severities, metrics, and affected log types — to provide deeper root cause "
            "analysis."));
     return box;

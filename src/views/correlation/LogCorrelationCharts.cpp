@@ -1,7 +1,10 @@
 #include "views/correlation/LogCorrelationCharts.h"
 
 #include "analysis/anomaly/LogCorrelation.h"
+#include "components/charts/ChartPaint.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <map>
 
 namespace quorvane {
@@ -93,6 +96,64 @@ std::shared_ptr<LaneScatterChart> incidentTimelineByLog(const std::vector<Anomal
 
 std::shared_ptr<LaneScatterChart> anomalyTimelineChart(const Incident& incident) {
     return laneChart(incident.anomalies, incident.logTypes(), 80);
+}
+
+namespace {
+
+constexpr double kHeadingGap = 4;
+
+// A heading above a chart, as the export paints a titled section.
+class HeadedChart : public Chart {
+public:
+    HeadedChart(std::shared_ptr<const Chart> chart, QString heading)
+        : chart_(std::move(chart))
+        , heading_(std::move(heading)) {}
+
+    double preferredHeight(const ChartContext& context) const override {
+        return headingHeight(context) + kHeadingGap + chart_->preferredHeight(context);
+    }
+
+    void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override {
+        const double top = headingHeight(context);
+        painter.save();
+        painter.setFont(context.font(TextStyle::headline));
+        painter.setPen(context.theme.text);
+        painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), top),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, heading_);
+        painter.restore();
+        chart_->paint(painter, rect.adjusted(0, top + kHeadingGap, 0, 0), context);
+    }
+
+private:
+    double headingHeight(const ChartContext& context) const {
+        return QFontMetricsF(context.font(TextStyle::headline)).height();
+    }
+
+    std::shared_ptr<const Chart> chart_;
+    QString heading_;
+};
+
+} // namespace
+
+SectionExportChart::SectionExportChart(std::shared_ptr<const Chart> chart, QString heading)
+    : chart_(std::move(chart))
+    , heading_(std::move(heading)) {}
+
+double SectionExportChart::preferredHeight(const ChartContext& context) const {
+    return chart_->preferredHeight(context);
+}
+
+void SectionExportChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
+    chart_->paint(painter, rect, context);
+}
+
+std::optional<ChartHit> SectionExportChart::hitTest(const QRectF& rect, QPointF position,
+                                                    const ChartContext& context) const {
+    return chart_->hitTest(rect, position, context);
+}
+
+std::shared_ptr<const Chart> SectionExportChart::exportCopy(const std::shared_ptr<const Chart>&) const {
+    return std::make_shared<HeadedChart>(chart_->exportCopy(chart_), heading_);
 }
 
 } // namespace quorvane

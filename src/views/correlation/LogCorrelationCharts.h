@@ -9,6 +9,7 @@
 #include "analysis/anomaly/AnomalyModel.h"
 #include "components/charts/time/LaneScatterChart.h"
 
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -22,5 +23,26 @@ std::shared_ptr<LaneScatterChart> incidentTimelineBySeverity(const std::vector<I
 // Lanes: the logs of the anomalies by display name.
 std::shared_ptr<LaneScatterChart> incidentTimelineByLog(const std::vector<Anomaly>& anomalies);
 std::shared_ptr<LaneScatterChart> anomalyTimelineChart(const Incident& incident);
+
+// A chart that is `chart()` on screen and whose exported copy is its whole
+// section: the section's heading in the headline style, 4 points, then the
+// chart's own export copy.
+class SectionExportChart : public Chart {
+public:
+    SectionExportChart(std::shared_ptr<const Chart> chart, QString heading);
+
+    const std::shared_ptr<const Chart>& chart() const { return chart_; }
+    const QString& heading() const { return heading_; }
+
+    double preferredHeight(const ChartContext& context) const override;
+    void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
+    std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
+                                    const ChartContext& context) const override;
+    std::shared_ptr<const Chart> exportCopy(const std::shared_ptr<const Chart>& self) const override;
+
+private:
+    std::shared_ptr<const Chart> chart_;
+    QString heading_;
+};
 
 } // namespace quorvane

@@ -446,10 +446,12 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     auto* tv = new QVBoxLayout(timeline);
     tv->setContentsMargins(0, 0, 0, 0);
     tv->setSpacing(4);
-    tv->addWidget(styledLabel(tr("Anomaly Timeline"), TextStyle::headline, QColor(), timeline));
+    const QString heading = tr("Anomaly Timeline");
+    tv->addWidget(styledLabel(heading, TextStyle::headline, QColor(), timeline));
     auto* chart = new ChartView(timeline);
     chart->setObjectName(QStringLiteral("anomalyTimeline"));
-    chart->setChart(anomalyTimelineChart(incident));
+    // The export is the section, heading and chart.
+    chart->setChart(std::make_shared<SectionExportChart>(anomalyTimelineChart(incident), heading));
     setChartExportFilename(chart, QStringLiteral("Log Correlation Incident Anomaly Timeline"));
     tv->addWidget(chart);
     v->addWidget(timeline);

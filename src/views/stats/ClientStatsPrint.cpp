@@ -136,6 +136,18 @@ QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClien
         .arg(QString::number(anomalousClients.size()), shown.join(QStringLiteral(", ")));
 }
 
+std::vector<QString> consumersAxisLabels(const std::vector<double>& microseconds) {
+    return formatDurationAxis(microseconds);
+}
+
+std::vector<QString> breakdownAxisLabels(const std::vector<double>& milliseconds) {
+    std::vector<double> microseconds;
+    microseconds.reserve(milliseconds.size());
+    for (double ms : milliseconds)
+        microseconds.push_back(ms * 1000);
+    return formatDurationAxis(microseconds);
+}
+
 std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state, const QDateTime& printDate) {
     const ClientStatsResults& r = *state.results;
     const QString subtitle = clientStatsPrintSubtitle(state);
@@ -156,6 +168,7 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     consumers->barColor = chartColor(SystemColor::purple, false);
     consumers->limit = static_cast<int>(kPrintedBars);
     consumers->xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
+    consumers->xAxisLabeler = consumersAxisLabels;
     addPrintChart(summary, consumers, consumers->preferredHeight(ChartContext::forExport()));
     pages.push_back(std::move(summary));
 
@@ -169,6 +182,7 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
                                    {ioCategoryName(), chartColor(SystemColor::cyan, false)},
                                    {processingCategoryName(), chartColor(SystemColor::purple, false)}};
     breakdown->xValueFormatter = [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); };
+    breakdown->xAxisLabeler = breakdownAxisLabels;
     addPrintChart(charts, breakdown, breakdown->preferredHeight(ChartContext::forExport()));
     if (!r.remoteCallsTimeSeries.empty()) {
         addPrintSectionTitle(charts, ClientStatsPrintText::tr("Remote Calls Over Time"));

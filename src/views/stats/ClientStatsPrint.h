@@ -36,6 +36,12 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns();
 QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& summary);
 QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClients);
 
+// The value axes of the two client charts, on screen and printed: durations
+// in microseconds (top consumers) and in milliseconds (time breakdown), each
+// axis in one unit.
+std::vector<QString> consumersAxisLabels(const std::vector<double>& microseconds);
+std::vector<QString> breakdownAxisLabels(const std::vector<double>& milliseconds);
+
 std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state, const QDateTime& printDate);
 
 } // namespace quorvane

@@ -78,6 +78,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     consumersChart_ = new BarChartView(
         {}, BarOrientation::horizontal, paletteColor(SystemColor::purple), static_cast<int>(kConsumerBars),
         [](double v) { return formatDuration(saturatingToInt64(v)); }, content);
+    consumersChart_->setXAxisLabeler(consumersAxisLabels);
     setChartExportFilename(consumersChart_, QStringLiteral("Client Stats Top Resource Consumers"));
     consumers->addWidget(consumersChart_);
     column->addLayout(consumers);
@@ -87,6 +88,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     breakdownChart_ = new StackedBarChartView(
         {}, BarOrientation::horizontal, breakdownColors(),
         [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); }, breakdownCard);
+    breakdownChart_->setXAxisLabeler(breakdownAxisLabels);
     setChartExportFilename(breakdownChart_, QStringLiteral("Client Stats Resource Breakdown"));
     breakdownCard->stack()->addWidget(breakdownChart_);
     column->addWidget(breakdownCard);

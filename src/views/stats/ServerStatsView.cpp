@@ -6,7 +6,6 @@
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/time/TimeSeriesChartView.h"
-#include "components/filters/FilterIndicatorBar.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -146,10 +145,10 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     column->addWidget(buildHealthPanel(content));
     column->addWidget(buildCharts(content));
 
-    rangeBar_ = new FilterIndicatorBar(
-        {}, std::nullopt, tr("Clear"), [this] { controller_->timelineRange().clear(); }, content);
-    rangeBar_->hide();
-    column->addWidget(rangeBar_);
+    rangeChip_ = new RangeFilterChip(tr("Clear"), content);
+    connect(rangeChip_, &RangeFilterChip::clearClicked, this,
+            [this] { controller_->timelineRange().clear(); });
+    column->addWidget(rangeChip_);
 
     table_ = new DataTableView<StatsEntry>(
         serverStatsTableColumns(),
@@ -289,9 +288,7 @@ void ServerStatsView::applyEntries() {
 
 void ServerStatsView::applyRange() {
     const OptionalDateRange range = controller_->timelineRange().committedRange();
-    rangeBar_->setVisible(range.has_value());
-    rangeBar_->setFilters(range ? QStringList{tr("Filtered: %1").arg(dateRangeText(*range))} : QStringList{},
-                          std::nullopt);
+    rangeChip_->setText(range ? tr("Filtered: %1").arg(dateRangeText(*range)) : QString());
 }
 
 void ServerStatsView::applyAIAction() {

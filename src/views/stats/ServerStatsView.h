@@ -25,7 +25,7 @@ namespace quorvane {
 
 class AnalyzingOverlay;
 class AppState;
-class FilterIndicatorBar;
+class RangeFilterChip;
 class ServerStatsController;
 class StatCard;
 class TimeSeriesChartView;
@@ -70,7 +70,7 @@ public:
     TimeSeriesChartView* clientsChart() const { return clientsChart_; }
     TimeSeriesChartView* performanceChart() const { return performanceChart_; }
     TimeSeriesChartView* diskChart() const { return diskChart_; }
-    FilterIndicatorBar* rangeBar() const { return rangeBar_; }
+    RangeFilterChip* rangeChip() const { return rangeChip_; }
     DataTableView<StatsEntry>* table() const { return table_; }
     AnalyzingOverlay* analyzingOverlay() const { return overlay_; }
 
@@ -98,7 +98,7 @@ private:
     TimeSeriesChartView* clientsChart_ = nullptr;
     TimeSeriesChartView* performanceChart_ = nullptr;
     TimeSeriesChartView* diskChart_ = nullptr;
-    FilterIndicatorBar* rangeBar_ = nullptr;
+    RangeFilterChip* rangeChip_ = nullptr;
     DataTableView<StatsEntry>* table_ = nullptr;
     AnalyzingOverlay* overlay_ = nullptr;
 };

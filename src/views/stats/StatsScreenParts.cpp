@@ -1,10 +1,12 @@
 #include "views/stats/StatsScreenParts.h"
 
+#include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,6 +112,66 @@ void ClearableChip::setText(const QString& text) {
 
 QString ClearableChip::text() const {
     return chip_->text();
+}
+
+// --- range filter chip ------------------------------------------------------------
+
+RangeFilterChip::RangeFilterChip(const QString& clearLabel, QWidget* parent)
+    : QWidget(parent)
+    , symbol_(new QLabel(this))
+    , text_(new QLabel(this))
+    , clear_(new QPushButton(clearLabel, this)) {
+    setObjectName(QStringLiteral("rangeFilterChip"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+    symbol_->setObjectName(QStringLiteral("filterSymbol"));
+    text_->setObjectName(QStringLiteral("rangeText"));
+    text_->setFont(textStyleFont(TextStyle::caption, font()));
+    text_->setTextFormat(Qt::PlainText);
+    clear_->setFont(textStyleFont(TextStyle::caption, font()));
+    clear_->setAttribute(Qt::WA_MacSmallSize);
+    row->addWidget(symbol_, 0, Qt::AlignVCenter);
+    row->addWidget(text_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(clear_, 0, Qt::AlignVCenter);
+    connect(clear_, &QPushButton::clicked, this, &RangeFilterChip::clearClicked);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    applyColours();
+    hide();
+}
+
+void RangeFilterChip::setText(const QString& text) {
+    text_->setText(text);
+    setVisible(!text.isEmpty());
+}
+
+QString RangeFilterChip::text() const {
+    return text_->text();
+}
+
+void RangeFilterChip::applyColours() {
+    const QColor blue = paletteColor(SystemColor::blue);
+    const int size = QFontMetrics(text_->font()).height();
+    symbol_->setPixmap(
+        symbolIcon(QStringLiteral("line.3.horizontal.decrease.circle.fill"), blue).pixmap(size, size));
+    QPalette ink = text_->palette();
+    ink.setColor(QPalette::WindowText,
+                 readableOn(blue, composedOver(withOpacity(blue, 0.08), palette().color(QPalette::Window))));
+    text_->setPalette(ink);
+}
+
+void RangeFilterChip::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) applyColours();
+}
+
+void RangeFilterChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), 6, 6);
+    painter.fillPath(box, withOpacity(paletteColor(SystemColor::blue), 0.08));
 }
 
 } // namespace quorvane

@@ -67,4 +67,31 @@ private:
     QPushButton* clear_;
 };
 
+// The bar that names a committed time range above a table: the filter symbol
+// and the text in blue on a light blue rounded rectangle, the caller's
+// "Clear" button at the trailing edge. Hidden while it has no text.
+class RangeFilterChip : public QWidget {
+    Q_OBJECT
+public:
+    explicit RangeFilterChip(const QString& clearLabel, QWidget* parent = nullptr);
+    void setText(const QString& text); // empty: hides the chip
+    QString text() const;
+    QLabel* symbol() const { return symbol_; }
+    QPushButton* clearButton() const { return clear_; }
+
+signals:
+    void clearClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColours();
+
+    QLabel* symbol_;
+    QLabel* text_;
+    QPushButton* clear_;
+};
+
 } // namespace quorvane

@@ -387,9 +387,16 @@ void TopCallStatsView::applyFilters() {
     const OptionalDateRange range = controller_->timelineRange().committedRange();
     trendChip_->setText(range ? dateRangeText(*range) : QString());
     QStringList filters;
-    if (cell) filters << *cell;
-    if (range) filters << dateRangeText(*range);
-    activeFilters_->setFilters(filters, std::nullopt);
+    QStringList symbols;
+    if (cell) {
+        filters << *cell;
+        symbols << QStringLiteral("square.grid.3x3");
+    }
+    if (range) {
+        filters << dateRangeText(*range);
+        symbols << QStringLiteral("chart.xyaxis.line");
+    }
+    activeFilters_->setFilters(filters, std::nullopt, symbols);
     activeFilters_->setVisible(selection.has_value() || range.has_value());
 }
 

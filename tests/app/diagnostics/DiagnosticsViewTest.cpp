@@ -219,11 +219,14 @@ TEST(DiagnosticsReportTest, MailtoLinkEncodesEveryValueAndRefusesOverlongLinks) 
     const MailtoLink link = makeMailtoLink(QString(kSupportAddress), tricky, tricky);
     ASSERT_EQ(link.problem, MailtoLink::Problem::none);
     EXPECT_EQ(link.url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(link.url.path(), QStringLiteral("support@quorvane.example"));
+    EXPECT_EQ(link.url.path(), QString(kSupportAddress));
     const QByteArray encoded = link.url.toEncoded();
     for (const char raw : {' ', '\n', '\r', '#', '+'})
         EXPECT_FALSE(encoded.contains(raw)) << raw;
-    EXPECT_TRUE(encoded.startsWith("mailto:support@quorvane.example?subject="));
+    const QByteArray prefix = QByteArray("mailto:") +
+                              QByteArray(kSupportAddress.data(), kSupportAddress.size()) +
+                              QByteArray("?subject=");
+    EXPECT_TRUE(encoded.startsWith(prefix));
     EXPECT_TRUE(encoded.contains("%20") && encoded.contains("%0A"));
     // What a mail program decodes is exactly what went in.
     const QUrlQuery query(QUrl::fromEncoded(encoded));
@@ -356,12 +359,12 @@ TEST_F(DiagnosticsScreenTest, EmailCopiesTheReportThenOpensAnEncodedMailto) {
     ASSERT_EQ(desktop.opened.size(), 1);
     const QUrl url = desktop.opened[0];
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url.path(), QStringLiteral("support@quorvane.example"));
+    EXPECT_EQ(url.path(), QString(kSupportAddress));
     EXPECT_FALSE(url.toEncoded().contains("a & b")); // the report never travels in the link
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Quorvane: Parser diagnostics report"));
     EXPECT_FALSE(view->messageIsFailure());
-    EXPECT_TRUE(view->message().contains(QStringLiteral("support@quorvane.example")));
+    EXPECT_TRUE(view->message().contains(kSupportAddress));
 }
 
 TEST_F(DiagnosticsScreenTest, EmailFailuresAreShownAndNeverPassedOver) {

@@ -229,6 +229,28 @@ TEST(BarChartRules, DisplayedPointsAndLabels) {
     EXPECT_EQ(chart.valueAxisLabel(kNaN), QString());
     chart.orientation = BarOrientation::vertical;
     EXPECT_EQ(chart.valueAxisLabel(1500), u"1500"_s);
+
+    // An axis labeler names every tick of lying bars at once; the bars' own
+    // value labels keep the formatter, and standing bars ignore it.
+    chart.limit.reset();
+    chart.orientation = BarOrientation::horizontal;
+    std::vector<double> seen;
+    chart.xAxisLabeler = [&seen](const std::vector<double>& ticks) {
+        seen = ticks;
+        std::vector<QString> labels;
+        for (double v : ticks)
+            labels.push_back(u"[%1/%2]"_s.arg(v).arg(ticks.size()));
+        return labels;
+    };
+    const BarChart::Geometry lying = chart.layout(QRectF(0, 0, 600, 300), ChartContext::forExport());
+    ASSERT_FALSE(lying.valueTicks.empty());
+    ASSERT_EQ(seen.size(), lying.valueTicks.size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(lying.valueTicks[i].label, u"[%1/%2]"_s.arg(seen[i]).arg(seen.size()));
+    EXPECT_EQ(chart.valueAxisLabel(1500), u"<1500>"_s);
+    chart.orientation = BarOrientation::vertical;
+    for (const AxisTick& tick : chart.layout(QRectF(0, 0, 600, 300), ChartContext::forExport()).valueTicks)
+        EXPECT_FALSE(tick.label.startsWith(u'['));
 }
 
 TEST(StackedBarRules, HeightLabelsAndColours) {
@@ -246,6 +268,18 @@ TEST(StackedBarRules, HeightLabelsAndColours) {
     EXPECT_EQ(chart.preferredHeight({}), 200);
     // Plain whole numbers, unlike the bar chart's compact counts.
     EXPECT_EQ(chart.valueAxisLabel(1500), u"1500"_s);
+    // An axis labeler names all the ticks at once, standing or lying.
+    chart.xAxisLabeler = [](const std::vector<double>& ticks) {
+        return std::vector<QString>(ticks.size(), u"t%1"_s.arg(ticks.size()));
+    };
+    for (const BarOrientation orientation : {BarOrientation::vertical, BarOrientation::horizontal}) {
+        chart.orientation = orientation;
+        const auto ticks = chart.layout(QRectF(0, 0, 600, 300), ChartContext::forExport()).valueTicks;
+        ASSERT_FALSE(ticks.empty());
+        for (const AxisTick& tick : ticks)
+            EXPECT_EQ(tick.label, u"t%1"_s.arg(ticks.size()));
+    }
+    chart.xAxisLabeler = {};
     chart.colorMap = ColorMap{{u"Wait"_s, Qt::red}, {u"I/O"_s, Qt::green}};
     EXPECT_EQ(chart.colorOf(u"I/O"_s, false), QColor(Qt::green));
     EXPECT_EQ(chart.colorOf(u"Processing"_s, false), chartGray(false));

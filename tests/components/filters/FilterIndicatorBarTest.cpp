@@ -147,3 +147,52 @@ TEST(FilterIndicatorBarTest, RefreshReplacesPillsAndCount) {
     EXPECT_EQ(count->text(), u("2,500 matching rows"));
     EXPECT_EQ(bar.matchCount(), 2500);
 }
+
+TEST(FilterIndicatorBarTest, PillSymbolsGoBeforeTheirTextsAndWidenOnlyTheirPills) {
+    const struct {
+        const char* what;
+        QStringList filters;
+        QStringList symbols;
+        QStringList pillSymbols; // as the bar keeps them, one per pill
+    } cases[] = {
+        {"one each",
+         {u("a"), u("b")},
+         {u("square.grid.3x3"), u("chart.xyaxis.line")},
+         {u("square.grid.3x3"), u("chart.xyaxis.line")}},
+        {"none given", {u("a"), u("b")}, {}, {u(""), u("")}},
+        {"fewer symbols than pills", {u("a"), u("b")}, {u("square.grid.3x3")}, {u("square.grid.3x3"), u("")}},
+        {"a repeated text keeps its first symbol",
+         {u("a"), u("a")},
+         {u(""), u("chart.xyaxis.line")},
+         {u("")}},
+    };
+    for (const auto& c : cases) {
+        FilterIndicatorBar bar({}, std::nullopt, u("Clear All"), [] {});
+        bar.setFilters(c.filters, std::nullopt, c.symbols);
+        layOut(bar);
+        EXPECT_EQ(bar.filterSymbols(), c.pillSymbols) << c.what;
+        EXPECT_EQ(bar.filters().size(), c.pillSymbols.size()) << c.what;
+    }
+
+    // The same text with and without a symbol: the symbol's pill is wider by
+    // the symbol and its gap, and its text starts after them.
+    FilterIndicatorBar plain({u("Mar 5")}, std::nullopt, u("Clear All"), [] {});
+    FilterIndicatorBar withSymbol({}, std::nullopt, u("Clear All"), [] {});
+    withSymbol.setFilters({u("Mar 5")}, std::nullopt, {u("chart.xyaxis.line")});
+    layOut(plain);
+    layOut(withSymbol);
+    auto* plainPill = plain.findChild<QLabel*>(QStringLiteral("filterPill"));
+    auto* symbolPill = withSymbol.findChild<QLabel*>(QStringLiteral("filterPill"));
+    ASSERT_NE(plainPill, nullptr);
+    ASSERT_NE(symbolPill, nullptr);
+    EXPECT_EQ(plainPill->contentsMargins().left(), 8);
+    EXPECT_GT(symbolPill->contentsMargins().left(), 8 + 4);
+    EXPECT_EQ(symbolPill->width() - plainPill->width(),
+              symbolPill->contentsMargins().left() - plainPill->contentsMargins().left());
+
+    // Refreshing with other symbols for the same texts rebuilds the pills.
+    withSymbol.setFilters({u("Mar 5")}, std::nullopt, {});
+    layOut(withSymbol);
+    EXPECT_EQ(withSymbol.filterSymbols(), QStringList{u("")});
+    EXPECT_EQ(withSymbol.findChild<QLabel*>(QStringLiteral("filterPill"))->contentsMargins().left(), 8);
+}

@@ -9,6 +9,7 @@
 #include "views/correlation/LogCorrelationView.h"
 
 #include "components/cards/StatCard.h"
+#include "components/charts/ChartPaint.h"
 #include "components/charts/ChartView.h"
 #include "components/charts/time/LaneScatterChart.h"
 #include "components/print/PrintRenderer.h"
@@ -16,16 +17,19 @@
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
+#include "views/correlation/LogCorrelationCharts.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationSections.h"
 #include "views/correlation/ThresholdPanel.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -124,8 +128,27 @@ TEST_F(LogCorrelationViewTest, StepOneToTwoAndBackClosesTheAssistantsPanel) {
             content->findChild<QWidget*>(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(t))));
     auto* timeline = content->findChild<ChartView*>(QStringLiteral("anomalyTimeline"));
     ASSERT_TRUE(timeline);
-    EXPECT_EQ(std::static_pointer_cast<const LaneScatterChart>(timeline->chart())->points.size(),
+    const auto section = std::dynamic_pointer_cast<const SectionExportChart>(timeline->chart());
+    ASSERT_TRUE(section);
+    EXPECT_EQ(std::static_pointer_cast<const LaneScatterChart>(section->chart())->points.size(),
               first.anomalies.size());
+    // The export is the section: its heading above the chart.
+    {
+        const auto exported = timeline->exporter().renderView();
+        ASSERT_TRUE(exported);
+        const ChartContext context = ChartContext::forExport();
+        EXPECT_GT(exported->preferredHeight(context), section->chart()->preferredHeight(context));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("timeline.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(renderChartPdf(*exported, timeline->exporter().size()));
+        file.close();
+        const QString text = test::pdfText(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("Anomaly Timeline"))) << text.toStdString();
+        EXPECT_EQ(timeline->exporter().filename(),
+                  QStringLiteral("Log Correlation Incident Anomaly Timeline"));
+    }
 
     // A row unfolds its detail on a click.
     auto* anomalyRow = content->findChild<AnomalyDisclosureRow*>();

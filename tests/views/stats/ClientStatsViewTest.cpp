@@ -99,6 +99,24 @@ TEST_F(ClientStatsViewTest, CardsBannerAndChartsDescribeTheWholeWindow) {
     ASSERT_EQ(segments.size(), 24u);            // eight clients, three parts each
     EXPECT_DOUBLE_EQ(segments[2].value, 200.0); // 1,000,000 − 600,000 − 200,000 µs as ms
     EXPECT_EQ(view->remoteCallsChart()->definition().data.size(), 3u);
+    // Each value axis in one unit, the zero tick included.
+    const auto unitOf = [](const QString& label) { return label.section(QLatin1Char(' '), 1); };
+    const ChartContext context = ChartContext::forWidget(view.get());
+    const QRectF frame(0, 0, 700, 400);
+    const struct {
+        const char* chart;
+        std::vector<AxisTick> ticks;
+    } axes[] = {
+        {"consumers", view->consumersChart()->definition().layout(frame, context).valueTicks},
+        {"breakdown", view->breakdownChart()->definition().layout(frame, context).valueTicks},
+    };
+    for (const auto& axis : axes) {
+        ASSERT_GE(axis.ticks.size(), 2u) << axis.chart;
+        EXPECT_EQ(axis.ticks.front().label.section(QLatin1Char(' '), 0, 0).toDouble(), 0) << axis.chart;
+        for (const AxisTick& tick : axis.ticks)
+            EXPECT_EQ(unitOf(tick.label), unitOf(axis.ticks.back().label))
+                << axis.chart << ": " << tick.label.toStdString();
+    }
 
     // The summary opens sorted by client name; the raw lines are folded away.
     EXPECT_EQ(view->summaryTable()->controller().source()->size(), 10u);

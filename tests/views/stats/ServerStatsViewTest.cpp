@@ -14,8 +14,10 @@
 #include "views/stats/StatsScreenTestSupport.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace quorvane {
 namespace {
@@ -156,9 +158,16 @@ TEST_F(ServerStatsViewTest, ARangeNarrowsOnlyTheTableUntilCleared) {
     range.dragRangeChanged(DateRange{t0 + 60'000, t0 + 120'000});
     range.dragRangeChanged(std::nullopt); // the drag ended: committed at once
     EXPECT_EQ(tableRows(*view), 2u);      // both bounds included
-    EXPECT_FALSE(view->rangeBar()->isHidden());
-    EXPECT_EQ(view->rangeBar()->filters(),
-              QStringList{QStringLiteral("Filtered: ") + dateRangeText(*range.committedRange())});
+    // One line in blue on the bar, not a pill: the symbol, the text, "Clear".
+    RangeFilterChip* chip = view->rangeChip();
+    EXPECT_FALSE(chip->isHidden());
+    chip->layout()->activate();
+    EXPECT_EQ(chip->text(), QStringLiteral("Filtered: ") + dateRangeText(*range.committedRange()));
+    EXPECT_TRUE(chip->findChildren<QWidget*>(QStringLiteral("filterPill")).isEmpty());
+    EXPECT_FALSE(chip->symbol()->pixmap().isNull());
+    EXPECT_LT(chip->symbol()->x(), chip->findChild<QLabel*>(QStringLiteral("rangeText"))->x());
+    EXPECT_EQ(chip->clearButton()->geometry().right() + 1, chip->width() - 8);
+    EXPECT_EQ(chip->clearButton()->text(), QStringLiteral("Clear"));
     for (TimeSeriesChartView* chart : {view->clientsChart(), view->performanceChart(), view->diskChart()})
         EXPECT_EQ(chart->definition().bandRange, range.committedRange());
     EXPECT_EQ(view->cards()[5]->value(), QStringLiteral("4"));
@@ -166,8 +175,9 @@ TEST_F(ServerStatsViewTest, ARangeNarrowsOnlyTheTableUntilCleared) {
 
     range.setCommittedRange(DateRange{t0 + 1000, t0 + 2000}); // no sample inside
     EXPECT_EQ(tableRows(*view), 0u);
-    view->rangeBar()->findChild<QPushButton*>(QStringLiteral("clearFilters"))->click();
-    EXPECT_TRUE(view->rangeBar()->isHidden());
+    QTest::mouseClick(chip->clearButton(), Qt::LeftButton);
+    EXPECT_TRUE(chip->isHidden());
+    EXPECT_FALSE(range.committedRange());
     EXPECT_EQ(tableRows(*view), 4u);
 }
 

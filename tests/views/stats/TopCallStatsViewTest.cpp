@@ -161,6 +161,7 @@ TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) 
     EXPECT_FALSE(view->activeFilters()->isHidden());
     EXPECT_EQ(view->activeFilters()->leadingText(), QStringLiteral("Filtered by:"));
     EXPECT_EQ(view->activeFilters()->filters(), QStringList{label});
+    EXPECT_EQ(view->activeFilters()->filterSymbols(), QStringList{QStringLiteral("square.grid.3x3")});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QScrollBar* bar = view->scrollArea()->verticalScrollBar();
         return bar->value() > 0 && bar->value() == std::min(view->tableAnchor()->y(), bar->maximum());
@@ -232,9 +233,20 @@ TEST_F(TopCallStatsViewTest, ARangeOnTheTrendNarrowsTheTableAndShowsItsChip) {
     EXPECT_FALSE(view->trendRangeChip()->isHidden());
     EXPECT_EQ(view->activeFilters()->filters(),
               QStringList{dateRangeText(*view->controller().timelineRange().committedRange())});
+    EXPECT_EQ(view->activeFilters()->filterSymbols(), QStringList{QStringLiteral("chart.xyaxis.line")});
     view->trendRangeChip()->clearButton()->click();
     EXPECT_EQ(tableRows(*view), 7u);
     EXPECT_TRUE(view->activeFilters()->isHidden());
+
+    // A heat-map cell and a range together: each chip with its own symbol.
+    const auto days = view->controller().results()->heatmapDates;
+    const auto [row, col] = cellOf(0, days);
+    view->heatmap()->scrollArea()->ensureVisible(0, 0);
+    QTest::mouseClick(view->heatmap()->grid(), Qt::LeftButton, {},
+                      view->heatmap()->cellRect(row, col).center().toPoint());
+    view->controller().timelineRange().setCommittedRange(DateRange{t0 + 60'000, t0 + 90'000});
+    EXPECT_EQ(view->activeFilters()->filterSymbols(),
+              (QStringList{QStringLiteral("square.grid.3x3"), QStringLiteral("chart.xyaxis.line")}));
 }
 
 TEST_F(TopCallStatsViewTest, TopTargetsFollowTheDesignReportsAndTheLiveServer) {

@@ -1,0 +1,53 @@
+# cmake -DREADME=README.md -DRUN=tools/run.sh -DPROGRAMS=developer_tools.txt -DBUILD_DIR=dir
+#       -P CheckDeveloperTools.cmake
+# Fails unless tools/run.sh builds the developer_tools target and every program
+# the README names as build/release/PATH is one of that target's programs
+# (PROGRAMS lists their paths under BUILD_DIR, one a line).
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${RUN} build_lines REGEX "^cmake --build --preset release ")
+set(builds_tools FALSE)
+foreach(line IN LISTS build_lines)
+  if(line MATCHES "--target( [A-Za-z0-9_-]+)* developer_tools( |$)")
+    set(builds_tools TRUE)
+  endif()
+endforeach()
+if(NOT builds_tools)
+  message(FATAL_ERROR "${RUN} does not build the developer_tools target")
+endif()
+
+file(STRINGS ${PROGRAMS} built)
+set(relative)
+foreach(path IN LISTS built)
+  file(RELATIVE_PATH path ${BUILD_DIR} ${path})
+  list(APPEND relative ${path})
+endforeach()
+
+file(READ ${README} readme)
+string(REGEX MATCHALL "build/release/[A-Za-z0-9_./-]*[A-Za-z0-9_-]" named "${readme}")
+list(REMOVE_DUPLICATES named)
+if(NOT named)
+  message(FATAL_ERROR "${README} names no program under build/release/")
+endif()
+set(missing)
+foreach(path IN LISTS named)
+  string(REGEX REPLACE "^build/release/" "" path ${path})
+  # The application itself is built by tools/run.sh in any case.
+  if(path STREQUAL "src/quorvane")
+    continue()
+  endif()
+  # A folder the programs lie in ("build/release/tools/") names no program.
+  set(folder FALSE)
+  foreach(program IN LISTS relative)
+    string(FIND "${program}" "${path}/" at)
+    if(at EQUAL 0)
+      set(folder TRUE)
+    endif()
+  endforeach()
+  if(NOT folder AND NOT path IN_LIST relative)
+    list(APPEND missing ${path})
+  endif()
+endforeach()
+if(missing)
+  string(REPLACE ";" ", " missing "${missing}")
+  message(FATAL_ERROR "${README} names programs that the developer_tools target does not build: ${missing}")
+endif()
