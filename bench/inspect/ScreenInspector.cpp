@@ -124,7 +124,10 @@ bool isClipped(const QWidget& widget, QRect rect, const QWidget& root) {
                                : nullptr;
         const bool isViewport = area && area->viewport() == parent;
         const bool scrollsDown = isViewport && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        if (rect.left() < -1 || rect.right() > parent->width() + 1 ||
+        // A table's columns beyond its side are seen with its own scroll bar.
+        const bool scrollsAcross = isViewport && qobject_cast<const QAbstractItemView*>(area) &&
+                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        if ((!scrollsAcross && (rect.left() < -1 || rect.right() > parent->width() + 1)) ||
             (!scrollsDown && (rect.top() < -1 || rect.bottom() > parent->height() + 1))) {
             return true;
         }
@@ -134,6 +137,12 @@ bool isClipped(const QWidget& widget, QRect rect, const QWidget& root) {
             const int bottom = std::clamp(rect.bottom(), top, std::max(top, parent->height() - 1));
             rect.setTop(top);
             rect.setBottom(bottom);
+        }
+        if (scrollsAcross) {
+            const int left = std::clamp(rect.left(), 0, parent->width());
+            const int right = std::clamp(rect.right(), left, std::max(left, parent->width() - 1));
+            rect.setLeft(left);
+            rect.setRight(right);
         }
         child = parent;
     }
@@ -343,7 +352,7 @@ private:
             const QRect rect(header.sectionViewportPosition(section), 0, header.sectionSize(section),
                              header.height());
             if (rect.right() < 0 || rect.left() > header.width()) continue; // scrolled away
-            WidgetRecord r = base(header, rect, QPalette::WindowText);
+            WidgetRecord r = base(header, rect.intersected(header.rect()), QPalette::WindowText);
             r.part = QStringLiteral("section %1").arg(section);
             r.text = label;
             r.pointSize = pointSizeOf(font);
@@ -352,7 +361,6 @@ private:
                 dataTable ? 16 : 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
             const int arrow = sorted ? metrics.height() + 4 : 0;
             r.cut = metrics.horizontalAdvance(label) + padding + arrow > rect.width() + 1;
-            r.clipped = r.clipped || rect.left() < 0 || rect.right() > header.viewport()->width();
             records.push_back(r);
         }
     }
@@ -376,9 +384,7 @@ private:
                 if (dataTable && index.data(DataTableModel::CustomCellRole).toBool()) continue;
                 ++shown;
                 // Rows above or below the fold are seen by scrolling.
-                QRect seen = rect;
-                seen.setTop(std::max(0, rect.top()));
-                seen.setBottom(std::min(viewport->height() - 1, rect.bottom()));
+                QRect seen = rect.intersected(viewport->rect());
                 WidgetRecord r = base(*viewport, seen, QPalette::Text);
                 r.className = className(view);
                 r.name = view.objectName();
@@ -414,7 +420,6 @@ private:
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
                 r.cut = cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text);
-                r.clipped = r.clipped || rect.left() < 0 || rect.right() > viewport->width() + 1;
                 records.push_back(r);
             }
         }
