@@ -67,10 +67,18 @@ double contrastRatio(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 6;
+}
+
 // The contrast of text drawn in `rect` of the window's picture: the most
-// frequent colour is the background, the colour furthest from it the text.
+// frequent colour is the background; the text is the widget's own text
+// colour where the picture shows it, else the colour furthest from the
+// background (smoothed edges of small text seldom reach the full colour).
 // Zero when the rectangle holds only one colour.
-double pictureContrast(const QImage& picture, const QRect& rect) {
+double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour,
+                       QRgb* backgroundOut = nullptr) {
     const QRect area = rect.intersected(picture.rect());
     if (area.isEmpty()) return 0;
     QHash<QRgb, int> counts;
@@ -86,9 +94,14 @@ double pictureContrast(const QImage& picture, const QRect& rect) {
             most = it.value();
             background = it.key();
         }
+    if (backgroundOut) *backgroundOut = background;
     double best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    bool ownColourShown = false;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         best = std::max(best, contrastRatio(it.key(), background));
+        ownColourShown = ownColourShown || (it.key() != background && near(it.key(), textColour));
+    }
+    if (ownColourShown && !near(textColour, background)) return contrastRatio(textColour, background);
     return best;
 }
 
@@ -224,7 +237,20 @@ private:
         r.pointSize = pointSizeOf(widget.font());
         r.clipped = isClipped(widget, rect, root_);
         const QRect shown = shownRect(widget, rect, root_);
-        r.contrast = shown.isEmpty() ? 0 : pictureContrast(picture_, shown);
+        r.enabled = widget.isEnabled();
+        const QRgb own = widget.palette().color(textRole).rgb() | 0xff000000u;
+        QRgb background = 0;
+        r.contrast = shown.isEmpty() ? 0 : pictureContrast(picture_, shown, own, &background);
+        if (r.contrast > 1.0 && r.contrast < 4.5) {
+            // Thin strokes of small text seldom reach their full colour on
+            // screen: measure once more from a picture at three times the size.
+            const QRect area = rect.intersected(widget.rect());
+            QImage large(area.size() * 3, QImage::Format_RGB32);
+            large.setDevicePixelRatio(3);
+            large.fill(background);
+            const_cast<QWidget&>(widget).render(&large, QPoint(), QRegion(area), QWidget::DrawChildren);
+            r.contrast = std::max(r.contrast, pictureContrast(large, large.rect(), own));
+        }
         if (r.contrast <= 1.0) r.contrast = paletteContrast(widget, textRole);
         return r;
     }
@@ -290,6 +316,10 @@ private:
             if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
             room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
             if (!push->icon().isNull()) need += push->iconSize().width() + 4;
+            // A raised button's face is shaded from its button colour.
+            if (!push->isFlat() && push->styleSheet().isEmpty())
+                r.contrast = contrastRatio(push->palette().color(QPalette::ButtonText).rgb(),
+                                           push->palette().color(QPalette::Button).rgb());
         } else {
             // Tool buttons, check boxes, radio buttons: their own hint has no padding beyond the text's
             // needs.
@@ -390,6 +420,7 @@ private:
                 r.name = view.objectName();
                 r.part = QStringLiteral("cell %1,%2").arg(row).arg(column);
                 r.text = text;
+                r.enabled = r.enabled && (model->flags(index) & Qt::ItemIsEnabled);
                 QFont font = view.font();
                 if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
                 if (dataTable)
@@ -477,6 +508,7 @@ QJsonObject WidgetRecord::toJson() const {
                   {QStringLiteral("clipped"), clipped},
                   {QStringLiteral("pointSize"), std::round(pointSize * 10) / 10},
                   {QStringLiteral("contrast"), std::round(contrast * 100) / 100}};
+    if (!enabled) o.insert(QStringLiteral("enabled"), false);
     if (step) o.insert(QStringLiteral("step"), step);
     if (!part.isEmpty()) o.insert(QStringLiteral("part"), part);
     return o;
@@ -595,6 +627,13 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
         ScreenRecords records;
         records.page = pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
         records.widgets = inspectWidgets(win, name, step);
+        if (qEnvironmentVariableIsSet("INSPECT_SHOTS")) // DEBUG-ONLY
+            win.grab().save(QStringLiteral("%1/%2-%3-%4%5.png")
+                                .arg(qEnvironmentVariable("INSPECT_SHOTS"))
+                                .arg(win.width())
+                                .arg(name)
+                                .arg(step)
+                                .arg(options.analysisPane ? QStringLiteral("p") : QString()));
         out.push_back(std::move(records));
     };
     for (const ActiveView& view : screens) {

@@ -44,6 +44,7 @@ struct WidgetRecord {
     bool clipped = false; // part of it lies outside the visible viewport or window
     double pointSize = 0;
     double contrast = 0; // text colour against background, 1–21
+    bool enabled = true; // false: a disabled control (written as "enabled": false)
 
     QJsonObject toJson() const;
 };
