@@ -36,6 +36,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QThread>
@@ -328,7 +329,21 @@ private:
             doc.setDocumentMargin(0);
             doc.setTextWidth(room);
             if (label.wordWrap()) {
-                cut = doc.idealWidth() > room + 1 ||
+                // A word longer than the line cannot wrap.
+                int longestWord = 0;
+                if (!rich) {
+                    const QFontMetrics metrics(label.font());
+                    // Between two places where the text may break (spaces, and
+                    // between most characters of Japanese).
+                    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, r.text);
+                    qsizetype from = 0;
+                    for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+                        longestWord = std::max(
+                            longestWord, metrics.horizontalAdvance(r.text.mid(from, at - from).trimmed()));
+                        from = at;
+                    }
+                }
+                cut = longestWord > room || doc.idealWidth() > room + 1 ||
                       (label.hasHeightForWidth() && label.heightForWidth(label.width()) > label.height() + 1);
             } else {
                 doc.setTextWidth(-1);
