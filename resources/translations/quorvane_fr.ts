@@ -4477,7 +4477,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Cet écran n’est pas disponible dans cette version de Quorvane.</translation>
     </message>
@@ -4620,7 +4620,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Assistant IA</translation>
@@ -4636,7 +4636,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>Actualiser les fournisseurs et les modèles</translation>
@@ -4652,7 +4652,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ajouter ou modifier des points de terminaison personnalisés et cloud (clé d’API)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>Choisir un modèle</translation>
@@ -4744,7 +4744,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>Famille</translation>
     </message>
@@ -5376,7 +5376,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
@@ -5403,33 +5403,65 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Total Network</source>
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
         <source>%1 clients</source>
         <translation>%1 clients</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
+        <source>Intervals</source>
+        <translation>Intervalles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Bytes In</source>
+        <translation>Octets entrants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bytes Out</source>
+        <translation>Octets sortants</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clients uniques&#xa0;: %1</translation>
     </message>
@@ -5517,7 +5549,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location line="+33"/>
+        <location line="+73"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
@@ -5545,11 +5579,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location line="+31"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
+        <location line="+30"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -5707,7 +5745,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>Personnalisée</translation>
     </message>
@@ -5918,12 +5956,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -5943,9 +5981,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6130,7 +6173,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -6206,7 +6249,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Lignes de journal que les analyseurs n’ont pas pu interpréter entièrement. Utile pour les signaler afin d’améliorer l’analyseur.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>L’anonymisation n’est pas garantie — relisez avant d’envoyer.</translation>
     </message>
@@ -6476,18 +6519,23 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> plantage(s) de processus détecté(s)</translation>
+        <source>1 process crash found</source>
+        <translation>1 plantage de processus trouvé</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 plantages de processus trouvés</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Programmes interrompus</translation>
@@ -6588,7 +6636,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
@@ -6849,7 +6897,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
     </message>
@@ -6904,14 +6952,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Déposez d’autres fichiers ou cliquez pour en ajouter</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 file%2 (%3)</source>
-        <translation>%1 fichier%2 (%3)</translation>
+        <location line="+5"/>
+        <source>%1 file (%2)</source>
+        <translation>%1 fichier (%2)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>s</source>
-        <translation>s</translation>
+        <location line="+1"/>
+        <source>%1 files (%2)</source>
+        <translation>%1 fichiers (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7612,7 +7660,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -7987,6 +8035,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Total des requêtes</translation>
@@ -7998,7 +8051,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -8687,7 +8740,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
@@ -8730,7 +8783,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
         <source>%1 intervals shown</source>
         <translation>%1 intervalles affichés</translation>
     </message>
@@ -8740,12 +8793,67 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DBs</source>
+        <translation>BD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cache %</source>
         <translation>Cache&#xa0;%</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+10"/>
+        <source>Calls/s</source>
+        <translation>Appels/s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RCIP</source>
+        <translation>RCIP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elapsed/call</source>
+        <translation>Écoulé/appel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait/call</source>
+        <translation>Attente/appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O/call</source>
+        <translation>E/S/appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Read</source>
+        <translation>Disque lecture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Write</source>
+        <translation>Disque écriture</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Disk R</source>
         <translation>Disque L</translation>
     </message>
@@ -8966,11 +9074,13 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
     </message>
@@ -8981,6 +9091,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
     </message>
@@ -9228,7 +9339,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -9358,7 +9469,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
         <source>Filter on</source>
         <translation>Filtrer sur</translation>
     </message>
@@ -9380,7 +9491,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9609,7 +9720,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -9640,7 +9751,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -9651,17 +9762,19 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -9827,18 +9940,23 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Toutes les opérations</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 appels</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
-        <location line="+110"/>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 appel</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
+        <location line="+115"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-88"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -9849,12 +9967,27 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-79"/>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -9992,8 +10125,8 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
-        <location line="+192"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
+        <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -10003,8 +10136,8 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+193"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
+        <location line="+194"/>
         <location line="+147"/>
         <source>I/O</source>
         <translation>E/S</translation>
@@ -10149,14 +10282,14 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
-        <location line="+208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
+        <location line="+209"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10164,7 +10297,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
@@ -10222,7 +10355,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10273,7 +10406,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
@@ -10355,7 +10488,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10442,11 +10575,12 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Sort</source>
         <translation>Trier</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Min peak</source>
         <translation>Pic min.</translation>
     </message>
@@ -10462,17 +10596,22 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Min peak: </source>
         <translation>Pic min.&#xa0;: </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> pics détectés</translation>
+        <source>1 spike detected</source>
+        <translation>1 pic détecté</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 pics détectés</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -10532,7 +10671,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Principaux clients par temps écoulé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Client Breakdown</source>
         <translation>Répartition par client</translation>
     </message>
@@ -10597,7 +10736,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Client&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Aucune donnée TopCallStats</translation>
     </message>

@@ -4471,7 +4471,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
@@ -4614,7 +4614,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>AI アシスタント</translation>
@@ -4630,7 +4630,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデル</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>プロバイダとモデルを更新</translation>
@@ -4646,7 +4646,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>カスタムおよびクラウド (API キー) のエンドポイントを追加・編集</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>モデルを選択</translation>
@@ -4738,7 +4738,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>完了</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>ファミリー</translation>
     </message>
@@ -5370,7 +5370,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
@@ -5397,33 +5397,65 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Total Network</source>
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
         <source>%1 clients</source>
         <translation>%1 クライアント</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
+        <source>Intervals</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Bytes In</source>
+        <translation>受信バイト</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bytes Out</source>
+        <translation>送信バイト</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unique clients: %1</source>
         <translation>ユニーククライアント: %1</translation>
     </message>
@@ -5511,7 +5543,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location line="+33"/>
+        <location line="+73"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
@@ -5539,11 +5573,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location line="+31"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
+        <location line="+30"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -5701,7 +5739,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>自動検出された値にリセット</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
@@ -5910,12 +5948,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -5935,9 +5973,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 行</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 行</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6122,7 +6165,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -6198,7 +6241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>パーサが完全には解釈できなかったログ行です。報告してパーサの改善に役立てられます。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>匿名化は可能な範囲で行われます — 送信前に確認してください。</translation>
     </message>
@@ -6468,18 +6511,23 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> 件のプロセスクラッシュが見つかりました</translation>
+        <source>1 process crash found</source>
+        <translation>1 件のプロセスのクラッシュが見つかりました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 件のプロセスのクラッシュが見つかりました</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
@@ -6579,7 +6627,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>
@@ -6840,7 +6888,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
     </message>
@@ -6895,14 +6943,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>さらにファイルをドロップ、またはクリックして追加</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 file%2 (%3)</source>
-        <translation>%1 個のファイル%2 (%3)</translation>
+        <location line="+5"/>
+        <source>%1 file (%2)</source>
+        <translation>%1 個のファイル (%2)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>s</source>
-        <translation>​</translation>
+        <location line="+1"/>
+        <source>%1 files (%2)</source>
+        <translation>%1 個のファイル (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7603,7 +7651,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -7978,6 +8026,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP: %1 • アカウント: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>総要求数</translation>
@@ -7989,7 +8042,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
         <source>Code</source>
         <translation>コード</translation>
     </message>
@@ -8678,7 +8731,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
@@ -8721,7 +8774,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
         <source>%1 intervals shown</source>
         <translation>%1 件の間隔を表示</translation>
     </message>
@@ -8731,12 +8784,67 @@ SHA-256 フィンガープリント:</translation>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DBs</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cache %</source>
         <translation>キャッシュ %</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+10"/>
+        <source>Calls/s</source>
+        <translation>呼び出し/秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RCIP</source>
+        <translation>RCIP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elapsed/call</source>
+        <translation>経過時間/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait/call</source>
+        <translation>待ち時間/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O/call</source>
+        <translation>I/O/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Read</source>
+        <translation>ディスク読み取り</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Write</source>
+        <translation>ディスク書き込み</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Disk R</source>
         <translation>ディスク読取</translation>
     </message>
@@ -8957,11 +9065,13 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
     </message>
@@ -8972,6 +9082,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
     </message>
@@ -9219,7 +9330,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9349,7 +9460,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
         <source>Filter on</source>
         <translation>絞り込み中</translation>
     </message>
@@ -9371,7 +9482,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9600,7 +9711,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
@@ -9631,7 +9742,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -9642,17 +9753,19 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -9818,18 +9931,23 @@ SHA-256 フィンガープリント:</translation>
         <translation>すべての処理</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
-        <location line="+110"/>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 呼び出し</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
+        <location line="+115"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-88"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -9840,12 +9958,27 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-79"/>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -9983,8 +10116,8 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
-        <location line="+192"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
+        <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -9994,8 +10127,8 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+193"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
+        <location line="+194"/>
         <location line="+147"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -10140,14 +10273,14 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
-        <location line="+208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
+        <location line="+209"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10155,7 +10288,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10213,7 +10346,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10264,7 +10397,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
@@ -10346,7 +10479,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10433,11 +10566,12 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Sort</source>
         <translation>並べ替え</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Min peak</source>
         <translation>最小ピーク</translation>
     </message>
@@ -10453,17 +10587,22 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Min peak: </source>
         <translation>最小ピーク: </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> 件のスパイクを検出</translation>
+        <source>1 spike detected</source>
+        <translation>1 件のスパイクを検出</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 件のスパイクを検出</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>%1/%2 ページ</translation>
     </message>
@@ -10523,7 +10662,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>経過時間による上位のクライアント</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Client Breakdown</source>
         <translation>クライアント別の内訳</translation>
     </message>
@@ -10588,7 +10727,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>クライアント: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>TopCallStats データがありません</translation>
     </message>

@@ -3,20 +3,25 @@
 // Text sizes and colours of the diagnostics screens, derived from the
 // application font and palette so they follow the desktop's theme.
 
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 
 namespace quorvane::diagnosticsStyle {
 
+// Never below the smallest text size of the application.
 inline QFont scaled(QFont font, qreal factor, QFont::Weight weight = QFont::Normal) {
     if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
+        font.setPointSizeF(std::max(kMinimumTextPoints, font.pointSizeF() * factor));
     else if (font.pixelSize() > 0)
-        font.setPixelSize(qRound(font.pixelSize() * factor));
+        font.setPixelSize(std::max(qRound(minimumTextPixels()), qRound(font.pixelSize() * factor)));
     font.setWeight(weight);
     return font;
 }
@@ -40,7 +45,7 @@ inline QFont monospacedCallout(const QFont& base) {
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     mono.setFixedPitch(true);
-    if (base.pointSizeF() > 0) mono.setPointSizeF(base.pointSizeF() * 0.93);
+    if (base.pointSizeF() > 0) mono.setPointSizeF(std::max(kMinimumTextPoints, base.pointSizeF() * 0.93));
     return mono;
 }
 
@@ -51,11 +56,13 @@ inline QColor withAlpha(QColor c, qreal alpha) {
 inline QColor primaryText(const QPalette& p) {
     return p.color(QPalette::WindowText);
 }
+// Secondary and tertiary text as the other screens draw it: faded, but
+// readable on the window and on the cards.
 inline QColor secondaryText(const QPalette& p) {
-    return withAlpha(primaryText(p), 0.62);
+    return secondaryColor(p);
 }
 inline QColor tertiaryText(const QPalette& p) {
-    return withAlpha(primaryText(p), 0.42);
+    return tertiaryColor(p);
 }
 inline QColor quaternary(const QPalette& p) {
     return withAlpha(primaryText(p), 0.18);

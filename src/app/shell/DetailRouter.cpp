@@ -30,6 +30,11 @@ DetailRouter::DetailRouter(WindowContext context, const ScreenRegistry& screens,
     explainButton_ = new ExplainButton(
         context_.appState, [](AppState& state) { return estimatedPromptTokens(state); },
         [](AppState& state) { state.aiAssistant().analyzeCurrentView(state); }, bar);
+    // Its room stays when it is hidden, so the date presets keep their place
+    // from screen to screen.
+    QSizePolicy keepRoom = explainButton_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    explainButton_->setSizePolicy(keepRoom);
     toolbar_->addWidget(explainButton_);
     layout_->addWidget(bar);
     auto* line = new QFrame(this);

@@ -2,6 +2,7 @@
 
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/Badge.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -176,8 +177,8 @@ IncidentRow::IncidentRow(const Incident& incident, QWidget* parent)
     header->addWidget(select);
     v->addLayout(header);
 
-    auto* badges = new QHBoxLayout;
-    badges->setSpacing(8);
+    // The badges wrap onto more lines when an incident touches many logs.
+    auto* badges = new FlowLayout(8, 6);
     const auto addBadge = [&](Badge badge) {
         badgeTexts_ << badge.text;
         badges->addWidget(new BadgeLabel(std::move(badge), this));
@@ -192,7 +193,6 @@ IncidentRow::IncidentRow(const Incident& incident, QWidget* parent)
                   color(quorvane::color(t)),
                   {}});
     }
-    badges->addStretch(1);
     v->addLayout(badges);
 
     auto* summary = styledLabel(incident.summaryText(), TextStyle::caption, secondaryColor(palette()), this);
@@ -242,7 +242,11 @@ QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QW
     auto* l = new QLabel(text, parent);
     l->setFont(font);
     l->setAlignment(align | Qt::AlignVCenter);
-    if (width > 0) l->setFixedWidth(width);
+    if (width > 0) {
+        l->setFixedWidth(width);
+        // A translated heading or type name longer than its column takes a second line.
+        l->setWordWrap(QFontMetrics(font).horizontalAdvance(text) > width);
+    }
     return l;
 }
 

@@ -114,7 +114,8 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
         const QColor fill = withOpacity(color_, 0.12);
         painter.fillPath(capsule, fill);
         painter.setFont(caption);
-        painter.setPen(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))));
+        painter.setPen(readableOn(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))),
+                                  composedOver(fill, palette().color(QPalette::Window))));
         painter.drawText(pill, Qt::AlignCenter, pillText());
     }
 }
@@ -168,8 +169,10 @@ QString eventAlertDetailLine(const EventLogEntry& entry) {
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
     return new AlertBox(EventSectionText::tr("Process Crashes Detected"),
-                        QString::number(summary.crashes.size()) +
-                            EventSectionText::tr(" process crash(es) found"),
+                        summary.crashes.size() == 1
+                            ? EventSectionText::tr("1 process crash found")
+                            : EventSectionText::tr("%1 process crashes found")
+                                  .arg(formatDecimal(static_cast<std::int64_t>(summary.crashes.size()))),
                         AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
 }
 

@@ -429,7 +429,10 @@ void SpikeStepPage::applySpikeList() {
     minPeakLabel_->setText(TroubleshooterStepText::tr("Min peak: ") +
                            durationOf(controller_.spikeMinThreshold()));
     const auto& listed = controller_.filteredHotSpots();
-    countLabel_->setText(QString::number(listed.size()) + TroubleshooterStepText::tr(" spikes detected"));
+    countLabel_->setText(listed.size() == 1
+                             ? TroubleshooterStepText::tr("1 spike detected")
+                             : TroubleshooterStepText::tr("%1 spikes detected")
+                                   .arg(formatDecimal(static_cast<std::int64_t>(listed.size()))));
 
     while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
         delete item->widget();
@@ -847,8 +850,12 @@ void CallStepPage::applyCalls() {
     const BottleneckAdvice advice = adviceForBottleneck(dominant);
     adviceTitle_->setText(advice.title);
     QPalette ap = adviceTitle_->palette();
-    ap.setColor(QPalette::WindowText,
-                readableOn(paletteColor(SystemColor::yellow), ap.color(QPalette::Window)));
+    // Readable on the panel's yellow tint over the card, not only on the window.
+    const QColor yellow = paletteColor(SystemColor::yellow);
+    ap.setColor(
+        QPalette::WindowText,
+        readableOn(readableOn(yellow, composedOver(withOpacity(yellow, 0.06), ap.color(QPalette::Window))),
+                   composedOver(withOpacity(yellow, 0.06), ap.color(QPalette::Base))));
     adviceTitle_->setPalette(ap);
     QStringList bullets;
     for (const QString& line : advice.lines)
