@@ -144,7 +144,7 @@ std::vector<PrintPage> ScriptErrorView::printPages() const {
     input.thirdPageTitle = config().title + QStringLiteral(" \u2014 ") + tr("Top Steps");
     input.third = {tr("Top Steps with Errors"), paletteColor(SystemColor::purple, false), r.detailChartData};
     return scriptLogPrintPages(input, EntryView<ScriptErrorEntry>(c.displayedEntries()),
-                               scriptErrorPrintColumns(), kLandscapePrintTableWidth,
+                               scriptErrorPrintColumns(), kLandscapePrintTableWidth, config().landscape,
                                QDateTime::currentDateTime());
 }
 
