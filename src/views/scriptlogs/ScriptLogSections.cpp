@@ -8,11 +8,13 @@
 #include "model/Timestamps.h"
 #include "views/shared/ViewHeader.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -31,15 +33,24 @@ public:
         setPalette(p);
         setTextFormat(Qt::PlainText);
         setMaximumWidth(240);
+        setMinimumWidth(40); // cut rather than crowd the header it sits in
     }
     void setFullText(const QString& text) {
         full_ = text;
         setToolTip(text);
-        setText(fontMetrics().elidedText(text, Qt::ElideRight, maximumWidth() - 16));
+        elide();
     }
     const QString& fullText() const { return full_; }
+    QSize sizeHint() const override {
+        const int text = fontMetrics().horizontalAdvance(full_) + 16 + 1;
+        return {std::clamp(text, minimumWidth(), maximumWidth()), QLabel::sizeHint().height()};
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        elide();
+    }
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -52,8 +63,91 @@ protected:
     }
 
 private:
+    // One line, cut to the width the label has.
+    void elide() {
+        const int room = std::max(0, (width() > 0 ? width() : maximumWidth()) - 16);
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, room));
+    }
+
     QColor color_;
     QString full_;
+};
+
+constexpr int kHeaderSpacing = 8;
+constexpr int kTitleHintSpacing = 2;
+
+// A bar panel's header row: the title over the hint on the leading side, the
+// selection's chip and "Clear" on the trailing side. Its height depends on its
+// width only, never on the chip: the title and hint always wrap in the width
+// left beside the narrowest chip, and the chip takes what the text leaves. So
+// the chart below stays where the user clicked when a chip comes or goes.
+class PanelHeader : public QWidget {
+public:
+    PanelHeader(QLabel* heading, QLabel* hint, SelectionChip* chip, QWidget* parent)
+        : QWidget(parent)
+        , heading_(heading)
+        , hint_(hint)
+        , chip_(chip) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(heading_), static_cast<QWidget*>(hint_), static_cast<QWidget*>(chip_)})
+            w->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int titles = titleRoom(width);
+        return std::max(heading_->heightForWidth(titles) + kTitleHintSpacing + hint_->heightForWidth(titles),
+                        chip_->sizeHint().height());
+    }
+    QSize sizeHint() const override {
+        const int width = textWidth() + kHeaderSpacing + chip_->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const int width = chip_->minimumSizeHint().width() + kHeaderSpacing + 60;
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { arrange(); }
+    bool event(QEvent* e) override {
+        // The chip's text changes its width, never the height.
+        if (e->type() == QEvent::LayoutRequest) arrange();
+        return QWidget::event(e);
+    }
+
+private:
+    // The width the title and hint wrap in: all but the narrowest chip.
+    int titleRoom(int width) const {
+        return std::max(1, width - kHeaderSpacing - chip_->minimumSizeHint().width());
+    }
+    int textWidth() const {
+        return std::max(heading_->fontMetrics().horizontalAdvance(heading_->text()),
+                        hint_->fontMetrics().horizontalAdvance(hint_->text())) +
+               1;
+    }
+    void arrange() {
+        const int width = this->width();
+        const int room = titleRoom(width);
+        const int titles = std::min(room, textWidth());
+        const int headingHeight = heading_->heightForWidth(room);
+        const int hintHeight = hint_->heightForWidth(room);
+        const int height = this->height();
+        const int top = (height - headingHeight - kTitleHintSpacing - hintHeight) / 2;
+        heading_->setGeometry(0, top, std::max(titles, 1), headingHeight);
+        hint_->setGeometry(0, top + headingHeight + kTitleHintSpacing, std::max(titles, 1), hintHeight);
+        const int chipLeft = titles + kHeaderSpacing;
+        const int chipWidth = std::min(width - chipLeft, chip_->sizeHint().width());
+        const int chipHeight = chip_->sizeHint().height();
+        chip_->setGeometry(chipLeft, (height - chipHeight) / 2, std::max(chipWidth, 0), chipHeight);
+    }
+
+    QLabel* heading_;
+    QLabel* hint_;
+    SelectionChip* chip_;
 };
 
 } // namespace
@@ -109,16 +203,15 @@ void ScriptTimelineSection::refreshChip() {
 ScriptBarPanel::ScriptBarPanel(const QString& title, SystemColor color, const QString& exportName,
                                QWidget* parent)
     : CardPanel(parent) {
-    // The hint goes under the title: three panels share the row.
+    // The title with the hint under it (three panels share the row), then
+    // the selection's chip and "Clear".
     QLabel* heading = makeSectionTitle(title, this);
     heading->setWordWrap(true);
-    stack()->addWidget(heading);
     auto* hint = makeSecondaryCaption(tr("Click bar to filter table"), this);
     hint->setFont(textStyleFont(TextStyle::caption2, font()));
     hint->setWordWrap(true);
-    stack()->addWidget(hint);
     chip_ = new SelectionChip(color, this);
-    stack()->addWidget(chip_);
+    stack()->addWidget(new PanelHeader(heading, hint, chip_, this));
     chart_ = new BarChartView({}, BarOrientation::horizontal, paletteColor(color), 10, {}, this);
     setChartExportFilename(chart_, exportName);
     chart_->setCursor(Qt::PointingHandCursor);
@@ -148,17 +241,14 @@ std::optional<QString> ScriptBarPanel::categoryAt(double y) const {
     return std::nullopt;
 }
 
-bool ScriptBarPanel::clickBar(const QString& label) {
+std::optional<QPointF> ScriptBarPanel::barPoint(const QString& label) const {
     const auto* bars = dynamic_cast<const BarChart*>(chart_->chart().get());
-    if (!bars) return false;
+    if (!bars) return std::nullopt;
     const BarChart::Geometry geometry = bars->layout(chart_->chartRect(), chart_->paintContext());
-    for (std::size_t i = 0; i < geometry.bands.size() && i < geometry.points.size(); ++i) {
-        if (geometry.points[i].label != label) continue;
-        const QPointF at(geometry.plot.right() - 2, geometry.bands[i].center().y());
-        emit chart_->chartClicked(at, std::nullopt);
-        return true;
-    }
-    return false;
+    for (std::size_t i = 0; i < geometry.bands.size() && i < geometry.points.size(); ++i)
+        if (geometry.points[i].label == label)
+            return QPointF(geometry.plot.right() - 2, geometry.bands[i].center().y());
+    return std::nullopt;
 }
 
 } // namespace quorvane
