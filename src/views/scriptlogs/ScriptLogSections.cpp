@@ -33,7 +33,7 @@ public:
         setPalette(p);
         setTextFormat(Qt::PlainText);
         setMaximumWidth(240);
-        setMinimumWidth(40); // cut rather than crowd the header it sits in
+        setMinimumWidth(24); // cut rather than crowd the header it sits in
     }
     void setFullText(const QString& text) {
         full_ = text;
@@ -76,11 +76,11 @@ private:
 constexpr int kHeaderSpacing = 8;
 constexpr int kTitleHintSpacing = 2;
 
-// A bar panel's header row: the title over the hint on the leading side, the
-// selection's chip and "Clear" on the trailing side. Its height depends on its
-// width only, never on the chip: the title and hint always wrap in the width
-// left beside the narrowest chip, and the chip takes what the text leaves. So
-// the chart below stays where the user clicked when a chip comes or goes.
+// A bar panel's header: the title, and under it one row of the hint with the
+// selection's chip and "Clear" beside it. The header's height depends on its
+// width only, never on the chip: the row is always as tall as the chip and
+// the hint always wraps in the width left beside the narrowest chip. So the
+// chart below stays where the user clicked when a chip comes or goes.
 class PanelHeader : public QWidget {
 public:
     PanelHeader(QLabel* heading, QLabel* hint, SelectionChip* chip, QWidget* parent)
@@ -98,12 +98,11 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
-        const int titles = titleRoom(width);
-        return std::max(heading_->heightForWidth(titles) + kTitleHintSpacing + hint_->heightForWidth(titles),
-                        chip_->sizeHint().height());
+        return heading_->heightForWidth(width) + kTitleHintSpacing + rowHeight(width);
     }
     QSize sizeHint() const override {
-        const int width = textWidth() + kHeaderSpacing + chip_->sizeHint().width();
+        const int width = std::max(heading_->fontMetrics().horizontalAdvance(heading_->text()),
+                                   hintWidth() + kHeaderSpacing + chip_->sizeHint().width());
         return {width, heightForWidth(width)};
     }
     QSize minimumSizeHint() const override {
@@ -120,29 +119,28 @@ protected:
     }
 
 private:
-    // The width the title and hint wrap in: all but the narrowest chip.
-    int titleRoom(int width) const {
+    // The width the hint wraps in: all but the narrowest chip.
+    int hintRoom(int width) const {
         return std::max(1, width - kHeaderSpacing - chip_->minimumSizeHint().width());
     }
-    int textWidth() const {
-        return std::max(heading_->fontMetrics().horizontalAdvance(heading_->text()),
-                        hint_->fontMetrics().horizontalAdvance(hint_->text())) +
-               1;
+    int hintWidth() const { return hint_->fontMetrics().horizontalAdvance(hint_->text()) + 1; }
+    int rowHeight(int width) const {
+        return std::max(hint_->heightForWidth(hintRoom(width)), chip_->sizeHint().height());
     }
     void arrange() {
         const int width = this->width();
-        const int room = titleRoom(width);
-        const int titles = std::min(room, textWidth());
-        const int headingHeight = heading_->heightForWidth(room);
+        const int headingHeight = heading_->heightForWidth(width);
+        heading_->setGeometry(0, 0, width, headingHeight);
+        const int top = headingHeight + kTitleHintSpacing;
+        const int row = rowHeight(width);
+        const int room = hintRoom(width);
+        const int hintShown = std::min(room, hintWidth());
         const int hintHeight = hint_->heightForWidth(room);
-        const int height = this->height();
-        const int top = (height - headingHeight - kTitleHintSpacing - hintHeight) / 2;
-        heading_->setGeometry(0, top, std::max(titles, 1), headingHeight);
-        hint_->setGeometry(0, top + headingHeight + kTitleHintSpacing, std::max(titles, 1), hintHeight);
-        const int chipLeft = titles + kHeaderSpacing;
+        hint_->setGeometry(0, top + (row - hintHeight) / 2, hintShown, hintHeight);
+        const int chipLeft = hintShown + kHeaderSpacing;
         const int chipWidth = std::min(width - chipLeft, chip_->sizeHint().width());
         const int chipHeight = chip_->sizeHint().height();
-        chip_->setGeometry(chipLeft, (height - chipHeight) / 2, std::max(chipWidth, 0), chipHeight);
+        chip_->setGeometry(chipLeft, top + (row - chipHeight) / 2, std::max(chipWidth, 0), chipHeight);
     }
 
     QLabel* heading_;
@@ -160,6 +158,9 @@ SelectionChip::SelectionChip(SystemColor color, QWidget* parent)
     label_ = new CapsuleLabel(textColor(color, palette()), this);
     clear_ = new QPushButton(tr("Clear"), this);
     clear_->setFont(textStyleFont(TextStyle::caption, font()));
+    // A small button: the style's push-button minimum is made for dialogs and
+    // would take the room of the chip's text.
+    clear_->setFixedWidth(clear_->fontMetrics().horizontalAdvance(clear_->text()) + 20);
     row->addWidget(label_);
     row->addWidget(clear_);
     row->addStretch(1);
@@ -203,8 +204,8 @@ void ScriptTimelineSection::refreshChip() {
 ScriptBarPanel::ScriptBarPanel(const QString& title, SystemColor color, const QString& exportName,
                                QWidget* parent)
     : CardPanel(parent) {
-    // The title with the hint under it (three panels share the row), then
-    // the selection's chip and "Clear".
+    // The title, and under it the hint with the selection's chip and "Clear"
+    // (three panels share the row).
     QLabel* heading = makeSectionTitle(title, this);
     heading->setWordWrap(true);
     auto* hint = makeSecondaryCaption(tr("Click bar to filter table"), this);
