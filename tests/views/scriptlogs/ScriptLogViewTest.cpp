@@ -17,6 +17,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -192,6 +193,11 @@ TEST_F(ScriptLogViewTest, JsonParameterOpensItsPrettyFormWorkedOutOncePerRow) {
     EXPECT_EQ(view->parameterPopover()->toPlainText(),
               QStringLiteral("{\n  \"a\" : \"x\\/y\",\n  \"b\" : 12345678901234567890\n}"));
     EXPECT_TRUE(view->parameterPopover()->isReadOnly());
+    // On the screen (whole, but for the frame a window system may add).
+    const QRect shown = view->parameterPopover()->window()->frameGeometry();
+    const QRect visible = grid->screen()->availableGeometry().intersected(shown);
+    EXPECT_GE(visible.width(), shown.width() - 4);
+    EXPECT_GE(visible.height(), shown.height() - 4);
     QTest::keyClick(view->parameterPopover(), Qt::Key_Escape);
     EXPECT_EVENTUALLY(view->parameterPopover() == nullptr);
 }
