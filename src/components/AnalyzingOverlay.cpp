@@ -37,15 +37,19 @@ bool AnalyzingOverlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QPointF AnalyzingOverlay::spinnerCentre() const {
+    const QFontMetrics fm(textStyleFont(TextStyle::caption, font()));
+    const int total = kSpinner + 12 + fm.height();
+    return {width() / 2.0, (height() - total) / 2.0 + kSpinner / 2.0};
+}
+
 void AnalyzingOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), withOpacity(palette().color(QPalette::Window), 0.72));
     const QFont caption = textStyleFont(TextStyle::caption, font());
     const QFontMetrics fm(caption);
-    constexpr int kSpinner = 32;
-    const int total = kSpinner + 12 + fm.height();
-    const QPointF centre(width() / 2.0, (height() - total) / 2.0 + kSpinner / 2.0);
+    const QPointF centre = spinnerCentre();
     const QColor secondary = secondaryColor(palette());
     painter.setPen(QPen(withOpacity(secondary, 0.25), 3.5));
     painter.drawEllipse(centre, kSpinner / 2.0 - 2, kSpinner / 2.0 - 2);
@@ -79,7 +83,14 @@ void AnalyzingOverlay::hideEvent(QHideEvent*) {
 
 void AnalyzingOverlay::timerEvent(QTimerEvent*) {
     angle_ = (angle_ + 20) % 360;
-    update();
+    // Only the spinner turns. The veil is see-through, so repainting all of
+    // it would repaint the whole screen beneath twenty times a second (a
+    // troubleshooter page over a large log takes longer than that to paint,
+    // which kept the GUI thread busy for as long as the veil was up).
+    const QPointF centre = spinnerCentre();
+    update(
+        QRectF(centre.x() - kSpinner / 2.0 - 2, centre.y() - kSpinner / 2.0 - 2, kSpinner + 4, kSpinner + 4)
+            .toAlignedRect());
 }
 
 } // namespace quorvane

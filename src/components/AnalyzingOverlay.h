@@ -27,7 +27,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    static constexpr int kSpinner = 32;
+
     void follow();
+    QPointF spinnerCentre() const;
 
     QWidget* covered_;
     QString text_;

@@ -169,20 +169,26 @@ QSize DataTableGrid::minimumSizeHint() const {
 void DataTableGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton) return; // a right-click only opens the menu
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
-    const std::size_t row = controller_.model().sourceRow(index.row());
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & Qt::ShiftModifier)
-        controller_.extendSelection(row);
-    else if (modifiers & Qt::ControlModifier)
-        controller_.toggleSelection(controller_.shownSource()->rowId(row));
-    else
-        controller_.selectOnly(row);
+    if (const QModelIndex index = indexAt(event->position().toPoint()); index.isValid()) {
+        const std::size_t row = controller_.model().sourceRow(index.row());
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        if (modifiers & Qt::ShiftModifier)
+            controller_.extendSelection(row);
+        else if (modifiers & Qt::ControlModifier)
+            controller_.toggleSelection(controller_.shownSource()->rowId(row));
+        else
+            controller_.selectOnly(row);
+    }
+    // The view's own handling (its selection is off) remembers the pressed
+    // cell, so that the release reports `clicked` for it.
+    QTableView::mousePressEvent(event);
 }
 
 void DataTableGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press selects as a press does; the view then reports the
+    // double click, not a second click.
     mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) QTableView::mouseDoubleClickEvent(event);
 }
 
 void DataTableGrid::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,8 @@
 
 // The grid of a data table: the header row and the rows of the current page,
 // each cell at most two lines with its full text as tooltip, the selected rows
-// tinted. Clicks select by row identifier (plain, Shift extends, Ctrl toggles);
+// tinted. Clicks select by row identifier (plain, Shift extends, Ctrl toggles)
+// and are reported as the view's `clicked` (a double click as `doubleClicked`);
 // a right-click asks for the context menu and never changes the selection.
 // Column widths follow the controller: declared widths are fixed, the other
 // columns share the free width, and a drag on a header edge fixes them all.

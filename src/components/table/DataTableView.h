@@ -44,6 +44,13 @@ public:
     }
 
     const std::vector<Column>& columns() const { return *columns_; }
+    // New columns over the same rows (names resolved anew, say): the user's
+    // search, sort, page and selection stay. The columns keep their places.
+    void setColumns(std::vector<Column> columns) {
+        columns_ = std::make_shared<const std::vector<Column>>(std::move(columns));
+        if (const auto rows = std::dynamic_pointer_cast<const TypedTableSource<E>>(controller().source()))
+            controller().setSource(recolumnedTableSource<E>(rows, columns_));
+    }
 
     // Present only while set; without it the row menu offers no AI items.
     void setOnAnalyzeWithAI(AnalyzeAction action) { analyze_ = std::move(action); }

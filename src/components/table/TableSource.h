@@ -132,6 +132,29 @@ private:
     Items items_;
 };
 
+// The rows of another snapshot under new columns (the same rows, told anew),
+// without copying them.
+template <typename E> class RecolumnedTableSource final : public TypedTableSource<E> {
+public:
+    RecolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedColumns<E> columns)
+        : TypedTableSource<E>(std::move(columns), rows->size())
+        , rows_(std::move(rows)) {}
+
+    const E& row(std::size_t i) const override { return rows_->row(i); }
+    const std::shared_ptr<const TypedTableSource<E>>& rows() const { return rows_; }
+
+private:
+    std::shared_ptr<const TypedTableSource<E>> rows_;
+};
+
+template <typename E>
+std::shared_ptr<const TypedTableSource<E>>
+recolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedColumns<E> columns) {
+    // Never a chain: the rows of a recolumned snapshot are those beneath it.
+    if (const auto* again = dynamic_cast<const RecolumnedTableSource<E>*>(rows.get())) rows = again->rows();
+    return std::make_shared<const RecolumnedTableSource<E>>(std::move(rows), std::move(columns));
+}
+
 template <typename E, typename Items>
 std::shared_ptr<const TypedTableSource<E>> makeTableSource(Items items, SharedColumns<E> columns) {
     return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(std::move(items),

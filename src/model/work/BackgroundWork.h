@@ -11,6 +11,11 @@
 //   - add(): alongside. The work joins the current generation; each result is
 //     delivered unless cancel() or start() came after it was added.
 //
+// isRunning() is true while a result is still coming: some work of the
+// current generation has not been handled yet. Stale work never counts, so an
+// owner that checks isRunning() when a result arrives (or after a start or a
+// cancel) sees the truth without waiting for superseded work to end.
+//
 // Nothing is ever delivered once the owner or this helper is gone. The work
 // runs after the caller has returned: it must capture only what it owns or
 // what is shared immutably (snapshots by value), never the owner.
@@ -38,8 +43,8 @@ namespace detail {
 // Shared between a helper, its watchers and its running work, so that each may
 // outlive the others.
 struct WorkState {
-    std::atomic<std::uint64_t> generation{0};
-    int pending = 0; // started, result not yet handled (owner's thread only)
+    std::atomic<std::uint64_t> generation{0}; // changed on the owner's thread only
+    int pending = 0; // of the current generation, not yet handled (owner's thread only)
     std::mutex mutex;
     std::condition_variable idle;
     int running = 0; // started, work not yet returned (guarded by mutex)
@@ -79,6 +84,7 @@ public:
     // `deliver(Result&&)` receives it on the owner's thread when no newer
     // start (and no cancel) came in between.
     template <typename Work, typename Deliver> void start(Work work, Deliver deliver) {
+        state_->pending = 0; // whatever runs is stale from here on
         launch(state_->generation.fetch_add(1) + 1, std::move(work), std::move(deliver));
     }
 
@@ -89,9 +95,14 @@ public:
     }
 
     // Drops the results of whatever is running; its tokens turn stale.
-    void cancel() { state_->generation.fetch_add(1); }
-    // True while some work's result has not been handled on the owner's
-    // thread (stale work included).
+    void cancel() {
+        state_->generation.fetch_add(1);
+        state_->pending = 0;
+    }
+    // True while a result is still coming: some work started or added since
+    // the last start or cancel has not been handled on the owner's thread.
+    // Superseded and cancelled work does not count, though it may still be
+    // running (waitForDone waits for that).
     bool isRunning() const { return state_->pending > 0; }
     std::uint64_t generation() const { return state_->generation.load(); }
 
@@ -112,9 +123,9 @@ private:
         ++state_->pending;
         QObject::connect(watcher, &QFutureWatcherBase::finished, owner_,
                          [state = state_, watcher, generation, deliver = std::move(deliver)]() mutable {
-                             --state->pending;
                              watcher->deleteLater();
                              if (state->generation.load() != generation) return;
+                             --state->pending; // before delivery: the owner may look
                              if (watcher->future().resultCount() == 0) return;
                              deliver(watcher->future().takeResult());
                          });

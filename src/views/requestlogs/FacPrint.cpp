@@ -157,7 +157,7 @@ std::optional<std::vector<PrintPage>> facMessagePages(const FacPrintInput& input
 std::vector<PrintPage> facTablePages(const FacPrintInput& input, const QDateTime& printDate) {
     return printEntryTablePages(FacPrintText::tr("Admin Console \u2014 Table"),
                                 facPrintSubtitle(input.filters, input.displayedEntries.size()),
-                                facPrintColumns(), input.displayedEntries, printDate);
+                                facPrintColumns(), input.displayedEntries, printDate, false);
 }
 
 std::vector<PrintPage> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate) {

@@ -216,7 +216,7 @@ std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const Entry
     std::vector<PrintPage> table = printEntryTablePages(
         input.title + QStringLiteral(" \u2014 ") +
             requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Table")),
-        requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate);
+        requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate, false);
     pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
     return pages;
 }

@@ -104,9 +104,9 @@ std::vector<PrintPage> requestLogPrintPages(const RequestPrintInput& input, cons
                                             const std::vector<DataTableColumn<E>>& columns,
                                             const QDateTime& printDate) {
     std::vector<PrintPage> pages = requestOverviewPages(input, printDate);
-    std::vector<PrintPage> table =
-        printEntryTablePages(input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
-                             requestPrintSubtitle(input.filters, shown.size()), columns, shown, printDate);
+    std::vector<PrintPage> table = printEntryTablePages(
+        input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
+        requestPrintSubtitle(input.filters, shown.size()), columns, shown, printDate, false);
     pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
     return pages;
 }

@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -107,11 +109,19 @@ bool ScriptErrorView::showParameterPopover(int pageRow) {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text);
     popover_->resize(440, 300);
-    // Above the cell, its lower edge on the cell's upper edge.
+    // Above the cell, its lower edge on the cell's upper edge; below it when
+    // there is no room above, and always on the screen (a cell at the right
+    // edge of a wide table would otherwise put it beyond the screen).
     QAbstractItemView* grid = table_->grid();
     const QRect cell = grid->visualRect(grid->model()->index(pageRow, kParameterColumn));
-    QPoint at = grid->viewport()->mapToGlobal(cell.topLeft());
-    at.ry() -= popover_->height();
+    const QRect onScreen(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    QPoint at(onScreen.left(), onScreen.top() - popover_->height());
+    if (const QScreen* screen = grid->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() < room.top()) at.setY(onScreen.bottom() + 1);
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - popover_->width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - popover_->height())));
+    }
     popover_->move(at);
     connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
     popover_->show();
@@ -144,7 +154,7 @@ std::vector<PrintPage> ScriptErrorView::printPages() const {
     input.thirdPageTitle = config().title + QStringLiteral(" \u2014 ") + tr("Top Steps");
     input.third = {tr("Top Steps with Errors"), paletteColor(SystemColor::purple, false), r.detailChartData};
     return scriptLogPrintPages(input, EntryView<ScriptErrorEntry>(c.displayedEntries()),
-                               scriptErrorPrintColumns(), kLandscapePrintTableWidth,
+                               scriptErrorPrintColumns(), kLandscapePrintTableWidth, config().landscape,
                                QDateTime::currentDateTime());
 }
 

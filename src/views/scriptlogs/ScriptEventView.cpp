@@ -50,7 +50,8 @@ std::vector<PrintPage> ScriptEventView::printPages() const {
     input.third = {tr("Top Triggers / Schedules with Errors"), paletteColor(SystemColor::orange, false),
                    r.detailChartData};
     return scriptLogPrintPages(input, EntryView<ScriptEventEntry>(c.displayedEntries()),
-                               scriptEventPrintColumns(), kPrintTableWidth, QDateTime::currentDateTime());
+                               scriptEventPrintColumns(), kPrintTableWidth, config().landscape,
+                               QDateTime::currentDateTime());
 }
 
 } // namespace quorvane

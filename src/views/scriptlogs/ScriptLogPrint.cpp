@@ -21,8 +21,36 @@ struct ScriptPrintText {
 
 const QString kDash = QStringLiteral("-");
 
+// A chart under its heading, never parted: when the chart has to go on to
+// the next sheet, its heading goes with it.
+class HeadedChart : public PrintBlock {
+public:
+    HeadedChart(const QString& heading, std::shared_ptr<const BarChart> chart, double chartHeight,
+                double spacing)
+        : heading_(std::make_shared<PrintText>(heading, printFont(11, QFont::DemiBold), Qt::black))
+        , chart_(std::make_shared<PrintPainted>(chartHeight,
+                                                [chart](QPainter& painter, const QRectF& frame) {
+                                                    chart->paint(painter, frame, ChartContext::forExport());
+                                                }))
+        , spacing_(spacing) {}
+
+    double layout(double width) override {
+        headingHeight_ = heading_->layout(width);
+        return headingHeight_ + spacing_ + chart_->layout(width);
+    }
+    void paint(QPainter& painter, QPointF topLeft) const override {
+        heading_->paint(painter, topLeft);
+        chart_->paint(painter, topLeft + QPointF(0, headingHeight_ + spacing_));
+    }
+
+private:
+    std::shared_ptr<PrintText> heading_;
+    std::shared_ptr<PrintPainted> chart_;
+    double spacing_;
+    double headingHeight_ = 0;
+};
+
 void addBarChart(PrintPage& page, const ScriptPrintChart& setup) {
-    addPrintSection(page, setup.heading);
     auto chart = std::make_shared<BarChart>();
     chart->data = setup.data;
     chart->orientation = BarOrientation::horizontal;
@@ -30,9 +58,7 @@ void addBarChart(PrintPage& page, const ScriptPrintChart& setup) {
     chart->limit = static_cast<int>(kScriptTopListSize);
     const double height =
         barChartHeight(BarOrientation::horizontal, std::min(setup.data.size(), kScriptTopListSize));
-    page.addPainted(height, [chart](QPainter& painter, const QRectF& frame) {
-        chart->paint(painter, frame, ChartContext::forExport());
-    });
+    page.add(std::make_shared<HeadedChart>(setup.heading, std::move(chart), height, page.spacing()));
 }
 
 QString number(const std::optional<std::int64_t>& value, const QString& absent) {

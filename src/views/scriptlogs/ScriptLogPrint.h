@@ -61,15 +61,16 @@ std::vector<DataTableColumn<ScriptEventEntry>> scriptEventPrintColumns();
 // "Table", in the user's language.
 QString scriptPrintTableWord();
 
-// All pages of a script-log screen before the AI analysis.
+// All pages of a script-log screen before the AI analysis, for a print job
+// in landscape or portrait.
 template <typename E>
 std::vector<PrintPage> scriptLogPrintPages(const ScriptPrintInput& input, const EntryView<E>& shown,
                                            const std::vector<DataTableColumn<E>>& columns, double tableWidth,
-                                           const QDateTime& printDate) {
+                                           bool landscape, const QDateTime& printDate) {
     std::vector<PrintPage> pages = scriptChartPages(input, printDate);
     std::vector<PrintPage> table = printEntryTablePages(
         input.title + QStringLiteral(" \u2014 ") + scriptPrintTableWord(), input.subtitle, columns, shown,
-        printDate, kPrintedEntryLimit, kEntriesPerPrintPage, tableWidth);
+        printDate, landscape, kPrintedEntryLimit, kEntriesPerPrintPage, tableWidth);
     pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
     return pages;
 }

@@ -8,11 +8,13 @@
 #include "model/Timestamps.h"
 #include "views/shared/ViewHeader.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -31,15 +33,24 @@ public:
         setPalette(p);
         setTextFormat(Qt::PlainText);
         setMaximumWidth(240);
+        setMinimumWidth(24); // cut rather than crowd the header it sits in
     }
     void setFullText(const QString& text) {
         full_ = text;
         setToolTip(text);
-        setText(fontMetrics().elidedText(text, Qt::ElideRight, maximumWidth() - 16));
+        elide();
     }
     const QString& fullText() const { return full_; }
+    QSize sizeHint() const override {
+        const int text = fontMetrics().horizontalAdvance(full_) + 16 + 1;
+        return {std::clamp(text, minimumWidth(), maximumWidth()), QLabel::sizeHint().height()};
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        elide();
+    }
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -52,8 +63,89 @@ protected:
     }
 
 private:
+    // One line, cut to the width the label has.
+    void elide() {
+        const int room = std::max(0, (width() > 0 ? width() : maximumWidth()) - 16);
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, room));
+    }
+
     QColor color_;
     QString full_;
+};
+
+constexpr int kHeaderSpacing = 8;
+constexpr int kTitleHintSpacing = 2;
+
+// A bar panel's header: the title, and under it one row of the hint with the
+// selection's chip and "Clear" beside it. The header's height depends on its
+// width only, never on the chip: the row is always as tall as the chip and
+// the hint always wraps in the width left beside the narrowest chip. So the
+// chart below stays where the user clicked when a chip comes or goes.
+class PanelHeader : public QWidget {
+public:
+    PanelHeader(QLabel* heading, QLabel* hint, SelectionChip* chip, QWidget* parent)
+        : QWidget(parent)
+        , heading_(heading)
+        , hint_(hint)
+        , chip_(chip) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(heading_), static_cast<QWidget*>(hint_), static_cast<QWidget*>(chip_)})
+            w->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return heading_->heightForWidth(width) + kTitleHintSpacing + rowHeight(width);
+    }
+    QSize sizeHint() const override {
+        const int width = std::max(heading_->fontMetrics().horizontalAdvance(heading_->text()),
+                                   hintWidth() + kHeaderSpacing + chip_->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const int width = chip_->minimumSizeHint().width() + kHeaderSpacing + 60;
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { arrange(); }
+    bool event(QEvent* e) override {
+        // The chip's text changes its width, never the height.
+        if (e->type() == QEvent::LayoutRequest) arrange();
+        return QWidget::event(e);
+    }
+
+private:
+    // The width the hint wraps in: all but the narrowest chip.
+    int hintRoom(int width) const {
+        return std::max(1, width - kHeaderSpacing - chip_->minimumSizeHint().width());
+    }
+    int hintWidth() const { return hint_->fontMetrics().horizontalAdvance(hint_->text()) + 1; }
+    int rowHeight(int width) const {
+        return std::max(hint_->heightForWidth(hintRoom(width)), chip_->sizeHint().height());
+    }
+    void arrange() {
+        const int width = this->width();
+        const int headingHeight = heading_->heightForWidth(width);
+        heading_->setGeometry(0, 0, width, headingHeight);
+        const int top = headingHeight + kTitleHintSpacing;
+        const int row = rowHeight(width);
+        const int room = hintRoom(width);
+        const int hintShown = std::min(room, hintWidth());
+        const int hintHeight = hint_->heightForWidth(room);
+        hint_->setGeometry(0, top + (row - hintHeight) / 2, hintShown, hintHeight);
+        const int chipLeft = hintShown + kHeaderSpacing;
+        const int chipWidth = std::min(width - chipLeft, chip_->sizeHint().width());
+        const int chipHeight = chip_->sizeHint().height();
+        chip_->setGeometry(chipLeft, top + (row - chipHeight) / 2, std::max(chipWidth, 0), chipHeight);
+    }
+
+    QLabel* heading_;
+    QLabel* hint_;
+    SelectionChip* chip_;
 };
 
 } // namespace
@@ -66,6 +158,9 @@ SelectionChip::SelectionChip(SystemColor color, QWidget* parent)
     label_ = new CapsuleLabel(textColor(color, palette()), this);
     clear_ = new QPushButton(tr("Clear"), this);
     clear_->setFont(textStyleFont(TextStyle::caption, font()));
+    // A small button: the style's push-button minimum is made for dialogs and
+    // would take the room of the chip's text.
+    clear_->setFixedWidth(clear_->fontMetrics().horizontalAdvance(clear_->text()) + 20);
     row->addWidget(label_);
     row->addWidget(clear_);
     row->addStretch(1);
@@ -109,16 +204,15 @@ void ScriptTimelineSection::refreshChip() {
 ScriptBarPanel::ScriptBarPanel(const QString& title, SystemColor color, const QString& exportName,
                                QWidget* parent)
     : CardPanel(parent) {
-    // The hint goes under the title: three panels share the row.
+    // The title, and under it the hint with the selection's chip and "Clear"
+    // (three panels share the row).
     QLabel* heading = makeSectionTitle(title, this);
     heading->setWordWrap(true);
-    stack()->addWidget(heading);
     auto* hint = makeSecondaryCaption(tr("Click bar to filter table"), this);
     hint->setFont(textStyleFont(TextStyle::caption2, font()));
     hint->setWordWrap(true);
-    stack()->addWidget(hint);
     chip_ = new SelectionChip(color, this);
-    stack()->addWidget(chip_);
+    stack()->addWidget(new PanelHeader(heading, hint, chip_, this));
     chart_ = new BarChartView({}, BarOrientation::horizontal, paletteColor(color), 10, {}, this);
     setChartExportFilename(chart_, exportName);
     chart_->setCursor(Qt::PointingHandCursor);
@@ -148,17 +242,14 @@ std::optional<QString> ScriptBarPanel::categoryAt(double y) const {
     return std::nullopt;
 }
 
-bool ScriptBarPanel::clickBar(const QString& label) {
+std::optional<QPointF> ScriptBarPanel::barPoint(const QString& label) const {
     const auto* bars = dynamic_cast<const BarChart*>(chart_->chart().get());
-    if (!bars) return false;
+    if (!bars) return std::nullopt;
     const BarChart::Geometry geometry = bars->layout(chart_->chartRect(), chart_->paintContext());
-    for (std::size_t i = 0; i < geometry.bands.size() && i < geometry.points.size(); ++i) {
-        if (geometry.points[i].label != label) continue;
-        const QPointF at(geometry.plot.right() - 2, geometry.bands[i].center().y());
-        emit chart_->chartClicked(at, std::nullopt);
-        return true;
-    }
-    return false;
+    for (std::size_t i = 0; i < geometry.bands.size() && i < geometry.points.size(); ++i)
+        if (geometry.points[i].label == label)
+            return QPointF(geometry.plot.right() - 2, geometry.bands[i].center().y());
+    return std::nullopt;
 }
 
 } // namespace quorvane

@@ -11,6 +11,7 @@
 #include "views/shared/TimelineSection.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -71,8 +72,9 @@ public:
     void setSelection(const std::optional<QString>& text);
     // The category of the bar row at `y` (canvas coordinates), if any.
     std::optional<QString> categoryAt(double y) const;
-    // Clicks the middle of the row of the bar with this label (tests and accessibility).
-    bool clickBar(const QString& label);
+    // The middle of the row of the bar with this label, near the plot's end
+    // (chart canvas coordinates), if the chart shows it.
+    std::optional<QPointF> barPoint(const QString& label) const;
 
 signals:
     void barClicked(const QString& label);

@@ -15,9 +15,9 @@ QString entryTableSubtitle(const QString& subtitle, std::size_t shown, std::size
 }
 
 std::vector<PrintPage> entryTablePages(const QString& title, const QString& subtitle, PrintableTable table,
-                                       const QDateTime& printDate, std::int64_t rowsPerPage) {
+                                       const QDateTime& printDate, std::int64_t rowsPerPage, bool landscape) {
     return printTablePages(PrintPageHeader{title, subtitle, printDate}, subtitle, std::move(table),
-                           rowsPerPage, false);
+                           rowsPerPage, landscape);
 }
 
 } // namespace quorvane

@@ -24,9 +24,10 @@ inline constexpr double kPrintTableWidth = 540;
 // `subtitle`, followed by " • first N of M entries" when `shown` exceeds `limit`.
 QString entryTableSubtitle(const QString& subtitle, std::size_t shown, std::size_t limit);
 
-// The table's pages under "<title>" and "<title> (cont.)".
+// The table's pages under "<title>" and "<title> (cont.)", measured on
+// sheets of the job's orientation.
 std::vector<PrintPage> entryTablePages(const QString& title, const QString& subtitle, PrintableTable table,
-                                       const QDateTime& printDate, std::int64_t rowsPerPage);
+                                       const QDateTime& printDate, std::int64_t rowsPerPage, bool landscape);
 
 // The same texts for paper: no sort keys, no cell views, leading, the given
 // widths (a column past the list takes the rest).
@@ -43,11 +44,12 @@ std::vector<DataTableColumn<E>> entryPrintColumns(std::vector<DataTableColumn<E>
     return columns;
 }
 
+// `landscape` is the orientation of the print job the pages go into.
 template <typename E>
 std::vector<PrintPage>
 printEntryTablePages(const QString& title, const QString& subtitle,
                      const std::vector<DataTableColumn<E>>& columns, const EntryView<E>& shown,
-                     const QDateTime& printDate, std::size_t limit = kPrintedEntryLimit,
+                     const QDateTime& printDate, bool landscape, std::size_t limit = kPrintedEntryLimit,
                      std::int64_t rowsPerPage = kEntriesPerPrintPage, double tableWidth = kPrintTableWidth) {
     if (shown.empty()) return {};
     std::vector<E> rows;
@@ -56,7 +58,7 @@ printEntryTablePages(const QString& title, const QString& subtitle,
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back(shown[i]);
     return entryTablePages(title, entryTableSubtitle(subtitle, shown.size(), limit),
-                           PrintableTable(columns, rows, tableWidth), printDate, rowsPerPage);
+                           PrintableTable(columns, rows, tableWidth), printDate, rowsPerPage, landscape);
 }
 
 } // namespace quorvane

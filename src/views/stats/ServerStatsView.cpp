@@ -249,17 +249,22 @@ void ServerStatsView::applyHealth() {
     const auto results = controller_->results();
     const ServerStatsSummary& s = results->summary;
     const HealthCheckData& h = results->healthData;
+    // Before the first result there is nothing to assess: no row, rather than
+    // a critical 0.0 % cache hit that no sample ever showed.
+    const bool known = controller_->hasResults();
+    rows_[0]->setVisible(known);
+    rows_[1]->setVisible(known);
     rows_[0]->set(tr("Cache Hit Ratio"), controller_->cacheHitMessage(), cacheHitSeverity(s.avgCacheHit));
     rows_[1]->set(tr("Remote Calls in Progress"), remoteCallsMessage(s.maxRemoteCallsInProgress),
                   remoteCallsSeverity(s.maxRemoteCallsInProgress));
     rows_[2]->set(h.elapsedSpikeSeverity == HealthSeverity::warning ? tr("Elapsed Time Spikes")
                                                                     : tr("Elapsed Time Stability"),
                   h.elapsedSpikeMessage, h.elapsedSpikeSeverity);
-    rows_[2]->setVisible(h.showElapsedSpike);
+    rows_[2]->setVisible(known && h.showElapsedSpike);
     rows_[3]->set(tr("Collection Interval"), h.collectionMessage, h.collectionSeverity);
-    rows_[3]->setVisible(h.showCollection);
+    rows_[3]->setVisible(known && h.showCollection);
     rows_[4]->set(tr("Data Coverage"), h.coverageMessage, h.coverageSeverity);
-    rows_[4]->setVisible(h.showCoverage);
+    rows_[4]->setVisible(known && h.showCoverage);
 }
 
 void ServerStatsView::applyServer() {

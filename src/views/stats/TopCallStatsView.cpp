@@ -99,7 +99,7 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
          {tr("Total Wait"), "hourglass", paletteColor(SystemColor::orange)},
          {tr("Total I/O"), "internaldrive", paletteColor(SystemColor::purple)},
          {tr("Unique Clients"), "person.2", paletteColor(SystemColor::cyan)}},
-        [this] { printDocument(); }, [this] { rebuildCallTable(); });
+        [this] { printDocument(); }, [this] { applyAIAction(); });
     scroll_ = frame.scroll;
     subtitleLabel_ = frame.subtitle;
     cards_ = frame.cards;
@@ -146,11 +146,10 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     connect(controller_, &TopCallStatsController::displayEntriesChanged, this, &TopCallStatsView::applyRows);
     connect(controller_, &TopCallStatsController::tableRequested, this, &TopCallStatsView::scrollToTable);
     connect(controller_, &TopCallStatsController::targetSourcesChanged, this, [this] {
-        rebuildTargetsTable();
-        rebuildCallTable();
+        applyTargets();
+        applyCallColumns();
     });
-    rebuildTargetsTable();
-    rebuildCallTable();
+    buildTables();
     applyResults();
     applyMetric();
     applyFilters();
@@ -345,7 +344,7 @@ void TopCallStatsView::applyResults() {
     applyMetric();
     refillOperationPicker();
     applyFilters();
-    rebuildTargetsTable();
+    applyTargets();
 }
 
 void TopCallStatsView::applyMetric() {
@@ -409,30 +408,39 @@ void TopCallStatsView::applyRows() {
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }
 
-void TopCallStatsView::rebuildTargetsTable() {
-    // The columns come and go with the server's database list and carry the
-    // names of the imported reports: a change makes the table anew.
-    delete targetsTable_;
+void TopCallStatsView::buildTables() {
     targetsTable_ = new DataTableView<TargetSummary>(
         topTargetsColumns(controller_->ddrLookups(), controller_->liveDatabases()),
         DataTableOptions{15, QStringLiteral("top-targets"), 2, false, true, std::nullopt}, this);
     targetsTable_->grid()->setFitToRows(true);
-    targetsTable_->setItems(controller_->results()->topTargetsData);
     targetsSlot_->addWidget(targetsTable_);
-    ddrHint_->setVisible(!controller_->hasDDR());
-}
+    applyTargets();
 
-void TopCallStatsView::rebuildCallTable() {
-    delete callTable_;
     callTable_ = new DataTableView<TopCallStatsEntry>(
         callTableColumns(controller_->ddrLookups()),
         DataTableOptions{50, QStringLiteral("topcallstats"), std::nullopt, true, true, tr("Top Call Stats")},
         this);
     callTable_->grid()->setFitToRows(true);
+    callTableSlot_->addWidget(callTable_);
+    applyAIAction();
+    applyRows();
+}
+
+void TopCallStatsView::applyTargets() {
+    // The columns come and go with the server's database list (at the end)
+    // and carry the names of the imported reports.
+    targetsTable_->setColumns(topTargetsColumns(controller_->ddrLookups(), controller_->liveDatabases()));
+    targetsTable_->setItems(controller_->results()->topTargetsData);
+    ddrHint_->setVisible(!controller_->hasDDR());
+}
+
+void TopCallStatsView::applyCallColumns() {
+    callTable_->setColumns(callTableColumns(controller_->ddrLookups()));
+}
+
+void TopCallStatsView::applyAIAction() {
     callTable_->setOnAnalyzeWithAI(
         analyzeWithAIAction<TopCallStatsEntry>(appState_.aiAssistant(), appState_, LogType::topCallStats));
-    callTableSlot_->addWidget(callTable_);
-    applyRows();
 }
 
 void TopCallStatsView::scrollToTable() {

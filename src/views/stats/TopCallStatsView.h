@@ -94,8 +94,13 @@ private:
     void applyMetric();
     void applyFilters();
     void applyRows();
-    void rebuildTargetsTable();
-    void rebuildCallTable();
+    // The tables are made once; new names or database columns, new rows and
+    // the assistant's status reach them in place, so the user's sort, search,
+    // page and selection stay.
+    void buildTables();
+    void applyTargets();
+    void applyCallColumns();
+    void applyAIAction();
     void refillOperationPicker();
     void scrollToTable();
 

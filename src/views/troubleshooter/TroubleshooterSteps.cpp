@@ -809,24 +809,11 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
 }
 
 void CallStepPage::applyColumns() {
+    // In place: the user's sort, search and page stay.
     const auto lookups = controller_.appState().data().ddrLookups();
-    auto* targets = new DataTableView<TargetSummary>(
-        topTargetsColumns(lookups, std::nullopt),
-        DataTableOptions{15, QStringLiteral("top-targets"), 2, false, true, std::nullopt},
-        targets_->parentWidget());
-    targets->grid()->setFitToRows(true);
-    targets_->parentWidget()->layout()->replaceWidget(targets_, targets);
-    delete targets_;
-    targets_ = targets;
-    auto* calls = new DataTableView<TopCallStatsEntry>(
-        troubleshooterCallColumns(lookups),
-        DataTableOptions{50, QStringLiteral("expensive-calls"), 2, false, true, std::nullopt},
-        calls_->parentWidget());
-    calls->grid()->setFitToRows(true);
-    calls_->parentWidget()->layout()->replaceWidget(calls_, calls);
-    delete calls_;
-    calls_ = calls;
-    applyCalls();
+    targets_->setColumns(topTargetsColumns(lookups, std::nullopt));
+    calls_->setColumns(troubleshooterCallColumns(lookups));
+    ddrNote_->setVisible(controller_.appState().data().ddrDatabases().empty());
 }
 
 void CallStepPage::applyCalls() {

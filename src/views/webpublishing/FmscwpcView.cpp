@@ -109,7 +109,7 @@ std::vector<PrintPage> fmscwpcPrintPages(const EntryView<FmscwpcEntry>& entries,
     const QString subtitle = formatDecimal(summary.events) + QStringLiteral(" events \u2022 ") +
                              formatDecimal(summary.uniqueThreads) + QStringLiteral(" unique threads");
     std::vector<PrintPage> pages =
-        printEntryTablePages(title, subtitle, fmscwpcPrintColumns(), entries, printDate);
+        printEntryTablePages(title, subtitle, fmscwpcPrintColumns(), entries, printDate, false);
     if (pages.empty()) {
         PrintPage empty(PrintPageHeader{title, subtitle, printDate}, 8);
         empty.addText(FmscwpcText::tr("No events."), printFont(9), Qt::black);

@@ -169,6 +169,55 @@ TEST_F(ViewFixture, ClicksSelectAndARightClickDoesNot) {
     EXPECT_EQ(c.selectionAnchor(), std::optional<std::uint64_t>(4));
 }
 
+// Screens open things from a cell (the script errors' JSON parameter): a
+// click selects and is reported as the view's `clicked` for that cell; a
+// double click reports one click and one double click; a right-click neither.
+TEST_F(ViewFixture, ClicksAreReportedForTheCellClicked) {
+    auto table = makeTable(numberedRows(20));
+    QSignalSpy clicked(table->grid(), &QAbstractItemView::clicked);
+    QSignalSpy doubleClicked(table->grid(), &QAbstractItemView::doubleClicked);
+    const auto cells = [](const QSignalSpy& spy) {
+        QStringList out;
+        for (const QList<QVariant>& args : spy) {
+            const auto index = args[0].value<QModelIndex>();
+            out << QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+        }
+        return out;
+    };
+    QTest::mouseClick(table->grid()->viewport(), Qt::LeftButton, {}, cellCenter(*table, 2, 1));
+    EXPECT_EQ(cells(clicked), QStringList{QStringLiteral("2,1")});
+    EXPECT_TRUE(table->controller().isSelected(3));
+    QTest::mouseClick(table->grid()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      cellCenter(*table, 4, 2));
+    EXPECT_EQ(cells(clicked), (QStringList{QStringLiteral("2,1"), QStringLiteral("4,2")}));
+    EXPECT_EQ(table->controller().selectionCount(), 2u);
+
+    clicked.clear();
+    // What a window receives for a double click: press, release, press,
+    // double click, release.
+    QWidget* viewport = table->grid()->viewport();
+    const QPoint cell = cellCenter(*table, 6, 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(cells(clicked), QStringList{QStringLiteral("6,0")});
+    EXPECT_EQ(cells(doubleClicked), QStringList{QStringLiteral("6,0")});
+    EXPECT_EQ(table->controller().selectionCount(), 1u);
+    EXPECT_TRUE(table->controller().isSelected(7));
+
+    clicked.clear();
+    click(*table, 8, {}, Qt::RightButton);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) menu->close();
+    EXPECT_TRUE(clicked.isEmpty());
+    // A press on a cell and a release beside the rows is no click.
+    QTest::mousePress(table->grid()->viewport(), Qt::LeftButton, {}, cellCenter(*table, 3));
+    QTest::mouseRelease(table->grid()->viewport(), Qt::LeftButton, {},
+                        QPoint(cellCenter(*table, 3).x(), table->grid()->viewport()->height() - 2));
+    EXPECT_TRUE(clicked.isEmpty());
+}
+
 TEST_F(ViewFixture, RowMenuCopiesAndAnalyses) {
     auto table = makeTable(numberedRows(10));
     DataTableController& c = table->controller();

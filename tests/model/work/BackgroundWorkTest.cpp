@@ -60,6 +60,8 @@ TEST(BackgroundWork, OnlyTheNewestStartDeliversOnTheOwnersThread) {
             releaseFirst.release();
         }
         ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+        work.waitForDone();
+        deliverFinishedWork();
         EXPECT_EQ(delivered, std::vector<int>{2});
         EXPECT_EQ(deliveredOn, owner.thread());
         secondDone.acquire();
@@ -82,11 +84,82 @@ TEST(BackgroundWork, CancelMakesTheRunningWorkStaleAndDropsItsResult) {
         [&](int) { delivered = true; });
     started.acquire();
     work.cancel();
+    EXPECT_FALSE(work.isRunning()); // no result is coming, though the work still runs
     release.release();
-    ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+    work.waitForDone();
+    deliverFinishedWork();
     EXPECT_TRUE(sawStale);
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(WorkToken().isStale());
+}
+
+// "Running" means a result is still coming, whatever superseded work does:
+// an owner that looks when a result arrives (as the screens do to take their
+// "Analyzing..." veil down) is never left waiting for dropped work.
+TEST(BackgroundWork, RunningMeansAResultIsStillComing) {
+    struct Case {
+        const char* name;
+        bool supersededFinishesFirst;
+        bool cancelInstead; // the second call is a cancel, then a start
+    };
+    for (const Case& c :
+         {Case{"superseded finishes last", false, false}, Case{"superseded finishes first", true, false},
+          Case{"cancel, then a start", true, true}}) {
+        SCOPED_TRACE(c.name);
+        QObject owner;
+        BackgroundWork work(&owner);
+        QSemaphore releaseFirst, releaseSecond;
+        std::vector<std::pair<int, bool>> seen; // value delivered, isRunning() at that moment
+        work.start(
+            [&](const WorkToken&) {
+                releaseFirst.acquire();
+                return 1;
+            },
+            [&](int v) { seen.emplace_back(v, work.isRunning()); });
+        // Told after the helper has handled the first result.
+        bool firstHandled = false;
+        QObject::connect(owner.findChild<QFutureWatcherBase*>(), &QFutureWatcherBase::finished, &owner,
+                         [&] { firstHandled = true; });
+        EXPECT_TRUE(work.isRunning());
+        if (c.cancelInstead) {
+            work.cancel();
+            EXPECT_FALSE(work.isRunning());
+        }
+        work.start(
+            [&](const WorkToken&) {
+                releaseSecond.acquire();
+                return 2;
+            },
+            [&](int v) { seen.emplace_back(v, work.isRunning()); });
+        EXPECT_TRUE(work.isRunning());
+        if (c.supersededFinishesFirst) {
+            releaseFirst.release();
+            // The dropped result arrives and leaves the newest one still coming.
+            ASSERT_TRUE(test::waitUntil([&] { return firstHandled; }));
+            EXPECT_TRUE(seen.empty());
+            EXPECT_TRUE(work.isRunning());
+            releaseSecond.release();
+        } else {
+            releaseSecond.release();
+            ASSERT_TRUE(test::waitUntil([&] { return !seen.empty(); }));
+            releaseFirst.release();
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+        work.waitForDone();
+        deliverFinishedWork();
+        EXPECT_FALSE(work.isRunning());
+        EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, false}}));
+    }
+
+    // Added work: running until the last of the generation is handled.
+    QObject owner;
+    BackgroundWork work(&owner);
+    std::vector<bool> runningAtDelivery;
+    for (int i = 0; i < 3; ++i)
+        work.add([i](const WorkToken&) { return i; },
+                 [&](int) { runningAtDelivery.push_back(work.isRunning()); });
+    ASSERT_TRUE(test::waitUntil([&] { return !work.isRunning(); }));
+    EXPECT_EQ(runningAtDelivery, (std::vector<bool>{true, true, false}));
 }
 
 TEST(BackgroundWork, AddedWorkIsAllDeliveredUntilACancel) {

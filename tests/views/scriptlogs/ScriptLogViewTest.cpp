@@ -4,8 +4,10 @@
 // pdftotext).
 
 #include "components/cards/StatCard.h"
+#include "components/charts/ChartViews.h"
 #include "components/table/DataTableGrid.h"
 #include "model/ErrorCodes.h"
+#include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "views/scriptlogs/ScriptErrorView.h"
@@ -15,8 +17,12 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 
 using namespace quorvane;
 
@@ -72,6 +78,24 @@ protected:
     }
     static std::size_t rows(const ScriptLogView& view) { return view.table()->controller().source()->size(); }
 
+    // The place on the screen of a bar's row, as the user sees it now.
+    static std::optional<QPoint> barOnScreen(ScriptBarPanel& panel, const QString& label) {
+        const std::optional<QPointF> at = panel.barPoint(label);
+        if (!at) return std::nullopt;
+        return panel.chart()->canvas()->mapToGlobal(at->toPoint());
+    }
+    // A click at a place on the screen, delivered to the chart under it.
+    static void clickOnScreen(ScriptBarPanel& panel, QPoint global) {
+        QWidget* canvas = panel.chart()->canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
+    static bool clickBar(ScriptBarPanel& panel, const QString& label) {
+        const std::optional<QPoint> at = barOnScreen(panel, label);
+        if (at) clickOnScreen(panel, *at);
+        return at.has_value();
+    }
+
     test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
 };
 
@@ -85,20 +109,64 @@ TEST_F(ScriptLogViewTest, ErrorBarsFilterTheTableAndASecondClickClears) {
     ASSERT_TRUE(view->timelineSection()->isVisible());
 
     ScriptBarPanel* scripts = view->barPanel(ScriptChart::script);
-    ASSERT_TRUE(scripts->clickBar(QStringLiteral("Report")));
+    ASSERT_TRUE(clickBar(*scripts, QStringLiteral("Report")));
     EXPECT_EQ(rows(*view), 2u);
     EXPECT_TRUE(scripts->chip()->isVisible());
     EXPECT_EQ(scripts->chip()->text(), QStringLiteral("Report"));
     ScriptBarPanel* codes = view->barPanel(ScriptChart::errorCode);
-    ASSERT_TRUE(codes->clickBar(fmErrorDisplayText(102)));
+    ASSERT_TRUE(clickBar(*codes, fmErrorDisplayText(102)));
     EXPECT_EQ(rows(*view), 1u);
     EXPECT_EQ(codes->chip()->text(), fmErrorDisplayText(102));
     EXPECT_EQ(test::cardValues(view->cards())[0], QStringLiteral("Total Errors=4")); // the cards never narrow
-    ASSERT_TRUE(scripts->clickBar(QStringLiteral("Report")));
+    ASSERT_TRUE(clickBar(*scripts, QStringLiteral("Report")));
     EXPECT_FALSE(scripts->chip()->isVisible());
     EXPECT_EQ(rows(*view), 2u);
-    codes->chip()->clearButton()->click();
+    QTest::mouseClick(codes->chip()->clearButton(), Qt::LeftButton);
     EXPECT_EQ(rows(*view), 4u);
+}
+
+// The chip and "Clear" sit in the panel's header row: showing them moves
+// no bar, so a second click on the same place of the screen clears the
+// selection the first one made, in every panel of both screens.
+TEST_F(ScriptLogViewTest, ASecondClickOnTheSameBarClearsItsSelection) {
+    store().ingest(parseErrors(kErrors));
+    store().ingest(parseEvents(kEvents));
+    auto errors = makeView<ScriptErrorView>();
+    auto events = makeView<ScriptEventView>();
+    const struct {
+        ScriptLogView* view;
+        ScriptChart chart;
+        QString label;
+        std::size_t selectedRows;
+    } cases[] = {
+        {errors.get(), ScriptChart::script, QStringLiteral("Invoice"), 2},
+        {errors.get(), ScriptChart::errorCode, fmErrorDisplayText(102), 2},
+        {errors.get(), ScriptChart::detail, QStringLiteral("Set Field"), 2},
+        {events.get(), ScriptChart::detail, QStringLiteral("Nightly"), 2},
+        {events.get(), ScriptChart::script, QStringLiteral("Import"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        ScriptBarPanel* panel = c.view->barPanel(c.chart);
+        const std::size_t all = rows(*c.view);
+        const QPoint chartAt = panel->chart()->canvas()->mapToGlobal(QPoint(0, 0));
+        const std::optional<QPoint> bar = barOnScreen(*panel, c.label);
+        ASSERT_TRUE(bar);
+        clickOnScreen(*panel, *bar);
+        EXPECT_TRUE(panel->chip()->isVisible());
+        EXPECT_EQ(panel->chip()->text(), c.label);
+        EXPECT_TRUE(panel->chip()->clearButton()->isVisible());
+        EXPECT_EQ(rows(*c.view), c.selectedRows);
+        EXPECT_EQ(panel->chart()->canvas()->mapToGlobal(QPoint(0, 0)), chartAt);
+        // The chip is on the header's row, beside the title.
+        const QRect chip(panel->chip()->mapTo(panel, QPoint(0, 0)), panel->chip()->size());
+        EXPECT_LT(chip.bottom(), panel->chart()->mapTo(panel, QPoint(0, 0)).y());
+        EXPECT_GT(chip.left(), panel->width() / 4);
+
+        clickOnScreen(*panel, *bar);
+        EXPECT_FALSE(panel->chip()->isVisible());
+        EXPECT_EQ(rows(*c.view), all);
+    }
 }
 
 TEST_F(ScriptLogViewTest, JsonParameterOpensItsPrettyFormWorkedOutOncePerRow) {
@@ -110,13 +178,28 @@ TEST_F(ScriptLogViewTest, JsonParameterOpensItsPrettyFormWorkedOutOncePerRow) {
     view->entryTable()->grid()->viewport()->repaint();
     EXPECT_EQ(view->parameterCache().size(), cached);
 
-    EXPECT_FALSE(view->showParameterPopover(1)); // "plain"
-    EXPECT_FALSE(view->showParameterPopover(3)); // an unterminated array
-    ASSERT_TRUE(view->showParameterPopover(0));
+    // A click on the "Parameter" cell, as the user makes it.
+    DataTableGrid* grid = view->entryTable()->grid();
+    const auto clickParameter = [&](int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 8));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickParameter(1); // "plain"
+    clickParameter(3); // an unterminated array
+    EXPECT_EQ(view->parameterPopover(), nullptr);
+    clickParameter(0);
     ASSERT_NE(view->parameterPopover(), nullptr);
+    EXPECT_TRUE(view->parameterPopover()->isVisible());
     EXPECT_EQ(view->parameterPopover()->toPlainText(),
               QStringLiteral("{\n  \"a\" : \"x\\/y\",\n  \"b\" : 12345678901234567890\n}"));
     EXPECT_TRUE(view->parameterPopover()->isReadOnly());
+    // On the screen (whole, but for the frame a window system may add).
+    const QRect shown = view->parameterPopover()->window()->frameGeometry();
+    const QRect visible = grid->screen()->availableGeometry().intersected(shown);
+    EXPECT_GE(visible.width(), shown.width() - 4);
+    EXPECT_GE(visible.height(), shown.height() - 4);
+    QTest::keyClick(view->parameterPopover(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(view->parameterPopover() == nullptr);
 }
 
 TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {
@@ -145,17 +228,61 @@ TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {
     EXPECT_EQ(scriptErrorTableColumns()[5].accessor(noStep), QString());
 }
 
+// The print job is landscape, and so are the sheets its table pages are
+// measured on: each table page fills one sheet (none spills a few rows onto
+// a continuation sheet), and a chart that moves on to the next sheet takes
+// its heading along.
+TEST_F(ScriptLogViewTest, ErrorsPrintTablePagesThatFitTheirLandscapeSheetsAndKeepHeadingsWithCharts) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(QStringLiteral("S%1\tSales\tanna\tScript %2\tStep %3\t%4\t")
+                            .arg(i)
+                            .arg(i % 10)
+                            .arg(i % 11)
+                            .arg(100 + i % 10)
+                            .toStdString());
+    store().ingest(parseErrors(lines));
+    auto view = makeView<ScriptErrorView>();
+    ASSERT_TRUE(view->config().landscape);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("errors.pdf"));
+    const std::vector<PrintPage> pages = view->printPages();
+    ASSERT_TRUE(writePagesToPDF(pages, true, path).ok);
+    const QStringList sheets = test::pdfPageTexts(path);
+
+    const QString tableTitle = QString::fromUtf8("Script Errors \u2014 Table");
+    const auto tablePages = std::count_if(pages.begin(), pages.end(), [&](const PrintPage& page) {
+        return page.header() && page.header()->title.startsWith(tableTitle);
+    });
+    std::vector<int> tableRows;
+    int scriptsHeading = -1;
+    for (int i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].contains(tableTitle)) tableRows.push_back(int(sheets[i].count(QStringLiteral("anna"))));
+        if (sheets[i].contains(QStringLiteral("Top Scripts with Errors"))) scriptsHeading = i;
+    }
+    EXPECT_EQ(std::accumulate(tableRows.begin(), tableRows.end(), 0), 50);
+    EXPECT_EQ(static_cast<long>(tableRows.size()), static_cast<long>(tablePages)) << "a page spilled";
+    // Full sheets but the last.
+    for (std::size_t i = 1; i + 1 < tableRows.size(); ++i)
+        EXPECT_EQ(tableRows[i], tableRows[0]);
+    ASSERT_GE(scriptsHeading, 0);
+    // The heading's bars are on its sheet.
+    for (const char* script : {"Script 0", "Script 9"})
+        EXPECT_TRUE(sheets[scriptsHeading].contains(QLatin1String(script))) << script;
+    EXPECT_FALSE(sheets[scriptsHeading].trimmed().endsWith(QStringLiteral("Top Scripts with Errors")));
+}
+
 TEST_F(ScriptLogViewTest, EventsCountOnlyPresentFieldsAndPrintTheCodeSelection) {
     store().ingest(parseEvents(kEvents));
     auto view = makeView<ScriptEventView>();
     EXPECT_EQ(test::cardValues(view->cards()),
               test::names({"Total Events=4", "Unique Scripts=2", "Error Codes=2", "Schedules=2"}));
     ScriptBarPanel* schedules = view->barPanel(ScriptChart::detail);
-    ASSERT_TRUE(schedules->clickBar(QStringLiteral("Nightly")));
+    ASSERT_TRUE(clickBar(*schedules, QStringLiteral("Nightly")));
     EXPECT_EQ(rows(*view), 2u);
-    ASSERT_TRUE(view->barPanel(ScriptChart::errorCode)->clickBar(QStringLiteral("20999")));
+    ASSERT_TRUE(clickBar(*view->barPanel(ScriptChart::errorCode), QStringLiteral("20999")));
     EXPECT_EQ(rows(*view), 0u);
-    schedules->chip()->clearButton()->click();
+    QTest::mouseClick(schedules->chip()->clearButton(), Qt::LeftButton);
     EXPECT_EQ(rows(*view), 1u);
 
     const auto columns = view->entryTable()->columns();

@@ -95,6 +95,21 @@ TEST_F(ServerStatsViewTest, EmptyWindowShowsZerosAndTheTwoFixedChecks) {
     EXPECT_EQ(tableRows(*view), 0u);
 }
 
+// Under the "Analyzing..." veil of the first computation the panel assesses
+// nothing yet: no red 0.0 % cache-hit row, as the cards show no figure.
+TEST_F(ServerStatsViewTest, NoHealthCheckShowsBeforeTheFirstResult) {
+    store.ingest(fixtureLog());
+    ServerStatsView view(state);
+    view.resize(1100, 900);
+    view.show(); // the figures arrive through the event loop, not before
+    ASSERT_TRUE(view.controller().isComputing());
+    EXPECT_TRUE(rowTitles(view).isEmpty());
+    EXPECT_EQ(view.cards()[3]->value(), QString::fromUtf8("\u2014"));
+    settle(view);
+    EXPECT_EQ(rowTitles(view).first(), QStringLiteral("Cache Hit Ratio"));
+    EXPECT_EQ(view.healthRows().first()->severity(), HealthSeverity::warning); // 97.0 % on average
+}
+
 TEST_F(ServerStatsViewTest, CardsAndHealthChecksDescribeTheWholeWindow) {
     store.ingest(fixtureLog());
     auto view = show<ServerStatsView>();

@@ -13,7 +13,12 @@
 #include "components/charts/time/TimeSeriesChartView.h"
 #include "components/filters/FilterIndicatorBar.h"
 #include "components/print/PrintableTable.h"
+#include "components/table/DataTableFooter.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableHeader.h"
+#include "components/table/DataTableToolbar.h"
 #include "ddr/DDRXMLReader.h"
+#include "support/Eventually.h"
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/StatsScreenTestSupport.h"
 #include "views/stats/TopCallStatsController.h"
@@ -24,10 +29,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
 
 namespace quorvane {
 namespace {
@@ -356,6 +365,86 @@ TEST_F(TopCallStatsViewTest, TheCallTableOpensUnsortedAndOffersTheAnalyseActionW
     EXPECT_FALSE(hasAction());
     state.aiAssistant().setStatus(AIConnectionStatus{AIConnectionStatus::Kind::available, {}});
     EXPECT_TRUE(hasAction());
+}
+
+// The user's sort, search and page of the call table (and the sort of the
+// targets) outlast the assistant's status, new Design Reports and the
+// server's connection: the tables are the same widgets throughout.
+TEST_F(TopCallStatsViewTest, TheTablesKeepTheUsersSortSearchAndPageWhenTheirSourcesChange) {
+    // 130 queries and 20 sorts, each a microsecond slower than the one before.
+    std::string lines;
+    for (int i = 0; i < 150; ++i)
+        lines += test::logTime(kStart, i) + "\t0\t0\t0\t" + (i < 130 ? "Query" : "Sort") + "\t" +
+                 (i % 2 ? "Invoices::table(130)" : "Sales::table(12)") + "\t100\t200\t" +
+                 std::to_string(2000 - i) + "\t0\t0\tAnna\n";
+    store.ingest(test::parseLog(LogType::topCallStats, kHeader, lines, QStringLiteral("TopCallStats.log")));
+    auto view = show<TopCallStatsView>();
+    QPointer<DataTableView<TopCallStatsEntry>> calls = view->callTable();
+    QPointer<DataTableView<TargetSummary>> targets = view->targetsTable();
+    DataTableController& c = calls->controller();
+
+    // Sorted by elapsed time (shortest first), searched for queries, on page 2.
+    const auto clickHeader = [](DataTableViewBase& table, int column) {
+        DataTableHeader* header = table.grid()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+    };
+    clickHeader(*calls, 3);
+    ASSERT_EQ(c.sortColumn(), std::optional<int>(3));
+    QTest::keyClicks(calls->toolbar()->searchField(), QStringLiteral("Query"));
+    EXPECT_EVENTUALLY(c.searchText() == QStringLiteral("Query") && !c.isFiltering() &&
+                      c.shownCount() == 130u);
+    QTest::mouseClick(calls->footer()->nextButton(), Qt::LeftButton);
+    ASSERT_EQ(c.currentPage(), 1);
+    ASSERT_EQ(calls->pageRowValues().front().elapsedTime, 1921); // the 51st fastest query
+    clickHeader(*targets, 1);
+    const std::optional<int> targetsSort = targets->controller().sortColumn();
+    ASSERT_EQ(targetsSort, std::optional<int>(1));
+
+    const auto unchanged = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(calls.isNull());
+        ASSERT_FALSE(targets.isNull());
+        EXPECT_EQ(view->callTable(), calls.data());
+        EXPECT_EQ(view->targetsTable(), targets.data());
+        EXPECT_EVENTUALLY(!c.isFiltering() && !view->controller().isComputing());
+        EXPECT_EQ(c.sortColumn(), std::optional<int>(3));
+        EXPECT_TRUE(c.sortAscending());
+        EXPECT_EQ(calls->toolbar()->searchField()->text(), QStringLiteral("Query"));
+        EXPECT_EQ(c.shownCount(), 130u);
+        EXPECT_EQ(c.currentPage(), 1);
+        EXPECT_EQ(calls->pageRowValues().front().elapsedTime, 1921);
+        EXPECT_EQ(targets->controller().sortColumn(), targetsSort);
+    };
+    state.aiAssistant().setStatus(AIConnectionStatus{AIConnectionStatus::Kind::available, {}});
+    unchanged("assistant available");
+
+    store.setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+        DDRReadResult result = readDDRFile(path);
+        if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
+        return std::get<DDRParseError>(result).message();
+    });
+    store.importDDR(
+        {QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
+    unchanged("design report imported");
+    // The names are the report's now (the first row of the page is call 79, on Invoices).
+    EXPECT_EQ(c.shownSource()->text(c.pageRows().front(), 2),
+              resolveDDRTarget(QStringLiteral("Invoices::table(130)"), QStringLiteral("Invoices"),
+                               *store.ddrLookups()));
+
+    ServerSnapshot snapshot;
+    DatabaseInfo database;
+    database.filename = QStringLiteral("Invoices.fmp12");
+    snapshot.databases = {database};
+    server->connectWith(snapshot);
+    ASSERT_EQ(targets->columns().size(), 5u);
+    unchanged("server connected");
+    server->setStatus(ConnectionStatus{});
+    unchanged("server disconnected");
+    state.aiAssistant().setStatus(AIConnectionStatus{});
+    unchanged("assistant gone");
 }
 
 TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf) {

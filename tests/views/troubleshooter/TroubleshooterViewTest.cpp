@@ -11,6 +11,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartView.h"
+#include "components/filters/DateRangeFilter.h"
 #include "components/print/PrintRenderer.h"
 #include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
@@ -282,6 +283,37 @@ TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {
     settle(*view);
     EXPECT_FALSE(view->spikeStep()->noStatsNotice()->isVisible());
     EXPECT_EQ(view->controller().hotSpots().size(), 2u);
+}
+
+// A preset or "Clear" moves both bounds of the date window, and each bound
+// starts a detection: the first is superseded while it runs. Once the newest
+// has delivered, the "Analyzing..." veil is down, whichever finished first.
+TEST_F(TroubleshooterViewTest, TheAnalyzingVeilLiftsAfterEveryPresetAndClear) {
+    // Three days of samples every 5 s: each detection takes a moment.
+    std::vector<StatsEntry> entries;
+    for (int s = 0; s < 3 * 86'400; s += 5) {
+        StatsEntry e;
+        e.timestamp = at(s);
+        e.elapsedTimePerCall = (s / 5) % 97 == 0 ? 9000 : 1000;
+        e.cacheHitPercent = 99;
+        e.remoteCallsSec = 5;
+        entries.push_back(e);
+    }
+    store().ingest(logOf(LogType::stats, std::move(entries), "Stats.log"));
+    auto view = makeView();
+    DateRangeFilter filter(state);
+    filter.show();
+    for (int round = 0; round < 4; ++round) {
+        for (const char* name : {"preset-24h", "preset-All", "preset-7d", "clearDates"}) {
+            SCOPED_TRACE(name);
+            auto* button = filter.findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EVENTUALLY(!view->analyzingOverlay()->isVisible());
+            EXPECT_FALSE(view->controller().isComputing());
+        }
+    }
+    EXPECT_FALSE(view->controller().hotSpots().empty());
 }
 
 TEST_F(TroubleshooterViewTest, NoCallsAlertTellsWhetherALogIsLoaded) {
