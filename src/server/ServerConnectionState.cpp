@@ -158,6 +158,12 @@ void ServerConnectionState::clearServerData() {
     setLastFetchTime(std::nullopt);
 }
 
+void ServerConnectionState::setCredentialsNotSaved(bool notSaved) {
+    if (credentialsNotSaved_ == notSaved) return;
+    credentialsNotSaved_ = notSaved;
+    emit credentialsNotSavedChanged();
+}
+
 void ServerConnectionState::forgetPassword() {
     writeIfChanged(this, storedPassword_, std::optional<QString>(),
                    &ServerConnectionState::storedPasswordChanged);
@@ -168,6 +174,7 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
     const quint64 attempt = ++attempt_;
     const QString normalized = normalizeServerURL(host);
     setStatus(ConnectionStatus{ConnectionStatus::Kind::connecting, {}});
+    setCredentialsNotSaved(false);
     setStoredCredentials(normalized, username, password, saveToKeychain);
 
     const std::variant<QUrl, QString> url = serverBaseURL(normalized);
@@ -187,7 +194,11 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
                       if (attempt != attempt_) return;
                       if (error) return handleConnectionError(*error);
                       if (saveToKeychain && credentialStore_)
-                          credentialStore_->save(normalized, username, password);
+                          credentialStore_->save(normalized, username, password, this,
+                                                 [this, attempt](bool saved) {
+                                                     if (attempt == attempt_ && !saved)
+                                                         setCredentialsNotSaved(true);
+                                                 });
                       client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot) {
                           if (attempt != attempt_) return;
                           applySnapshot(snapshot);

@@ -157,6 +157,13 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     errorLayout->addWidget(error_, 1);
     stack->addWidget(errorRow_);
 
+    // Under the form or the banner: the connection goes on without the save.
+    notSaved_ = styledLabel(tr("The password was not saved to the keychain."), TextStyle::caption,
+                            textColor(SystemColor::orange, palette()), this);
+    notSaved_->setObjectName(QStringLiteral("credentialsNotSavedLabel"));
+    notSaved_->setWordWrap(true);
+    stack->addWidget(notSaved_);
+
     connect(connect_, &QPushButton::clicked, this, [this] {
         // As typed: the state normalises the host.
         state_.startConnect(host_->text(), username_->text(), password_->text(), save_->isChecked());
@@ -166,6 +173,8 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     connect(host_, &QLineEdit::returnPressed, this, [this] { loadSavedCredentials(host_->text()); });
     host_->installEventFilter(this);
     connect(&state_, &ServerConnectionState::statusChanged, this, &ServerConnectionPanel::followStatus);
+    connect(&state_, &ServerConnectionState::credentialsNotSavedChanged, this,
+            &ServerConnectionPanel::followStatus);
     // The session is over: the password typed for it goes too.
     connect(&state_, &ServerConnectionState::sessionEnded, password_, &QLineEdit::clear);
     followStatus();
@@ -194,11 +203,15 @@ void ServerConnectionPanel::followStatus() {
     banner_->setVisible(connected);
     form_->setVisible(!connected);
     errorRow_->setVisible(status.kind == ConnectionStatus::Kind::error);
+    notSaved_->setVisible(state_.credentialsNotSaved());
     error_->setText(status.errorMessage); // ready for display, as the state wrote it
     dot_->setColor(statusDotColor(status, palette()));
     status_->setText(connectionStatusText(status));
     connect_->setText(connecting ? QString() : tr("Connect"));
     busy_->setVisible(connecting);
+    // Both share one cell: the indicator goes in front of the button, which
+    // the stacked layout would otherwise keep on top.
+    if (connecting) busy_->raise();
     updateConnectButton();
 }
 
@@ -215,6 +228,10 @@ QString ServerConnectionPanel::statusText() const {
 
 QColor ServerConnectionPanel::statusColor() const {
     return dot_->color();
+}
+
+QString ServerConnectionPanel::notSavedText() const {
+    return notSaved_->isVisibleTo(this) ? notSaved_->text() : QString();
 }
 
 QString ServerConnectionPanel::errorText() const {
