@@ -76,7 +76,9 @@ constexpr const char* kUsage =
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
-    "--language CODE shows the interface in that language (de, ja, fr, es, it).\n";
+    "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
+    "A log that could not be read or held no entries is named on standard error; when no\n"
+    "entries were loaded at all, the run ends there with status 1.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -117,8 +119,19 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     state.loadFiles(logs);
-    while (app.data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+    // The window moves on to the overview only when some entries were loaded.
+    const auto loading = [&] {
+        return app.data().isParsing() || (app.data().totalEntryCount() > 0 &&
+                                          state.activeView() != ActiveView::of(ActiveView::Kind::overview));
+    };
+    while (loading())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (const QString& error : app.data().parseErrors())
+        std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
+    if (app.data().totalEntryCount() == 0) {
+        std::fputs("no entries were loaded\n", stderr);
+        return 1;
+    }
     settle();
     const Sample loaded = sample();
     std::printf("loaded %lld entries in %.1f s\n", static_cast<long long>(app.data().totalEntryCount()),
