@@ -130,14 +130,19 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     connect_->setStyleSheet(connect_->styleSheet().replace(QStringLiteral("padding: 6px 18px"),
                                                            QStringLiteral("padding: 6px 8px")));
     connect_->setMinimumWidth(60 + 2 * 8);
-    busy_ = new QProgressBar(buttonHolder);
+    // The indicator sits centred in a clear layer laid over the whole button
+    // (the stacked layout gives each of its widgets the whole cell).
+    busyLayer_ = new QWidget(buttonHolder);
+    auto* centred = new QHBoxLayout(busyLayer_);
+    centred->setContentsMargins(0, 0, 0, 0);
+    busy_ = new QProgressBar(busyLayer_);
     busy_->setObjectName(QStringLiteral("connectProgress"));
     busy_->setRange(0, 0);
     busy_->setTextVisible(false);
     busy_->setFixedSize(40, 6);
+    centred->addWidget(busy_, 0, Qt::AlignCenter);
     holder->addWidget(connect_);
-    holder->addWidget(busy_);
-    holder->setAlignment(busy_, Qt::AlignCenter);
+    holder->addWidget(busyLayer_);
     buttonColumn->addWidget(buttonHolder);
     buttonColumn->addStretch(1);
     formRow->addLayout(buttonColumn);
@@ -208,10 +213,10 @@ void ServerConnectionPanel::followStatus() {
     dot_->setColor(statusDotColor(status, palette()));
     status_->setText(connectionStatusText(status));
     connect_->setText(connecting ? QString() : tr("Connect"));
-    busy_->setVisible(connecting);
+    busyLayer_->setVisible(connecting);
     // Both share one cell: the indicator goes in front of the button, which
     // the stacked layout would otherwise keep on top.
-    if (connecting) busy_->raise();
+    if (connecting) busyLayer_->raise();
     updateConnectButton();
 }
 

@@ -66,6 +66,7 @@ private:
     StatusDot* dot_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* connect_ = nullptr;
+    QWidget* busyLayer_ = nullptr;
     QProgressBar* busy_ = nullptr;
     QWidget* errorRow_ = nullptr;
     QLabel* error_ = nullptr;
