@@ -281,15 +281,12 @@ void FileImportView::setNotice(const QStringList& alreadyLoaded, const std::vect
         lines.append(
             tr("Not loaded again, already loaded and unchanged: %1").arg(names.join(QStringLiteral(", "))));
     }
-    if (!notStaged.empty()) {
-        QStringList reasons;
-        for (const RefusedFile& refused : notStaged) {
-            // One substitution pass: a file name may hold "%1"-like text.
-            reasons.append(
-                QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason)));
-            paths.append(refused.path);
-        }
-        lines.append(tr("Not added: %1").arg(reasons.join(QStringLiteral("; "))));
+    for (const RefusedFile& refused : notStaged) {
+        // One substitution pass: a file name may hold "%1"-like text.
+        lines.append(
+            tr("Not added: %1")
+                .arg(QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason))));
+        paths.append(refused.path);
     }
     notice_->setText(lines.join(QLatin1Char('\n')));
     notice_->setToolTip(paths.join(QLatin1Char('\n')));

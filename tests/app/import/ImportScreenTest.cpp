@@ -310,15 +310,16 @@ TEST_F(ImportScreenTest, EveryFileThatIsNotStagedIsNamedWithItsReason) {
     EXPECT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
     EXPECT_TRUE(shown("loadNotice"));
     EXPECT_EQ(screen->loadNotice(),
-              QStringLiteral("Not added: big.log \u2014 The file is 200 MB or larger.; event.log \u2014 A file "
-                             "of this name is already staged.; stats.csv \u2014 Only .log and .txt files can be "
-                             "loaded."));
+              QStringLiteral("Not added: big.log \u2014 The file is 200 MB or larger.\n"
+                             "Not added: event.log \u2014 A file of this name is already staged.\n"
+                             "Not added: stats.csv \u2014 Only .log and .txt files can be loaded."));
 }
 
 TEST_F(ImportScreenTest, AFileWithoutEntriesIsNamedWithWhyAfterParsing) {
     // A Data API log holding only its header line.
-    screen->addFiles({files.write(QStringLiteral("fmdapi.log"),
-                                  "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage\n")});
+    screen->addFiles(
+        {files.write(QStringLiteral("fmdapi.log"),
+                     "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage\n")});
     ASSERT_EQ(screen->stagedFiles().size(), 1u);
     QTest::mouseClick(part<QPushButton>("beginParsingButton"), Qt::LeftButton);
     ASSERT_TRUE(waitForParsing());
