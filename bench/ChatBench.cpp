@@ -1,11 +1,10 @@
 // GUI time of a long streamed answer in the assistant's transcript: the
-// streaming view refreshed as the answer grows (as the assistant refreshes it,
-// at most ten times a second), then the finished answer's view built in its
-// place. Each figure is the GUI thread's time for one refresh or one turn of
-// the event loop, layout and painting included, so the longest one bounds how
-// long the window may take to answer input (target under 100 ms). With
-// --baseline, the same refreshes through one label holding the whole answer,
-// for comparison.
+// streaming view refreshed every 100 ms as the answer grows (as the assistant
+// refreshes it), then the finished answer's view built in its place. The
+// figure is the longest turn of the event loop meanwhile, layout and painting
+// included, which bounds how long the window may take to answer input (target
+// under 100 ms). With --baseline, the same refreshes through one label
+// holding the whole answer, for comparison.
 //
 //   chat_bench [--chars N] [--step N] [--baseline N]
 
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -32,9 +32,9 @@ constexpr const char* kUsage =
     "usage: chat_bench [--chars N] [--step N] [--baseline N]\n"
     "Streams an answer of N characters (default 4,000,000) into the transcript's streaming\n"
     "view, STEP characters per refresh (default 40,000), then builds the finished answer's\n"
-    "view; prints the longest and total GUI time of the refreshes and of the event-loop\n"
-    "turns that build the finished view (target: longest under 100 ms). --baseline N also\n"
-    "times the refreshes of one label holding the whole text, up to N characters.\n";
+    "view; prints the longest event-loop turn meanwhile (target under 100 ms) and the time\n"
+    "until all is shown. --baseline N also times one label holding the whole text, up to N\n"
+    "characters.\n";
 
 // An answer as models write them: paragraphs of sentences, some list lines
 // and inline Markdown.
@@ -80,49 +80,60 @@ struct Transcript {
         layout->addStretch(1);
         area.resize(300, 700);
         area.show();
-    }
-    // Layout, scrolling to the end and painting, as after a refresh.
-    void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout->activate();
-        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
     }
 };
 
 struct Figures {
-    double longestMs = 0;
-    double totalMs = 0;
-    int count = 0;
-    void add(double ms) {
-        longestMs = std::max(longestMs, ms);
-        totalMs += ms;
-        ++count;
-    }
+    double longestMs = 0; // the longest turn of the event loop
+    double totalMs = 0;   // from the first refresh until all is shown
+    int refreshes = 0;
 };
 
-double msSince(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-Figures stream(const QString& answer, qsizetype step, const std::function<void(const QString&)>& show,
-               Transcript& transcript) {
+// Runs the event loop until `done`, with `refresh` called every 100 ms (as
+// the assistant refreshes an answer) until it returns false, and a probe due
+// every millisecond whose gaps are the event loop's turns.
+Figures runLoop(const std::function<bool()>& refresh, const std::function<bool()>& done) {
     Figures f;
-    for (qsizetype n = std::min(step, answer.size());; n = std::min(n + step, answer.size())) {
-        const QString shown = answer.first(n); // the assistant hands over a fresh copy
-        QElapsedTimer timer;
-        timer.start();
-        show(shown);
-        transcript.settle();
-        f.add(msSince(timer));
-        if (n == answer.size()) break;
-    }
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer gap;
+    gap.start();
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        f.longestMs = std::max(f.longestMs, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+        gap.restart();
+    });
+    probe.start(1);
+    bool refreshing = true;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (refreshing) {
+            ++f.refreshes;
+            refreshing = refresh();
+        }
+    });
+    tick.start(100);
+    if (refresh) refreshing = refresh();
+    while (refreshing || !done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    f.totalMs = static_cast<double>(total.nsecsElapsed()) / 1e6;
     return f;
 }
 
 void report(const char* what, const Figures& f) {
-    std::printf("%-52s %5d × longest %9.1f ms  total %10.1f ms  %s\n", what, f.count, f.longestMs, f.totalMs,
+    std::printf("%-56s longest turn %8.1f ms  total %9.1f ms  %s\n", what, f.longestMs, f.totalMs,
                 f.longestMs < 100 ? "ok" : "SLOW");
+    std::fflush(stdout);
+}
+
+// The view has laid out every block of its text.
+bool shown(const TextBlockColumn* column, bool rendered) {
+    if (!column->isBuilt()) return false;
+    if (rendered)
+        for (QLabel* block : column->blocks())
+            if (!static_cast<MarkdownTextView*>(block)->isRendered()) return false;
+    return true;
 }
 
 } // namespace
@@ -139,58 +150,61 @@ int main(int argc, char** argv) {
             baseline = std::max<qsizetype>(0, std::atoll(argv[i + 1]));
     }
     const QString answer = answerText(chars);
+    char label[120];
 
     {
         Transcript transcript;
         auto* view = new StreamingMessageView;
         transcript.layout->insertWidget(0, view);
-        const Figures f = stream(
-            answer, step, [view](const QString& text) { view->setContent(text); }, transcript);
-        char label[96];
+        qsizetype n = 0;
+        QScrollBar* bar = transcript.area.verticalScrollBar();
+        const Figures streamed = runLoop(
+            [&] {
+                n = std::min(n + step, answer.size());
+                view->setContent(answer.first(n)); // the assistant hands over a fresh copy
+                bar->setValue(bar->maximum());
+                return n < answer.size();
+            },
+            [&] { return shown(view->column(), false); });
         std::snprintf(label, sizeof label, "streaming view, %lld chars, %lld per refresh",
                       static_cast<long long>(chars), static_cast<long long>(step));
-        report(label, f);
+        report(label, streamed);
 
         // The finished answer replaces the streaming view.
-        Figures finished;
-        QElapsedTimer timer;
-        timer.start();
         transcript.layout->removeWidget(view);
         delete view;
-        auto* message = new ChatMessageView(MessageSender::assistant, answer);
-        transcript.layout->insertWidget(0, message);
-        transcript.settle();
-        finished.add(msSince(timer));
-        const auto* column = message->findChild<TextBlockColumn*>();
-        const auto done = [column] {
-            if (!column->isBuilt()) return false;
-            for (QLabel* block : column->blocks())
-                if (!static_cast<MarkdownTextView*>(block)->isRendered()) return false;
-            return true;
-        };
-        while (!done()) {
-            timer.restart();
-            transcript.settle();
-            finished.add(msSince(timer));
-        }
-        report("finished answer: building its view, per turn", finished);
-        std::printf("finished answer: %lld blocks\n", static_cast<long long>(column->blocks().size()));
+        ChatMessageView* message = nullptr;
+        const Figures finished = runLoop(
+            [&] {
+                message = new ChatMessageView(MessageSender::assistant, answer);
+                transcript.layout->insertWidget(0, message);
+                return false;
+            },
+            [&] { return shown(message->findChild<TextBlockColumn*>(), true); });
+        std::snprintf(label, sizeof label, "finished answer, %lld blocks",
+                      static_cast<long long>(message->findChild<TextBlockColumn*>()->blocks().size()));
+        report(label, finished);
     }
 
     if (baseline > 0) {
         Transcript transcript;
-        auto* label = new QLabel;
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        transcript.layout->insertWidget(0, label);
+        auto* one = new QLabel;
+        one->setWordWrap(true);
+        one->setTextFormat(Qt::PlainText);
+        one->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        transcript.layout->insertWidget(0, one);
         const QString part = answer.first(std::min(baseline, answer.size()));
-        const Figures f = stream(
-            part, step, [label](const QString& text) { label->setText(text); }, transcript);
-        char text[96];
-        std::snprintf(text, sizeof text, "baseline: one label, %lld chars, %lld per refresh",
+        qsizetype n = 0;
+        const Figures f = runLoop(
+            [&] {
+                n = std::min(n + step, part.size());
+                one->setText(part.first(n));
+                return n < part.size();
+            },
+            [] { return true; });
+        std::snprintf(label, sizeof label, "baseline: one label, %lld chars, %lld per refresh",
                       static_cast<long long>(part.size()), static_cast<long long>(step));
-        report(text, f);
+        report(label, f);
     }
     return 0;
 }

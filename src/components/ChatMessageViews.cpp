@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -71,7 +72,7 @@ std::optional<TextBlockCut> cutTextBlock(QStringView text, qsizetype start, bool
 namespace {
 
 // The text a batch of a batched column lays out before it yields to the event loop.
-constexpr qsizetype kBatchChars = 8 * kMaxBlockChars;
+constexpr qsizetype kBatchChars = kMaxBlockChars;
 
 } // namespace
 
@@ -149,8 +150,32 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
     column->addWidget(makeBlock_(text, this));
 }
 
+WrappedTextLabel::WrappedTextLabel(QWidget* parent)
+    : QLabel(parent) {}
+
+int WrappedTextLabel::heightForWidth(int width) const {
+    if (text() != measuredText_ || textFormat() != measuredFormat_) {
+        measuredText_ = text();
+        measuredFormat_ = textFormat();
+        heights_ = {{{-1, 0}, {-1, 0}}};
+    }
+    for (const auto& [w, h] : heights_)
+        if (w == width) return h;
+    const int height = QLabel::heightForWidth(width);
+    heights_[nextSlot_] = {width, height};
+    nextSlot_ = (nextSlot_ + 1) % heights_.size();
+    return height;
+}
+
+void WrappedTextLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ContentsRectChange)
+        heights_ = {{{-1, 0}, {-1, 0}}};
+    QLabel::changeEvent(event);
+}
+
 MarkdownTextView::MarkdownTextView(const QString& content, QWidget* parent)
-    : QLabel(parent) {
+    : WrappedTextLabel(parent) {
     setObjectName(QStringLiteral("chatText"));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -230,7 +255,8 @@ private:
 };
 
 QLabel* plainBubbleText(const QString& content) {
-    auto* label = new QLabel(content);
+    auto* label = new WrappedTextLabel;
+    label->setText(content);
     label->setObjectName(QStringLiteral("chatText"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

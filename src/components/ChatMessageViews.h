@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,11 +48,31 @@ inline constexpr qsizetype kMinBlockChars = 2000;
 inline constexpr qsizetype kMaxBlockChars = 8000;
 std::optional<TextBlockCut> cutTextBlock(QStringView text, qsizetype start, bool complete);
 
+// A word-wrapped label that remembers its height at the widths it was last
+// asked for, until its text, font or style changes. A layout asks every
+// label of a column for its height whenever any of them changes; without
+// this each would lay its whole text out again.
+class WrappedTextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappedTextLabel(QWidget* parent = nullptr);
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    mutable QString measuredText_;
+    mutable Qt::TextFormat measuredFormat_ = Qt::AutoText;
+    mutable std::array<std::pair<int, int>, 2> heights_{{{-1, 0}, {-1, 0}}}; // width, height
+    mutable std::size_t nextSlot_ = 0;
+};
+
 // An answer's text. Shows the text unstyled at once and its inline Markdown
 // styles as soon as the parse (queued after the first drawing) has run; text
 // that does not parse stays unstyled. Clicking a link shows its full address
 // and opens it only when the user confirms.
-class MarkdownTextView : public QLabel {
+class MarkdownTextView : public WrappedTextLabel {
     Q_OBJECT
 public:
     explicit MarkdownTextView(const QString& content = {}, QWidget* parent = nullptr);
