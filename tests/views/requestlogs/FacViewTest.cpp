@@ -279,11 +279,13 @@ TEST(BackgroundPages, TheDialogsCancelStopsTheWorkerAndTheWindowAnswersMeanwhile
                 return dialog;
         return static_cast<QProgressDialog*>(nullptr);
     };
+    auto started = std::make_shared<std::atomic<bool>>(false);
     auto stopped = std::make_shared<std::atomic<bool>>(false);
     std::optional<std::optional<std::vector<PrintPage>>> result;
     buildPagesInBackground(
         &parent, QStringLiteral("Preparing"),
-        [stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+        [started, stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+            *started = true;
             // Works until asked to stop (half a minute at most).
             QElapsedTimer clock;
             clock.start();
@@ -308,7 +310,9 @@ TEST(BackgroundPages, TheDialogsCancelStopsTheWorkerAndTheWindowAnswersMeanwhile
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(result);
     EXPECT_FALSE(*result);
-    EXPECT_EVENTUALLY(stopped->load());
+    // A worker that had begun stops at its next progress check; one the pool
+    // had not begun yet never runs.
+    EXPECT_EVENTUALLY(!started->load() || stopped->load());
     EXPECT_EVENTUALLY(progressDialog() == nullptr);
 
     result.reset();
