@@ -72,7 +72,7 @@ std::optional<TextBlockCut> cutTextBlock(QStringView text, qsizetype start, bool
 namespace {
 
 // The text a batch of a batched column lays out before it yields to the event loop.
-constexpr qsizetype kBatchChars = kMaxBlockChars;
+constexpr qsizetype kBatchChars = kMinBlockChars;
 
 } // namespace
 
@@ -151,13 +151,15 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
 }
 
 WrappedTextLabel::WrappedTextLabel(QWidget* parent)
-    : QLabel(parent) {}
+    : QLabel(parent) {
+    forgetHeights();
+}
 
 int WrappedTextLabel::heightForWidth(int width) const {
     if (text() != measuredText_ || textFormat() != measuredFormat_) {
         measuredText_ = text();
         measuredFormat_ = textFormat();
-        heights_ = {{{-1, 0}, {-1, 0}}};
+        forgetHeights();
     }
     for (const auto& [w, h] : heights_)
         if (w == width) return h;
@@ -167,10 +169,14 @@ int WrappedTextLabel::heightForWidth(int width) const {
     return height;
 }
 
+void WrappedTextLabel::forgetHeights() const {
+    heights_.fill({-1, 0});
+}
+
 void WrappedTextLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::ContentsRectChange)
-        heights_ = {{{-1, 0}, {-1, 0}}};
+        forgetHeights();
     QLabel::changeEvent(event);
 }
 

@@ -64,7 +64,10 @@ protected:
 private:
     mutable QString measuredText_;
     mutable Qt::TextFormat measuredFormat_ = Qt::AutoText;
-    mutable std::array<std::pair<int, int>, 2> heights_{{{-1, 0}, {-1, 0}}}; // width, height
+    void forgetHeights() const;
+
+    // A few widths: a scroll area asks with and without its scroll bar.
+    mutable std::array<std::pair<int, int>, 4> heights_{}; // width (-1: none), height
     mutable std::size_t nextSlot_ = 0;
 };
 
