@@ -75,7 +75,8 @@ Sample sample() {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] LOG...\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--inspect FILE.jsonl [--size WxH] "
+    "[--pane]] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
@@ -84,7 +85,9 @@ constexpr const char* kUsage =
     "--inspect FILE.jsonl visits every screen once (both Log Correlation steps, all three\n"
     "troubleshooter steps) and writes one JSON line per visible text-bearing widget and one per\n"
     "screen (\"record\": \"page\"); --size WxH sets the window size (default 1200x800), --pane\n"
-    "opens the AI Analysis pane on every screen.\n";
+    "opens the AI Analysis pane on every screen.\n"
+    "A log that could not be read or held no entries is named on standard error; when no\n"
+    "entries were loaded at all, the run ends there with status 1.\n";
 
 namespace {
 
@@ -169,8 +172,19 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     state.loadFiles(logs);
-    while (app.data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+    // The window moves on to the overview only when some entries were loaded.
+    const auto loading = [&] {
+        return app.data().isParsing() || (app.data().totalEntryCount() > 0 &&
+                                          state.activeView() != ActiveView::of(ActiveView::Kind::overview));
+    };
+    while (loading())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (const QString& error : app.data().parseErrors())
+        std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
+    if (app.data().totalEntryCount() == 0) {
+        std::fputs("no entries were loaded\n", stderr);
+        return 1;
+    }
     settle();
     const Sample loaded = sample();
     std::printf("loaded %lld entries in %.1f s\n", static_cast<long long>(app.data().totalEntryCount()),

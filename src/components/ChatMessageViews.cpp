@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -44,8 +45,143 @@ QString inlineMarkdownHtml(const InlineMarkdown& markdown) {
     return html;
 }
 
-MarkdownTextView::MarkdownTextView(const QString& content, QWidget* parent)
+std::optional<TextBlockCut> cutTextBlock(QStringView text, qsizetype start, bool complete) {
+    const qsizetype size = text.size();
+    const qsizetype from = start + kMinBlockChars;  // the earliest end
+    const qsizetype limit = start + kMaxBlockChars; // the latest end
+    if (size <= limit) {
+        // Only a paragraph break can be told before the text passes the limit.
+        if (from < size) {
+            const qsizetype p = text.sliced(from).indexOf(u"\n\n");
+            if (p >= 0) return TextBlockCut{from + p, from + p + 1};
+        }
+        if (complete) return TextBlockCut{size, size};
+        return std::nullopt;
+    }
+    const QStringView window = text.sliced(from, limit + 1 - from); // [from, limit]
+    if (const qsizetype p = window.indexOf(u"\n\n"); p >= 0) return TextBlockCut{from + p, from + p + 1};
+    const QStringView before = window.first(limit - from); // [from, limit)
+    if (const qsizetype q = before.indexOf(u'\n'); q >= 0) return TextBlockCut{from + q, from + q + 1};
+    if (const qsizetype space = before.lastIndexOf(u' '); space >= 0)
+        return TextBlockCut{from + space + 1, from + space + 1};
+    // No space at all: cut at the limit, never between the halves of a pair.
+    const qsizetype end = text[limit - 1].isHighSurrogate() ? limit - 1 : limit;
+    return TextBlockCut{end, end};
+}
+
+namespace {
+
+// The text a batch of a batched column lays out before it yields to the event loop.
+constexpr qsizetype kBatchChars = kMinBlockChars;
+
+} // namespace
+
+TextBlockColumn::TextBlockColumn(MakeBlock makeBlock, bool batched, QWidget* parent)
+    : QWidget(parent)
+    , makeBlock_(std::move(makeBlock))
+    , batched_(batched) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+}
+
+QList<QLabel*> TextBlockColumn::blocks() const {
+    QList<QLabel*> labels;
+    for (int i = 0; i < layout()->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(layout()->itemAt(i)->widget())) labels << label;
+    return labels;
+}
+
+void TextBlockColumn::setText(const QString& text, bool complete) {
+    ++generation_;
+    const bool grows = text.size() >= text_.size() && QStringView(text).first(text_.size()) == text_;
+    if (!grows) {
+        // The first label stays (its owner may style it); the others go.
+        while (layout()->count() > 1) {
+            QLayoutItem* item = layout()->takeAt(layout()->count() - 1);
+            delete item->widget();
+            delete item;
+        }
+        starts_.clear();
+        built_ = 0;
+    } else if (built_ >= text_.size() && !starts_.empty()) {
+        // The last block may grow: it is cut again.
+        built_ = starts_.back();
+        starts_.pop_back();
+    }
+    text_ = text;
+    complete_ = complete;
+    build(false);
+}
+
+void TextBlockColumn::build(bool all) {
+    qsizetype start = built_;
+    const qsizetype batchEnd = batched_ && !all ? start + kBatchChars : text_.size() + 1;
+    for (;;) {
+        const std::optional<TextBlockCut> cut = cutTextBlock(text_, start, complete_);
+        // An open block shows what has arrived of it.
+        const qsizetype end = cut ? cut->end : text_.size();
+        placeBlock(starts_.size(), text_.sliced(start, end - start));
+        starts_.push_back(start);
+        if (!cut || cut->end >= text_.size()) {
+            built_ = text_.size();
+            return;
+        }
+        start = cut->next;
+        if (start >= batchEnd) break;
+    }
+    built_ = start;
+    QTimer::singleShot(0, this, [this, generation = generation_] {
+        if (generation == generation_) build(false);
+    });
+}
+
+void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (static_cast<int>(index) < column->count()) {
+        auto* label = static_cast<QLabel*>(column->itemAt(static_cast<int>(index))->widget());
+        if (auto* markdown = qobject_cast<MarkdownTextView*>(label)) {
+            if (markdown->content() != text) markdown->setContent(text);
+        } else if (label->text() != text) {
+            label->setText(text);
+        }
+        return;
+    }
+    column->addWidget(makeBlock_(text, this));
+}
+
+WrappedTextLabel::WrappedTextLabel(QWidget* parent)
     : QLabel(parent) {
+    forgetHeights();
+}
+
+int WrappedTextLabel::heightForWidth(int width) const {
+    if (text() != measuredText_ || textFormat() != measuredFormat_) {
+        measuredText_ = text();
+        measuredFormat_ = textFormat();
+        forgetHeights();
+    }
+    for (const auto& [w, h] : heights_)
+        if (w == width) return h;
+    const int height = QLabel::heightForWidth(width);
+    heights_[nextSlot_] = {width, height};
+    nextSlot_ = (nextSlot_ + 1) % heights_.size();
+    return height;
+}
+
+void WrappedTextLabel::forgetHeights() const {
+    heights_.fill({-1, 0});
+}
+
+void WrappedTextLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ContentsRectChange)
+        forgetHeights();
+    QLabel::changeEvent(event);
+}
+
+MarkdownTextView::MarkdownTextView(const QString& content, QWidget* parent)
+    : WrappedTextLabel(parent) {
     setObjectName(QStringLiteral("chatText"));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -125,7 +261,8 @@ private:
 };
 
 QLabel* plainBubbleText(const QString& content) {
-    auto* label = new QLabel(content);
+    auto* label = new WrappedTextLabel;
+    label->setText(content);
     label->setObjectName(QStringLiteral("chatText"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -189,32 +326,42 @@ void MessageFrame::setBubbleContent(QWidget* content) {
 ChatMessageView::ChatMessageView(MessageSender sender, const QString& content, bool isStreaming,
                                  const QString& modelName, QWidget* parent)
     : MessageFrame(sender, isStreaming, sender != MessageSender::assistant, parent) {
-    if (sender == MessageSender::assistant)
-        setBubbleContent(new MarkdownTextView(content));
-    else
+    if (sender == MessageSender::assistant) {
+        auto* column = new TextBlockColumn(
+            [](const QString& text, QWidget* parent) { return new MarkdownTextView(text, parent); }, true);
+        column->setText(content, true);
+        setBubbleContent(column);
+    } else
         setBubbleContent(plainBubbleText(content));
     setModelLabel(modelName);
 }
 
 StreamingMessageView::StreamingMessageView(const QString& modelName, QWidget* parent)
     : MessageFrame(MessageSender::assistant, true, false, parent) {
-    text_ = plainBubbleText(QString());
-    setBubbleContent(text_);
+    column_ = new TextBlockColumn(
+        [](const QString& text, QWidget* parent) {
+            QLabel* label = plainBubbleText(text);
+            label->setParent(parent);
+            return label;
+        },
+        true);
+    setBubbleContent(column_);
     setModelLabel(modelName);
     setContent(QString());
 }
 
 void StreamingMessageView::setContent(const QString& content) {
-    QPalette palette = text_->palette();
+    QPalette palette = column_->palette();
     const QPalette base = this->palette();
     if (content.isEmpty()) {
-        text_->setText(QCoreApplication::translate("StreamingMessageView", "Thinking..."));
+        column_->setText(QCoreApplication::translate("StreamingMessageView", "Thinking..."), true);
         palette.setColor(QPalette::WindowText, secondaryColor(base));
     } else {
-        text_->setText(content);
+        // The answer only grows: the blocks already shown stay as they are.
+        column_->setText(content, false);
         palette.setColor(QPalette::WindowText, base.color(QPalette::WindowText));
     }
-    text_->setPalette(palette);
+    column_->setPalette(palette);
 }
 
 } // namespace quorvane

@@ -19,11 +19,16 @@ public:
         QString password;
     };
     using LoadDone = std::function<void(std::optional<Credentials>)>;
+    // False when nothing was stored (the keychain refused, or the user
+    // cancelled its prompt).
+    using SaveDone = std::function<void(bool saved)>;
 
     virtual ~AdminCredentialStore() = default;
 
-    // Replaces what is stored for `server`; a failure is dropped.
-    virtual void save(const QString& server, const QString& username, const QString& password) = 0;
+    // Replaces what is stored for `server`; `done` runs on `context`'s thread
+    // unless `context` is gone by then.
+    virtual void save(const QString& server, const QString& username, const QString& password,
+                      QObject* context, SaveDone done) = 0;
     // What is stored for `server`, or nothing; `done` runs on `context`'s
     // thread unless `context` is gone by then.
     virtual void load(const QString& server, QObject* context, LoadDone done) = 0;

@@ -163,6 +163,12 @@ void ServerConnectionState::clearServerData() {
     setLastFetchTime(std::nullopt);
 }
 
+void ServerConnectionState::setCredentialsNotSaved(bool notSaved) {
+    if (credentialsNotSaved_ == notSaved) return;
+    credentialsNotSaved_ = notSaved;
+    emit credentialsNotSavedChanged();
+}
+
 void ServerConnectionState::forgetPassword() {
     writeIfChanged(this, storedPassword_, std::optional<QString>(),
                    &ServerConnectionState::storedPasswordChanged);
@@ -173,6 +179,7 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
     const quint64 attempt = ++attempt_;
     const QString normalized = normalizeServerURL(host);
     setStatus(ConnectionStatus{ConnectionStatus::Kind::connecting, {}});
+    setCredentialsNotSaved(false);
     setStoredCredentials(normalized, username, password, saveToKeychain);
 
     const std::variant<QUrl, QString> url = serverBaseURL(normalized);
@@ -185,25 +192,27 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
     auto* client = new FMAdminAPIClient(std::get<QUrl>(url), *trustedHosts_, this);
     if (clientSetup_) clientSetup_(*client);
     setApiClient(client);
-    client->login(username, password,
-                  [this, attempt, client, normalized, username, password,
-                   saveToKeychain](std::optional<FMAdminAPIError> error) {
-                      // A later connect or a disconnect took over: the client is shutting down.
-                      if (attempt != attempt_) return;
-                      if (error) return handleConnectionError(*error);
-                      if (saveToKeychain && credentialStore_)
-                          credentialStore_->save(normalized, username, password);
-                      client->fetchSnapshot(
-                          [this, attempt, normalized](ServerSnapshot snapshot,
-                                                      std::optional<FMAdminAPIError> unreachable) {
-                              if (attempt != attempt_) return;
-                              // The server went away after the login: no facts to show.
-                              if (unreachable) return handleConnectionError(*unreachable);
-                              applySnapshot(snapshot);
-                              setConnectedHost(normalized);
-                              setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
-                          });
-                  });
+    client->login(
+        username, password,
+        [this, attempt, client, normalized, username, password,
+         saveToKeychain](std::optional<FMAdminAPIError> error) {
+            // A later connect or a disconnect took over: the client is shutting down.
+            if (attempt != attempt_) return;
+            if (error) return handleConnectionError(*error);
+            if (saveToKeychain && credentialStore_)
+                credentialStore_->save(normalized, username, password, this, [this, attempt](bool saved) {
+                    if (attempt == attempt_ && !saved) setCredentialsNotSaved(true);
+                });
+            client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot,
+                                                              std::optional<FMAdminAPIError> unreachable) {
+                if (attempt != attempt_) return;
+                // The server went away after the login: no facts to show.
+                if (unreachable) return handleConnectionError(*unreachable);
+                applySnapshot(snapshot);
+                setConnectedHost(normalized);
+                setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+            });
+        });
 }
 
 void ServerConnectionState::handleConnectionError(const FMAdminAPIError& error) {

@@ -141,6 +141,10 @@ public:
     const std::optional<QString>& storedUsername() const { return storedUsername_; }
     const std::optional<QString>& storedPassword() const { return storedPassword_; }
     bool storedSaveToKeychain() const { return storedSaveToKeychain_; }
+    // The latest connection was asked to save its credentials and the store
+    // did not (a refusal, or a keychain prompt the user cancelled); cleared
+    // by the next connection attempt.
+    bool credentialsNotSaved() const { return credentialsNotSaved_; }
 
     // Connects: normalises the host, logs in, saves the credentials when asked
     // (after the login succeeded), reads one snapshot and applies it. When not
@@ -178,6 +182,7 @@ signals:
     void storedUsernameChanged();
     void storedPasswordChanged();
     void storedSaveToKeychainChanged();
+    void credentialsNotSavedChanged();
     void apiClientChanged();
     // A disconnect ended the session: forms forget the password typed for it.
     void sessionEnded();
@@ -194,6 +199,7 @@ private:
     void setApiClient(FMAdminAPIClient* client);
     void handleConnectionError(const FMAdminAPIError& error);
     void forgetPassword();
+    void setCredentialsNotSaved(bool notSaved);
 
     template <class T> void writeRecord(std::optional<T>& slot, std::optional<T> value, ServerRecord record) {
         slot = std::move(value);
@@ -232,6 +238,7 @@ private:
     std::optional<QString> storedUsername_;
     std::optional<QString> storedPassword_;
     bool storedSaveToKeychain_ = false;
+    bool credentialsNotSaved_ = false;
 };
 
 } // namespace quorvane

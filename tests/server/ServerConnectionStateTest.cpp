@@ -22,8 +22,10 @@ struct SavedCredentials : AdminCredentialStore {
         QString server, username, password;
     };
     std::vector<Entry> saved;
-    void save(const QString& server, const QString& username, const QString& password) override {
+    void save(const QString& server, const QString& username, const QString& password, QObject*,
+              SaveDone done) override {
         saved.push_back({server, username, password});
+        done(true);
     }
     void load(const QString&, QObject*, LoadDone done) override { done(std::nullopt); }
 };

@@ -62,6 +62,11 @@ void ChatStream::stopTransfer() {
 
 void ChatStream::finish() {
     if (state_ != State::running) return;
+    // A status-200 reply that carried no answer text at all (an HTML page, an
+    // empty body, chunks without content) is a failure, not an empty answer.
+    if (answerChars_ == 0)
+        return fail(LLMProviderError::streaming(
+            QCoreApplication::translate("ChatStream", "The model returned no answer.")));
     state_ = State::done;
     stopTransfer();
     emit finished();

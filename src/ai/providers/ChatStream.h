@@ -5,7 +5,8 @@
 // destroying the stream) stops the request and closes its connection; after
 // it the stream emits nothing more, so a stopped answer never reports an
 // error. Pieces are never empty. An answer longer than kMaxAnswerChars fails
-// with a streaming error, so an endless answer cannot exhaust memory.
+// with a streaming error, so an endless answer cannot exhaust memory; one
+// that ends without any answer text fails with a streaming error too.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to

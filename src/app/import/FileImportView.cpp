@@ -56,6 +56,7 @@ FileImportView::FileImportView(WindowContext& context, EmbeddedParts parts, QWid
     column->addWidget(centeredColumn(dropZone_, 580, content));
     notice_ = new QLabel(content);
     notice_->setObjectName(QStringLiteral("loadNotice"));
+    notice_->setTextFormat(Qt::PlainText); // file names, shown as they are
     styleLabel(notice_, TextStyle::caption, textColor(SystemColor::orange, palette()));
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignHCenter);
@@ -267,18 +268,31 @@ void FileImportView::refresh() {
     sampleButton_->setEnabled(!parsing);
 }
 
-void FileImportView::setNotice(const QStringList& alreadyLoaded) {
-    if (alreadyLoaded.isEmpty()) {
+void FileImportView::setNotice(const QStringList& alreadyLoaded, const std::vector<RefusedFile>& notStaged) {
+    if (alreadyLoaded.isEmpty() && notStaged.empty()) {
         notice_->clear();
+        notice_->setToolTip(QString());
         notice_->parentWidget()->hide();
         return;
     }
-    QStringList names;
-    for (const QString& path : alreadyLoaded)
-        names.append(QFileInfo(path).fileName());
-    notice_->setText(
-        tr("Not loaded again, already loaded and unchanged: %1").arg(names.join(QStringLiteral(", "))));
-    notice_->setToolTip(alreadyLoaded.join(QLatin1Char('\n')));
+    QStringList lines;
+    QStringList paths = alreadyLoaded;
+    if (!alreadyLoaded.isEmpty()) {
+        QStringList names;
+        for (const QString& path : alreadyLoaded)
+            names.append(QFileInfo(path).fileName());
+        lines.append(
+            tr("Not loaded again, already loaded and unchanged: %1").arg(names.join(QStringLiteral(", "))));
+    }
+    for (const RefusedFile& refused : notStaged) {
+        // One substitution pass: a file name may hold "%1"-like text.
+        lines.append(
+            tr("Not added: %1")
+                .arg(QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason))));
+        paths.append(refused.path);
+    }
+    notice_->setText(lines.join(QLatin1Char('\n')));
+    notice_->setToolTip(paths.join(QLatin1Char('\n')));
     notice_->parentWidget()->show();
 }
 
@@ -290,18 +304,23 @@ void FileImportView::addFiles(const QStringList& paths) {
         stagedNames.append(file.filename);
     const StagingResult result = stageFiles(paths, stagedNames, &context_.application.loadedFiles());
     model_->append(result.accepted);
-    // Refused files vanish quietly, except a file already loaded: the user would
-    // otherwise wonder why it did not come back.
+    // Every refused file is named with the reason, so none vanishes unexplained.
     QStringList alreadyLoaded;
-    for (const RefusedFile& refused : result.refused)
-        if (refused.reason == FileRefusal::alreadyLoaded) alreadyLoaded.append(refused.path);
-    setNotice(alreadyLoaded);
+    std::vector<RefusedFile> notStaged;
+    for (const RefusedFile& refused : result.refused) {
+        if (refused.reason == FileRefusal::alreadyLoaded)
+            alreadyLoaded.append(refused.path);
+        else
+            notStaged.push_back(refused);
+    }
+    setNotice(alreadyLoaded, notStaged);
 }
 
 void FileImportView::handleDrop(const QList<QUrl>& urls) {
     QStringList paths;
+    // Every local file goes to staging, which names those it refuses.
     for (const QUrl& url : urls)
-        if (url.isLocalFile() && isAcceptableLogFile(url.toLocalFile())) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
     addFiles(paths);
 }
 

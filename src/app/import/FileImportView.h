@@ -64,7 +64,9 @@ private:
     QWidget* buildProgress(QWidget* parent);
     QWidget* buildParseErrors(QWidget* parent);
     QWidget* buildServerSection(QWidget* parent, const Builder& serverPanel);
-    void setNotice(const QStringList& alreadyLoaded);
+    // What was not staged or loaded: files already loaded, and every other
+    // refused file with its reason.
+    void setNotice(const QStringList& alreadyLoaded, const std::vector<RefusedFile>& notStaged = {});
     void refresh();
 
     WindowContext& context_;

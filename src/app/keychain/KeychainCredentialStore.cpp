@@ -6,10 +6,11 @@
 
 namespace quorvane {
 
-void KeychainCredentialStore::save(const QString& server, const QString& username, const QString& password) {
-    // A failed save is dropped: the connection goes on without it.
-    KeychainHelper::saveAdminCredentialsAsync(server, username, password, QCoreApplication::instance(),
-                                              [](KeychainHelper::Outcome) {});
+void KeychainCredentialStore::save(const QString& server, const QString& username, const QString& password,
+                                   QObject* context, SaveDone done) {
+    KeychainHelper::saveAdminCredentialsAsync(
+        server, username, password, context,
+        [done = std::move(done)](KeychainHelper::Outcome outcome) { done(!outcome.has_value()); });
 }
 
 void KeychainCredentialStore::load(const QString& server, QObject* context, LoadDone done) {

@@ -10,7 +10,8 @@ namespace quorvane {
 
 class KeychainCredentialStore : public AdminCredentialStore {
 public:
-    void save(const QString& server, const QString& username, const QString& password) override;
+    void save(const QString& server, const QString& username, const QString& password, QObject* context,
+              SaveDone done) override;
     void load(const QString& server, QObject* context, LoadDone done) override;
 };
 

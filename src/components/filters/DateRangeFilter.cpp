@@ -8,10 +8,14 @@
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -47,6 +51,107 @@ QString pickerFormat() {
     time.remove(seconds);
     return date + QLatin1Char(' ') + time;
 }
+
+// A date-and-time picker that also reads a date typed over the whole field.
+// Typing while all of its text is selected replaces the text, which is then
+// read as a whole when committed (Return or leaving the field), exactly in
+// the picker's format; a text that does not read is shown in red while it is
+// typed and refused on commit with a tip showing the form, and the picker
+// keeps its date. The arrow keys and typing inside one section work as in
+// any QDateTimeEdit.
+class DateTimeField : public QDateTimeEdit {
+public:
+    explicit DateTimeField(QWidget* parent)
+        : QDateTimeEdit(parent) {
+        connect(this, &QAbstractSpinBox::editingFinished, this, &DateTimeField::endTyping);
+    }
+
+    QValidator::State validate(QString& input, int& pos) const override {
+        if (!typing_) return QDateTimeEdit::validate(input, pos);
+        // As typed: never rewritten section by section.
+        return typedValue(input).isValid() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    void fixup(QString& input) const override {
+        if (!typing_) QDateTimeEdit::fixup(input);
+    }
+
+protected:
+    QDateTime dateTimeFromText(const QString& text) const override {
+        if (typing_)
+            if (const QDateTime typed = typedValue(text); typed.isValid()) return typed;
+        return QDateTimeEdit::dateTimeFromText(text);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool commits = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool steps =
+            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        const bool edits =
+            key == Qt::Key_Backspace || key == Qt::Key_Delete ||
+            (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+        QLineEdit* edit = lineEdit();
+        if (!typing_ && edits && !edit->text().isEmpty() && edit->selectedText() == edit->text())
+            typing_ = true;
+        if (!typing_) return QDateTimeEdit::keyPressEvent(event);
+        if (commits) {
+            refuseUnreadable();
+            return QDateTimeEdit::keyPressEvent(event);
+        }
+        if (steps) {
+            // Stepping goes from the date the picker holds.
+            endTyping();
+            return QDateTimeEdit::keyPressEvent(event);
+        }
+        {
+            // Straight to the text, past the section handling, which would
+            // put the held date back as soon as the cursor moves.
+            const QSignalBlocker quiet(edit);
+            QAbstractSpinBox::keyPressEvent(event);
+        }
+        markUnreadable();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        if (typing_) {
+            refuseUnreadable();
+            interpretText(); // the typed text is committed as Return does
+        }
+        QDateTimeEdit::focusOutEvent(event);
+    }
+
+private:
+    QDateTime typedValue(const QString& text) const {
+        const QDateTime typed = locale().toDateTime(text.trimmed(), displayFormat());
+        return typed.isValid() && typed >= minimumDateTime() && typed <= maximumDateTime() ? typed
+                                                                                           : QDateTime();
+    }
+    void markUnreadable() {
+        QPalette palette = lineEdit()->palette();
+        palette.setColor(QPalette::Text, typing_ && !typedValue(lineEdit()->text()).isValid()
+                                             ? textColor(SystemColor::red, palette)
+                                             : this->palette().color(QPalette::Text));
+        lineEdit()->setPalette(palette);
+    }
+    void refuseUnreadable() {
+        if (typedValue(lineEdit()->text()).isValid()) return;
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                           DateRangeFilter::tr("Not a date and time. Type it in this form: %1")
+                               .arg(textFromDateTime(dateTime())),
+                           this);
+    }
+    void endTyping() {
+        if (!typing_) return;
+        typing_ = false;
+        markUnreadable();
+        // The text of a refused commit goes back to the date held.
+        const QString held = textFromDateTime(dateTime());
+        if (lineEdit()->text() != held) lineEdit()->setText(held);
+    }
+
+    bool typing_ = false;
+};
 
 void setTinted(QPushButton* button, bool tinted) {
     if (button->property("tinted").toBool() == tinted && button->property("tinted").isValid()) return;
@@ -169,7 +274,7 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     row->addWidget(divider, 0, Qt::AlignVCenter);
 
     auto makePicker = [this](const QString& name, const QString& accessibleName) {
-        auto* picker = new QDateTimeEdit(this);
+        auto* picker = new DateTimeField(this);
         picker->setObjectName(name);
         picker->setAccessibleName(accessibleName);
         picker->setDisplayFormat(pickerFormat());

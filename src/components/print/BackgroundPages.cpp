@@ -1,54 +1,78 @@
 #include "components/print/BackgroundPages.h"
 
-#include <QEventLoop>
-#include <QFutureWatcher>
+#include "model/work/BackgroundWork.h"
+
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <memory>
 
 namespace quorvane {
 
-std::optional<std::vector<PrintPage>> buildPagesInBackground(QWidget* parent, const QString& label,
-                                                             PageBuild build) {
-    constexpr int kSteps = 1000;
-    struct Shared {
-        std::atomic<int> done{0};
-        std::atomic<bool> cancelled{false};
-    };
-    // Shared with the worker, which may outlive this call's frame only if the
-    // wait below were left early; it never is, but the state stays valid anyway.
-    auto shared = std::make_shared<Shared>();
-    QFutureWatcher<std::optional<std::vector<PrintPage>>> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+namespace {
 
-    QProgressDialog dialog(label, QProgressDialog::tr("Cancel"), 0, kSteps, parent);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    QObject::connect(&dialog, &QProgressDialog::canceled, [shared] { shared->cancelled = true; });
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
-        if (dialog.wasCanceled()) shared->cancelled = true;
-        dialog.setValue(shared->done.load());
-    });
-    tick.start(100);
+constexpr int kSteps = 1000;
 
-    watcher.setFuture(QtConcurrent::run([shared, build = std::move(build)] {
-        return build([shared](double fraction) {
-            shared->done = static_cast<int>(fraction * kSteps);
-            return !shared->cancelled.load();
+// One build: its work, its dialog and the ticks that move the bar. It is a
+// child of the window it prints for and deletes itself once done.
+class PageBuildJob : public QObject {
+public:
+    PageBuildJob(QWidget* parent, const QString& label, PageBuild build, PagesBuilt done)
+        : QObject(parent)
+        , done_(std::move(done))
+        // A child of the window, not of this job: the window may delete it first.
+        , dialog_(new QProgressDialog(label, QProgressDialog::tr("Cancel"), 0, kSteps, parent)) {
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        QObject::connect(dialog_, &QProgressDialog::canceled, this, [this] { cancel(); });
+        QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+            if (dialog_) dialog_->setValue(progress_->load());
         });
-    }));
-    dialog.show();
-    loop.exec();
-    tick.stop();
-    auto pages = watcher.future().takeResult();
-    if (shared->cancelled) return std::nullopt;
-    return pages;
+        tick_.start(100);
+        work_.start(
+            [progress = progress_, build = std::move(build)](const WorkToken& token) {
+                return build([&token, &progress](double fraction) {
+                    progress->store(static_cast<int>(fraction * kSteps));
+                    return !token.isStale();
+                });
+            },
+            [this](std::optional<std::vector<PrintPage>>&& pages) { finish(std::move(pages)); });
+        dialog_->show();
+    }
+    ~PageBuildJob() override { delete dialog_; }
+
+private:
+    void cancel() {
+        // The work's token turns stale, so it stops at its next progress
+        // check and its pages are dropped.
+        work_.cancel();
+        finish(std::nullopt);
+    }
+    void finish(std::optional<std::vector<PrintPage>> pages) {
+        if (finished_) return;
+        finished_ = true;
+        tick_.stop();
+        if (dialog_) dialog_->hide();
+        deleteLater();
+        const PagesBuilt done = std::move(done_);
+        done(std::move(pages));
+    }
+
+    PagesBuilt done_;
+    QPointer<QProgressDialog> dialog_;
+    QTimer tick_;
+    std::shared_ptr<std::atomic<int>> progress_ = std::make_shared<std::atomic<int>>(0);
+    BackgroundWork work_{this};
+    bool finished_ = false;
+};
+
+} // namespace
+
+void buildPagesInBackground(QWidget* parent, const QString& label, PageBuild build, PagesBuilt done) {
+    new PageBuildJob(parent, label, std::move(build), std::move(done));
 }
 
 } // namespace quorvane

@@ -301,10 +301,10 @@ QWidget* AIAssistantView::buildEnhancementsBox() {
     column->addWidget(makeDivider(box));
     addFeatureRow(
         column, QStringLiteral("brain.head.profile"), int(SystemColor::purple), tr("Explain These Findings"),
-        tr("A purple toolbar button appears on log views, the troubleshooter, and other screens when your "
-           "filtered data fits in the model's context window. Click it to get a one-time AI analysis of "
-           "your current data. If the dataset is too large, the button appears disabled with a tooltip "
-           "explaining why — try a narrower date filter or a model with a larger context window."));
+        tr("A purple toolbar button appears on log views, the troubleshooter, and other screens. Click it "
+           "to get a one-time AI analysis of your current data. If the filtered data does not fit in the "
+           "model's context window, it opens the AI Analysis panel with the size of the data and the "
+           "model's budget instead — try a narrower date filter or a model with a larger context window."));
     addFeatureRow(
         column, QStringLiteral("stethoscope"), int(SystemColor::blue), tr("Performance Troubleshooter"),
         tr("After drilling down to a specific client in Step 3, the AI can analyze bottlenecks, top "

@@ -110,7 +110,9 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
     connect(c, &LogCorrelationController::listChanged, this, stepOneRebuild);
     connect(c, &LogCorrelationController::timelineViewModeChanged, this, stepOneRebuild);
     connect(c, &LogCorrelationController::noteChanged, this, stepOneRebuild);
-    connect(&appState_.data(), &DataStore::dataVersionChanged, this, stepOneRebuild);
+    // Both steps read the loaded logs: step 1 its figures, step 2 the
+    // root-cause patterns that depend on how many log types are loaded.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &LogCorrelationView::rebuild);
     connect(c, &LogCorrelationController::selectionChanged, this, [this] {
         if (controller_->currentStep() == 2) rebuild();
     });

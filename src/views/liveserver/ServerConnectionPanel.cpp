@@ -130,14 +130,19 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     connect_->setStyleSheet(connect_->styleSheet().replace(QStringLiteral("padding: 6px 18px"),
                                                            QStringLiteral("padding: 6px 8px")));
     connect_->setMinimumWidth(60 + 2 * 8);
-    busy_ = new QProgressBar(buttonHolder);
+    // The indicator sits centred in a clear layer laid over the whole button
+    // (the stacked layout gives each of its widgets the whole cell).
+    busyLayer_ = new QWidget(buttonHolder);
+    auto* centred = new QHBoxLayout(busyLayer_);
+    centred->setContentsMargins(0, 0, 0, 0);
+    busy_ = new QProgressBar(busyLayer_);
     busy_->setObjectName(QStringLiteral("connectProgress"));
     busy_->setRange(0, 0);
     busy_->setTextVisible(false);
     busy_->setFixedSize(40, 6);
+    centred->addWidget(busy_, 0, Qt::AlignCenter);
     holder->addWidget(connect_);
-    holder->addWidget(busy_);
-    holder->setAlignment(busy_, Qt::AlignCenter);
+    holder->addWidget(busyLayer_);
     buttonColumn->addWidget(buttonHolder);
     buttonColumn->addStretch(1);
     formRow->addLayout(buttonColumn);
@@ -157,6 +162,13 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     errorLayout->addWidget(error_, 1);
     stack->addWidget(errorRow_);
 
+    // Under the form or the banner: the connection goes on without the save.
+    notSaved_ = styledLabel(tr("The password was not saved to the keychain."), TextStyle::caption,
+                            textColor(SystemColor::orange, palette()), this);
+    notSaved_->setObjectName(QStringLiteral("credentialsNotSavedLabel"));
+    notSaved_->setWordWrap(true);
+    stack->addWidget(notSaved_);
+
     connect(connect_, &QPushButton::clicked, this, [this] {
         // As typed: the state normalises the host.
         state_.startConnect(host_->text(), username_->text(), password_->text(), save_->isChecked());
@@ -166,6 +178,8 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     connect(host_, &QLineEdit::returnPressed, this, [this] { loadSavedCredentials(host_->text()); });
     host_->installEventFilter(this);
     connect(&state_, &ServerConnectionState::statusChanged, this, &ServerConnectionPanel::followStatus);
+    connect(&state_, &ServerConnectionState::credentialsNotSavedChanged, this,
+            &ServerConnectionPanel::followStatus);
     // The session is over: the password typed for it goes too.
     connect(&state_, &ServerConnectionState::sessionEnded, password_, &QLineEdit::clear);
     followStatus();
@@ -194,11 +208,15 @@ void ServerConnectionPanel::followStatus() {
     banner_->setVisible(connected);
     form_->setVisible(!connected);
     errorRow_->setVisible(status.kind == ConnectionStatus::Kind::error);
+    notSaved_->setVisible(state_.credentialsNotSaved());
     error_->setText(status.errorMessage); // ready for display, as the state wrote it
     dot_->setColor(statusDotColor(status, palette()));
     status_->setText(connectionStatusText(status));
     connect_->setText(connecting ? QString() : tr("Connect"));
-    busy_->setVisible(connecting);
+    busyLayer_->setVisible(connecting);
+    // Both share one cell: the indicator goes in front of the button, which
+    // the stacked layout would otherwise keep on top.
+    if (connecting) busyLayer_->raise();
     updateConnectButton();
 }
 
@@ -215,6 +233,10 @@ QString ServerConnectionPanel::statusText() const {
 
 QColor ServerConnectionPanel::statusColor() const {
     return dot_->color();
+}
+
+QString ServerConnectionPanel::notSavedText() const {
+    return notSaved_->isVisibleTo(this) ? notSaved_->text() : QString();
 }
 
 QString ServerConnectionPanel::errorText() const {

@@ -43,6 +43,8 @@ public:
     QString statusText() const;
     QColor statusColor() const;
     QString errorText() const;
+    // The line saying the credentials were not saved; empty while hidden.
+    QString notSavedText() const;
 
     // Fills in the user name and password saved for the server `host` names,
     // when there are any.
@@ -64,9 +66,11 @@ private:
     StatusDot* dot_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* connect_ = nullptr;
+    QWidget* busyLayer_ = nullptr;
     QProgressBar* busy_ = nullptr;
     QWidget* errorRow_ = nullptr;
     QLabel* error_ = nullptr;
+    QLabel* notSaved_ = nullptr;
     ServerInfoBanner* banner_ = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include "components/charts/time/TimeSeriesChart.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
-#include "components/style/Palette.h"
 #include "model/ErrorCodes.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
@@ -40,8 +39,8 @@ QString facPrintSubtitle(const FacTableFilters& filters, std::size_t displayedCo
         << FacPrintText::tr("%1 entries shown").arg(formatDecimal(static_cast<std::int64_t>(displayedCount)));
     if (filters.severity) parts << FacPrintText::tr("Severity: %1").arg(*filters.severity);
     if (filters.notification) parts << FacPrintText::tr("Type: %1").arg(*filters.notification);
-    // The pattern narrows the printed table too, so it is named.
-    if (filters.messagePattern) parts << facMessageFilterLabel(*filters.messagePattern);
+    // The message-pattern filter is not named, although it narrows the count
+    // and the printed table.
     if (filters.range)
         parts << formatDateTime(filters.range->lower) + QStringLiteral(" \u2013 ") +
                      formatDateTime(filters.range->upper);
@@ -124,8 +123,7 @@ PrintPage facSummaryPage(const FacPrintInput& input, const QDateTime& printDate)
         chart->yLabel = FacPrintText::tr("Events");
         chart->chartType = TimeSeriesChart::ChartType::line;
         chart->countAxis = true;
-        chart->colorScale = ColorMap{{facErrorsSeriesName(), paletteColor(SystemColor::red, false)},
-                                     {facWarningsSeriesName(), paletteColor(SystemColor::orange, false)}};
+        // Printed without a colour scale: the series take the chart's own colours.
         chart->useRangeSelection = false;
         chart->exportFilename = QStringLiteral("Time Series");
         page.addPainted(200, [chart](QPainter& painter, const QRectF& frame) {

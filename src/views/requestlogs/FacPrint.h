@@ -32,8 +32,8 @@ struct FacPrintInput {
     EntryView<FacEntry> displayedEntries; // stored order, not the table's sort
 };
 
-// "<n> entries shown", then the severity, the alert type, the message
-// pattern and the committed range, as set, joined by " • ".
+// "<n> entries shown", then the severity, the alert type and the committed
+// range, as set, joined by " • ". The message pattern is never named.
 QString facPrintSubtitle(const FacTableFilters& filters, std::size_t displayedCount);
 
 std::vector<DataTableColumn<FacEntry>> facTableColumns();

@@ -204,29 +204,26 @@ std::vector<PrintPage> FacView::printPages() const {
     return facLogPrintPages(printInput(), QDateTime::currentDateTime());
 }
 
-bool FacView::printDocument() {
+void FacView::printDocument() {
     const FacPrintInput input = printInput();
     const QDateTime now = QDateTime::currentDateTime();
-    std::optional<std::vector<PrintPage>> messages;
-    if (input.results->topMessageRows.size() <= kMessagesLaidOutInPlace) {
-        messages = facMessagePages(input, now);
-    } else {
-        messages = buildPagesInBackground(
-            this,
-            tr("Preparing %1 repeated messages for printing\u2026")
-                .arg(formatDecimal(static_cast<std::int64_t>(input.results->topMessageRows.size()))),
-            [input, now](const TablePagesProgress& progress) {
-                return facMessagePages(input, now, progress);
-            });
-    }
-    if (!messages) return false;
-    std::vector<PrintPage> pages{facSummaryPage(input, now)};
-    std::vector<PrintPage> table = facTablePages(input, now);
-    for (auto* part : {&*messages, &table})
-        pages.insert(pages.end(), std::make_move_iterator(part->begin()),
-                     std::make_move_iterator(part->end()));
-    printViewPages(this, std::move(pages), &appState_.aiAssistant(), false, tr("Admin Console"));
-    return true;
+    const auto print = [this, input, now](std::optional<std::vector<PrintPage>> messages) {
+        if (!messages) return;
+        std::vector<PrintPage> pages{facSummaryPage(input, now)};
+        std::vector<PrintPage> table = facTablePages(input, now);
+        for (auto* part : {&*messages, &table})
+            pages.insert(pages.end(), std::make_move_iterator(part->begin()),
+                         std::make_move_iterator(part->end()));
+        printViewPages(this, std::move(pages), &appState_.aiAssistant(), false, tr("Admin Console"));
+    };
+    if (input.results->topMessageRows.size() <= kMessagesLaidOutInPlace)
+        return print(facMessagePages(input, now));
+    buildPagesInBackground(
+        this,
+        tr("Preparing %1 repeated messages for printing\u2026")
+            .arg(formatDecimal(static_cast<std::int64_t>(input.results->topMessageRows.size()))),
+        [input, now](const TablePagesProgress& progress) { return facMessagePages(input, now, progress); },
+        print);
 }
 
 void FacView::showEvent(QShowEvent* event) {

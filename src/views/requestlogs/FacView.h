@@ -47,9 +47,10 @@ public:
     FacPrintInput printInput() const;
     // Every page at once, on this thread (tests and small logs).
     std::vector<PrintPage> printPages() const;
-    // Own pages then the assistant's, to the print dialog; false when the
-    // user stopped the preparation.
-    bool printDocument();
+    // Own pages then the assistant's, to the print dialog. Many repeated
+    // messages are laid out in the background first (the call returns at
+    // once); nothing is printed when the user stops that.
+    void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---
     QString subtitle() const;

@@ -79,6 +79,12 @@ std::vector<DataTableColumn<GanttSession>> ganttPrintColumns(const QTimeZone& zo
 }
 
 std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDateTime& printDate) {
+    return *ganttPrintPages(state, printDate, [](double) { return true; });
+}
+
+std::optional<std::vector<PrintPage>> ganttPrintPages(const GanttPrintState& state,
+                                                      const QDateTime& printDate,
+                                                      const TablePagesProgress& progress) {
     const std::vector<GanttSession>& sessions = *state.sessions;
     const GanttDayCounts counts = ganttDayCounts(sessions, state.day);
     const QString summary = ganttPrintSummary(counts);
@@ -130,11 +136,12 @@ std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDate
         for (std::uint32_t i : order)
             rows.push_back(sessions[i]);
         const auto columns = ganttPrintColumns(state.zone);
-        std::vector<PrintPage> table = printTablePages(
+        std::optional<std::vector<PrintPage>> table = printTablePages(
             PrintPageHeader{GanttPrintText::tr("Server Activity \u2014 Sessions"), summary, printDate},
-            summary, PrintableTable(columns, rows, kTableWidth), kGanttSessionsPerPrintPage, true);
-        pages.insert(pages.end(), std::make_move_iterator(table.begin()),
-                     std::make_move_iterator(table.end()));
+            summary, PrintableTable(columns, rows, kTableWidth), kGanttSessionsPerPrintPage, true, progress);
+        if (!table) return std::nullopt;
+        pages.insert(pages.end(), std::make_move_iterator(table->begin()),
+                     std::make_move_iterator(table->end()));
     }
     return pages;
 }

@@ -3,16 +3,18 @@
 // The printed pages of the server activity timeline for the day shown, in
 // landscape: a day page (summary, problems, the 24-hour chart), a page of the
 // concurrent-sessions chart when some session runs at a sampled moment, and
-// the day's sessions in tables of 26 rows. Built on the GUI thread from the
-// screen's state at the moment of the request.
+// the day's sessions in tables of 26 rows. Built from a copy of the screen's
+// state taken at the moment of the request, on any thread.
 
 #include "analysis/timeline/GanttTimeline.h"
 #include "components/print/PrintPage.h"
+#include "components/print/TablePages.h"
 #include "components/table/DataTableColumn.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -31,5 +33,9 @@ inline constexpr std::int64_t kGanttSessionsPerPrintPage = 26;
 std::vector<DataTableColumn<GanttSession>> ganttPrintColumns(const QTimeZone& zone);
 
 std::vector<PrintPage> ganttPrintPages(const GanttPrintState& state, const QDateTime& printDate);
+// The same, asking `progress` along the way (laying out the session table is
+// the long part); nothing once it answers false.
+std::optional<std::vector<PrintPage>>
+ganttPrintPages(const GanttPrintState& state, const QDateTime& printDate, const TablePagesProgress& progress);
 
 } // namespace quorvane

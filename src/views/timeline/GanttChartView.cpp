@@ -4,6 +4,7 @@
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/filters/FilterChip.h"
+#include "components/print/BackgroundPages.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -233,18 +234,35 @@ void GanttChartView::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) controller_->disappeared();
 }
 
-std::vector<PrintPage> GanttChartView::printPages() const {
+GanttPrintState GanttChartView::printState() const {
     GanttPrintState state;
     state.sessions = controller_->sessionsSnapshot();
     state.day = controller_->daySessions();
     state.dayStart = controller_->selectedDate();
     state.dayEnd = controller_->dayEnd();
     state.zone = controller_->timeZone();
-    return ganttPrintPages(state, QDateTime::currentDateTime());
+    return state;
+}
+
+std::vector<PrintPage> GanttChartView::printPages() const {
+    return ganttPrintPages(printState(), QDateTime::currentDateTime());
 }
 
 void GanttChartView::printTimeline() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), true, tr("Server Activity Timeline"));
+    if (preparingPrint_) return;
+    preparingPrint_ = true;
+    // A copy of the day: the screen may move on while the pages are built.
+    buildPagesInBackground(
+        this, tr("Preparing the day's sessions for printing\u2026"),
+        [state = printState(), now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
+            return ganttPrintPages(state, now, progress);
+        },
+        [this](std::optional<std::vector<PrintPage>> pages) {
+            preparingPrint_ = false;
+            if (pages)
+                printViewPages(this, std::move(*pages), &appState_.aiAssistant(), true,
+                               tr("Server Activity Timeline"));
+        });
 }
 
 } // namespace quorvane

@@ -24,6 +24,7 @@ class QStackedWidget;
 namespace quorvane {
 
 class AnalyzingOverlay;
+struct GanttPrintState;
 class AppState;
 class CardPanel;
 class FilterChip;
@@ -45,7 +46,11 @@ public:
     GanttChartController& controller() const { return *controller_; }
 
     std::vector<PrintPage> printPages() const;
+    // Builds the day's pages in the background behind a progress dialog
+    // (the call returns at once), then hands them to the print dialog. A
+    // request while pages are being built is ignored.
     void printTimeline();
+    bool isPreparingPrint() const { return preparingPrint_; }
 
     // --- what the screen shows (tests and accessibility) ---
     const std::map<GanttSessionType, FilterChip*>& typeChips() const { return chips_; }
@@ -76,7 +81,9 @@ private:
     void refreshList();
     void refreshContent();
     void updateOverlay();
+    GanttPrintState printState() const;
 
+    bool preparingPrint_ = false;
     AppState& appState_;
     GanttChartController* controller_;
     QLabel* subtitleLabel_ = nullptr;

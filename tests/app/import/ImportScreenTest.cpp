@@ -290,6 +290,49 @@ TEST_F(ImportScreenTest, AnUnidentifiedFileIsNamedAmongTheParseErrors) {
     EXPECT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::overview));
 }
 
+TEST_F(ImportScreenTest, EveryFileThatIsNotStagedIsNamedWithItsReason) {
+    const QString event = files.write(QStringLiteral("a/event.log"), test::kEventText);
+    EXPECT_TRUE(dragAndDrop(part<QWidget>("dropZone"), urlsOf({event})));
+    ASSERT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
+    EXPECT_FALSE(shown("loadNotice"));
+
+    // A file one byte over the limit (sparse, so cheap to make), one of a
+    // staged name from another folder and a spreadsheet, dropped at once.
+    const QString big = files.write(QStringLiteral("big.log"), "");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kMaxLogFileSize + 1));
+    }
+    const QString other = files.write(QStringLiteral("b/event.log"), test::kEventText);
+    const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    EXPECT_TRUE(dragAndDrop(part<QWidget>("dropZone"), urlsOf({big, other, csv})));
+    EXPECT_EQ(stagedNames(), QStringList{QStringLiteral("event.log")});
+    EXPECT_TRUE(shown("loadNotice"));
+    EXPECT_EQ(screen->loadNotice(),
+              QStringLiteral("Not added: big.log \u2014 The file is 200 MB or larger.\n"
+                             "Not added: event.log \u2014 A file of this name is already staged.\n"
+                             "Not added: stats.csv \u2014 Only .log and .txt files can be loaded."));
+}
+
+TEST_F(ImportScreenTest, AFileWithoutEntriesIsNamedWithWhyAfterParsing) {
+    // A Data API log holding only its header line.
+    screen->addFiles(
+        {files.write(QStringLiteral("fmdapi.log"),
+                     "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage\n")});
+    ASSERT_EQ(screen->stagedFiles().size(), 1u);
+    QTest::mouseClick(part<QPushButton>("beginParsingButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitForParsing());
+    EXPECT_EQ(window->importScreen(), screen);
+    EXPECT_TRUE(shown("parseErrors"));
+    EXPECT_EQ(part<QLabel>("parseErrorList")->text(),
+              QStringLiteral("fmdapi.log: Read as a Data API log, but no line in it is an entry of that log; "
+                             "nothing was loaded from it."));
+    // Not counted as loaded: it may be staged again.
+    screen->addFiles({files.path(QStringLiteral("fmdapi.log"))});
+    EXPECT_EQ(screen->stagedFiles().size(), 1u);
+}
+
 TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {
     const QString event = files.write(QStringLiteral("event.log"), test::kEventText);
     const QString csv = files.write(QStringLiteral("stats.csv"), "x");

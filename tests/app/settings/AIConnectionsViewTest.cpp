@@ -441,6 +441,22 @@ TEST_F(EditorTest, AKeyTheKeychainRefusesIsNotMarkedAsSaved) {
     EXPECT_TRUE(e->testError()->contains(QLatin1StringView("Failed to save credentials (error 5).")));
 }
 
+TEST_F(EditorTest, WithoutASecretServiceAKeyThatCannotBeStoredLeavesTheButtonsUsable) {
+    if (secretServiceExpected()) GTEST_SKIP() << "needs a session without a Secret Service";
+    server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
+    auto e = editor(connection(QStringLiteral("Keyed"), local()));
+    QTest::keyClicks(e->keyField(), QStringLiteral("sk-typed"));
+    QTest::mouseClick(e->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return e->testError().has_value(); }, 60000));
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(e->testError()->contains(QLatin1StringView("system keychain")))
+        << e->testError()->toStdString();
+    // Without a further key press, the editor can be used again.
+    EXPECT_TRUE(e->saveButton()->isEnabled());
+    EXPECT_TRUE(e->saveWithoutTestingButton()->isEnabled());
+    EXPECT_TRUE(e->cancelButton()->isEnabled());
+}
+
 TEST_F(EditorTest, ATestThatEndsAfterCancelChangesNothing) {
     ScriptedReply slow = ScriptedReply::body(200, R"({"data":[]})");
     slow.headerDelayMs = 300;

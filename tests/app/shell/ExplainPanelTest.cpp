@@ -118,6 +118,8 @@ TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
         return std::count_if(emulatorServer.requests().begin(), emulatorServer.requests().end(),
                              [](const test::RecordedRequest& r) { return r.path() == "/api/chat"; });
     };
+    // Too large, the button stays enabled and opens the warning.
+    EXPECT_TRUE(button->isEnabled());
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);

@@ -8,6 +8,7 @@
 #include "app/settings/TrustedServersSettingsView.h"
 #include "app/shell/SSLTrustPrompt.h"
 #include "components/style/Palette.h"
+#include "server/AdminCredentialStore.h"
 #include "server/ServerConnectionState.h"
 #include "server/ServerTestSupport.h"
 #include "support/QtTestPrinters.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -93,7 +95,10 @@ TEST_F(ScreensTest, PanelConnectsShowsTheBannerAndAfterDisconnectItsFormAgain) {
 
     EXPECT_EQ(panel.statusText(), QStringLiteral("Connecting..."));
     EXPECT_FALSE(panel.connectButton()->isEnabled());
-    EXPECT_TRUE(panel.findChild<QProgressBar*>(QStringLiteral("connectProgress"))->isVisible());
+    // The indicator is what the user sees on the button: nothing covers it.
+    const QProgressBar* progress = panel.findChild<QProgressBar*>(QStringLiteral("connectProgress"));
+    ASSERT_TRUE(progress->isVisible());
+    EXPECT_EQ(panel.childAt(progress->mapTo(&panel, progress->rect().center())), progress);
     ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     EXPECT_EQ(state.connectedHost(), emulator->address()); // normalised by the state
     EXPECT_TRUE(panel.form()->isHidden());
@@ -117,6 +122,45 @@ TEST_F(ScreensTest, PanelConnectsShowsTheBannerAndAfterDisconnectItsFormAgain) {
     EXPECT_EQ(panel.usernameField()->text(), kUser);
     EXPECT_TRUE(panel.passwordField()->text().isEmpty()); // the session's password goes with it
     EXPECT_FALSE(panel.saveToKeychainBox()->isChecked());
+}
+
+// A keychain whose saves succeed or fail (as when the user cancels its prompt).
+struct SwitchableCredentialStore : AdminCredentialStore {
+    bool refuse = true;
+    int saves = 0;
+    void save(const QString&, const QString&, const QString&, QObject* context, SaveDone done) override {
+        ++saves;
+        // Answered later, as the keychain's prompt does.
+        QTimer::singleShot(0, context, [done, saved = !refuse] { done(saved); });
+    }
+    void load(const QString&, QObject*, LoadDone done) override { done(std::nullopt); }
+};
+
+TEST_F(ScreensTest, PanelSaysWhenTheKeychainDidNotSaveThePassword) {
+    auto store = std::make_shared<SwitchableCredentialStore>();
+    state.setCredentialStore(store);
+    ServerConnectionPanel panel(state);
+    panel.show();
+    QTest::keyClicks(panel.hostField(), emulator->address());
+    QTest::keyClicks(panel.usernameField(), kUser);
+    QTest::keyClicks(panel.passwordField(), kPassword);
+    ASSERT_TRUE(panel.saveToKeychainBox()->isChecked());
+    EXPECT_TRUE(panel.notSavedText().isEmpty());
+
+    QTest::mouseClick(panel.connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected && store->saves == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !panel.notSavedText().isEmpty(); }));
+    EXPECT_EQ(panel.notSavedText(), QStringLiteral("The password was not saved to the keychain."));
+
+    // Disconnected and connected again, saved this time: the line goes.
+    QTest::mouseClick(panel.banner()->disconnectButton(), Qt::LeftButton);
+    store->refuse = false;
+    QTest::keyClicks(panel.passwordField(), kPassword);
+    QTest::mouseClick(panel.connectButton(), Qt::LeftButton);
+    EXPECT_TRUE(panel.notSavedText().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected && store->saves == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.notSavedText().isEmpty());
 }
 
 TEST_F(ScreensTest, PanelShowsTheErrorAsTheStateWroteIt) {

@@ -6,14 +6,17 @@
 
 #include "model/DateWindow.h"
 #include "model/store/DataStore.h"
+#include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -415,6 +418,67 @@ TEST(DateRangeFilterTest, EditingAPickerWritesOnlyItsBound) {
     EXPECT_EQ(f.state.dateStart(), late.toMSecsSinceEpoch());
     EXPECT_EQ(f.state.dateEnd(), early.toMSecsSinceEpoch());
     EXPECT_EQ(log.writes, 3);
+}
+
+TEST(DateRangeFilterTest, ADateTypedOverTheWholeFieldIsReadAsTypedOrRefused) {
+    const TimeZoneGuard zone(kUtc);
+    struct CLocale {
+        QLocale saved;
+        CLocale() { QLocale::setDefault(QLocale::c()); } // "d MMM yyyy HH:mm"
+        ~CLocale() { QLocale::setDefault(saved); }
+    } cLocale;
+    Fixture f;
+    const EpochMs earliest = at({2024, 6, 1, 8, 0}), latest = at({2024, 6, 15, 17, 45});
+    load(f.store, {earliest, latest});
+    f.filter.show();
+    f.filter.activateWindow();
+    EXPECT_EVENTUALLY(f.filter.isActiveWindow());
+    ASSERT_EQ(f.from->displayFormat(), QStringLiteral("d MMM yyyy HH:mm"));
+
+    const auto typeOver = [&](QDateTimeEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); // select all
+        QTest::keyClicks(field, text);
+    };
+    const struct {
+        const char* typed;
+        Local expected;
+    } cases[] = {
+        {"2 Mar 2024 00:00", {2024, 3, 2, 0, 0}},
+        {"24 Mar 2024 20:24", {2024, 3, 24, 20, 24}},
+        {"31 Dec 2023 23:59", {2023, 12, 31, 23, 59}},
+        {"1 Jan 2025 07:05", {2025, 1, 1, 7, 5}},
+    };
+    for (const auto& c : cases) {
+        typeOver(f.from, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.from->findChild<QLineEdit*>()->text(), QString::fromLatin1(c.typed)) << "shown as typed";
+        QTest::keyClick(f.from, Qt::Key_Return);
+        EXPECT_EQ(f.state.dateStart(), at(c.expected)) << c.typed;
+        EXPECT_EQ(shown(f.from), at(c.expected)) << c.typed;
+    }
+
+    // Leaving the field (a click on the other one) commits too.
+    typeOver(f.to, QStringLiteral("3 Apr 2024 12:30"));
+    QTest::mouseClick(f.from, Qt::LeftButton, {}, QPoint(8, f.from->height() / 2));
+    EXPECT_EQ(f.state.dateEnd(), at({2024, 4, 3, 12, 30}));
+
+    // A text that does not read turns red, and Return refuses it with a tip:
+    // the bound and the date shown stay.
+    const std::optional<EpochMs> before = f.state.dateStart();
+    const QColor normal = f.from->findChild<QLineEdit*>()->palette().color(QPalette::Text);
+    typeOver(f.from, QStringLiteral("2 Mxr 2024 00:00"));
+    EXPECT_NE(f.from->findChild<QLineEdit*>()->palette().color(QPalette::Text), normal);
+    QTest::keyClick(f.from, Qt::Key_Return);
+    EXPECT_EQ(f.state.dateStart(), before);
+    EXPECT_EQ(shown(f.from), *before);
+    EXPECT_EQ(f.from->findChild<QLineEdit*>()->text(), QStringLiteral("1 Jan 2025 07:05"));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Not a date and time.")));
+    EXPECT_EQ(f.from->findChild<QLineEdit*>()->palette().color(QPalette::Text), normal);
+
+    // Typing inside one section still works section by section.
+    f.from->setCurrentSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClick(f.from, Qt::Key_Up);
+    EXPECT_EQ(f.state.dateStart(), *before + kMinute);
 }
 
 TEST(DateRangeFilterTest, AToBoundAwayFromTheLatestEntryUntintsTheSpans) {

@@ -294,6 +294,15 @@ TEST_F(AIAssistantViewTest, FeatureRowsFollowTheLoadedLogs) {
     EXPECT_EQ(view->featureAvailability(), rows("Load logs to enable", "Available"));
     load({LogType::stats, LogType::clientStats, LogType::topCallStats});
     EXPECT_EQ(view->featureAvailability(), rows("Available", "Available"));
+
+    // The explain row says what the button does with too much data: it stays
+    // enabled and opens the panel with the figures (ExplainPanelTest clicks it).
+    QString explain;
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        if (label->text().startsWith(u"A purple toolbar button"_s)) explain = label->text();
+    EXPECT_TRUE(explain.contains(u"it opens the AI Analysis panel with the size of the data"_s))
+        << explain.toStdString();
+    EXPECT_FALSE(explain.contains(u"disabled"_s)) << explain.toStdString();
 }
 
 } // namespace

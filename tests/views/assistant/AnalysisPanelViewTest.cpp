@@ -238,6 +238,56 @@ TEST_F(AnalysisPanelTest, RemoteModelBannerFollowsTheChosenModel) {
     EXPECT_FALSE(remoteBannerShown());
 }
 
+TEST_F(AnalysisPanelTest, AChatReplyWithoutAnAnswerIsShownAsAnError) {
+    AIConnection custom = AIConnection::make();
+    custom.name = QStringLiteral("Team server");
+    custom.baseURLString = openAI.url(QStringLiteral("/v1")).toString();
+    settings.setAIConnections({custom});
+    discover();
+    showEvents(10);
+    makePanel();
+    ai().setShowChatPanel(true);
+
+    const QString noAnswer = QStringLiteral("Error: Streaming error: The model returned no answer.");
+    const struct {
+        const char* what;
+        const char* model;
+        QByteArray body;
+        QByteArray contentType;
+        QString shown;
+    } cases[] = {
+        {"an HTML page from an OpenAI-style server", "gpt-4o-mini",
+         "<!DOCTYPE html>\n<html><body><h1>Welcome</h1></body></html>\n", "text/html", noAnswer},
+        {"an empty body from an OpenAI-style server", "gpt-4o-mini", "", "text/event-stream", noAnswer},
+        {"only the end marker", "gpt-4o-mini", "data: [DONE]\n\n", "text/event-stream", noAnswer},
+        {"an empty body from Ollama", "llama3.2:latest", "", "application/x-ndjson", noAnswer},
+        {"a final chunk without content from Ollama", "llama3.2:latest",
+         R"({"model":"llama3.2","message":{"role":"assistant","content":""},"done":true})"
+         "\n",
+         "application/x-ndjson", noAnswer},
+    };
+    for (const auto& c : cases) {
+        const auto scripted = [&c, this](emulator::Protocol protocol) {
+            return [&c, protocol, this](const RecordedRequest& r) {
+                if (r.path().endsWith("/chat") || r.path().endsWith("/chat/completions"))
+                    return ScriptedReply::body(200, c.body, c.contentType);
+                return emulator::reply(protocol, emulatorSettings, r);
+            };
+        };
+        ollama.setHandler(scripted(emulator::Protocol::ollama));
+        openAI.setHandler(scripted(emulator::Protocol::openai));
+        ai().setSelectedModelName(QString::fromLatin1(c.model));
+        ai().setMessages({});
+        ai().setContextOverflow(ContextOverflow{1, 1});
+        ASSERT_EQ(panel->state(), AnalysisPanelView::State::fits) << c.what;
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
+                          Qt::LeftButton);
+        EXPECT_EVENTUALLY(!ai().isGenerating() && !shownTexts().isEmpty());
+        ASSERT_FALSE(shownTexts().isEmpty()) << c.what;
+        EXPECT_TRUE(shownTexts().last()->text().contains(c.shown)) << c.what;
+    }
+}
+
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {
     makePanel();
     ai().appendMessage(ChatMessage::make(ChatRole::user, QStringLiteral("typed question")));

@@ -299,6 +299,52 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_TRUE(c.showingThresholds());
 }
 
+// Only the server statistics loaded: the elapsed-time incidents match the
+// performance pattern, whose advice depends on how many logs are loaded.
+class LogCorrelationStatsOnlyTest : public LogCorrelationViewTest {
+protected:
+    void SetUp() override { load({LogType::stats}); }
+
+    static QStringList patternTexts(const LogCorrelationView& view) {
+        QStringList texts;
+        for (QWidget* card : view.stepContent()->findChildren<QWidget*>(QStringLiteral("patternCard")))
+            for (QLabel* label : card->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+        return texts;
+    }
+};
+
+TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    const QString alone =
+        QStringLiteral("Elapsed time spikes detected in server stats. Load additional log types "
+                       "(Event, TopCallStats, ClientStats) for deeper analysis.");
+    const QString withOthers = QStringLiteral(
+        "Elapsed time spikes detected in server stats, but no anomalies were found in other loaded "
+        "log types during this window. The cause may be external to FileMaker Server.");
+    const QString fourth =
+        QStringLiteral("Narrow the date range around this spike and check individual log views for context");
+
+    // The pointer on the first incident whose analysis shows the pattern.
+    bool found = false;
+    for (int i = 0; i < rows(*view).size() && !found; ++i) {
+        QTest::mouseClick(rows(*view)[i], Qt::LeftButton);
+        ASSERT_EQ(c.currentStep(), 2);
+        found = patternTexts(*view).contains(alone);
+        if (!found) QTest::mouseClick(view->stepButton(1), Qt::LeftButton);
+    }
+    ASSERT_TRUE(found) << "no elapsed-time incident in the sample server statistics";
+    EXPECT_FALSE(patternTexts(*view).contains(fourth));
+
+    QSignalSpy runs(&c, &LogCorrelationController::computingChanged);
+    load({LogType::event});
+    EXPECT_EQ(runs.count(), 0) << "no new analysis run";
+    EXPECT_EQ(c.currentStep(), 2);
+    EXPECT_TRUE(patternTexts(*view).contains(withOthers));
+    EXPECT_TRUE(patternTexts(*view).contains(fourth));
+}
+
 TEST_F(LogCorrelationViewTest, PrintsTheIncidentListOrTheSelectedIncident) {
     auto view = shownView();
     LogCorrelationController& c = view->controller();

@@ -7,16 +7,21 @@
 
 #include "components/SelectableRowList.h"
 #include "components/cards/StatCard.h"
+#include "components/charts/ChartColors.h"
 #include "components/filters/FilterIndicatorBar.h"
 #include "components/print/BackgroundPages.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
+#include "components/style/Palette.h"
+#include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/requestlogs/FacController.h"
 #include "views/shared/TimelineSection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QListView>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -205,6 +210,50 @@ TEST_F(FacViewTest, PrintsSummaryMessagesAndTheFirstFiftyRows) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
+TEST_F(FacViewTest, PrintedPagesLeaveOutThePatternAndDrawTheTimelineInTheChartsOwnColours) {
+    store().ingest(parseFac(kFixture));
+    auto view = makeView();
+    // The pointer on the first pattern row ("Backup # of # failed").
+    QListView* list = view->messageList()->listView();
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    ASSERT_TRUE(first.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(view->controller().messagePatternFilter(), QStringLiteral("Backup # of # failed"));
+    ASSERT_EQ(rows(*view), 3u);
+
+    const auto pages = view->printPages();
+    ASSERT_FALSE(pages.empty());
+    for (const PrintPage& page : pages) {
+        EXPECT_EQ(page.header()->subtitle.value_or(QString()), QStringLiteral("3 entries shown"))
+            << page.header()->title.toStdString();
+    }
+
+    // The summary page at 100 dpi: the error series is no longer red.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fac.pdf"));
+    ASSERT_TRUE(writePagesToPDF({pages.front()}, false, path).ok);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                  QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("summary"))});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage image(dir.filePath(QStringLiteral("summary.png")));
+    ASSERT_FALSE(image.isNull());
+    const auto pixelsNear = [&image](const QColor& color) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                             std::abs(c.blue() - color.blue()) <
+                         24;
+            }
+        return count;
+    };
+    EXPECT_EQ(pixelsNear(paletteColor(SystemColor::red, false)), 0);
+    EXPECT_GT(pixelsNear(defaultSeriesColor(0, false)), 20) << "the first series in the first chart colour";
+}
+
 TEST(FacMessagePages, ThirtyRowsAPageAndAStopLeavesNoPages) {
     auto results = std::make_shared<FacLogResults>();
     for (int i = 0; i < 75; ++i)
@@ -221,42 +270,62 @@ TEST(FacMessagePages, ThirtyRowsAPageAndAStopLeavesNoPages) {
     EXPECT_FALSE(facMessagePages(input, QDateTime::currentDateTime(), [](double) { return false; }));
 }
 
-TEST(BackgroundPages, TheDialogsCancelStopsTheWorker) {
+TEST(BackgroundPages, TheDialogsCancelStopsTheWorkerAndTheWindowAnswersMeanwhile) {
     QWidget parent;
     parent.show();
-    const auto pressCancel = [] {
+    const auto progressDialog = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
-                if (auto* button = dialog->findChild<QPushButton*>()) button->click();
+                return dialog;
+        return static_cast<QProgressDialog*>(nullptr);
     };
-    QTimer::singleShot(200, pressCancel);
-    std::atomic<bool> stopped = false;
-    const auto pages = buildPagesInBackground(
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    std::optional<std::optional<std::vector<PrintPage>>> result;
+    buildPagesInBackground(
         &parent, QStringLiteral("Preparing"),
-        [&](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+        [started, stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+            *started = true;
             // Works until asked to stop (half a minute at most).
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < 30'000) {
                 if (!progress(static_cast<double>(clock.elapsed()) / 30'000.0)) {
-                    stopped = true;
+                    *stopped = true;
                     return std::nullopt;
                 }
                 QThread::msleep(1);
             }
             return std::vector<PrintPage>{};
-        });
-    EXPECT_FALSE(pages);
-    EXPECT_TRUE(stopped);
+        },
+        [&](std::optional<std::vector<PrintPage>> pages) { result = std::move(pages); });
+    // The call has returned while the work goes on: the event loop is this test's.
+    EXPECT_FALSE(result);
+    QProgressDialog* dialog = nullptr;
+    EXPECT_EVENTUALLY((dialog = progressDialog()) != nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("Preparing"));
+    QPushButton* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(*result);
+    // A worker that had begun stops at its next progress check; one the pool
+    // had not begun yet never runs.
+    EXPECT_EVENTUALLY(!started->load() || stopped->load());
+    EXPECT_EVENTUALLY(progressDialog() == nullptr);
 
-    const auto done = buildPagesInBackground(
+    result.reset();
+    buildPagesInBackground(
         &parent, QStringLiteral("Preparing"),
         [](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
             progress(1.0);
             return std::vector<PrintPage>(2);
-        });
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->size(), 2u);
+        },
+        [&](std::optional<std::vector<PrintPage>> pages) { result = std::move(pages); });
+    EXPECT_EVENTUALLY(result.has_value());
+    ASSERT_TRUE(result && *result);
+    EXPECT_EQ((*result)->size(), 2u);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "components/print/PrintRenderer.h"
 #include "model/ErrorCodes.h"
 #include "model/Timestamps.h"
+#include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartPrint.h"
@@ -22,11 +23,14 @@
 #include "views/timeline/GanttSessionList.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -289,6 +293,30 @@ TEST_F(GanttChartViewTest, PrintsTheDayTheConcurrencyAndTheSessionTableAsALandsc
     for (const QString& text : {u"Script / Schedule"_s, u"Nightly Import"_s, u"Scripting Error"_s,
                                 u"Invoices, Sales"_s, u"akeller"_s, u"12m 30s"_s, u"Data API"_s})
         EXPECT_TRUE(sheets[2].contains(text)) << text.toStdString();
+}
+
+TEST_F(GanttChartViewTest, APrintRequestBuildsThePagesInTheBackgroundThenOpensThePrintDialog) {
+    loadFixture();
+    auto view = makeView();
+    // Whatever print dialog opens is closed again, as a user would.
+    QStringList printDialogs;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
+                printDialogs << dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    closer.start(20);
+
+    state.requestPrint();
+    // The request returned before the pages were built; a second one meanwhile is ignored.
+    EXPECT_TRUE(view->isPreparingPrint());
+    state.requestPrint();
+    EXPECT_EVENTUALLY(!view->isPreparingPrint() && !printDialogs.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printDialogs, QStringList{u"Quorvane \u2014 Server Activity Timeline"_s});
 }
 
 // ---- the print pages of other days ----------------------------------------------------------------
