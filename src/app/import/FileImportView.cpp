@@ -7,6 +7,7 @@
 #include "app/import/StagedFileList.h"
 #include "app/shell/Application.h"
 #include "app/shell/ShellLook.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -255,11 +256,11 @@ void FileImportView::refresh() {
 
     progressSection_->setVisible(parsing);
     progressBar_->setValue(qRound(std::clamp(store.parseProgress(), 0.0, 1.0) * 1000));
-    statusLabel_->setText(store.parseStatusMessage());
+    setOutsideText(statusLabel_, store.parseStatusMessage());
 
     const QStringList errors = store.parseErrors();
     errorsSection_->parentWidget()->setVisible(!errors.isEmpty());
-    errorsLabel_->setText(errors.join(QLatin1Char('\n')));
+    setOutsideText(errorsLabel_, errors.join(QLatin1Char('\n')));
 
     sampleButton_->setEnabled(!parsing);
 }
@@ -273,9 +274,10 @@ void FileImportView::setNotice(const QStringList& alreadyLoaded) {
     QStringList names;
     for (const QString& path : alreadyLoaded)
         names.append(QFileInfo(path).fileName());
-    notice_->setText(
+    setOutsideText(
+        notice_,
         tr("Not loaded again, already loaded and unchanged: %1").arg(names.join(QStringLiteral(", "))));
-    notice_->setToolTip(alreadyLoaded.join(QLatin1Char('\n')));
+    setOutsideToolTip(notice_, alreadyLoaded.join(QLatin1Char('\n')));
     notice_->parentWidget()->show();
 }
 

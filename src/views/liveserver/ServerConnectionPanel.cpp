@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerConnectionPanel.h"
 
+#include "components/OutsideText.h"
 #include "components/style/ButtonStyles.h"
 #include "components/style/Palette.h"
 #include "server/AdminCredentialStore.h"
@@ -194,7 +195,7 @@ void ServerConnectionPanel::followStatus() {
     banner_->setVisible(connected);
     form_->setVisible(!connected);
     errorRow_->setVisible(status.kind == ConnectionStatus::Kind::error);
-    error_->setText(status.errorMessage); // ready for display, as the state wrote it
+    setOutsideText(error_, status.errorMessage); // ready for display, as the state wrote it
     dot_->setColor(statusDotColor(status, palette()));
     status_->setText(connectionStatusText(status));
     connect_->setText(connecting ? QString() : tr("Connect"));

@@ -1,5 +1,6 @@
 #include "views/schemaimport/DDRImportView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -26,7 +27,8 @@ constexpr int kIconSize = 14;
 
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               std::optional<QFont::Weight> weight = std::nullopt) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    setOutsideText(l, text);
     QFont font = textStyleFont(style, parent->font());
     if (weight) font.setWeight(*weight);
     l->setFont(font);
@@ -267,7 +269,7 @@ void DDRImportView::refresh() {
     progress_->setVisible(parsing);
     const std::optional<QString> error = controller_->parseError();
     errorRow_->setVisible(error.has_value());
-    errorText_->setText(error.value_or(QString()));
+    setOutsideText(errorText_, error.value_or(QString()));
     fillSchemas();
     fillLoggedDatabases();
 }
