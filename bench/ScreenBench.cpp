@@ -5,6 +5,7 @@
 // after every visit and at the end, beside the heap in use.
 //
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
+//   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered.
@@ -13,6 +14,7 @@
 #include "ProcessStatus.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
+#include "inspect/ScreenInspector.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
@@ -76,7 +80,40 @@ constexpr const char* kUsage =
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
-    "--language CODE shows the interface in that language (de, ja, fr, es, it).\n";
+    "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
+    "--inspect FILE.jsonl visits every screen once (both Log Correlation steps, all three\n"
+    "troubleshooter steps) and writes one JSON line per visible text-bearing widget and one per\n"
+    "screen (\"record\": \"page\"); --size WxH sets the window size (default 1200x800), --pane\n"
+    "opens the AI Analysis pane on every screen.\n";
+
+namespace {
+
+int runInspection(const QString& file, const QString& language, const QSize& size, bool pane,
+                  const QStringList& logs) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        return 1;
+    }
+    inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
+    inspect::InspectedWindow window;
+    window.loadLogs(logs);
+    inspect::WalkOptions options;
+    options.size = size;
+    options.analysisPane = pane;
+    int widgets = 0;
+    for (const inspect::ScreenRecords& screen : window.walk(options)) {
+        out.write(QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact) + '\n');
+        for (const inspect::WidgetRecord& record : screen.widgets) {
+            out.write(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact) + '\n');
+            ++widgets;
+        }
+    }
+    std::printf("%d widget records written to %s\n", widgets, qPrintable(file));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -86,12 +123,26 @@ int main(int argc, char** argv) {
     QString shots;
     QString language;
     QStringList logs;
+    QString inspectFile;
+    QSize size(1200, 800);
+    bool pane = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
             language = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--inspect") == 0 && i + 1 < argc)
+            inspectFile = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--pane") == 0)
+            pane = true;
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
+            if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
             shots = QString::fromLocal8Bit(argv[++i]);
         else
             logs << QString::fromLocal8Bit(argv[i]);
@@ -101,6 +152,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, logs);
     if (!language.isEmpty()) installAppTranslations(qtApp, {language}, {});
     QTemporaryDir settingsDir;
     Application app(std::make_unique<DataStore>(builtinLogParsers()),

@@ -23,3 +23,13 @@ add_library(quorvane_loopback_http STATIC
 target_include_directories(quorvane_loopback_http PUBLIC
   ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR}/llm-emulator)
 target_link_libraries(quorvane_loopback_http PUBLIC Qt6::Network PRIVATE quorvane_options)
+
+# The screen inspector: walks every screen of a real window and records each
+# text-bearing widget (screen_bench --inspect and the layout tests).
+if(TARGET quorvane_app)
+  add_library(quorvane_screen_inspector STATIC
+    ${PROJECT_SOURCE_DIR}/bench/inspect/ScreenInspector.cpp
+    ${PROJECT_SOURCE_DIR}/bench/inspect/ScreenInspector.h)
+  target_include_directories(quorvane_screen_inspector PUBLIC ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(quorvane_screen_inspector PUBLIC quorvane_app PRIVATE quorvane_options)
+endif()

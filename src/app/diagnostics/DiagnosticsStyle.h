@@ -3,6 +3,8 @@
 // Text sizes and colours of the diagnostics screens, derived from the
 // application font and palette so they follow the desktop's theme.
 
+#include "components/style/Palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -51,11 +53,13 @@ inline QColor withAlpha(QColor c, qreal alpha) {
 inline QColor primaryText(const QPalette& p) {
     return p.color(QPalette::WindowText);
 }
+// Secondary and tertiary text as the other screens draw it: faded, but
+// readable on the window and on the cards.
 inline QColor secondaryText(const QPalette& p) {
-    return withAlpha(primaryText(p), 0.62);
+    return secondaryColor(p);
 }
 inline QColor tertiaryText(const QPalette& p) {
-    return withAlpha(primaryText(p), 0.42);
+    return tertiaryColor(p);
 }
 inline QColor quaternary(const QPalette& p) {
     return withAlpha(primaryText(p), 0.18);

@@ -187,8 +187,9 @@ QWidget* DiagnosticsView::buildHeader() {
     countsLabel_ = styledLabel(QString(), st::captionFont(font()), st::secondaryText(pal), header);
     countsLabel_->setObjectName(QStringLiteral("diagnosticsCounts"));
     right->addWidget(countsLabel_, 0, Qt::AlignRight);
-    auto* note = styledLabel(tr("Anonymization is best-effort — review before sending."),
-                             st::captionFont(font()), st::orange(), header);
+    auto* note =
+        styledLabel(tr("Anonymization is best-effort — review before sending."), st::captionFont(font()),
+                    readableOn(st::orange(), pal.color(QPalette::Window)), header);
     right->addWidget(note, 0, Qt::AlignRight);
 
     auto* buttons = new QHBoxLayout;

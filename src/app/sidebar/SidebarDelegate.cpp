@@ -121,8 +121,10 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool destructive = index.data(SidebarModel::DestructiveRole).toBool();
     const bool dark = isDarkPalette(palette);
     if (selected || hovered) {
-        const QColor fill =
-            selected ? accentColor(palette) : withOpacity(palette.color(QPalette::WindowText), 0.07);
+        // The selection is dark enough for its text to read on it.
+        const QColor fill = selected
+                                ? readableOn(accentColor(palette), palette.color(QPalette::HighlightedText))
+                                : withOpacity(palette.color(QPalette::WindowText), 0.07);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(cell), 6, 6);
@@ -136,7 +138,9 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     RowColors colors;
     if (selected) {
         const QColor ink = palette.color(QPalette::HighlightedText);
-        colors = {ink, withOpacity(ink, 0.8), withOpacity(ink, 0.65), ink, ink};
+        const QColor fill = readableOn(accentColor(palette), ink);
+        colors = {ink, readableOn(withOpacity(ink, 0.8), fill), readableOn(withOpacity(ink, 0.65), fill), ink,
+                  ink};
     } else {
         const QColor ink =
             destructive ? paletteColor(SystemColor::red, dark) : palette.color(QPalette::WindowText);

@@ -58,7 +58,9 @@ void setTinted(QPushButton* button, bool tinted) {
         return;
     }
     QPalette accent = button->palette();
-    accent.setColor(QPalette::Button, accent.color(QPalette::Highlight));
+    // Dark enough for the highlighted text to read on it.
+    accent.setColor(QPalette::Button,
+                    readableOn(accent.color(QPalette::Highlight), accent.color(QPalette::HighlightedText)));
     accent.setColor(QPalette::ButtonText, accent.color(QPalette::HighlightedText));
     button->setPalette(accent);
 }

@@ -42,8 +42,12 @@ void FilterChip::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(withOpacity(color_, 0.5), 1));
         painter.drawPath(capsule);
     }
-    painter.setPen(on ? readableOn(color_, composedOver(withOpacity(color_, 0.2), base))
-                      : readableOn(secondaryColor(palette()), base));
+    // The tint shows what lies behind the chip (the window or a card): the
+    // text reads on either.
+    const QColor window = palette().color(QPalette::Window);
+    painter.setPen(on ? readableOn(readableOn(color_, composedOver(withOpacity(color_, 0.2), base)),
+                                   composedOver(withOpacity(color_, 0.2), window))
+                      : readableOn(readableOn(secondaryColor(palette()), base), window));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

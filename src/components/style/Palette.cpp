@@ -108,6 +108,9 @@ double contrastRatio(const QColor& text, const QColor& background) {
 QColor readableOn(const QColor& color, const QColor& background, double minimum) {
     const QColor start = composedOver(color, background);
     if (contrastRatio(start, background) >= minimum) return start;
+    // Aim a little above the ratio: the screen's 8-bit channels round the
+    // colour, and a colour exactly at the ratio can land just below it.
+    minimum += 0.05;
     // Towards black on a light background, towards white on a dark one; the
     // least change that reaches the ratio keeps the hue recognisable.
     const QColor target = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);

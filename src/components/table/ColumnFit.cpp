@@ -14,7 +14,7 @@ constexpr double kShortSlack = 1.25;
 std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, double available, double padding,
                                     double flexibleLeast) {
     std::vector<double> widths(columns.size(), 0);
-    std::vector<std::size_t> flexible, longText;
+    std::vector<std::size_t> flexible, longText, shortText;
     double spent = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const ColumnNeed& c = columns[i];
@@ -28,6 +28,7 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
         } else if (c.typical <= *c.declared * kShortSlack) {
             const double widest = std::max(c.typical, c.widest);
             widths[i] = std::max(c.least, std::min(widest, *c.declared * kShortSlack));
+            shortText.push_back(i);
         } else {
             longText.push_back(i);
             continue;
@@ -46,6 +47,25 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
     for (std::size_t i : longText) {
         widths[i] = std::max(columns[i].least, std::floor(*columns[i].declared * scale));
         spent += widths[i] + padding;
+    }
+
+    // Still wider than the table (with the flexible columns at their least):
+    // the short columns give up what they took beyond their typical content
+    // (a rare longer cell wraps to its second line), in proportion.
+    const double flexibleNeed = static_cast<double>(flexible.size()) * (flexibleLeast + padding);
+    if (const double shortfall = spent + flexibleNeed - available; shortfall > 0) {
+        double slack = 0;
+        for (std::size_t i : shortText)
+            slack += widths[i] - std::max(columns[i].least, columns[i].typical);
+        if (slack > 0) {
+            const double share = std::min(1.0, shortfall / slack);
+            for (std::size_t i : shortText) {
+                const double give =
+                    std::ceil((widths[i] - std::max(columns[i].least, columns[i].typical)) * share);
+                widths[i] -= give;
+                spent -= give;
+            }
+        }
     }
 
     if (!flexible.empty()) {

@@ -115,7 +115,8 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
         const QColor fill = withOpacity(color_, 0.12);
         painter.fillPath(capsule, fill);
         painter.setFont(caption);
-        painter.setPen(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))));
+        painter.setPen(readableOn(readableOn(color_, composedOver(fill, palette().color(QPalette::Base))),
+                                  composedOver(fill, palette().color(QPalette::Window))));
         painter.drawText(pill, Qt::AlignCenter, pillText());
     }
 }

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                  flexible()},
                 800,
                 {210, 90, 70, 800 - (210 + 90 + 70) - 4 * kPad}},
+        // Short columns shown at their widest leave too little for the
+        // description: they give back what lies beyond their typical text.
+        FitCase{"ShortColumnsGiveWayToTheFlexibleLeast",
+                {ColumnNeed{.declared = 150, .least = 40, .typical = 140, .widest = 180},
+                 ColumnNeed{.declared = 100, .least = 40, .typical = 80, .widest = 120}, flexible()},
+                430,
+                {161, 101, kFlexLeast}},
         // Two flexible columns split the rest evenly, never below their least.
         FitCase{"FlexibleColumnsShare", {flexible(), flexible()}, 500, {234, 234}},
         FitCase{"FlexibleLeastInANarrowTable", {declared(100, 100), flexible()}, 150, {100, kFlexLeast}}),

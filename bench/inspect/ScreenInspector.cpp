@@ -1,0 +1,682 @@
+#include "inspect/ScreenInspector.h"
+
+#include "app/shell/AppLanguage.h"
+#include "app/shell/Application.h"
+#include "app/shell/DetailRouter.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/ScreenRegistry.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableModel.h"
+#include "components/table/TableStyle.h"
+#include "model/store/DataStore.h"
+#include "parsers/LogParsers.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
+#include "views/correlation/LogCorrelationController.h"
+#include "views/correlation/LogCorrelationView.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterView.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+namespace quorvane::inspect {
+
+namespace {
+
+// --- colours ---
+
+double luminance(QRgb rgb) {
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 6;
+}
+
+// The contrast of text drawn in `rect` of the window's picture: the most
+// frequent colour is the background; the text is the widget's own text
+// colour where the picture shows it, else the colour furthest from the
+// background (smoothed edges of small text seldom reach the full colour).
+// Zero when the rectangle holds only one colour.
+double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour,
+                       QRgb* backgroundOut = nullptr) {
+    const QRect area = rect.intersected(picture.rect());
+    if (area.isEmpty()) return 0;
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    if (backgroundOut) *backgroundOut = background;
+    double best = 0;
+    bool ownColourShown = false;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        best = std::max(best, contrastRatio(it.key(), background));
+        ownColourShown = ownColourShown || (it.key() != background && near(it.key(), textColour));
+    }
+    if (ownColourShown && !near(textColour, background)) return contrastRatio(textColour, background);
+    return best;
+}
+
+// Without a picture of it (below the fold): the widget's text colour against
+// the background of the nearest ancestor that paints one.
+double paletteContrast(const QWidget& widget, QPalette::ColorRole textRole) {
+    const QWidget* filler = &widget;
+    while (filler->parentWidget() && !filler->autoFillBackground() && !filler->isWindow())
+        filler = filler->parentWidget();
+    return contrastRatio(widget.palette().color(textRole).rgb(),
+                         filler->palette().color(filler->backgroundRole()).rgb());
+}
+
+double pointSizeOf(const QFont& font) {
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    // Pixel-sized fonts: at the screen's 96 dpi, 4 px are 3 pt.
+    return font.pixelSize() * 72.0 / 96.0;
+}
+
+// --- geometry ---
+
+// Part of `rect` (in `widget`'s coordinates) lies outside what the window
+// shows of it: beyond the side of a scroll area's viewport, or beyond any
+// other ancestor. Content below a vertically scrolling viewport's fold is
+// reachable and does not count.
+bool isClipped(const QWidget& widget, QRect rect, const QWidget& root) {
+    const QWidget* child = &widget;
+    while (child != &root && child->parentWidget()) {
+        rect.translate(child->pos());
+        const QWidget* parent = child->parentWidget();
+        const auto* area = parent->parentWidget()
+                               ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
+                               : nullptr;
+        const bool isViewport = area && area->viewport() == parent;
+        const bool scrollsDown = isViewport && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        // A table's columns beyond its side are seen with its own scroll bar.
+        const bool scrollsAcross = isViewport && qobject_cast<const QAbstractItemView*>(area) &&
+                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        if ((!scrollsAcross && (rect.left() < -1 || rect.right() > parent->width() + 1)) ||
+            (!scrollsDown && (rect.top() < -1 || rect.bottom() > parent->height() + 1))) {
+            return true;
+        }
+        // What lies above or below the fold of a scrolling viewport is seen by scrolling.
+        if (scrollsDown) {
+            const int top = std::clamp(rect.top(), 0, parent->height());
+            const int bottom = std::clamp(rect.bottom(), top, std::max(top, parent->height() - 1));
+            rect.setTop(top);
+            rect.setBottom(bottom);
+        }
+        if (scrollsAcross) {
+            const int left = std::clamp(rect.left(), 0, parent->width());
+            const int right = std::clamp(rect.right(), left, std::max(left, parent->width() - 1));
+            rect.setLeft(left);
+            rect.setRight(right);
+        }
+        child = parent;
+    }
+    return false;
+}
+
+// Where `rect` of `widget` is in the window's picture, when the window shows it.
+QRect shownRect(const QWidget& widget, const QRect& rect, const QWidget& root) {
+    const QRect visible = widget.visibleRegion().boundingRect().intersected(rect);
+    if (visible.isEmpty()) return {};
+    return QRect(widget.mapTo(&root, visible.topLeft()), visible.size());
+}
+
+QString className(const QObject& object) {
+    return QString::fromLatin1(object.metaObject()->className());
+}
+
+QString withoutMnemonic(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'&') text.remove(i, 1); // "&&" keeps one
+    return text;
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The whole text is in the tool tip (a widget that elides on purpose).
+bool toolTipHolds(const QString& toolTip, const QString& whole) {
+    if (toolTip.isEmpty()) return false;
+    QTextDocument doc;
+    if (Qt::mightBeRichText(toolTip))
+        doc.setHtml(toolTip);
+    else
+        doc.setPlainText(toolTip);
+    return doc.toPlainText().simplified().contains(whole.simplified());
+}
+
+class Recorder {
+public:
+    Recorder(QWidget& root, QString screen, int step)
+        : root_(root)
+        , screen_(std::move(screen))
+        , step_(step)
+        , picture_(root.grab().toImage().convertToFormat(QImage::Format_RGB32)) {}
+
+    std::vector<WidgetRecord> records;
+
+    void visit(QWidget& widget) {
+        if (!widget.isVisible() || widget.width() <= 0 || widget.height() <= 0) return;
+        if (auto* label = qobject_cast<QLabel*>(&widget))
+            recordLabel(*label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+            recordButton(*button);
+        else if (auto* combo = qobject_cast<QComboBox*>(&widget))
+            recordCombo(*combo);
+        else if (auto* box = qobject_cast<QGroupBox*>(&widget))
+            recordGroupBox(*box);
+        else if (auto* tabs = qobject_cast<QTabBar*>(&widget))
+            recordTabs(*tabs);
+        else if (auto* header = qobject_cast<QHeaderView*>(&widget))
+            recordHeader(*header);
+        if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && !qobject_cast<QHeaderView*>(view))
+            recordCells(*view);
+        for (QObject* child : widget.children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) visit(*w);
+    }
+
+private:
+    WidgetRecord base(const QWidget& widget, const QRect& rect, QPalette::ColorRole textRole) {
+        WidgetRecord r;
+        r.screen = screen_;
+        r.step = step_;
+        r.className = className(widget);
+        r.name = widget.objectName();
+        r.pointSize = pointSizeOf(widget.font());
+        r.clipped = isClipped(widget, rect, root_);
+        const QRect shown = shownRect(widget, rect, root_);
+        r.enabled = widget.isEnabled();
+        const QRgb own = widget.palette().color(textRole).rgb() | 0xff000000u;
+        QRgb background = 0;
+        r.contrast = shown.isEmpty() ? 0 : pictureContrast(picture_, shown, own, &background);
+        if (r.contrast > 1.0 && r.contrast < 4.5) {
+            // Thin strokes of small text seldom reach their full colour on
+            // screen: measure once more from a picture at three times the size.
+            const QRect area = rect.intersected(widget.rect());
+            QImage large(area.size() * 3, QImage::Format_RGB32);
+            large.setDevicePixelRatio(3);
+            large.fill(background);
+            const_cast<QWidget&>(widget).render(&large, QPoint(), QRegion(area), QWidget::DrawChildren);
+            r.contrast = std::max(r.contrast, pictureContrast(large, large.rect(), own));
+        }
+        if (r.contrast <= 1.0) r.contrast = paletteContrast(widget, textRole);
+        return r;
+    }
+
+    void recordLabel(QLabel& label) {
+        if (label.text().isEmpty()) return;
+        const Qt::TextFormat format = label.textFormat();
+        const bool rich = format == Qt::RichText || format == Qt::MarkdownText ||
+                          (format == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        WidgetRecord r = base(label, label.rect(), label.foregroundRole());
+        r.rich = rich;
+        QTextDocument doc;
+        doc.setDefaultFont(label.font());
+        if (format == Qt::MarkdownText)
+            doc.setMarkdown(label.text());
+        else if (rich)
+            doc.setHtml(label.text());
+        else
+            doc.setPlainText(label.text());
+        r.text = doc.toPlainText();
+
+        const QRect contents =
+            label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+        int room = contents.width();
+        if (label.indent() > 0) room -= label.indent();
+        bool cut = false;
+        if (label.wordWrap() || rich) {
+            doc.setDocumentMargin(0);
+            doc.setTextWidth(room);
+            if (label.wordWrap()) {
+                cut = doc.idealWidth() > room + 1 ||
+                      (label.hasHeightForWidth() && label.heightForWidth(label.width()) > label.height() + 1);
+            } else {
+                doc.setTextWidth(-1);
+                cut = doc.idealWidth() > room + 1;
+            }
+        } else {
+            const QFontMetrics metrics(label.font());
+            cut = widestLine(metrics, r.text) > room + 1 ||
+                  metrics.height() * (r.text.count(u'\n') + 1) > contents.height() + 2;
+        }
+        r.cut = cut && !toolTipHolds(label.toolTip(), r.text);
+        records.push_back(r);
+    }
+
+    void recordButton(QAbstractButton& button) {
+        const QString text = withoutMnemonic(button.text());
+        if (text.isEmpty()) return;
+        if (auto* tool = qobject_cast<QToolButton*>(&button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        WidgetRecord r = base(button, button.rect(), button.foregroundRole());
+        r.text = text;
+        const QFontMetrics metrics(button.font());
+        int need = widestLine(metrics, text);
+        int room = button.width();
+        if (auto* push = qobject_cast<QPushButton*>(&button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            if (!push->icon().isNull()) need += push->iconSize().width() + 4;
+            // A raised button's face is shaded from its button colour.
+            if (!push->isFlat() && push->styleSheet().isEmpty())
+                r.contrast = contrastRatio(push->palette().color(QPalette::ButtonText).rgb(),
+                                           push->palette().color(QPalette::Button).rgb());
+        } else {
+            // Tool buttons, check boxes, radio buttons: their own hint has no padding beyond the text's
+            // needs.
+            need = button.sizeHint().width();
+        }
+        r.cut = need > room + 1 && !toolTipHolds(button.toolTip(), text);
+        records.push_back(r);
+    }
+
+    void recordCombo(QComboBox& combo) {
+        const QString text = combo.currentText();
+        if (text.isEmpty()) return;
+        WidgetRecord r = base(combo, combo.rect(), QPalette::ButtonText);
+        r.text = text;
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        int need = QFontMetrics(combo.font()).horizontalAdvance(text);
+        if (!combo.itemIcon(combo.currentIndex()).isNull()) need += combo.iconSize().width() + 4;
+        r.cut = !combo.isEditable() && need > field.width() + 1;
+        records.push_back(r);
+    }
+
+    void recordGroupBox(QGroupBox& box) {
+        const QString text = withoutMnemonic(box.title());
+        if (text.isEmpty()) return;
+        WidgetRecord r = base(box, box.rect(), QPalette::WindowText);
+        r.text = text;
+        r.cut = QFontMetrics(box.font()).horizontalAdvance(text) > box.width();
+        records.push_back(r);
+    }
+
+    void recordTabs(QTabBar& tabs) {
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (!tabs.isTabVisible(i) || tabs.tabText(i).isEmpty()) continue;
+            const QRect rect = tabs.tabRect(i);
+            WidgetRecord r = base(tabs, rect, QPalette::WindowText);
+            r.part = QStringLiteral("tab %1").arg(i);
+            r.text = withoutMnemonic(tabs.tabText(i));
+            // The bar elides a tab narrower than its wish.
+            const QFontMetrics metrics(tabs.font());
+            r.cut = metrics.horizontalAdvance(r.text) + 8 > rect.width() &&
+                    !toolTipHolds(tabs.tabToolTip(i), r.text);
+            records.push_back(r);
+        }
+    }
+
+    void recordHeader(QHeaderView& header) {
+        if (!header.model() || header.orientation() != Qt::Horizontal) return;
+        const bool dataTable = qobject_cast<DataTableGrid*>(header.parentWidget()) != nullptr;
+        QFont font = header.font();
+        if (dataTable) font.setWeight(QFont::DemiBold);
+        const QFontMetrics metrics(font);
+        for (int section = 0; section < header.count(); ++section) {
+            if (header.isSectionHidden(section)) continue;
+            const QString label = header.model()->headerData(section, Qt::Horizontal).toString();
+            if (label.isEmpty()) continue;
+            const QRect rect(header.sectionViewportPosition(section), 0, header.sectionSize(section),
+                             header.height());
+            if (rect.right() < 0 || rect.left() > header.width()) continue; // scrolled away
+            WidgetRecord r = base(header, rect.intersected(header.rect()), QPalette::WindowText);
+            r.part = QStringLiteral("section %1").arg(section);
+            r.text = label;
+            r.pointSize = pointSizeOf(font);
+            const bool sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == section;
+            const int padding =
+                dataTable ? 16 : 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+            const int arrow = sorted ? metrics.height() + 4 : 0;
+            r.cut = metrics.horizontalAdvance(label) + padding + arrow > rect.width() + 1;
+            records.push_back(r);
+        }
+    }
+
+    void recordCells(QAbstractItemView& view) {
+        QAbstractItemModel* model = view.model();
+        if (!model) return;
+        QWidget* viewport = view.viewport();
+        const bool dataTable = qobject_cast<DataTableGrid*>(&view) != nullptr;
+        const int rows = std::min(model->rowCount(view.rootIndex()), 200);
+        const int columns = model->columnCount(view.rootIndex());
+        int shown = 0;
+        for (int row = 0; row < rows && shown < 60; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex index = model->index(row, column, view.rootIndex());
+                const QRect rect = view.visualRect(index);
+                if (rect.isEmpty() || rect.bottom() < 0 || rect.top() > viewport->height()) continue;
+                if (rect.right() < 0 || rect.left() > viewport->width()) continue;
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                if (dataTable && index.data(DataTableModel::CustomCellRole).toBool()) continue;
+                ++shown;
+                // Rows above or below the fold are seen by scrolling.
+                QRect seen = rect.intersected(viewport->rect());
+                WidgetRecord r = base(*viewport, seen, QPalette::Text);
+                r.className = className(view);
+                r.name = view.objectName();
+                r.part = QStringLiteral("cell %1,%2").arg(row).arg(column);
+                r.text = text;
+                r.enabled = r.enabled && (model->flags(index) & Qt::ItemIsEnabled);
+                QFont font = view.font();
+                if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
+                if (dataTable)
+                    font = index.data(Qt::FontRole).isValid() ? tablestyle::monospacedCaptionFont(view.font())
+                                                              : tablestyle::captionFont(view.font());
+                r.pointSize = pointSizeOf(font);
+                bool cut = false;
+                if (dataTable) {
+                    // Two lines at most, the second elided.
+                    QString flat = text;
+                    flat.replace(u'\n', QChar::LineSeparator);
+                    QTextLayout layout(flat, font);
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    int lines = 0;
+                    const qreal width = rect.width() - 16;
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                        line.setLineWidth(width);
+                        ++lines;
+                    }
+                    layout.endLayout();
+                    cut = lines > 2;
+                } else {
+                    int need = QFontMetrics(font).horizontalAdvance(text) + 8;
+                    if (!index.data(Qt::DecorationRole).isNull()) need += view.iconSize().width() + 4;
+                    cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
+                }
+                r.cut = cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text);
+                records.push_back(r);
+            }
+        }
+    }
+
+    QWidget& root_;
+    QString screen_;
+    int step_;
+    QImage picture_;
+};
+
+// The page's width beside the width it is shown in: the first scroll area
+// (breadth-first) under the screen, or the screen itself.
+PageRecord pageOf(QWidget* screen, const QString& name, int step) {
+    PageRecord page;
+    page.screen = name;
+    page.step = step;
+    if (!screen) return page;
+    std::queue<QWidget*> queue;
+    queue.push(screen);
+    while (!queue.empty()) {
+        QWidget* w = queue.front();
+        queue.pop();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->isVisible() &&
+                                                                area->width() >= screen->width() / 2 &&
+                                                                !qobject_cast<QAbstractItemView*>(area)) {
+            page.viewportWidth = area->viewport()->width();
+            page.contentWidth = page.viewportWidth + area->horizontalScrollBar()->maximum();
+            if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && scroll->widget())
+                page.contentWidth = std::max(page.contentWidth, scroll->widget()->width());
+            return page;
+        }
+        for (QObject* child : w->children())
+            if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow() && c->isVisible()) queue.push(c);
+    }
+    page.viewportWidth = screen->width();
+    page.contentWidth = std::max(screen->width(), screen->minimumSizeHint().width());
+    return page;
+}
+
+std::vector<QTranslator*>& installedTranslators() {
+    static std::vector<QTranslator*> translators;
+    return translators;
+}
+
+} // namespace
+
+QJsonObject WidgetRecord::toJson() const {
+    QJsonObject o{{QStringLiteral("screen"), screen},
+                  {QStringLiteral("class"), className},
+                  {QStringLiteral("name"), name},
+                  {QStringLiteral("text"), text},
+                  {QStringLiteral("rich"), rich},
+                  {QStringLiteral("cut"), cut},
+                  {QStringLiteral("clipped"), clipped},
+                  {QStringLiteral("pointSize"), std::round(pointSize * 10) / 10},
+                  {QStringLiteral("contrast"), std::round(contrast * 100) / 100}};
+    if (!enabled) o.insert(QStringLiteral("enabled"), false);
+    if (step) o.insert(QStringLiteral("step"), step);
+    if (!part.isEmpty()) o.insert(QStringLiteral("part"), part);
+    return o;
+}
+
+QJsonObject PageRecord::toJson() const {
+    QJsonObject o{{QStringLiteral("screen"), screen},
+                  {QStringLiteral("record"), QStringLiteral("page")},
+                  {QStringLiteral("contentWidth"), contentWidth},
+                  {QStringLiteral("viewportWidth"), viewportWidth}};
+    if (step) o.insert(QStringLiteral("step"), step);
+    return o;
+}
+
+void installLanguage(const QString& code) {
+    for (QTranslator* translator : installedTranslators()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedTranslators().clear();
+    const std::optional<AppLanguage> language = appLanguageFromRawValue(code);
+    if (!language || *language == AppLanguage::english || *language == AppLanguage::system) return;
+    if (std::unique_ptr<QTranslator> own = loadAppTranslator(*language)) {
+        QCoreApplication::installTranslator(own.get());
+        installedTranslators().push_back(own.release());
+    }
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        installedTranslators().push_back(qt.release());
+    }
+}
+
+std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step) {
+    Recorder recorder(root, screen, step);
+    recorder.visit(root);
+    return std::move(recorder.records);
+}
+
+void settle() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int quiet = 0; quiet < 3;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (pool->activeThreadCount() == 0) {
+            ++quiet;
+            QThread::msleep(5);
+        } else {
+            quiet = 0;
+            pool->waitForDone(50);
+        }
+    }
+}
+
+InspectedWindow::InspectedWindow()
+    : app_(std::make_unique<Application>(
+          std::make_unique<DataStore>(builtinLogParsers()),
+          std::make_unique<SettingsState>(std::make_unique<QSettings>(
+              settingsDir_.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)))) {
+    installBuiltinParts(*app_);
+}
+
+InspectedWindow::~InspectedWindow() {
+    if (window_) window_->close();
+    settle();
+}
+
+MainWindow& InspectedWindow::window() {
+    if (!window_) {
+        window_ = app_->newWindow();
+        window_->resize(1200, 800);
+        window_->show();
+        settle();
+    }
+    return *window_;
+}
+
+void InspectedWindow::loadLogs(const QStringList& paths) {
+    AppState& state = window().appState();
+    state.loadFiles(paths);
+    while (app_->data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle();
+}
+
+void InspectedWindow::ingest(const std::vector<ParseResult>& results) {
+    AppState& state = window().appState();
+    for (const ParseResult& result : results)
+        app_->data().ingest(result);
+    state.setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    settle();
+}
+
+std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
+    MainWindow& win = window();
+    AppState& state = win.appState();
+    if (win.size() != options.size) {
+        win.resize(options.size);
+        settle();
+    }
+    std::vector<ActiveView> screens;
+    for (LogType type : kAllLogTypes)
+        if (app_->screens().has(ActiveView::log(type))) screens.push_back(ActiveView::log(type));
+    for (ActiveView::Kind kind :
+         {ActiveView::Kind::troubleshooter, ActiveView::Kind::logCorrelation, ActiveView::Kind::ganttChart,
+          ActiveView::Kind::aiAssistant, ActiveView::Kind::server, ActiveView::Kind::ddrImport,
+          ActiveView::Kind::diagnostics, ActiveView::Kind::overview})
+        if (app_->screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
+
+    std::vector<ScreenRecords> out;
+    auto record = [&](const QString& name, int step) {
+        if (options.analysisPane && !state.aiAssistant().showChatPanel()) {
+            state.aiAssistant().setShowChatPanel(true);
+            settle();
+        }
+        ScreenRecords records;
+        records.page = pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
+        records.widgets = inspectWidgets(win, name, step);
+        if (qEnvironmentVariableIsSet("INSPECT_SHOTS")) // DEBUG-ONLY
+            win.grab().save(QStringLiteral("%1/%2-%3-%4%5.png")
+                                .arg(qEnvironmentVariable("INSPECT_SHOTS"))
+                                .arg(win.width())
+                                .arg(name)
+                                .arg(step)
+                                .arg(options.analysisPane ? QStringLiteral("p") : QString()));
+        out.push_back(std::move(records));
+    };
+    for (const ActiveView& view : screens) {
+        state.setActiveView(view);
+        settle();
+        const QString name = screenTitle(view);
+        QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
+        if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
+            record(name, 1);
+            LogCorrelationController& controller = correlation->controller();
+            const std::vector<Incident>& incidents = controller.incidents();
+            const auto largest = std::max_element(
+                incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
+                    return std::pair(a.logTypes().size(), a.anomalies.size()) <
+                           std::pair(b.logTypes().size(), b.anomalies.size());
+                });
+            if (largest != incidents.end()) {
+                controller.selectIncident(*largest);
+                settle();
+                record(name, 2);
+            }
+        } else if (auto* troubleshooter = qobject_cast<TroubleshooterView*>(screen)) {
+            record(name, 1);
+            TroubleshooterController& controller = troubleshooter->controller();
+            if (controller.hasDetection() && !controller.hotSpots().empty()) {
+                controller.selectHighestPeak();
+                settle();
+                if (controller.currentStep() == 2) {
+                    record(name, 2);
+                    controller.selectAllClients();
+                    settle();
+                    if (controller.currentStep() == 3) record(name, 3);
+                }
+            }
+        } else {
+            record(name, 0);
+        }
+    }
+    if (options.analysisPane) {
+        state.aiAssistant().setShowChatPanel(false);
+        settle();
+    }
+    return out;
+}
+
+} // namespace quorvane::inspect

@@ -1,0 +1,114 @@
+#pragma once
+
+// The screen inspector: walks every screen of a real content window, as a
+// user would visit them (both Log Correlation steps with the largest incident
+// chosen, all three troubleshooter steps), and records every visible widget
+// that shows text: its text as shown, whether Qt renders it as rich text,
+// whether it shows less than its whole text ("cut"), whether part of it lies
+// outside what its scroll area or window shows ("clipped"), its point size
+// and the contrast of its text against its background; and per screen the
+// width of the page's content beside the width it is shown in.
+//
+// Used by `screen_bench --inspect` and by the layout tests alike.
+
+#include <QJsonObject>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace quorvane {
+
+class Application;
+class MainWindow;
+struct ParseResult;
+
+namespace inspect {
+
+// One visible widget (or table header section, table cell, tab) that shows text.
+struct WidgetRecord {
+    QString screen;       // the sidebar name of the screen on display
+    int step = 0;         // the wizard step on display (Log Correlation, Troubleshooter); 0 elsewhere
+    QString className;    // the Qt class of the widget ("QLabel", "quorvane::Badge", …)
+    QString name;         // the widget's object name; for sections and cells, the view's
+    QString part;         // "" for the widget itself, "section N", "cell R,C" or "tab N"
+    QString text;         // the text as shown (rich text as the reader sees it)
+    bool rich = false;    // Qt renders the text as rich text
+    bool cut = false;     // shows less than its whole text, with no tool tip giving it whole
+    bool clipped = false; // part of it lies outside the visible viewport or window
+    double pointSize = 0;
+    double contrast = 0; // text colour against background, 1–21
+    bool enabled = true; // false: a disabled control (written as "enabled": false)
+
+    QJsonObject toJson() const;
+};
+
+// One screen (or wizard step) on display.
+struct PageRecord {
+    QString screen;
+    int step = 0;
+    int contentWidth = 0;  // the width the page's content takes
+    int viewportWidth = 0; // the width it is shown in
+
+    bool tooWide() const { return contentWidth > viewportWidth; }
+    QJsonObject toJson() const;
+};
+
+struct ScreenRecords {
+    PageRecord page;
+    std::vector<WidgetRecord> widgets;
+};
+
+// Installs the interface translation of `code` ("en", "de", "ja", "fr", "es",
+// "it"): the application's own and Qt's, replacing any the inspector installed
+// before. Call before the window is built; windows built earlier keep their texts.
+void installLanguage(const QString& code);
+
+// The records of every visible text-bearing widget under `root`.
+std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step = 0);
+
+// Runs the event loop until the background work has delivered and nothing
+// more is posted.
+void settle();
+
+struct WalkOptions {
+    QSize size{1200, 800};
+    bool analysisPane = false; // open the AI Analysis pane on every screen
+};
+
+// An application over a fresh store with settings in a temporary file, and one
+// content window of it, shown. Build one per language (after installLanguage).
+class InspectedWindow {
+public:
+    InspectedWindow();
+    ~InspectedWindow();
+    InspectedWindow(const InspectedWindow&) = delete;
+    InspectedWindow& operator=(const InspectedWindow&) = delete;
+
+    Application& app() const { return *app_; }
+    // Built on first use, so that fixtures that must precede it (provider
+    // discovery, settings) can be set on app() first.
+    MainWindow& window();
+
+    // Loads log files the way "Begin Parsing" does and waits for the overview.
+    void loadLogs(const QStringList& paths);
+    // Adds parse results to the store (as a finished load does) and shows the overview.
+    void ingest(const std::vector<ParseResult>& results);
+
+    // Visits every screen this build has and records it.
+    std::vector<ScreenRecords> walk(const WalkOptions& options);
+
+private:
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<Application> app_;
+    MainWindow* window_ = nullptr;
+};
+
+} // namespace inspect
+} // namespace quorvane
