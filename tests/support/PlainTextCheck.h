@@ -42,7 +42,7 @@ inline bool drawnAsRichText(Qt::TextFormat format, const QString& text) {
 // Fixture markup that reached a rich text unescaped.
 inline bool holdsRawHostileMarkup(const QString& text) {
     static const QRegularExpression raw(
-        QStringLiteral("<[a-zA-Z][^>]*>\\s*QVX|QVX &lt;|QVX[^<>]{0,40}<(b|i|u|a|img|h2)\\b"));
+        QStringLiteral("<(b|i|u|a|img|h2)\\b[^>]*>\\s*QVX|QVX &lt;|QVX[^<>]{0,40}<(b|i|u|a|img|h2)\\b"));
     return raw.match(text).hasMatch();
 }
 

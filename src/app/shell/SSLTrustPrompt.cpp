@@ -33,7 +33,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    const auto centredText = [this, layout](const QString& text, const QString& name) {
+    const auto centredText = [this](const QString& text, const QString& name, QBoxLayout* layout) {
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
@@ -51,7 +51,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         centredText(tr("The server \"%1\" is using a certificate that is not trusted by your system. This is "
                        "common with self-signed certificates on FileMaker Servers.")
                         .arg(withVisibleControls(*host)),
-                    QStringLiteral("trustMessage"));
+                    QStringLiteral("trustMessage"), layout);
         if (const auto& certificate = connection_.pendingCertificate()) {
             // What the user trusts is this one certificate: show what identifies
             // it, one field a row, so that a long value wraps within its own row
@@ -92,15 +92,21 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
             addRow(tr("Valid from:"), when(certificate->effective), QStringLiteral("trustValidFrom"));
             addRow(tr("Expires:"), when(certificate->expiry), QStringLiteral("trustExpiry"));
             layout->addWidget(details);
-            centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"));
+            // The fingerprint right under its title.
+            auto* fingerprintBox = new QVBoxLayout;
+            fingerprintBox->setSpacing(4);
+            layout->addLayout(fingerprintBox);
+            centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"), fingerprintBox);
             // 32 hex pairs do not wrap by themselves: two lines of 16, in a fixed-width face.
             QString fingerprint = certificate->fingerprint();
             if (fingerprint.size() > 48) fingerprint[47] = u'\n';
-            QLabel* digits = centredText(fingerprint, QStringLiteral("trustFingerprintDigits"));
+            QLabel* digits =
+                centredText(fingerprint, QStringLiteral("trustFingerprintDigits"), fingerprintBox);
             QFont mono(QStringLiteral("DejaVu Sans Mono"));
             mono.setStyleHint(QFont::Monospace);
             mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
             digits->setFont(mono);
+            digits->setWordWrap(false); // two lines of its own
             digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
     }

@@ -289,8 +289,11 @@ void DDRImportView::fillSchemas() {
         line->setContentsMargins(0, 4, 0, 4);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
-        QLabel* name = label(schema.name, TextStyle::body, row, {}, QFont::Medium);
-        name->setTextFormat(Qt::PlainText);
+        // A name from the report: elided when long, whole in its tool tip.
+        QLabel* name = outsideTextLabel(schema.name, row);
+        QFont nameFont = textStyleFont(TextStyle::body, row->font());
+        nameFont.setWeight(QFont::Medium);
+        name->setFont(nameFont);
         name->setObjectName(QStringLiteral("schemaName"));
         text->addWidget(name);
         auto* counts = new QHBoxLayout;
@@ -346,8 +349,8 @@ void DDRImportView::fillLoggedDatabases() {
         line->addWidget(
             icon(matched ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle.dashed"),
                  matched ? paletteColor(SystemColor::green) : orange, 16, row));
-        QLabel* name = label(db.name, TextStyle::body, row);
-        name->setTextFormat(Qt::PlainText);
+        QLabel* name = outsideTextLabel(db.name, row); // as the log names it
+        name->setFont(textStyleFont(TextStyle::body, row->font()));
         line->addWidget(name, 1);
         QLabel* status = matched
                              ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)
