@@ -8,6 +8,8 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   echo "Checks resources/translations/quorvane_*.ts (or the files given) and fails, listing"
   echo "file, context and source, for every message that is:"
   echo "  unfinished    type=\"unfinished\" or an empty translation or plural form"
+  echo "  invisible     a translation or plural form of invisible characters only (spaces,"
+  echo "                zero-width and other format characters) for a source that shows text"
   echo "  vanished      type=\"vanished\" (no longer in the sources)"
   echo "  obsolete      type=\"obsolete\" (no longer in the sources, older lupdate)"
   echo "  placeholder   a translation or plural form that drops or adds %1..%99, %L1.. or %n"
@@ -23,6 +25,7 @@ exec python3 - "$@" <<'PYTHON'
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
 
 # Plural forms per language as Qt's lrelease counts them.
@@ -49,6 +52,11 @@ def describe(missing, extra):
     if extra:
         parts.append("adds " + " ".join(sorted(extra)))
     return ", ".join(parts)
+
+
+def invisible(text):
+    """Nothing a reader would see: white space and format characters only."""
+    return all(ch.isspace() or unicodedata.category(ch) in ("Cf", "Zs", "Zl", "Zp", "Cc") for ch in text)
 
 
 def check(path):
@@ -88,6 +96,9 @@ def check(path):
                 continue
             if not forms or any(not form for form in forms):
                 fault("unfinished", "empty translation")
+                continue
+            if not invisible(source) and any(invisible(form) for form in forms):
+                fault("invisible", "a translation that shows nothing")
                 continue
             wanted = placeholders(source)
             for index, form in enumerate(forms):

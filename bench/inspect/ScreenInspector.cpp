@@ -101,7 +101,31 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
         best = std::max(best, contrastRatio(it.key(), background));
         ownColourShown = ownColourShown || (it.key() != background && near(it.key(), textColour));
     }
-    if (ownColourShown && !near(textColour, background)) return contrastRatio(textColour, background);
+    if (ownColourShown && !near(textColour, background)) {
+        // The background right around the text: the most frequent other
+        // colour within the box of the text's own pixels (a badge's disc, a
+        // chip's fill), not the window beside it.
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (near(line[x] | 0xff000000u, textColour)) box |= QRect(x, y, 1, 1);
+        }
+        QHash<QRgb, int> around;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (const QRgb c = line[x] | 0xff000000u; !near(c, textColour)) ++around[c];
+        }
+        int aroundMost = -1;
+        for (auto it = around.cbegin(); it != around.cend(); ++it)
+            if (it.value() > aroundMost) {
+                aroundMost = it.value();
+                background = it.key();
+            }
+        if (backgroundOut) *backgroundOut = background;
+        return contrastRatio(textColour, background);
+    }
     return best;
 }
 
@@ -194,7 +218,15 @@ bool toolTipHolds(const QString& toolTip, const QString& whole) {
         doc.setHtml(toolTip);
     else
         doc.setPlainText(toolTip);
-    return doc.toPlainText().simplified().contains(whole.simplified());
+    // Lists show their cells side by side and list them line by line in the
+    // tool tip: compare the letters and digits only.
+    auto letters = [](const QString& text) {
+        QString out;
+        for (QChar c : text)
+            if (c.isLetterOrNumber()) out += c;
+        return out;
+    };
+    return letters(doc.toPlainText()).contains(letters(whole));
 }
 
 class Recorder {
@@ -241,7 +273,22 @@ private:
         const QRgb own = widget.palette().color(textRole).rgb() | 0xff000000u;
         QRgb background = 0;
         r.contrast = shown.isEmpty() ? 0 : pictureContrast(picture_, shown, own, &background);
-        if (r.contrast > 1.0 && r.contrast < 4.5) {
+        const bool cellArea = widget.parentWidget() &&
+                              qobject_cast<QAbstractItemView*>(widget.parentWidget()) &&
+                              static_cast<QAbstractItemView*>(widget.parentWidget())->viewport() == &widget;
+        if (shown.isEmpty() && cellArea) {
+            r.contrast = contrastRatio(widget.palette().color(QPalette::Text).rgb(),
+                                       widget.palette().color(QPalette::Base).rgb());
+        } else if (shown.isEmpty()) {
+            // Below the fold: the widget drawn alone over the background of
+            // the nearest ancestor that paints one.
+            const QWidget* filler = &widget;
+            while (filler->parentWidget() && !filler->autoFillBackground() && !filler->isWindow())
+                filler = filler->parentWidget();
+            background = filler->palette().color(filler->backgroundRole()).rgb() | 0xff000000u;
+            r.contrast = 1.0;
+        }
+        if (r.contrast >= 1.0 && r.contrast < 4.5) {
             // Thin strokes of small text seldom reach their full colour on
             // screen: measure once more from a picture at three times the size.
             const QRect area = rect.intersected(widget.rect());
@@ -627,13 +674,6 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
         ScreenRecords records;
         records.page = pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
         records.widgets = inspectWidgets(win, name, step);
-        if (qEnvironmentVariableIsSet("INSPECT_SHOTS")) // DEBUG-ONLY
-            win.grab().save(QStringLiteral("%1/%2-%3-%4%5.png")
-                                .arg(qEnvironmentVariable("INSPECT_SHOTS"))
-                                .arg(win.width())
-                                .arg(name)
-                                .arg(step)
-                                .arg(options.analysisPane ? QStringLiteral("p") : QString()));
         out.push_back(std::move(records));
     };
     for (const ActiveView& view : screens) {

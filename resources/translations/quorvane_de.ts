@@ -4477,7 +4477,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Dieser Bildschirm ist in diesem Build von Quorvane nicht verfügbar.</translation>
     </message>
@@ -5376,7 +5376,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
@@ -5403,33 +5403,65 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeit gesamt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Max. Zeit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Total Network</source>
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
         <source>%1 clients</source>
         <translation>%1 Clients</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
+        <source>Intervals</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Elapsed</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Bytes In</source>
+        <translation>Bytes ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bytes Out</source>
+        <translation>Bytes aus</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Net In</source>
+        <translation>Netz ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Netz aus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Eindeutige Clients: %1</translation>
     </message>
@@ -5517,7 +5549,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ziehen, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location line="+33"/>
+        <location line="+73"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
@@ -5545,11 +5579,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location line="+31"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
+        <location line="+30"/>
         <source>I/O</source>
         <translation>E/A</translation>
     </message>
@@ -6130,7 +6168,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -6206,7 +6244,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Protokollzeilen, die die Parser nicht vollständig deuten konnten. Nützlich für Rückmeldungen, damit der Parser verbessert werden kann.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>Die Anonymisierung erfolgt nach bestem Bemühen — vor dem Senden prüfen.</translation>
     </message>
@@ -6476,7 +6514,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neustarts</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Erkannte Prozessabstürze</translation>
@@ -6849,7 +6887,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
         <source>Generate Sample Logs</source>
         <translation>Beispielprotokolle erzeugen</translation>
     </message>
@@ -6904,14 +6942,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Weitere Dateien ablegen oder zum Hinzufügen klicken</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 file%2 (%3)</source>
-        <translation>%1 Datei%2 (%3)</translation>
+        <location line="+5"/>
+        <source>%1 file (%2)</source>
+        <translation>%1 Datei (%2)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>s</source>
-        <translation>en</translation>
+        <location line="+1"/>
+        <source>%1 files (%2)</source>
+        <translation>%1 Dateien (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7987,6 +8025,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige IPs: %1 • Konten: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Anfragen gesamt</translation>
@@ -7998,7 +8041,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -8687,7 +8730,7 @@ SHA-256-Fingerabdruck:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
@@ -8730,7 +8773,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Aufheben</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
         <source>%1 intervals shown</source>
         <translation>%1 Intervalle angezeigt</translation>
     </message>
@@ -8740,12 +8783,67 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DBs</source>
+        <translation>DBs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cache %</source>
         <translation>Cache %</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+10"/>
+        <source>Calls/s</source>
+        <translation>Aufrufe/s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RCIP</source>
+        <translation>RCIP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elapsed/call</source>
+        <translation>Zeit/Aufruf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait/call</source>
+        <translation>Warten/Aufruf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O/call</source>
+        <translation>E/A/Aufruf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net In</source>
+        <translation>Netz ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Netz aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Read</source>
+        <translation>Disk Lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Write</source>
+        <translation>Disk Schreiben</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Disk R</source>
         <translation>Disk L</translation>
     </message>
@@ -8966,11 +9064,13 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
     </message>
@@ -8981,6 +9081,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
     </message>
@@ -9228,7 +9329,7 @@ SHA-256-Fingerabdruck:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9358,7 +9459,7 @@ SHA-256-Fingerabdruck:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
         <source>Filter on</source>
         <translation>Filter aktiv</translation>
     </message>
@@ -9651,17 +9752,19 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/A</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
@@ -9832,13 +9935,13 @@ SHA-256-Fingerabdruck:</translation>
         <translation>%1 Aufrufe</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
-        <location line="+110"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
+        <location line="+115"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-88"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -9849,12 +9952,27 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-79"/>
+        <source>Elapsed</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net In</source>
+        <translation>Netz ein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net Out</source>
+        <translation>Netz aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -9992,8 +10110,8 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
-        <location line="+192"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
         <translation>Warten</translation>
@@ -10003,8 +10121,8 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+193"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
+        <location line="+194"/>
         <location line="+147"/>
         <source>I/O</source>
         <translation>E/A</translation>
@@ -10149,14 +10267,14 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
-        <location line="+208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
+        <location line="+209"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
@@ -10164,7 +10282,7 @@ SHA-256-Fingerabdruck:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
@@ -10222,7 +10340,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>
     </message>
@@ -10273,7 +10391,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
     </message>
@@ -10355,7 +10473,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10442,11 +10560,12 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Sort</source>
         <translation>Sortierung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Min peak</source>
         <translation>Min. Spitze</translation>
     </message>
@@ -10462,7 +10581,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Min peak: </source>
         <translation>Min. Spitze: </translation>
     </message>
@@ -10532,7 +10651,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Clients mit der höchsten verstrichenen Zeit</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Client Breakdown</source>
         <translation>Aufschlüsselung nach Client</translation>
     </message>
@@ -10597,7 +10716,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Client: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Keine TopCallStats-Daten</translation>
     </message>

@@ -4477,7 +4477,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Cet écran n’est pas disponible dans cette version de Quorvane.</translation>
     </message>
@@ -5376,7 +5376,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
@@ -5403,33 +5403,65 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Total Network</source>
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
         <source>%1 clients</source>
         <translation>%1 clients</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
+        <source>Intervals</source>
+        <translation>Intervalles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Bytes In</source>
+        <translation>Octets entrants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bytes Out</source>
+        <translation>Octets sortants</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clients uniques&#xa0;: %1</translation>
     </message>
@@ -5517,7 +5549,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location line="+33"/>
+        <location line="+73"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
@@ -5545,11 +5579,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location line="+31"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
+        <location line="+30"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -6130,7 +6168,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -6206,7 +6244,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Lignes de journal que les analyseurs n’ont pas pu interpréter entièrement. Utile pour les signaler afin d’améliorer l’analyseur.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>L’anonymisation n’est pas garantie — relisez avant d’envoyer.</translation>
     </message>
@@ -6476,7 +6514,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6849,7 +6887,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
     </message>
@@ -6904,14 +6942,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Déposez d’autres fichiers ou cliquez pour en ajouter</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 file%2 (%3)</source>
-        <translation>%1 fichier%2 (%3)</translation>
+        <location line="+5"/>
+        <source>%1 file (%2)</source>
+        <translation>%1 fichier (%2)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>s</source>
-        <translation>s</translation>
+        <location line="+1"/>
+        <source>%1 files (%2)</source>
+        <translation>%1 fichiers (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7987,6 +8025,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>Total des requêtes</translation>
@@ -7998,7 +8041,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -8687,7 +8730,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
@@ -8730,7 +8773,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
         <source>%1 intervals shown</source>
         <translation>%1 intervalles affichés</translation>
     </message>
@@ -8740,12 +8783,67 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DBs</source>
+        <translation>BD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cache %</source>
         <translation>Cache&#xa0;%</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+10"/>
+        <source>Calls/s</source>
+        <translation>Appels/s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RCIP</source>
+        <translation>RCIP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elapsed/call</source>
+        <translation>Écoulé/appel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait/call</source>
+        <translation>Attente/appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O/call</source>
+        <translation>E/S/appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Read</source>
+        <translation>Disque lecture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Write</source>
+        <translation>Disque écriture</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Disk R</source>
         <translation>Disque L</translation>
     </message>
@@ -8966,11 +9064,13 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
     </message>
@@ -8981,6 +9081,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
     </message>
@@ -9228,7 +9329,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -9358,7 +9459,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
         <source>Filter on</source>
         <translation>Filtrer sur</translation>
     </message>
@@ -9651,17 +9752,19 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -9832,13 +9935,13 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>%1 appels</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
-        <location line="+110"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
+        <location line="+115"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-88"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -9849,12 +9952,27 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-79"/>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net In</source>
+        <translation>Réseau entrant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net Out</source>
+        <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -9992,8 +10110,8 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
-        <location line="+192"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -10003,8 +10121,8 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+193"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
+        <location line="+194"/>
         <location line="+147"/>
         <source>I/O</source>
         <translation>E/S</translation>
@@ -10149,14 +10267,14 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
-        <location line="+208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
+        <location line="+209"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10164,7 +10282,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
@@ -10222,7 +10340,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10273,7 +10391,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
@@ -10355,7 +10473,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10442,11 +10560,12 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Sort</source>
         <translation>Trier</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Min peak</source>
         <translation>Pic min.</translation>
     </message>
@@ -10462,7 +10581,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Min peak: </source>
         <translation>Pic min.&#xa0;: </translation>
     </message>
@@ -10532,7 +10651,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Principaux clients par temps écoulé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Client Breakdown</source>
         <translation>Répartition par client</translation>
     </message>
@@ -10597,7 +10716,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Client&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Aucune donnée TopCallStats</translation>
     </message>

@@ -4471,7 +4471,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+118"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
@@ -5370,7 +5370,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+144"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
         <location line="+182"/>
         <source>Client Stats</source>
@@ -5397,33 +5397,65 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Total Network</source>
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-72"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
         <source>%1 clients</source>
         <translation>%1 クライアント</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
+        <source>Intervals</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Bytes In</source>
+        <translation>受信バイト</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bytes Out</source>
+        <translation>送信バイト</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unique clients: %1</source>
         <translation>ユニーククライアント: %1</translation>
     </message>
@@ -5511,7 +5543,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location line="+33"/>
+        <location line="+73"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
@@ -5539,11 +5573,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location line="+31"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
+        <location line="+30"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -6122,7 +6160,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+90"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -6198,7 +6236,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>パーサが完全には解釈できなかったログ行です。報告してパーサの改善に役立てられます。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>匿名化は可能な範囲で行われます — 送信前に確認してください。</translation>
     </message>
@@ -6468,7 +6506,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+170"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6840,7 +6878,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+72"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
     </message>
@@ -6895,14 +6933,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>さらにファイルをドロップ、またはクリックして追加</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 file%2 (%3)</source>
-        <translation>%1 個のファイル%2 (%3)</translation>
+        <location line="+5"/>
+        <source>%1 file (%2)</source>
+        <translation>%1 個のファイル (%2)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>s</source>
-        <translation>​</translation>
+        <location line="+1"/>
+        <source>%1 files (%2)</source>
+        <translation>%1 個のファイル (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7978,6 +8016,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP: %1 • アカウント: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+12"/>
         <source>Total Requests</source>
         <translation>総要求数</translation>
@@ -7989,7 +8032,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
         <source>Code</source>
         <translation>コード</translation>
     </message>
@@ -8678,7 +8721,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+161"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+166"/>
@@ -8721,7 +8764,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
         <source>%1 intervals shown</source>
         <translation>%1 件の間隔を表示</translation>
     </message>
@@ -8731,12 +8774,67 @@ SHA-256 フィンガープリント:</translation>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>WD</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DBs</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cache %</source>
         <translation>キャッシュ %</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+10"/>
+        <source>Calls/s</source>
+        <translation>呼び出し/秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RCIP</source>
+        <translation>RCIP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elapsed/call</source>
+        <translation>経過時間/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait/call</source>
+        <translation>待ち時間/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O/call</source>
+        <translation>I/O/呼び出し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Read</source>
+        <translation>ディスク読み取り</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk Write</source>
+        <translation>ディスク書き込み</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Disk R</source>
         <translation>ディスク読取</translation>
     </message>
@@ -8957,11 +9055,13 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
     </message>
@@ -8972,6 +9072,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
     </message>
@@ -9219,7 +9320,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+179"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9349,7 +9450,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+279"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
         <source>Filter on</source>
         <translation>絞り込み中</translation>
     </message>
@@ -9642,17 +9743,19 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+192"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -9823,13 +9926,13 @@ SHA-256 フィンガープリント:</translation>
         <translation>%1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-123"/>
-        <location line="+110"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
+        <location line="+115"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-88"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -9840,12 +9943,27 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-79"/>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Net In</source>
+        <translation>ネット受信</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Net Out</source>
+        <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -9983,8 +10101,8 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+490"/>
-        <location line="+192"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -9994,8 +10112,8 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+193"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
+        <location line="+194"/>
         <location line="+147"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -10140,14 +10258,14 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-349"/>
-        <location line="+208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
+        <location line="+209"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-206"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10155,7 +10273,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10213,7 +10331,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-356"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10264,7 +10382,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+514"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
@@ -10346,7 +10464,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-585"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10433,11 +10551,12 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Sort</source>
         <translation>並べ替え</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Min peak</source>
         <translation>最小ピーク</translation>
     </message>
@@ -10453,7 +10572,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Min peak: </source>
         <translation>最小ピーク: </translation>
     </message>
@@ -10523,7 +10642,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>経過時間による上位のクライアント</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Client Breakdown</source>
         <translation>クライアント別の内訳</translation>
     </message>
@@ -10588,7 +10707,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>クライアント: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>TopCallStats データがありません</translation>
     </message>

@@ -93,12 +93,14 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return list_->rowTexts(i).join(QStringLiteral(", "));
         if (role == Qt::ToolTipRole) {
-            // Without help of its own a row shows its texts whole, so no cut text stays unreadable.
+            // A row shows its texts whole (after its help, when it has one),
+            // so no cut text stays unreadable.
             const RowListRow row = list_->row(i);
-            if (!row.toolTip.isEmpty()) return row.toolTip;
             QStringList texts;
             for (const RowListCell& cell : row.cells)
                 if (!cell.text.isEmpty()) texts << cell.text;
+            if (!row.toolTip.isEmpty() && !row.toolTip.contains(texts.join(QLatin1Char('\n'))))
+                texts.prepend(row.toolTip);
             return texts.join(QLatin1Char('\n'));
         }
         return {};

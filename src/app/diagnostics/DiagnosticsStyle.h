@@ -4,6 +4,7 @@
 // application font and palette so they follow the desktop's theme.
 
 #include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,14 +12,16 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 
 namespace quorvane::diagnosticsStyle {
 
+// Never below the smallest text size of the application.
 inline QFont scaled(QFont font, qreal factor, QFont::Weight weight = QFont::Normal) {
     if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
+        font.setPointSizeF(std::max(kMinimumTextPoints, font.pointSizeF() * factor));
     else if (font.pixelSize() > 0)
-        font.setPixelSize(qRound(font.pixelSize() * factor));
+        font.setPixelSize(std::max(qRound(minimumTextPixels()), qRound(font.pixelSize() * factor)));
     font.setWeight(weight);
     return font;
 }
@@ -42,7 +45,7 @@ inline QFont monospacedCallout(const QFont& base) {
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     mono.setFixedPitch(true);
-    if (base.pointSizeF() > 0) mono.setPointSizeF(base.pointSizeF() * 0.93);
+    if (base.pointSizeF() > 0) mono.setPointSizeF(std::max(kMinimumTextPoints, base.pointSizeF() * 0.93));
     return mono;
 }
 

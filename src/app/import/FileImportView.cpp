@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -248,8 +249,10 @@ void FileImportView::refresh() {
                                       : tr("Drop more files or click to add"));
     stagedPanel_->parentWidget()->setVisible(!files.empty());
     const auto count = static_cast<qlonglong>(files.size());
-    summary_->setText(
-        tr("%1 file%2 (%3)").arg(QString::number(count), count == 1 ? QString() : tr("s"), totalSizeText()));
+    // Whole texts for one file and for more, so that each language words its own plural.
+    const QString countText = QLocale().toString(count);
+    summary_->setText(count == 1 ? tr("%1 file (%2)").arg(countText, totalSizeText())
+                                 : tr("%1 files (%2)").arg(countText, totalSizeText()));
     unidentifiedWarning_->setVisible(
         std::any_of(files.cbegin(), files.cend(), [](const StagedFile& f) { return !f.detectedType; }));
     beginButton_->setEnabled(!parsing && !files.empty());

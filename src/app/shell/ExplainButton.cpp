@@ -54,6 +54,8 @@ void ExplainButton::refresh() {
                                 static_cast<float>(back.greenF() * (1 - share) + color.greenF() * share),
                                 static_cast<float>(back.blueF() * (1 - share) + color.blueF() * share));
     };
+    // The label darkened (or lightened) where needed to read on its tint.
+    labelColor_ = readableOn(labelColor_, tinted(tint_));
     QPalette look = base;
     look.setColor(QPalette::Button, tinted(tint_));
     look.setColor(QPalette::ButtonText, labelColor_);

@@ -2,6 +2,7 @@
 
 #include "ai/AIAssistantState.h"
 #include "ai/providers/ProviderCalls.h"
+#include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -29,6 +30,9 @@
 namespace quorvane {
 
 namespace {
+
+// The narrowest column of the connected providers.
+constexpr int kProviderColumnWidth = 200;
 
 QLabel* wrapped(QLabel* label) {
     label->setWordWrap(true);
@@ -190,9 +194,6 @@ QWidget* AIAssistantView::buildModelBox() {
     headerRow->addWidget(new SymbolTextLabel(QStringLiteral("cpu"), tr("Model"), TextStyle::headline,
                                              palette().color(QPalette::WindowText), box));
     headerRow->addStretch(1);
-    providerDots_ = new QHBoxLayout;
-    providerDots_->setSpacing(12);
-    headerRow->addLayout(providerDots_);
     auto* refreshButton = new QToolButton(box);
     refreshButton->setObjectName(QStringLiteral("refreshProviders"));
     refreshButton->setIcon(symbolIcon(QStringLiteral("arrow.clockwise")));
@@ -206,6 +207,10 @@ QWidget* AIAssistantView::buildModelBox() {
     headerRow->addWidget(refreshButton);
     headerRow->addWidget(manage);
     column->addLayout(headerRow);
+    // The connected providers below, in as many columns as fit: any number of
+    // connections stays within the page.
+    providerDots_ = new AdaptiveGridLayout(kProviderColumnWidth, 12, 4);
+    column->addLayout(providerDots_);
     connect(refreshButton, &QToolButton::clicked, this, &AIAssistantView::refresh);
     connect(manage, &QPushButton::clicked, this, &AIAssistantView::openConnections);
 
@@ -495,7 +500,8 @@ void AIAssistantView::refreshProviders() {
         row->addWidget(dot(paletteColor(SystemColor::green), 8, item), 0, Qt::AlignVCenter);
         auto* label = styledLabel(name, TextStyle::caption, secondaryColor(palette()), item);
         label->setTextFormat(Qt::PlainText); // a connection's name as the user typed it
-        row->addWidget(label);
+        label->setWordWrap(true);            // a long name takes a second line
+        row->addWidget(label, 1);
         providerDots_->addWidget(item);
     }
 }

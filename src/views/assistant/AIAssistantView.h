@@ -97,7 +97,7 @@ private:
     NoProviderStatusBox* statusBox_ = nullptr;
     QWidget* setupGuide_ = nullptr;
 
-    QHBoxLayout* providerDots_ = nullptr;
+    QLayout* providerDots_ = nullptr;
     QComboBox* picker_ = nullptr;
     QHBoxLayout* detailsRow_ = nullptr;
     QList<QWidget*> detailItems_;

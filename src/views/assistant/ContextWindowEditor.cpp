@@ -158,11 +158,15 @@ void ContextWindowEditor::syncText() {
 
 void ContextWindowEditor::refreshBadge() {
     const bool custom = assistant_.hasContextOverride();
-    const QColor color = textColor(custom ? SystemColor::orange : SystemColor::green, palette());
+    const QColor tone = textColor(custom ? SystemColor::orange : SystemColor::green, palette());
+    // The text reads on its own tint over the card.
+    const QColor tint = withOpacity(tone, 0.15);
+    const QColor color = readableOn(readableOn(tone, composedOver(tint, palette().color(QPalette::Base))),
+                                    composedOver(tint, palette().color(QPalette::Window)));
     badge_->setText(custom ? tr("Custom") : tr("Auto"));
     badge_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 4px; }")
-            .arg(color.name(), withOpacity(color, 0.15).name(QColor::HexArgb)));
+            .arg(color.name(), tint.name(QColor::HexArgb)));
     reset_->setVisible(custom);
 }
 

@@ -244,7 +244,11 @@ QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QW
     setOutsideText(l, text);
     l->setFont(font);
     l->setAlignment(align | Qt::AlignVCenter);
-    if (width > 0) l->setFixedWidth(width);
+    if (width > 0) {
+        l->setFixedWidth(width);
+        // A translated heading or type name longer than its column takes a second line.
+        l->setWordWrap(QFontMetrics(font).horizontalAdvance(text) > width);
+    }
     return l;
 }
 

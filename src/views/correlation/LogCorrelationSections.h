@@ -98,7 +98,7 @@ private:
 
 // The widths of the anomaly table's fixed columns, shared by its header.
 struct AnomalyTableColumns {
-    static constexpr int disclosure = 24, time = 140, type = 120, severity = 70, count = 60;
+    static constexpr int disclosure = 24, time = 140, type = 120, severity = 84, count = 76;
 };
 
 // A log's block of the incident analysis: name and count, one card per

@@ -214,7 +214,8 @@ std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const Entry
     std::vector<PrintPage> pages;
     pages.push_back(requestOverviewPage(input, lines, RequestPrintText::tr("Modules"), printDate));
     std::vector<PrintPage> table = printEntryTablePages(
-        input.title + QStringLiteral(" \u2014 ") + requestColumnLabel("Table"),
+        input.title + QStringLiteral(" \u2014 ") +
+            requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Table")),
         requestPrintSubtitle(input.filters, shown.size()), wpePrintColumns(), shown, printDate);
     pages.insert(pages.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
     return pages;

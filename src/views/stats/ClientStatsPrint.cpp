@@ -79,14 +79,21 @@ std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns() {
     std::vector<RowColumn> c;
     c.push_back(
         RowColumn{ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, 220.0});
-    c.push_back(rowColumn("Intervals", decimal(&R::count), 70));
-    c.push_back(rowColumn("Calls", decimal(&R::calls), 80));
-    c.push_back(rowColumn("Elapsed", duration(&R::elapsed), 100, key(&R::elapsed)));
-    c.push_back(rowColumn("Max Elapsed", duration(&R::maxElapsed), 100, key(&R::maxElapsed)));
-    c.push_back(rowColumn("Wait", duration(&R::wait), 100, key(&R::wait)));
-    c.push_back(rowColumn("I/O", duration(&R::io), 90, key(&R::io)));
-    c.push_back(rowColumn("Bytes In", bytes(&R::bytesIn), 90, key(&R::bytesIn)));
-    c.push_back(rowColumn("Bytes Out", bytes(&R::bytesOut), 90, key(&R::bytesOut)));
+    c.push_back(
+        rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Intervals"), decimal(&R::count), 70));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls"), decimal(&R::calls), 80));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed"), duration(&R::elapsed),
+                          100, key(&R::elapsed)));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Max Elapsed"),
+                          duration(&R::maxElapsed), 100, key(&R::maxElapsed)));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Wait"), duration(&R::wait), 100,
+                          key(&R::wait)));
+    c.push_back(
+        rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "I/O"), duration(&R::io), 90, key(&R::io)));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Bytes In"), bytes(&R::bytesIn), 90,
+                          key(&R::bytesIn)));
+    c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Bytes Out"), bytes(&R::bytesOut),
+                          90, key(&R::bytesOut)));
     return c;
 }
 
@@ -106,12 +113,18 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
                           false,
                           {},
                           200.0});
-    c.push_back(rawColumn("Calls", decimal(&E::remoteCalls), 80));
-    c.push_back(rawColumn("Elapsed", duration(&E::elapsedTime), 100, key(&E::elapsedTime)));
-    c.push_back(rawColumn("Wait", duration(&E::waitTime), 100, key(&E::waitTime)));
-    c.push_back(rawColumn("I/O", duration(&E::ioTime), 80, key(&E::ioTime)));
-    c.push_back(rawColumn("Net In", bytes(&E::networkBytesIn), 90, key(&E::networkBytesIn)));
-    c.push_back(rawColumn("Net Out", bytes(&E::networkBytesOut), 90, key(&E::networkBytesOut)));
+    c.push_back(
+        rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls"), decimal(&E::remoteCalls), 80));
+    c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed"),
+                          duration(&E::elapsedTime), 100, key(&E::elapsedTime)));
+    c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Wait"), duration(&E::waitTime), 100,
+                          key(&E::waitTime)));
+    c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "I/O"), duration(&E::ioTime), 80,
+                          key(&E::ioTime)));
+    c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Net In"), bytes(&E::networkBytesIn),
+                          90, key(&E::networkBytesIn)));
+    c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Net Out"),
+                          bytes(&E::networkBytesOut), 90, key(&E::networkBytesOut)));
     return c;
 }
 

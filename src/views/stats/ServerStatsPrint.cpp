@@ -86,11 +86,12 @@ std::vector<DataTableColumn<StatsEntry>> serverStatsTableColumns() {
     c.push_back(Column{ServerStatsPrintText::tr("Timestamp"),
                        [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(integerColumn("Pro", &E::proClients, 45));
-    c.push_back(integerColumn("Go", &E::goClients, 40));
-    c.push_back(integerColumn("WD", &E::webDirectClients, 40));
-    c.push_back(integerColumn("ODBC", &E::odbcClients, 45));
-    c.push_back(integerColumn("DBs", &E::openDatabases, 40));
+    c.push_back(integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Pro"), &E::proClients, 45));
+    c.push_back(integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Go"), &E::goClients, 40));
+    c.push_back(
+        integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "WD"), &E::webDirectClients, 40));
+    c.push_back(integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "ODBC"), &E::odbcClients, 45));
+    c.push_back(integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "DBs"), &E::openDatabases, 40));
     Column cache{ServerStatsPrintText::tr("Cache %"),
                  [](const E& e) { return percentText(e.cacheHitPercent); },
                  true,
@@ -100,20 +101,28 @@ std::vector<DataTableColumn<StatsEntry>> serverStatsTableColumns() {
         paintFigureCell(painter, rect, percentText(e.cacheHitPercent), cacheHitCellTone(e.cacheHitPercent));
     };
     c.push_back(std::move(cache));
-    c.push_back(rateColumn("Calls/s", &E::remoteCallsSec, 60));
-    Column rcip = integerColumn("RCIP", &E::remoteCallsInProgress, 45);
+    c.push_back(
+        rateColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Calls/s"), &E::remoteCallsSec, 60));
+    Column rcip =
+        integerColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "RCIP"), &E::remoteCallsInProgress, 45);
     rcip.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         paintFigureCell(painter, rect, QString::number(e.remoteCallsInProgress),
                         remoteCallsCellTone(e.remoteCallsInProgress));
     };
     c.push_back(std::move(rcip));
-    c.push_back(perCallColumn("Elapsed/call", &E::elapsedTimePerCall, 90));
-    c.push_back(perCallColumn("Wait/call", &E::waitTimePerCall, 80));
-    c.push_back(perCallColumn("I/O/call", &E::ioTimePerCall, 80));
-    c.push_back(rateColumn("Net In", &E::networkKBSecIn, 65));
-    c.push_back(rateColumn("Net Out", &E::networkKBSecOut, 65));
-    c.push_back(rateColumn("Disk Read", &E::diskKBSecRead, 70));
-    c.push_back(rateColumn("Disk Write", &E::diskKBSecWritten, 70));
+    c.push_back(perCallColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Elapsed/call"),
+                              &E::elapsedTimePerCall, 90));
+    c.push_back(
+        perCallColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Wait/call"), &E::waitTimePerCall, 80));
+    c.push_back(
+        perCallColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "I/O/call"), &E::ioTimePerCall, 80));
+    c.push_back(rateColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Net In"), &E::networkKBSecIn, 65));
+    c.push_back(
+        rateColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Net Out"), &E::networkKBSecOut, 65));
+    c.push_back(
+        rateColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Disk Read"), &E::diskKBSecRead, 70));
+    c.push_back(
+        rateColumn(QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Disk Write"), &E::diskKBSecWritten, 70));
     return c;
 }
 

@@ -110,17 +110,22 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            {},
                            350.0});
     CallColumn elapsed = figureColumn(
-        "Elapsed", [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
+        QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Elapsed"),
+        [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
     elapsed.renderView = elapsedTimeCell;
     c.push_back(std::move(elapsed));
     c.push_back(figureColumn(
-        "Wait", [](const E& e) { return formatDuration(e.waitTime); }, &E::waitTime, 90));
+        QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Wait"),
+        [](const E& e) { return formatDuration(e.waitTime); }, &E::waitTime, 90));
     c.push_back(figureColumn(
-        "I/O", [](const E& e) { return formatDuration(e.ioTime); }, &E::ioTime, 70));
+        QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "I/O"),
+        [](const E& e) { return formatDuration(e.ioTime); }, &E::ioTime, 70));
     c.push_back(figureColumn(
-        "Net In", [](const E& e) { return formatBytes(e.networkBytesIn); }, &E::networkBytesIn, 80));
+        QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net In"),
+        [](const E& e) { return formatBytes(e.networkBytesIn); }, &E::networkBytesIn, 80));
     c.push_back(figureColumn(
-        "Net Out", [](const E& e) { return formatBytes(e.networkBytesOut); }, &E::networkBytesOut, 80));
+        QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net Out"),
+        [](const E& e) { return formatBytes(e.networkBytesOut); }, &E::networkBytesOut, 80));
     c.push_back(CallColumn{TopCallTableText::tr("Client"),
                            [](const E& e) { return e.clientName.toQString(); },
                            false,

@@ -850,8 +850,12 @@ void CallStepPage::applyCalls() {
     const BottleneckAdvice advice = adviceForBottleneck(dominant);
     setOutsideText(adviceTitle_, advice.title);
     QPalette ap = adviceTitle_->palette();
-    ap.setColor(QPalette::WindowText,
-                readableOn(paletteColor(SystemColor::yellow), ap.color(QPalette::Window)));
+    // Readable on the panel's yellow tint over the card, not only on the window.
+    const QColor yellow = paletteColor(SystemColor::yellow);
+    ap.setColor(
+        QPalette::WindowText,
+        readableOn(readableOn(yellow, composedOver(withOpacity(yellow, 0.06), ap.color(QPalette::Window))),
+                   composedOver(withOpacity(yellow, 0.06), ap.color(QPalette::Base))));
     adviceTitle_->setPalette(ap);
     QStringList bullets;
     for (const QString& line : advice.lines)

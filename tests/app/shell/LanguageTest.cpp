@@ -13,9 +13,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -219,8 +222,15 @@ TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {
     EXPECT_EQ(installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
               AppLanguage::german);
     EXPECT_EQ(displayName(LogType::access), QStringLiteral("Zugriffsprotokoll"));
+    // Qt's own texts too: key names in help and menus, the standard buttons.
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+              QStringLiteral("Strg+N"));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     qDeleteAll(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
     EXPECT_EQ(displayName(LogType::access), QStringLiteral("Access Log"));
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+N"));
 
     EXPECT_EQ(installAppTranslations(app, {}, {QStringLiteral("en-GB")}), AppLanguage::english);
     EXPECT_TRUE(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());

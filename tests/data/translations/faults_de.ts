@@ -12,6 +12,18 @@
         <translation></translation>
     </message>
     <message>
+        <source>s</source>
+        <translation>​</translation>
+    </message>
+    <message>
+        <source>Only spaces</source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
         <source>Gone from the sources</source>
         <translation type="vanished">Verschwunden</translation>
     </message>
