@@ -4620,7 +4620,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>KI-Assistent</translation>
@@ -4636,7 +4636,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>Anbieter und Modelle aktualisieren</translation>
@@ -4652,7 +4652,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Benutzerdefinierte und Cloud-Endpunkte (mit API-Schlüssel) hinzufügen oder bearbeiten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>Modell auswählen</translation>
@@ -4744,7 +4744,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fertig</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>Familie</translation>
     </message>
@@ -5745,7 +5745,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Auf den automatisch erkannten Wert zurücksetzen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>Eigener Wert</translation>
     </message>
@@ -5956,12 +5956,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
@@ -5981,9 +5981,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die aktuell angezeigten Tabellenzeilen drucken (mit der Zeilenauswahl unten mehr anzeigen; %1 druckt die ganze Ansicht)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6521,11 +6526,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> Prozessabsturz/-abstürze gefunden</translation>
+        <source>1 process crash found</source>
+        <translation>1 Prozessabsturz gefunden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 Prozessabstürze gefunden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Zeitplanabbrüche</translation>
@@ -6626,7 +6636,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ergebnisse erklären</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>
@@ -7650,7 +7660,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
@@ -9481,7 +9491,7 @@ SHA-256-Fingerabdruck:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9710,7 +9720,7 @@ SHA-256-Fingerabdruck:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
@@ -9741,7 +9751,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -9930,9 +9940,14 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Alle Vorgänge</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 Aufrufe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 Aufruf</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
@@ -10110,7 +10125,7 @@ SHA-256-Fingerabdruck:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
         <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10340,7 +10355,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>
     </message>
@@ -10391,7 +10406,7 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
     </message>
@@ -10473,7 +10488,7 @@ SHA-256-Fingerabdruck:</translation>
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10587,11 +10602,16 @@ SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> Spitzen erkannt</translation>
+        <source>1 spike detected</source>
+        <translation>1 Spitze erkannt</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 Spitzen erkannt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>

@@ -4620,7 +4620,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Asistente de IA</translation>
@@ -4636,7 +4636,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>Actualizar proveedores y modelos</translation>
@@ -4652,7 +4652,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Añadir o editar endpoints personalizados y en la nube (con clave de API)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>Seleccionar modelo</translation>
@@ -4744,7 +4744,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>Familia</translation>
     </message>
@@ -5745,7 +5745,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Restablecer el valor detectado automáticamente</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
@@ -5956,12 +5956,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
@@ -5981,9 +5981,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Imprimir las filas de la tabla que se muestran ahora (use el selector de número de filas de abajo para mostrar más; %1 imprime la vista completa)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 filas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 fila</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6521,11 +6526,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> fallo(s) de proceso encontrado(s)</translation>
+        <source>1 process crash found</source>
+        <translation>1 fallo de proceso encontrado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 fallos de proceso encontrados</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Cancelaciones de programas</translation>
@@ -6626,7 +6636,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Cerrar el panel Análisis con IA (una respuesta en curso sigue llegando)</translation>
     </message>
@@ -7650,7 +7660,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
@@ -9481,7 +9491,7 @@ Huella SHA-256:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9710,7 +9720,7 @@ Huella SHA-256:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>Estadísticas de llamadas principales</translation>
@@ -9741,7 +9751,7 @@ Huella SHA-256:</translation>
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -9930,9 +9940,14 @@ Huella SHA-256:</translation>
         <translation>Todas las operaciones</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 llamadas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 llamada</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
@@ -10110,7 +10125,7 @@ Huella SHA-256:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
         <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10340,7 +10355,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -10391,7 +10406,7 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
     </message>
@@ -10473,7 +10488,7 @@ Huella SHA-256:</translation>
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -10587,11 +10602,16 @@ Huella SHA-256:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> picos detectados</translation>
+        <source>1 spike detected</source>
+        <translation>1 pico detectado</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 picos detectados</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>

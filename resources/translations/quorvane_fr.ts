@@ -4620,7 +4620,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Assistant IA</translation>
@@ -4636,7 +4636,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>Actualiser les fournisseurs et les modèles</translation>
@@ -4652,7 +4652,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ajouter ou modifier des points de terminaison personnalisés et cloud (clé d’API)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>Choisir un modèle</translation>
@@ -4744,7 +4744,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>Famille</translation>
     </message>
@@ -5745,7 +5745,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>Personnalisée</translation>
     </message>
@@ -5956,12 +5956,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -5981,9 +5981,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6521,11 +6526,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> plantage(s) de processus détecté(s)</translation>
+        <source>1 process crash found</source>
+        <translation>1 plantage de processus trouvé</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 plantages de processus trouvés</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Programmes interrompus</translation>
@@ -6626,7 +6636,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
@@ -7650,7 +7660,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -9481,7 +9491,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9710,7 +9720,7 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -9741,7 +9751,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -9930,9 +9940,14 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Toutes les opérations</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 appels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 appel</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
@@ -10110,7 +10125,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
         <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10340,7 +10355,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10391,7 +10406,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
@@ -10473,7 +10488,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10587,11 +10602,16 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> pics détectés</translation>
+        <source>1 spike detected</source>
+        <translation>1 pic détecté</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 pics détectés</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>

@@ -4620,7 +4620,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Assistente IA</translation>
@@ -4636,7 +4636,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Modello</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>Aggiorna provider e modelli</translation>
@@ -4652,7 +4652,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Aggiungi o modifica endpoint personalizzati e cloud (con chiave API)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>Seleziona modello</translation>
@@ -4744,7 +4744,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Fine</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>Famiglia</translation>
     </message>
@@ -5745,7 +5745,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripristina il valore rilevato automaticamente</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>Personalizzata</translation>
     </message>
@@ -5956,12 +5956,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
@@ -5981,9 +5981,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Stampa le righe della tabella mostrate ora (usa il selettore del numero di righe qui sotto per mostrarne di più; %1 stampa l&apos;intera vista)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 righe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 riga</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6521,11 +6526,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> arresti anomali di processo trovati</translation>
+        <source>1 process crash found</source>
+        <translation>1 arresto anomalo del processo rilevato</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 arresti anomali dei processi rilevati</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Interruzioni dei programmi</translation>
@@ -6626,7 +6636,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>
@@ -7650,7 +7660,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -9481,7 +9491,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9710,7 +9720,7 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
@@ -9741,7 +9751,7 @@ Impronta SHA-256:</translation>
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -9930,9 +9940,14 @@ Impronta SHA-256:</translation>
         <translation>Tutte le operazioni</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 chiamate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 chiamata</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
@@ -10110,7 +10125,7 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
         <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10340,7 +10355,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
     </message>
@@ -10391,7 +10406,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
     </message>
@@ -10473,7 +10488,7 @@ Impronta SHA-256:</translation>
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10587,11 +10602,16 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> picchi rilevati</translation>
+        <source>1 spike detected</source>
+        <translation>1 picco rilevato</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 picchi rilevati</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>

@@ -4614,7 +4614,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+110"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>AI アシスタント</translation>
@@ -4630,7 +4630,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデル</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>Refresh providers and models</source>
         <translation>プロバイダとモデルを更新</translation>
@@ -4646,7 +4646,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>カスタムおよびクラウド (API キー) のエンドポイントを追加・編集</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location line="+1"/>
         <source>Select Model</source>
         <translation>モデルを選択</translation>
@@ -4738,7 +4738,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>完了</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Family</source>
         <translation>ファミリー</translation>
     </message>
@@ -5739,7 +5739,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>自動検出された値にリセット</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
@@ -5948,12 +5948,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+23"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -5973,9 +5973,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 rows</source>
         <translation>%1 行</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 row</source>
+        <translation>1 行</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6513,11 +6518,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+2"/>
-        <source> process crash(es) found</source>
-        <translation> 件のプロセスクラッシュが見つかりました</translation>
+        <source>1 process crash found</source>
+        <translation>1 件のプロセスのクラッシュが見つかりました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 process crashes found</source>
+        <translation>%1 件のプロセスのクラッシュが見つかりました</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
@@ -6617,7 +6627,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>
@@ -7641,7 +7651,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+200"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -9472,7 +9482,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-401"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9701,7 +9711,7 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
+        <location line="+327"/>
         <location line="+37"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
@@ -9732,7 +9742,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-362"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -9921,9 +9931,14 @@ SHA-256 フィンガープリント:</translation>
         <translation>すべての処理</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 calls</source>
         <translation>%1 呼び出し</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 call</source>
+        <translation>1 呼び出し</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
@@ -10101,7 +10116,7 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+501"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
         <location line="+193"/>
         <location line="+148"/>
         <source>Wait</source>
@@ -10331,7 +10346,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-367"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10382,7 +10397,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+525"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
@@ -10464,7 +10479,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-596"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10578,11 +10593,16 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> spikes detected</source>
-        <translation> 件のスパイクを検出</translation>
+        <source>1 spike detected</source>
+        <translation>1 件のスパイクを検出</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>%1 spikes detected</source>
+        <translation>%1 件のスパイクを検出</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Page %1 of %2</source>
         <translation>%1/%2 ページ</translation>
     </message>

@@ -128,7 +128,8 @@ void DataTableToolbar::addToolbarContent(QWidget* widget) {
 }
 
 void DataTableToolbar::refresh() {
-    rowCount_->setText(tr("%1 rows").arg(formatDecimal(static_cast<std::int64_t>(controller_.shownCount()))));
+    const auto shown = static_cast<std::int64_t>(controller_.shownCount());
+    rowCount_->setText(shown == 1 ? tr("1 row") : tr("%1 rows").arg(formatDecimal(shown)));
     const std::size_t selected = controller_.selectionCount();
     if (selected == 0)
         copy_->setText(tr("Copy"));

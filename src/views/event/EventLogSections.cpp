@@ -170,8 +170,10 @@ QString eventAlertDetailLine(const EventLogEntry& entry) {
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
     return new AlertBox(EventSectionText::tr("Process Crashes Detected"),
-                        QString::number(summary.crashes.size()) +
-                            EventSectionText::tr(" process crash(es) found"),
+                        summary.crashes.size() == 1
+                            ? EventSectionText::tr("1 process crash found")
+                            : EventSectionText::tr("%1 process crashes found")
+                                  .arg(formatDecimal(static_cast<std::int64_t>(summary.crashes.size()))),
                         AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
 }
 

@@ -396,7 +396,8 @@ void TopCallStatsView::applyFilters() {
 void TopCallStatsView::applyRows() {
     const EntryView<TopCallStatsEntry>& rows = controller_->displayEntries();
     callTable_->setItems(rows);
-    callCount_->setText(tr("%1 calls").arg(formatDecimal(static_cast<std::int64_t>(rows.size()))));
+    const auto calls = static_cast<std::int64_t>(rows.size());
+    callCount_->setText(calls == 1 ? tr("1 call") : tr("%1 calls").arg(formatDecimal(calls)));
     // The window's count follows the date window at once, before the figures.
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }

@@ -8,6 +8,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "app/shell/ShellLook.h"
 #include "components/style/Icons.h"
+#include "components/style/Palette.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
@@ -151,8 +152,14 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     EXPECT_FALSE(ai.showChatPanel());
     EXPECT_EQ(analyses, 1);
 
+    // Purple, darkened as far as its tint needs for the label to read at 4.5:1.
+    const auto purpleLabel = [&] {
+        const QColor purple = systemColor(SystemColor::purple);
+        return std::abs(button.labelColor().hsvHue() - purple.hsvHue()) <= 4 &&
+               contrastRatio(button.labelColor(), button.palette().color(QPalette::Button)) >= 4.5;
+    };
     // One token over: opens the panel with the notice and sends nothing.
-    EXPECT_EQ(button.labelColor(), systemColor(SystemColor::purple));
+    EXPECT_TRUE(purpleLabel());
     EXPECT_EQ(button.tintColor(), systemColor(SystemColor::purple));
     estimate = 2049;
     button.refresh();
@@ -164,7 +171,7 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     EXPECT_TRUE(button.toolTip().contains(QStringLiteral("prompt budget 2.0K")));
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(ai.showChatPanel());
-    EXPECT_EQ(button.labelColor(), systemColor(SystemColor::purple)) << "purple while the panel is open";
+    EXPECT_TRUE(purpleLabel()) << "purple while the panel is open";
     EXPECT_EQ(analyses, 1);
     ASSERT_TRUE(ai.contextOverflow());
     EXPECT_EQ(ai.contextOverflow()->estimatedTokens, 2049);

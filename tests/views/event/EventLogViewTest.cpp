@@ -324,7 +324,7 @@ TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     EXPECT_EQ(view->crashSection()->header()->pillText(), QStringLiteral("1"));
     auto* crash = dynamic_cast<AlertBox*>(view->crashSection()->content());
     ASSERT_NE(crash, nullptr);
-    EXPECT_EQ(crash->message(), QStringLiteral("1 process crash(es) found"));
+    EXPECT_EQ(crash->message(), QStringLiteral("1 process crash found"));
     EXPECT_EQ(crash->detailLines().size(), 1);
     EXPECT_EQ(crash->alertSeverity(), AlertBox::AlertSeverity::critical);
 

@@ -184,7 +184,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     // The minimum peak follows the slider at once, the list after the pause.
     step1->minPeakSlider()->setValue(10'000);
     EXPECT_EQ(step1->countLabel()->text(), QStringLiteral("2 spikes detected"));
-    EXPECT_EVENTUALLY_EQ(step1->countLabel()->text(), QStringLiteral("1 spikes detected"));
+    EXPECT_EVENTUALLY_EQ(step1->countLabel()->text(), QStringLiteral("1 spike detected"));
     step1->minPeakSlider()->setValue(0);
     EXPECT_EVENTUALLY_EQ(step1->rows().size(), 2);
     step1->sortPicker()->button(static_cast<int>(SpikeSort::byTime))->click(); // latest first
