@@ -22,6 +22,10 @@
 #include "support/Eventually.h"
 #include "support/HostileServers.h"
 #include "support/PlainTextCheck.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartView.h"
+#include "views/timeline/GanttSessionDetail.h"
+#include "views/timeline/GanttSessionList.h"
 
 #include <QDialog>
 #include <QJsonDocument>
@@ -159,6 +163,33 @@ TEST_F(HostileTextTest, SettingsTabsShowOutsideTextAsText) {
                 << describe(record).toStdString();
     }
     settings->close();
+}
+
+// The timeline with a session selected (a click on its row, as the user
+// does): the session's details name its client, databases and scripts.
+TEST_F(HostileTextTest, TheTimelineShowsASelectedSessionAsText) {
+    window.window().appState().setActiveView(ActiveView::of(ActiveView::Kind::ganttChart));
+    inspect::settle();
+    auto* view = window.window().findChild<GanttChartView*>();
+    ASSERT_NE(view, nullptr);
+    GanttSessionList* list = view->sessionList();
+    GanttSessionListModel& model = list->listModel();
+    ASSERT_GT(model.rowCount(), 0);
+    int row = -1; // a session of a hostile client
+    for (int r = 0; r < model.rowCount() && row < 0; ++r)
+        if (model.data(model.index(r)).toString().contains(kHostileMarker)) row = r;
+    ASSERT_GE(row, 0) << "the day shows no session of a hostile client";
+    list->scrollTo(model.index(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
+    inspect::settle();
+    ASSERT_TRUE(view->controller().selectedSession());
+    EXPECT_TRUE(view->sessionDetail()->isVisible());
+    EXPECT_TRUE(view->sessionDetail()->shownTexts().join(u' ').contains(kHostileMarker));
+    const QStringList problems = plainTextProblems(&window.window());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    for (const inspect::WidgetRecord& record :
+         inspect::inspectWidgets(window.window(), QStringLiteral("timeline")))
+        EXPECT_FALSE(record.rich && record.text.contains(kHostileMarker)) << describe(record).toStdString();
 }
 
 // A server whose certificate names itself with markup and reordering
