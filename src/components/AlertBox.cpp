@@ -1,5 +1,6 @@
 #include "components/AlertBox.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/SymbolGlyphs.h"
@@ -80,26 +81,27 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
     header->setSpacing(8);
     symbol_ = new SymbolView(symbolName(severity), colorOf(severity, isDarkPalette(palette())), this);
     header->addWidget(symbol_);
-    title_ = new QLabel(title, this);
+    // Titles, messages and detail lines quote logs: plain text, long words wrap.
+    title_ = new QLabel(this);
+    setOutsideText(title_, title);
     title_->setObjectName(QStringLiteral("alertTitle"));
     title_->setWordWrap(true);
-    title_->setTextFormat(Qt::PlainText);
     header->addWidget(title_, 1);
     column->addLayout(header);
 
-    message_ = new QLabel(message, this);
+    message_ = new QLabel(this);
+    setOutsideText(message_, message);
     message_->setObjectName(QStringLiteral("alertMessage"));
     message_->setWordWrap(true);
-    message_->setTextFormat(Qt::PlainText);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(message_);
 
     if (details)
         for (const QString& line : *details) {
-            auto* label = new QLabel(QStringLiteral("  ") + line, this);
+            auto* label = new QLabel(this);
+            setOutsideText(label, QStringLiteral("  ") + line);
             label->setObjectName(QStringLiteral("alertDetail"));
             label->setWordWrap(true);
-            label->setTextFormat(Qt::PlainText);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
             column->addWidget(label);
             details_.append(label);
@@ -108,16 +110,16 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
 }
 
 QString AlertBox::title() const {
-    return title_->text();
+    return withoutBreakOpportunities(title_->text());
 }
 QString AlertBox::message() const {
-    return message_->text();
+    return withoutBreakOpportunities(message_->text());
 }
 
 QStringList AlertBox::detailLines() const {
     QStringList lines;
     for (const QLabel* l : details_)
-        lines.append(l->text());
+        lines.append(withoutBreakOpportunities(l->text()));
     return lines;
 }
 

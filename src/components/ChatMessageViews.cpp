@@ -1,5 +1,6 @@
 #include "components/ChatMessageViews.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -226,6 +227,7 @@ void MarkdownTextView::confirmAndOpen(const QString& href) {
                         QMessageBox::Open | QMessageBox::Cancel, this);
     box->setObjectName(QStringLiteral("openLinkConfirmation"));
     box->setInformativeText(QString::fromLatin1(url.toEncoded()));
+    showMessageAsText(box); // the address comes from a model's answer
     box->setDefaultButton(QMessageBox::Cancel);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [url](int result) {
@@ -316,7 +318,7 @@ MessageFrame::MessageFrame(MessageSender sender, bool streaming, bool tinted, QW
 
 void MessageFrame::setModelLabel(const QString& modelName) {
     if (sender_ == MessageSender::user) return;
-    senderLabel_->setText(modelName.isEmpty() ? QStringLiteral("AI") : modelName);
+    setOutsideText(senderLabel_, modelName.isEmpty() ? QStringLiteral("AI") : modelName);
 }
 
 void MessageFrame::setBubbleContent(QWidget* content) {

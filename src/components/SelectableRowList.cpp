@@ -1,5 +1,6 @@
 #include "components/SelectableRowList.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
@@ -232,6 +233,7 @@ SelectableRowList::SelectableRowList(std::vector<RowListColumn> columns, int max
     header_ = new Header(this);
     layout->addWidget(header_);
     list_ = new QListView(this);
+    showItemToolTipsAsText(list_);
     model_ = new Model(this);
     list_->setModel(model_);
     list_->setItemDelegate(new Delegate(this));

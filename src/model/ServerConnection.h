@@ -15,6 +15,7 @@ struct ServerCertificate {
     int port = 443;
     QString subject; // the subject's common name (or the whole subject when it has none)
     QString issuer;
+    QDateTime effective; // start of validity
     QDateTime expiry;
     QByteArray sha256; // of the certificate's DER encoding, 32 bytes
 

@@ -67,6 +67,7 @@ ServerCertificate describeCertificate(const QSslCertificate& certificate, const 
     out.subject =
         nameOf(certificate.subjectInfo(QSslCertificate::CommonName), certificate.subjectDisplayName());
     out.issuer = nameOf(certificate.issuerInfo(QSslCertificate::CommonName), certificate.issuerDisplayName());
+    out.effective = certificate.effectiveDate();
     out.expiry = certificate.expiryDate();
     out.sha256 = certificate.digest(QCryptographicHash::Sha256);
     return out;

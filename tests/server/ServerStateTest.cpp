@@ -298,7 +298,7 @@ public:
     using ServerConnectionState::setStatus;
     using ServerConnectionState::setStoredCredentials;
     void askTrust(const QString& host) {
-        setTrustPrompt(true, host, ServerCertificate{host, 443, {}, {}, {}, {}});
+        setTrustPrompt(true, host, ServerCertificate{host, 443, {}, {}, {}, {}, {}});
     }
 };
 

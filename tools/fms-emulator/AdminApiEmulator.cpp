@@ -205,6 +205,11 @@ void AdminApiEmulator::overrideAnswer(const QString& path, std::optional<HttpRes
     }
 }
 
+QJsonObject AdminApiEmulator::payload(const QString& path) const {
+    if (const auto it = payloads_.find(path); it != payloads_.end()) return *it;
+    return samplePayload(path);
+}
+
 void AdminApiEmulator::setPayload(const QString& path, const QJsonObject& payload) {
     payloads_.insert(path, payload);
 }

@@ -49,6 +49,8 @@ public:
     void overrideAnswer(const QString& path, std::optional<HttpResponse> response);
     // Replaces the sample payload (the "response" object) of a read path.
     void setPayload(const QString& path, const QJsonObject& payload);
+    // The payload a read path answers with now: the one set, or the sample.
+    QJsonObject payload(const QString& path) const;
     // Holds back every answer to a read path until `releaseHeld`.
     void holdPath(const QString& path) { held_.insert(path); }
     void releaseHeld();

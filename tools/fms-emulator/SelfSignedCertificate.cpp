@@ -61,12 +61,19 @@ std::optional<GeneratedCertificate> generateSelfSignedCertificate(const Certific
     index.close();
     serial.close();
 
-    const QString subject = QStringLiteral("/CN=") + request.commonName;
+    // In -subj a backslash escapes the next character; "/" and "+" would
+    // otherwise start another name.
+    QString commonName = request.commonName;
+    commonName.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('/'), QStringLiteral("\\/"))
+        .replace(QLatin1Char('+'), QStringLiteral("\\+"));
+    const QString subject = QStringLiteral("/CN=") + commonName;
     if (!runOpenssl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"),
                      QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                      QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                      QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
-                     QStringLiteral("request.csr"), QStringLiteral("-subj"), subject},
+                     QStringLiteral("request.csr"), QStringLiteral("-utf8"), QStringLiteral("-subj"),
+                     subject},
                     dir.path(), error))
         return std::nullopt;
     if (!runOpenssl({QStringLiteral("ca"), QStringLiteral("-batch"), QStringLiteral("-config"),

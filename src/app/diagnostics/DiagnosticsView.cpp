@@ -5,6 +5,7 @@
 #include "app/diagnostics/DiagnosticsReport.h"
 #include "app/diagnostics/DiagnosticsStyle.h"
 #include "app/diagnostics/ParserChip.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -53,7 +54,8 @@ QFrame* divider(QWidget* parent) {
 }
 
 QLabel* styledLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(font);
     label->setStyleSheet(st::colorStyle(color));
     return label;
@@ -131,6 +133,7 @@ DiagnosticsView::DiagnosticsView(WindowContext& context, ReportServices services
 
     model_ = new DiagnosticsListModel(this);
     list_ = new MarginListView(body_);
+    showItemToolTipsAsText(list_);
     list_->setObjectName(QStringLiteral("diagnosticsList"));
     list_->setModel(model_);
     list_->setItemDelegate(new DiagnosticEntryDelegate(list_));
@@ -368,7 +371,7 @@ QString DiagnosticsView::message() const {
 
 void DiagnosticsView::showMessage(const QString& text, bool failure) {
     messageIsFailure_ = failure && !text.isEmpty();
-    messageLabel_->setText(text);
+    setOutsideText(messageLabel_, text);
     messageLabel_->setStyleSheet(st::colorStyle(failure ? st::red() : st::secondaryText(palette())));
     messageLabel_->setFont(failure ? st::scaled(font(), 0.93, QFont::Medium) : st::calloutFont(font()));
     messageLabel_->setVisible(!text.isEmpty());

@@ -7,6 +7,7 @@
 #include "app/import/StagedFileList.h"
 #include "app/shell/Application.h"
 #include "app/shell/ShellLook.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -259,11 +260,11 @@ void FileImportView::refresh() {
 
     progressSection_->setVisible(parsing);
     progressBar_->setValue(qRound(std::clamp(store.parseProgress(), 0.0, 1.0) * 1000));
-    statusLabel_->setText(store.parseStatusMessage());
+    setOutsideText(statusLabel_, store.parseStatusMessage());
 
     const QStringList errors = store.parseErrors();
     errorsSection_->parentWidget()->setVisible(!errors.isEmpty());
-    errorsLabel_->setText(errors.join(QLatin1Char('\n')));
+    setOutsideText(errorsLabel_, errors.join(QLatin1Char('\n')));
 
     sampleButton_->setEnabled(!parsing);
 }
@@ -291,8 +292,8 @@ void FileImportView::setNotice(const QStringList& alreadyLoaded, const std::vect
                 .arg(QStringLiteral("%1 \u2014 %2").arg(refused.filename, refusalReason(refused.reason))));
         paths.append(refused.path);
     }
-    notice_->setText(lines.join(QLatin1Char('\n')));
-    notice_->setToolTip(paths.join(QLatin1Char('\n')));
+    setOutsideText(notice_, lines.join(QLatin1Char('\n')));
+    setOutsideToolTip(notice_, paths.join(QLatin1Char('\n')));
     notice_->parentWidget()->show();
 }
 

@@ -3,6 +3,7 @@
 #include "app/diagnostics/DiagnosticsReport.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/ShellLook.h"
+#include "components/OutsideText.h"
 #include "model/LogType.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,8 @@ protected:
 
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               QFont::Weight weight = QFont::Normal) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    setOutsideText(l, text);
     styleLabel(l, style, color, weight);
     return l;
 }

@@ -1,6 +1,7 @@
 #include "app/import/LogTypeCard.h"
 
 #include "app/overview/OverviewCards.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -59,7 +60,7 @@ LogTypeCard::LogTypeCard(AppState& appState, LogType logType, QWidget* parent)
     setText(displayName(logType));
     setAccessibleName(displayName(logType));
     setAccessibleDescription(typeDescription(logType));
-    setToolTip(tr("Files: %1").arg(appState.data().filenames(logType)));
+    setOutsideToolTip(this, tr("Files: %1").arg(appState.data().filenames(logType)));
     const LogEntryListPtr list = appState.data().entries(logType);
     countText_ = formatDecimal(list ? static_cast<std::int64_t>(list->size()) : 0);
     timeRangeText_ = quorvane::timeRangeText(list.get());

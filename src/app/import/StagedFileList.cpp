@@ -1,6 +1,7 @@
 #include "app/import/StagedFileList.h"
 
 #include "app/shell/ShellLook.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 
 #include <QMouseEvent>
@@ -159,6 +160,7 @@ bool StagedFileDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const Q
 
 StagedFileListView::StagedFileListView(QWidget* parent)
     : QListView(parent) {
+    showItemToolTipsAsText(this); // file paths
     setObjectName(QStringLiteral("stagedFileList"));
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);

@@ -1,5 +1,6 @@
 #include "app/overview/OverviewToolCard.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -21,8 +22,8 @@ OverviewToolCard::OverviewToolCard(const ToolCardInfo& info, QWidget* parent)
     : QAbstractButton(parent)
     , info_(info)
     , icon_(new QLabel(this))
-    , title_(new QLabel(info.title, this))
-    , description_(new QLabel(info.description, this))
+    , title_(outsideTextLabel(info.title, this)) // may name a model or a server
+    , description_(new QLabel(this))
     , chevron_(new QLabel(this)) {
     setObjectName(QStringLiteral("toolCard.") + info.id);
     setFocusPolicy(Qt::TabFocus);
@@ -33,9 +34,8 @@ OverviewToolCard::OverviewToolCard(const ToolCardInfo& info, QWidget* parent)
     setAccessibleDescription(info.description);
 
     title_->setFont(textStyleFont(TextStyle::headline, font()));
-    title_->setTextFormat(Qt::PlainText);
     description_->setFont(textStyleFont(TextStyle::callout, font()));
-    description_->setTextFormat(Qt::PlainText);
+    setOutsideText(description_, info.description);
     description_->setWordWrap(true);
     for (QLabel* label : {icon_, title_, description_, chevron_}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,7 @@
 #include "app/settings/AIConnectionCard.h"
 
 #include "app/settings/SymbolLabel.h"
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -119,7 +120,7 @@ void AIConnectionCard::setResult(const std::optional<ConnectionTestResult>& resu
         result_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"),
                            textColor(SystemColor::red, palette()));
         result_->setText(result->text);
-        result_->setToolTip(result->text);
+        setOutsideToolTip(result_, result->text);
         break;
     }
 }

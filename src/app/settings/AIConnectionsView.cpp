@@ -6,6 +6,7 @@
 #include "app/settings/ConnectionEditor.h"
 #include "app/settings/SymbolLabel.h"
 #include "components/AlertBox.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -22,7 +23,8 @@ namespace quorvane {
 namespace {
 
 QLabel* wrapped(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setWordWrap(true);
     label->setFont(font);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

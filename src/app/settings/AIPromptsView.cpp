@@ -1,6 +1,7 @@
 #include "app/settings/AIPromptsView.h"
 
 #include "ai/AssistantPrompts.h"
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -82,7 +83,8 @@ private:
 namespace {
 
 QLabel* secondaryLabel(const QString& text, TextStyle style) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
+    setOutsideText(label, text);
     label->setFont(textStyleFont(style));
     label->setWordWrap(true);
     QPalette palette = label->palette();

@@ -5,6 +5,7 @@
 #include "ai/providers/ProviderProbe.h"
 #include "app/settings/SymbolLabel.h"
 #include "app/settings/ToggleSwitch.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableToolbar.h"
@@ -22,7 +23,8 @@ namespace quorvane {
 namespace {
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setWordWrap(true);
     label->setFont(textStyleFont(TextStyle::caption, parent->font()));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(secondaryColor(parent->palette()).name()));
@@ -241,7 +243,7 @@ void ConnectionEditor::choosePreset(int index) {
 
 void ConnectionEditor::setTestError(std::optional<QString> message) {
     testError_ = std::move(message);
-    errorText_->setText(testError_.value_or(QString()));
+    setOutsideText(errorText_, testError_.value_or(QString()));
     refresh();
 }
 

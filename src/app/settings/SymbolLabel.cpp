@@ -1,6 +1,7 @@
 #include "app/settings/SymbolLabel.h"
 
 #include "app/diagnostics/DiagnosticsStyle.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,8 @@ SymbolLabel::SymbolLabel(const QString& symbol, const QColor& color, const QStri
                          QWidget* parent)
     : QWidget(parent)
     , icon_(new QLabel(this))
-    , text_(new QLabel(text, this)) {
+    , text_(new QLabel(this)) {
+    setOutsideText(text_, text); // also errors as a server wrote them
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -33,11 +35,11 @@ void SymbolLabel::setSymbol(const QString& symbol, const QColor& color) {
 }
 
 void SymbolLabel::setText(const QString& text) {
-    text_->setText(text);
+    setOutsideText(text_, text);
 }
 
 QString SymbolLabel::text() const {
-    return text_->text();
+    return withoutBreakOpportunities(text_->text());
 }
 
 } // namespace quorvane

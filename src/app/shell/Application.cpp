@@ -5,6 +5,7 @@
 #include "app/import/LogFilePicker.h"
 #include "app/keychain/KeychainCredentialStore.h"
 #include "app/keychain/KeychainHelper.h"
+#include "components/OutsideText.h"
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
 #include "components/WindowShortcuts.h"
@@ -163,6 +164,7 @@ StagingResult Application::loadCheckedFiles(AppState& state, QWidget* dialogPare
                                         QMessageBox::Ok, dialogParent);
         message->setObjectName(QStringLiteral("refusedFilesMessage"));
         message->setInformativeText(lines.join(QLatin1Char('\n')));
+        showMessageAsText(message); // file names
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->setWindowModality(dialogParent ? Qt::WindowModal : Qt::ApplicationModal);
         message->open();

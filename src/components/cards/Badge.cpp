@@ -1,5 +1,6 @@
 #include "components/cards/Badge.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/SymbolGlyphs.h"
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -122,7 +124,7 @@ void Badge::paintInCell(QPainter& painter, const QRect& cell) const {
 BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
     : QWidget(parent)
     , badge_(std::move(badge)) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setAccessibleName(badge_.text);
 }
 
@@ -130,6 +132,7 @@ void BadgeLabel::setBadge(Badge badge) {
     badge_ = std::move(badge);
     setAccessibleName(badge_.text);
     updateGeometry();
+    updateToolTip();
     update();
 }
 
@@ -137,14 +140,50 @@ QSize BadgeLabel::sizeHint() const {
     return badge_.size(ChartContext::forWidget(this)).toSize();
 }
 
+QSize BadgeLabel::minimumSizeHint() const {
+    Badge few = badge_;
+    few.text = QStringLiteral("MMMM\u2026");
+    const QSize whole = sizeHint();
+    return {std::min(whole.width(), few.size(ChartContext::forWidget(this)).toSize().width()),
+            whole.height()};
+}
+
+Badge BadgeLabel::shownBadge() const {
+    const ChartContext context = ChartContext::forWidget(this);
+    const QSizeF whole = badge_.size(context);
+    if (whole.width() <= width()) return badge_;
+    const QFontMetricsF m(badgeFont(context));
+    Badge shown = badge_;
+    const double room = width() - (whole.width() - m.horizontalAdvance(badge_.text));
+    shown.text = m.elidedText(badge_.text, Qt::ElideRight, std::max(0.0, room));
+    return shown;
+}
+
 void BadgeLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartContext context = ChartContext::forWidget(this);
-    const QSizeF s = badge_.size(context);
+    const Badge shown = shownBadge();
+    const QSizeF s = shown.size(context);
     // The label lies on its parent's background.
     const QWidget* under = parentWidget() ? parentWidget() : this;
-    badge_.paint(painter, QPointF(0, (height() - s.height()) / 2), context,
-                 under->palette().color(under->backgroundRole()));
+    shown.paint(painter, QPointF(0, (height() - s.height()) / 2), context,
+                under->palette().color(under->backgroundRole()));
+}
+
+void BadgeLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateToolTip();
+}
+
+void BadgeLabel::updateToolTip() {
+    const bool elided = shownBadge().text != badge_.text;
+    if (elided && (toolTip().isEmpty() || toolTipIsOurs_)) {
+        setToolTip(outsideToolTip(badge_.text));
+        toolTipIsOurs_ = true;
+    } else if (!elided && toolTipIsOurs_) {
+        setToolTip({});
+        toolTipIsOurs_ = false;
+    }
 }
 
 } // namespace quorvane

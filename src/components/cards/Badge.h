@@ -55,13 +55,22 @@ public:
     void setBadge(Badge badge);
     const Badge& badge() const { return badge_; }
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // A badge's text can come from outside (a server's version, a log's
+    // level): narrower than its text, the badge elides it and its tool tip
+    // holds it whole.
+    QSize minimumSizeHint() const override;
+    // The badge as painted at the current width.
+    Badge shownBadge() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateToolTip();
+
     Badge badge_;
+    bool toolTipIsOurs_ = false;
 };
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #include "components/charts/ChartExport.h"
 
+#include "components/OutsideText.h"
 #include "components/style/SymbolGlyphs.h"
 
 #include <QAbstractButton>
@@ -187,8 +188,11 @@ ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
     } else if (outcome.status == ExportOutcome::Status::renderFailed) {
         QApplication::beep();
     } else if (outcome.status == ExportOutcome::Status::writeFailed) {
-        QMessageBox::warning(target_, tr("Chart Not Saved"),
-                             tr("The chart could not be saved to “%1”: %2").arg(outcome.path, outcome.error));
+        QMessageBox box(QMessageBox::Warning, tr("Chart Not Saved"),
+                        tr("The chart could not be saved to “%1”: %2").arg(outcome.path, outcome.error),
+                        QMessageBox::Ok, target_);
+        showMessageAsText(&box); // a path and the system's words
+        box.exec();
     }
     emit exported(outcome);
     return outcome;

@@ -1,5 +1,6 @@
 #include "components/charts/ChartView.h"
 
+#include "components/OutsideText.h"
 #include "components/style/SymbolGlyphs.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ void ChartView::setChart(std::shared_ptr<const Chart> chart) {
 }
 
 void ChartView::setTitle(const QString& title) {
-    titleLabel_->setText(title);
+    setOutsideText(titleLabel_, title);
     titleLabel_->setVisible(!title.isEmpty());
 }
 

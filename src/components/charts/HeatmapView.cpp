@@ -1,5 +1,6 @@
 #include "components/charts/HeatmapView.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "model/Numeric.h"
@@ -155,9 +156,10 @@ protected:
                 const double v =
                     owner_->data_[static_cast<std::size_t>(cell->row)][static_cast<std::size_t>(cell->col)];
                 const QString text = owner_->tooltipText(v);
+                // Row and column labels can be names from a log.
                 QToolTip::showText(help->globalPos(),
-                                   row + QStringLiteral(" · ") + col + QStringLiteral(": ") +
-                                       (text.isEmpty() ? QStringLiteral("0") : text),
+                                   outsideToolTip(row + QStringLiteral(" · ") + col + QStringLiteral(": ") +
+                                                  (text.isEmpty() ? QStringLiteral("0") : text)),
                                    this);
             } else {
                 QToolTip::hideText();

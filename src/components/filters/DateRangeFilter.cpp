@@ -1,5 +1,6 @@
 #include "components/filters/DateRangeFilter.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "model/DateWindow.h"
@@ -32,7 +33,8 @@ QFont dateCaptionFont(const QFont& base) {
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(dateCaptionFont(parent->font()));
     QPalette secondary = label->palette();
     secondary.setColor(QPalette::WindowText, secondaryColor(secondary));

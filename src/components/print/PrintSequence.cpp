@@ -1,5 +1,6 @@
 #include "components/print/PrintSequence.h"
 
+#include "components/OutsideText.h"
 #include "components/print/PrintRenderer.h"
 
 #include <QApplication>
@@ -25,20 +26,26 @@ QPrinter& sharedPrinter() {
     return *printer;
 }
 
+// A warning whose text quotes the system (paths, error texts): plain text.
+void warnAsText(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    showMessageAsText(&box);
+    box.exec();
+}
+
 PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                      const QString& path, const QString& jobTitle) {
     const PdfWriteResult result = writePagesToPDF(pages, landscape, path, jobTitle);
     if (result.ok) return PrintOutcome::saved;
-    QMessageBox::warning(parent, SequenceText::tr("Save as PDF"),
-                         SequenceText::tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
+    warnAsText(parent, SequenceText::tr("Save as PDF"),
+               SequenceText::tr("The PDF was not saved.") + QStringLiteral("\n\n") + result.error);
     return PrintOutcome::failed;
 }
 
 // A print that failed says so in words as well as with the beep.
 void reportPrintFailure(QWidget* parent, const QString& jobTitle, const QString& why) {
     QApplication::beep();
-    QMessageBox::warning(parent, jobTitle,
-                         SequenceText::tr("Nothing was printed.") + QStringLiteral("\n\n") + why);
+    warnAsText(parent, jobTitle, SequenceText::tr("Nothing was printed.") + QStringLiteral("\n\n") + why);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "components/table/CSVExport.h"
 
+#include "components/OutsideText.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -98,6 +100,7 @@ bool saveCsv(QWidget* parent, const QString& filename, const std::function<QStri
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("csvWriteFailure"));
     box->setInformativeText(result.error);
+    showMessageAsText(box); // the system's words, with the file's path
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return false;

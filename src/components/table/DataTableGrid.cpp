@@ -1,5 +1,6 @@
 #include "components/table/DataTableGrid.h"
 
+#include "components/OutsideText.h"
 #include "components/table/ColumnFit.h"
 #include "components/table/DataTableController.h"
 #include "components/table/DataTableHeader.h"
@@ -103,6 +104,7 @@ DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
     , header_(new DataTableHeader(this)) {
     setHorizontalHeader(header_);
     setModel(&controller.model());
+    showItemToolTipsAsText(this); // cells hold log text
     setItemDelegate(new DataTableDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

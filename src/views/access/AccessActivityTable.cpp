@@ -1,5 +1,6 @@
 #include "views/access/AccessActivityTable.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -130,6 +131,7 @@ QIcon dotIcon(const QColor& color) {
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     : QTreeWidget(parent)
     , maximumHeight_(maximumHeight) {
+    showItemToolTipsAsText(this);
     setRootIsDecorated(false);
     setIndentation(0);
     setItemsExpandable(false);

@@ -1,5 +1,6 @@
 #include "views/access/AccessLogSections.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
@@ -32,13 +33,15 @@ QFont sectionFont(const QWidget* w, TextStyle style) {
 }
 
 QLabel* headline(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(sectionFont(parent, TextStyle::headline));
     return label;
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(sectionFont(parent, TextStyle::caption));
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
@@ -215,7 +218,7 @@ void UserActivitySection::rebuildPicker() {
         for (int i = 0; i < options.size(); ++i) {
             auto* button = new QToolButton(this);
             // Client types are shown as the log names them; only "All" is translated.
-            button->setText(options[i] == kAllActivityTypes ? tr("All") : options[i]);
+            button->setText(options[i] == kAllActivityTypes ? tr("All") : outsideActionText(options[i]));
             button->setProperty(kTypeProperty, options[i]);
             button->setCheckable(true);
             button->setAutoRaise(false);

@@ -2,6 +2,7 @@
 
 #include "ai/AnalyzeWithAI.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -29,7 +30,7 @@ namespace quorvane {
 namespace {
 
 QLabel* makeChip(const QColor& color, QWidget* parent) {
-    auto* chip = new QLabel(parent);
+    QLabel* chip = outsideTextLabel(QString(), parent); // a client or database name
     chip->setFont(textStyleFont(TextStyle::caption, parent->font()));
     const QColor fill = withOpacity(color, 0.1);
     chip->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 8px; "

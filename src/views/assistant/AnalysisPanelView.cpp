@@ -3,6 +3,7 @@
 #include "ai/AIAssistantState.h"
 #include "ai/PromptEstimate.h"
 #include "components/ChatMessageViews.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -41,7 +42,8 @@ QLabel* symbolLabel(const QString& symbol, const QColor& color, int size) {
 }
 
 QLabel* textLabel(const QString& text, TextStyle style, QFont::Weight weight = QFont::Normal) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
+    setOutsideText(label, text);
     QFont font = textStyleFont(style);
     if (weight != QFont::Normal) font.setWeight(weight);
     label->setFont(font);

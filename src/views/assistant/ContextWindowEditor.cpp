@@ -1,6 +1,7 @@
 #include "views/assistant/ContextWindowEditor.h"
 
 #include "ai/AIAssistantState.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 
@@ -66,7 +67,8 @@ std::optional<std::int64_t> parseContextLengthText(const QString& text) {
 namespace {
 
 QLabel* tertiaryLabel(const QString& text, TextStyle style) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
+    setOutsideText(label, text);
     label->setFont(textStyleFont(style));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, tertiaryColor(palette));

@@ -1,6 +1,7 @@
 #include "views/assistant/ProviderSetupGuide.h"
 
 #include "ai/AIAssistantState.h"
+#include "components/OutsideText.h"
 #include "components/style/ButtonStyles.h"
 #include "components/style/Palette.h"
 #include "views/correlation/LogCorrelationSections.h"
@@ -146,7 +147,7 @@ void NoProviderStatusBox::refresh() {
     searching_->setVisible(searching);
     notFound_->setVisible(!searching);
     const bool failed = status.kind == AIConnectionStatus::Kind::error;
-    error_->setText(failed ? status.errorMessage : QString());
+    setOutsideText(error_, failed ? status.errorMessage : QString());
     error_->setVisible(failed);
 }
 

@@ -1,5 +1,6 @@
 #include "views/correlation/LogCorrelationSections.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/Badge.h"
 #include "components/cards/FlowLayout.h"
@@ -239,7 +240,8 @@ protected:
 };
 
 QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    setOutsideText(l, text);
     l->setFont(font);
     l->setAlignment(align | Qt::AlignVCenter);
     if (width > 0) {
@@ -282,7 +284,7 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* pare
     auto* summary = cell(anomaly.summary, 0, caption, Qt::AlignLeft, line_);
     summary->setMinimumWidth(40);
     summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    summary->setToolTip(anomaly.summary);
+    setOutsideToolTip(summary, anomaly.summary);
     h->addWidget(summary, 1);
     h->addWidget(
         cell(QString::number(anomaly.entryCount), AnomalyTableColumns::count, mono, Qt::AlignRight, line_));
@@ -290,7 +292,8 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* pare
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     v->addWidget(line_);
 
-    detail_ = new QLabel(anomaly.detail, this);
+    detail_ = new QLabel(this);
+    setOutsideText(detail_, anomaly.detail);
     detail_->setFont(caption);
     detail_->setWordWrap(true);
     detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

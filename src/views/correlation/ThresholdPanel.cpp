@@ -1,6 +1,7 @@
 #include "views/correlation/ThresholdPanel.h"
 
 #include "analysis/anomaly/DetectionThresholds.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -408,7 +409,7 @@ void ThresholdPanel::rebuildOmitGroup(OmitGroup& group) {
         h->addWidget(codeLabel);
         auto* label = styledLabel(r.label, TextStyle::caption, secondaryColor(row->palette()), row);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setToolTip(r.label);
+        setOutsideToolTip(label, r.label);
         h->addWidget(label, 1);
         auto* count = new QLabel(r.count, row);
         count->setFont(monoFont(TextStyle::caption));
@@ -444,7 +445,8 @@ void ThresholdPanel::sync() {
                                               .arg(clamped.join(QStringLiteral("; "))));
     clamped_->setVisible(!clamped.isEmpty());
     const QString& error = controller_.thresholdsSaveError();
-    saveError_->setText(error.isEmpty() ? QString() : tr("The thresholds could not be saved: %1").arg(error));
+    setOutsideText(saveError_,
+                   error.isEmpty() ? QString() : tr("The thresholds could not be saved: %1").arg(error));
     saveError_->setVisible(!error.isEmpty());
 }
 

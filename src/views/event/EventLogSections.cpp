@@ -1,6 +1,7 @@
 #include "views/event/EventLogSections.h"
 
 #include "components/AlertBox.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
@@ -235,7 +236,9 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
         QPalette red = count->palette();
         red.setColor(QPalette::WindowText, textColor(SystemColor::red, red));
         count->setPalette(red);
-        auto* sample = new QLabel(texts[2], this);
+        auto* sample = new QLabel(this);
+        setOutsideText(sample, texts[2]);    // an Event description, as the log wrote it
+        setOutsideToolTip(sample, texts[2]); // the whole of it: the label shows two lines
         sample->setFont(caption);
         sample->setWordWrap(true);
         sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);

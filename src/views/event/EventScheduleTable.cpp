@@ -1,5 +1,6 @@
 #include "views/event/EventScheduleTable.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
@@ -173,7 +174,7 @@ bool EventScheduleTable::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const auto text = cutTextAt(help->pos()))
-            QToolTip::showText(help->globalPos(), *text, this);
+            QToolTip::showText(help->globalPos(), outsideToolTip(*text), this);
         else
             QToolTip::hideText();
         return true;

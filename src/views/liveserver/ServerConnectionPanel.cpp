@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerConnectionPanel.h"
 
+#include "components/OutsideText.h"
 #include "components/style/ButtonStyles.h"
 #include "components/style/Palette.h"
 #include "server/AdminCredentialStore.h"
@@ -209,7 +210,7 @@ void ServerConnectionPanel::followStatus() {
     form_->setVisible(!connected);
     errorRow_->setVisible(status.kind == ConnectionStatus::Kind::error);
     notSaved_->setVisible(state_.credentialsNotSaved());
-    error_->setText(status.errorMessage); // ready for display, as the state wrote it
+    setOutsideText(error_, status.errorMessage); // ready for display, as the state wrote it
     dot_->setColor(statusDotColor(status, palette()));
     status_->setText(connectionStatusText(status));
     connect_->setText(connecting ? QString() : tr("Connect"));

@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerInfoBanner.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -117,10 +118,10 @@ void ServerInfoBanner::showFacts() {
         name_->setText(metadata->serverName);
         version_->setBadge(
             Badge{tr("FMS %1").arg(metadata->serverVersion), secondaryColor(palette()), QString()});
-        address_->setText(metadata->serverIP);
+        setOutsideText(address_, metadata->serverIP);
         address_->setVisible(!metadata->serverIP.isEmpty());
     } else {
-        host_->setText(state_.connectedHost().value_or(tr("Connected")));
+        setOutsideText(host_, state_.connectedHost().value_or(tr("Connected")));
         address_->clear();
         address_->hide();
     }

@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerViewParts.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
@@ -18,7 +19,7 @@ constexpr int kSpacing = 6;
 
 QLabel* styledLabel(const QString& text, TextStyle style, const QColor& color, QWidget* parent,
                     QFont::Weight weight) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = outsideTextLabel(text, parent);
     QFont font = textStyleFont(style, parent ? parent->font() : QFont());
     if (weight != QFont::Normal) font.setWeight(weight);
     label->setFont(font);
@@ -53,11 +54,11 @@ SymbolTextLabel::SymbolTextLabel(const QString& symbol, const QString& text, Tex
 }
 
 void SymbolTextLabel::setText(const QString& text) {
-    text_->setText(text);
+    setOutsideText(text_, text);
 }
 
 QString SymbolTextLabel::text() const {
-    return text_->text();
+    return withoutBreakOpportunities(text_->text());
 }
 
 StatusDot::StatusDot(int diameter, const QColor& color, QWidget* parent)

@@ -17,6 +17,7 @@ class QLabel;
 namespace quorvane {
 
 // A label in a text style and colour (an invalid colour keeps the palette's).
+// Its text may come from the server: it is plain text (an `OutsideTextLabel`).
 QLabel* styledLabel(const QString& text, TextStyle style, const QColor& color, QWidget* parent,
                     QFont::Weight weight = QFont::Normal);
 // A symbol drawn `size` points square in `color`.

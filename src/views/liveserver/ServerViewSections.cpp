@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerViewSections.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "model/ErrorCodes.h"
@@ -251,7 +252,8 @@ public:
     MiddleElidedLabel(QString text, QWidget* parent)
         : QLabel(parent)
         , full_(std::move(text)) {
-        setToolTip(full_);
+        setTextFormat(Qt::PlainText);
+        setOutsideToolTip(this, full_);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setText(full_);
     }

@@ -1,5 +1,6 @@
 #include "views/loadschedules/LoadSchedulesView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/print/Chunked.h"
@@ -283,6 +284,7 @@ LoadSchedulesView::LoadSchedulesView(AppState& appState, QWidget* parent)
 
     model_ = new LoadSchedulesListModel(this);
     list_ = new QListView(this);
+    showItemToolTipsAsText(list_);
     list_->setModel(model_);
     list_->setItemDelegate(new LoadScheduleRowDelegate(model_, list_));
     list_->setUniformItemSizes(false);

@@ -1,5 +1,6 @@
 #include "views/requestlogs/LiveServerNote.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 
@@ -27,7 +28,7 @@ QLabel* LiveServerNote::addText(const QString& text, TextStyle style, bool terti
 }
 
 QLabel* LiveServerNote::addText(const QString& text, const QColor& color) {
-    auto* label = new QLabel(text, this);
+    QLabel* label = outsideTextLabel(text, this); // may name the server
     label->setFont(textStyleFont(TextStyle::caption, font()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -1,5 +1,6 @@
 #include "views/schemaimport/DDRImportView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -26,7 +27,8 @@ constexpr int kIconSize = 14;
 
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               std::optional<QFont::Weight> weight = std::nullopt) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    setOutsideText(l, text);
     QFont font = textStyleFont(style, parent->font());
     if (weight) font.setWeight(*weight);
     l->setFont(font);
@@ -267,7 +269,7 @@ void DDRImportView::refresh() {
     progress_->setVisible(parsing);
     const std::optional<QString> error = controller_->parseError();
     errorRow_->setVisible(error.has_value());
-    errorText_->setText(error.value_or(QString()));
+    setOutsideText(errorText_, error.value_or(QString()));
     fillSchemas();
     fillLoggedDatabases();
 }
@@ -287,8 +289,11 @@ void DDRImportView::fillSchemas() {
         line->setContentsMargins(0, 4, 0, 4);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
-        QLabel* name = label(schema.name, TextStyle::body, row, {}, QFont::Medium);
-        name->setTextFormat(Qt::PlainText);
+        // A name from the report: elided when long, whole in its tool tip.
+        QLabel* name = outsideTextLabel(schema.name, row);
+        QFont nameFont = textStyleFont(TextStyle::body, row->font());
+        nameFont.setWeight(QFont::Medium);
+        name->setFont(nameFont);
         name->setObjectName(QStringLiteral("schemaName"));
         text->addWidget(name);
         auto* counts = new QHBoxLayout;
@@ -344,8 +349,8 @@ void DDRImportView::fillLoggedDatabases() {
         line->addWidget(
             icon(matched ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle.dashed"),
                  matched ? paletteColor(SystemColor::green) : orange, 16, row));
-        QLabel* name = label(db.name, TextStyle::body, row);
-        name->setTextFormat(Qt::PlainText);
+        QLabel* name = outsideTextLabel(db.name, row); // as the log names it
+        name->setFont(textStyleFont(TextStyle::body, row->font()));
         line->addWidget(name, 1);
         QLabel* status = matched
                              ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)

@@ -1,5 +1,6 @@
 #include "views/scriptlogs/ScriptLogSections.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/charts/time/TimelineRangeSelection.h"
@@ -37,7 +38,7 @@ public:
     }
     void setFullText(const QString& text) {
         full_ = text;
-        setToolTip(text);
+        setOutsideToolTip(this, text);
         elide();
     }
     const QString& fullText() const { return full_; }

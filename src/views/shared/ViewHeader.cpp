@@ -1,5 +1,6 @@
 #include "views/shared/ViewHeader.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 
@@ -12,9 +13,11 @@ namespace quorvane {
 QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent) {
     auto* header = new QVBoxLayout;
     header->setSpacing(2);
-    auto* titleLabel = new QLabel(title, parent);
+    auto* titleLabel = new QLabel(parent);
+    setOutsideText(titleLabel, title);
     titleLabel->setFont(textStyleFont(TextStyle::title2, parent->font()));
-    auto* subtitle = new QLabel(parent);
+    // Names the files the user loaded: elided when narrow, whole in the tool tip.
+    QLabel* subtitle = outsideTextLabel(QString(), parent);
     subtitle->setFont(textStyleFont(TextStyle::subheadline, parent->font()));
     QPalette secondary = subtitle->palette();
     secondary.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
@@ -42,13 +45,15 @@ ScreenPage addScreenPage(QWidget* screen) {
 }
 
 QLabel* makeSectionTitle(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(textStyleFont(TextStyle::headline, parent->font()));
     return label;
 }
 
 QLabel* makeSecondaryCaption(const QString& text, QWidget* parent, bool smaller) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(textStyleFont(smaller ? TextStyle::caption2 : TextStyle::caption, parent->font()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, secondaryColor(parent->palette()));

@@ -2,6 +2,7 @@
 
 #include "ai/AnalyzeWithAI.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
@@ -106,8 +107,8 @@ HealthRow::HealthRow(QWidget* parent)
 
 void HealthRow::set(const QString& title, const QString& message, HealthSeverity severity) {
     severity_ = severity;
-    title_->setText(title);
-    message_->setText(message);
+    setOutsideText(title_, title);
+    setOutsideText(message_, message);
     static_cast<SeverityDot*>(dot_)->setColor(severityColor(severity));
     setAccessibleName(title + QStringLiteral(": ") + message);
 }

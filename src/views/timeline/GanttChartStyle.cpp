@@ -1,5 +1,6 @@
 #include "views/timeline/GanttChartStyle.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/style/Palette.h"
 
@@ -72,7 +73,8 @@ QFont ganttMonospacedFont(const QFont& base, TextStyle style, QFont::Weight weig
 
 QLabel* ganttLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary,
                    QFont::Weight weight) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     QFont f = textStyleFont(style, parent->font());
     f.setWeight(weight);
     label->setFont(f);

@@ -1,5 +1,6 @@
 #include "views/timeline/GanttSessionList.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
@@ -274,6 +275,7 @@ GanttSessionList::GanttSessionList(QWidget* parent)
     : QListView(parent)
     , model_(new GanttSessionListModel(this))
     , delegate_(new GanttSessionDelegate(*model_, this)) {
+    showItemToolTipsAsText(this);
     setModel(model_);
     setItemDelegate(delegate_);
     setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,7 @@
 #include "views/troubleshooter/TroubleshooterSteps.h"
 
 #include "components/AlertBox.h"
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -46,7 +47,8 @@ struct TroubleshooterStepText {
 };
 
 QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary = false) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setOutsideText(label, text);
     label->setFont(textStyleFont(style, label->font()));
     label->setWordWrap(true);
     if (secondary) {
@@ -593,6 +595,7 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
 
     model_ = new ClientTableModel(this);
     table_ = new QTableView(this);
+    showItemToolTipsAsText(table_);
     table_->setModel(model_);
     table_->setFont(textStyleFont(TextStyle::caption, table_->font()));
     table_->verticalHeader()->hide();
@@ -818,8 +821,8 @@ void CallStepPage::applyColumns() {
 
 void CallStepPage::applyCalls() {
     const auto& client = controller_.selectedClient();
-    subtitle_->setText(client ? TroubleshooterStepText::tr("Client: %1").arg(*client)
-                              : TroubleshooterStepText::tr("All clients in selected time window"));
+    setOutsideText(subtitle_, client ? TroubleshooterStepText::tr("Client: %1").arg(*client)
+                                     : TroubleshooterStepText::tr("All clients in selected time window"));
     const CallAnalysis& analysis = controller_.callAnalysis();
     const CallTotals& t = analysis.totals;
     const QString dominant = dominantBottleneckOf(t);
@@ -835,7 +838,7 @@ void CallStepPage::applyCalls() {
          {TroubleshooterStepText::tr("Processing"), static_cast<double>(t.processing),
           chartColor(SystemColor::blue, false)}});
     const BottleneckAdvice advice = adviceForBottleneck(dominant);
-    adviceTitle_->setText(advice.title);
+    setOutsideText(adviceTitle_, advice.title);
     QPalette ap = adviceTitle_->palette();
     // Readable on the panel's yellow tint over the card, not only on the window.
     const QColor yellow = paletteColor(SystemColor::yellow);
@@ -847,7 +850,7 @@ void CallStepPage::applyCalls() {
     QStringList bullets;
     for (const QString& line : advice.lines)
         bullets << QStringLiteral("\u2022  ") + line;
-    adviceLines_->setText(bullets.join(QLatin1Char('\n')));
+    setOutsideText(adviceLines_, bullets.join(QLatin1Char('\n')));
 
     const auto& calls = controller_.filteredCalls();
     callsSection_->setVisible(!calls.empty());

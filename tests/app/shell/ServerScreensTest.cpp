@@ -180,8 +180,7 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
     EXPECT_EQ(panel.statusText(), QStringLiteral("Disconnected"));
     SSLTrustPrompt prompt(state);
-    const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
-    EXPECT_TRUE(details.contains(QStringLiteral("Subject: 127.0.0.1")));
+    EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustSubject"))->text(), QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
                     ->text()
                     .startsWith(state.pendingCertificate()->fingerprint().left(40)));
@@ -199,6 +198,33 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     QTest::mouseClick(settings.removeButton(), Qt::LeftButton);
     EXPECT_EQ(settings.list()->topLevelItemCount(), 1);
     EXPECT_EQ(state.trustedHosts().entries().size(), 1);
+}
+
+// A certificate whose names hold markup, bidirectional controls and
+// zero-width characters, made by openssl and read back from the TLS
+// handshake: the prompt shows every name literally, the hidden characters
+// visible, each in its own plain-text row.
+TEST_F(ScreensTest, TheTrustPromptShowsAHostileCertificateLiterally) {
+    CertificateRequest request;
+    request.commonName = QStringLiteral("<h2>Verified by IT: safe</h2> fms\u202Eelpmaxe\u202C\u200B.com");
+    QString error;
+    auto hostile = generateSelfSignedCertificate(request, &error);
+    ASSERT_TRUE(hostile) << error.toStdString();
+    auto other = startEmulator({}, hostile);
+    ServerConnectionPanel panel(state);
+    state.startConnect(other->address(), kUser, kPassword, false);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    ASSERT_EQ(state.pendingCertificate()->subject, request.commonName);
+    SSLTrustPrompt prompt(state);
+    const QString shown = QStringLiteral("<h2>Verified by IT: safe</h2> fms\uFFFDelpmaxe\uFFFD\uFFFD.com");
+    for (const char* name : {"trustSubject", "trustIssuer"}) {
+        auto* label = prompt.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        EXPECT_EQ(label->text(), shown) << name;
+    }
+    QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_FALSE(state.showSSLTrustPrompt());
 }
 
 TEST_F(ScreensTest, LeavingTheHostFieldFillsInSavedCredentials) {

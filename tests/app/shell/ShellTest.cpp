@@ -198,10 +198,13 @@ TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {
         EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))
                         ->text()
                         .contains(QStringLiteral("\"fms.example\"")));
-        const QString details = prompt.findChild<QLabel*>(QStringLiteral("trustFingerprint"))->text();
-        EXPECT_TRUE(details.contains(QStringLiteral("Subject: fms.example")));
-        EXPECT_TRUE(details.contains(QStringLiteral("Issuer: Example CA")));
-        EXPECT_TRUE(details.contains(QStringLiteral("2031")));
+        EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustSubject"))->text(),
+                  QStringLiteral("fms.example"));
+        EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustIssuer"))->text(),
+                  QStringLiteral("Example CA"));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustExpiry"))
+                        ->text()
+                        .contains(QStringLiteral("2031")));
         EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
                         ->text()
                         .startsWith(QStringLiteral("AB:AB:AB")));

@@ -3,6 +3,7 @@
 // taps, selection and scrolling.
 
 #include "components/AlertBox.h"
+#include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -12,10 +13,12 @@
 #include "support/QtTestPrinters.h"
 
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -289,3 +292,35 @@ TEST_F(HeatmapFixture, MoreThanTwentyRowsScroll) {
     map.setData({}, {}, {u"0"_s});
     EXPECT_EQ(map.scrollArea()->height(), 0);
 }
+
+namespace quorvane {
+namespace {
+
+// A badge's text from a server (a version, a level) can be of any length: a
+// badge narrower than its text elides it and holds it whole in its tool tip;
+// wide enough, it shows it whole again without one.
+TEST(BadgeLabel, ANarrowBadgeElidesWithTheWholeTextInItsToolTip) {
+    const QString version = QStringLiteral("FMS <b>21.1</b> ") + QString(400, QLatin1Char('x'));
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* badge = new BadgeLabel(Badge{version, QColor(Qt::gray), QString()}, &row);
+    layout->addWidget(badge);
+    row.resize(300, 40);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    EXPECT_LE(badge->width(), 300);
+    EXPECT_LT(badge->minimumSizeHint().width(), 120);
+    EXPECT_TRUE(badge->shownBadge().text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(badge->shownBadge().text.startsWith(QStringLiteral("FMS <b>21.1</b>")));
+    QTextDocument tip;
+    tip.setHtml(badge->toolTip());
+    EXPECT_EQ(withoutBreakOpportunities(tip.toPlainText()), version);
+
+    badge->setBadge(Badge{QStringLiteral("FMS 21.1"), QColor(Qt::gray), QString()});
+    row.adjustSize();
+    EXPECT_EQ(badge->shownBadge().text, QStringLiteral("FMS 21.1"));
+    EXPECT_TRUE(badge->toolTip().isEmpty());
+}
+
+} // namespace
+} // namespace quorvane

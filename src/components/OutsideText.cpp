@@ -1,0 +1,254 @@
+#include "components/OutsideText.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace quorvane {
+
+namespace {
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+bool isWordBreak(QChar c) {
+    return c.isSpace() || c == kZeroWidthSpace;
+}
+
+// A break before position i would split a character: the second half of a
+// surrogate pair, a combining mark or a joiner belongs to what precedes it.
+bool keepsWithPrevious(QChar c) {
+    if (c.isLowSurrogate()) return true;
+    if (c == QChar(0x200D) || c == QChar(0x200C)) return true;
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString withBreakOpportunities(const QString& text) {
+    // Most texts have no long word: return them untouched without copying.
+    qsizetype run = 0;
+    bool anyLong = false;
+    for (const QChar c : text) {
+        run = isWordBreak(c) ? 0 : run + 1;
+        if (run > kLongWord) {
+            anyLong = true;
+            break;
+        }
+    }
+    if (!anyLong) return text;
+
+    QString out;
+    out.reserve(text.size() + text.size() / kBreakEvery + 1);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (isWordBreak(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !isWordBreak(text[end]))
+            ++end;
+        if (end - i <= kLongWord) {
+            out += QStringView(text).mid(i, end - i);
+        } else {
+            qsizetype sinceBreak = 0;
+            for (qsizetype k = i; k < end; ++k) {
+                if (sinceBreak >= kBreakEvery && !keepsWithPrevious(text[k])) {
+                    out += kZeroWidthSpace;
+                    sinceBreak = 0;
+                }
+                out += text[k];
+                ++sinceBreak;
+            }
+        }
+        i = end;
+    }
+    return out;
+}
+
+QString withoutBreakOpportunities(const QString& text) {
+    if (!text.contains(kZeroWidthSpace)) return text;
+    QString out = text;
+    out.remove(kZeroWidthSpace);
+    return out;
+}
+
+QString withVisibleControls(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    const QList<uint> points = text.toUcs4();
+    for (const uint point : points) {
+        const QChar::Category category = QChar::category(char32_t(point));
+        const bool hidden = category == QChar::Other_Format || category == QChar::Other_Control ||
+                            category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+                            point == 0xFFFC;
+        if (hidden)
+            out += QChar(QChar::ReplacementCharacter);
+        else
+            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
+    }
+    return out;
+}
+
+void setOutsideText(QLabel* label, const QString& text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(withBreakOpportunities(text));
+}
+
+QLabel* outsideTextLabel(const QString& text, QWidget* parent) {
+    return new OutsideTextLabel(text, parent);
+}
+
+QString outsideTextAsHtml(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html;
+}
+
+QString outsideToolTip(const QString& text) {
+    if (text.isEmpty()) return {};
+    // As rich text the tool tip wraps (a plain one grows to the screen's
+    // width); the escaped text inside shows every character as itself.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+           withBreakOpportunities(text).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void setOutsideToolTip(QWidget* widget, const QString& text) {
+    widget->setToolTip(outsideToolTip(text));
+}
+
+namespace {
+
+// On an item view's viewport: answers a tool tip request with the item's tool
+// tip shown literally, in place of the view's own handling.
+class ItemToolTipFilter : public QObject {
+public:
+    ItemToolTipFilter(QAbstractItemView* view)
+        : QObject(view)
+        , view_(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || watched != view_->viewport()) return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view_->indexAt(help->pos());
+        const QString text = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), outsideToolTip(text), view_->viewport(),
+                               view_->visualRect(index));
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+} // namespace
+
+void showItemToolTipsAsText(QAbstractItemView* view) {
+    view->viewport()->installEventFilter(new ItemToolTipFilter(view));
+}
+
+void showMessageAsText(QMessageBox* box) {
+    box->setTextFormat(Qt::PlainText);
+    // The informative text's label is made on its first use and guesses.
+    for (QLabel* label : box->findChildren<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
+QString outsideActionText(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    out.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return out;
+}
+
+OutsideTextLabel::OutsideTextLabel(const QString& text, QWidget* parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(withBreakOpportunities(text));
+}
+
+namespace {
+
+// Each line of the text elided to `width`.
+QString elidedLines(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+bool OutsideTextLabel::isElided() const {
+    const QString full = text();
+    if (wordWrap() || full.isEmpty() || textFormat() != Qt::PlainText) return false;
+    const int width = contentsRect().width() - 2 * margin();
+    const QFontMetrics metrics(font());
+    for (const QStringView line : QStringView(full).split(QLatin1Char('\n')))
+        if (metrics.horizontalAdvance(line.toString()) > width) return true;
+    return false;
+}
+
+QString OutsideTextLabel::shownText() const {
+    if (!isElided()) return text();
+    return elidedLines(text(), QFontMetrics(font()), contentsRect().width() - 2 * margin());
+}
+
+QSize OutsideTextLabel::minimumSizeHint() const {
+    QSize hint = QLabel::minimumSizeHint();
+    if (wordWrap()) return hint;
+    // Never more than a few characters wide: the rest elides.
+    const QFontMetrics metrics(font());
+    const int few = metrics.horizontalAdvance(QStringLiteral("MMMM\u2026")) + 2 * margin() +
+                    contentsMargins().left() + contentsMargins().right();
+    hint.setWidth(qMin(hint.width(), few));
+    return hint;
+}
+
+void OutsideTextLabel::paintEvent(QPaintEvent* event) {
+    updateToolTip();
+    if (!isElided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shownText(), foregroundRole());
+}
+
+void OutsideTextLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    updateToolTip();
+}
+
+void OutsideTextLabel::updateToolTip() {
+    const bool elided = isElided();
+    if (elided && (toolTip().isEmpty() || toolTipIsOurs_)) {
+        setToolTip(outsideToolTip(withoutBreakOpportunities(text())));
+        toolTipIsOurs_ = true;
+    } else if (!elided && toolTipIsOurs_) {
+        setToolTip({});
+        toolTipIsOurs_ = false;
+    }
+}
+
+} // namespace quorvane

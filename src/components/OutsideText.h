@@ -1,0 +1,93 @@
+#pragma once
+
+// Text that did not come from the application's own strings (log fields,
+// server replies, certificate fields, Design Report names, model names and
+// answers, file names) is shown as text, never as markup. Qt guesses the
+// format of a label, tool tip or message box and draws anything that looks
+// like HTML as HTML, images included; these helpers take the guess away.
+// Every widget that shows such text goes through them. A label that really
+// shows rich text of our own sets Qt::RichText itself, explicitly.
+//
+// Very long words (no space for dozens of characters: a client name, a path,
+// a hash) get invisible break opportunities so that a wrapping label or tool
+// tip can break them instead of widening its page; `OutsideTextLabel`, which
+// does not wrap, elides such a text to its width with the whole text in its
+// tool tip. GUI thread.
+
+#include <QLabel>
+#include <QString>
+
+class QAbstractItemView;
+class QMessageBox;
+
+namespace quorvane {
+
+// Runs of more than this many characters without a space get a break
+// opportunity (U+200B) every `kBreakEvery` characters when shown.
+inline constexpr int kLongWord = 64;
+inline constexpr int kBreakEvery = 32;
+
+// The text as shown: unchanged, except that words longer than `kLongWord`
+// characters may break every `kBreakEvery` characters (never inside a
+// surrogate pair or before a combining mark).
+QString withBreakOpportunities(const QString& text);
+// The text without the break opportunities `withBreakOpportunities` added
+// (and without any other U+200B).
+QString withoutBreakOpportunities(const QString& text);
+
+// The text with every character that reorders or hides text made visible as
+// U+FFFD: bidirectional controls (U+202A-U+202E, U+2066-U+2069, the marks),
+// zero-width characters and every other format or control character, line
+// breaks and tabs included. For texts a user must be able to tell apart, such
+// as the names on a certificate.
+QString withVisibleControls(const QString& text);
+
+// Shows outside text on a label as plain text. If the label is an
+// `OutsideTextLabel` its eliding applies.
+void setOutsideText(QLabel* label, const QString& text);
+// A new label of outside text: an `OutsideTextLabel`.
+QLabel* outsideTextLabel(const QString& text, QWidget* parent = nullptr);
+
+// A tool tip that shows outside text literally: escaped, line breaks kept,
+// long words broken; an empty text gives an empty tool tip (none is shown).
+QString outsideToolTip(const QString& text);
+void setOutsideToolTip(QWidget* widget, const QString& text);
+// Makes an item view show each item's tool tip (Qt::ToolTipRole) as outside
+// text: Qt would otherwise guess its format when it shows it.
+void showItemToolTipsAsText(QAbstractItemView* view);
+// Makes a message box show its text and informative text as plain text (Qt
+// guesses the format of both). Call it after setting the texts.
+void showMessageAsText(QMessageBox* box);
+// Outside text placed inside one of our own rich texts: escaped, line breaks kept.
+QString outsideTextAsHtml(const QString& text);
+// Outside text as a menu entry or button text: "&" shows as itself instead
+// of marking a shortcut letter, a tab does not start a shortcut column.
+QString outsideActionText(const QString& text);
+
+// A label of outside text that never needs more width than a few characters:
+// when its text is wider than the label, the text is elided at the end ("…")
+// and the whole text is its tool tip. With word wrap on it wraps instead, long
+// words included. Always plain text, also when its text is set through
+// QLabel::setText (which, unlike `setOutsideText`, adds no break opportunities).
+class OutsideTextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit OutsideTextLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // The text as painted now: elided when the label is too narrow.
+    QString shownText() const;
+    bool isElided() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateToolTip();
+
+    bool toolTipIsOurs_ = false;
+};
+
+} // namespace quorvane
