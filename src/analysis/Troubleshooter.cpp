@@ -1,6 +1,8 @@
 #include "analysis/Troubleshooter.h"
 
 #include "analysis/ClientStatsAnalysis.h"
+#include "analysis/EntrySegments.h"
+#include "analysis/SeriesThinning.h"
 #include "analysis/TextIndex.h"
 #include "analysis/anomaly/TimeWindows.h"
 #include "model/Formatting.h"
@@ -32,13 +34,17 @@ std::string_view bytesOf(const Text& text) {
 // appearance; the texts become QStrings only for the rows kept.
 template <typename Value> class FirstSeenGroups {
 public:
-    Value& at(const Text& text) {
-        const auto [number, added] = index_.insert(bytesOf(text));
+    Value& at(const Text& text) { return at(bytesOf(text)); }
+    Value& at(std::string_view text) {
+        const auto [number, added] = index_.insert(text);
         if (added) values_.emplace_back();
         return values_[number];
     }
     std::size_t size() const { return values_.size(); }
     Value& value(std::size_t number) { return values_[number]; }
+    std::string_view text(std::size_t number) const {
+        return index_.text(static_cast<std::uint32_t>(number));
+    }
     QString name(std::size_t number) const {
         const std::string_view text = index_.text(static_cast<std::uint32_t>(number));
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -185,14 +191,18 @@ std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double th
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
-    std::sort(values.begin(), values.end(), totalOrderLess);
     if (values.size() == 1) return values.front();
     const double idx = p * static_cast<double>(values.size() - 1);
     const auto lo = static_cast<std::size_t>(std::floor(idx));
     const auto hi = std::min(values.size() - 1, static_cast<std::size_t>(std::ceil(idx)));
-    if (lo == hi) return values[lo];
+    // Only places lo and hi of the sorted order are needed: a selection puts
+    // place lo right, and the next place is the smallest of what follows it.
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(lo);
+    std::nth_element(values.begin(), at, values.end(), totalOrderLess);
+    if (lo == hi) return *at;
+    const double next = *std::min_element(at + 1, values.end(), totalOrderLess);
     const double f = idx - static_cast<double>(lo);
-    return (1 - f) * values[lo] + f * values[hi];
+    return (1 - f) * *at + f * next;
 }
 
 std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
@@ -238,18 +248,20 @@ std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries)
     d.avgCacheHit = cacheSum / n;
     d.maxCallsSec = maxCallsSec;
     d.minCacheHit = minCache;
-    // One point buffer for both series: a second one of millions of points
-    // would only cost fresh memory.
-    std::vector<TimeSeriesDataPoint> points;
-    points.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        points.push_back({at(k).timestamp, cacheName, at(k).cacheHitPercent});
-    d.cacheHitSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
-    points.clear();
-    for (std::size_t k = 0; k < count; ++k)
-        points.push_back({at(k).timestamp, elapsedName, at(k).elapsedTimePerCall});
-    d.elapsedSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
-    points = {};
+    // Both series are thinned straight from the samples in time order: only
+    // the kept points are made.
+    std::vector<std::uint32_t> places(count);
+    std::iota(places.begin(), places.end(), 0u);
+    const auto dateAt = [&](std::uint32_t k) { return at(k).timestamp; };
+    const auto thinned = [&](const QString& name, auto valueAt) {
+        std::vector<TimeSeriesDataPoint> points;
+        for (std::uint32_t k : thinSeries(places, dateAt, valueAt, kSpikeSeriesBudget, false))
+            points.push_back({at(k).timestamp, name, valueAt(k)});
+        return points;
+    };
+    d.cacheHitSeries = thinned(cacheName, [&](std::uint32_t k) { return at(k).cacheHitPercent; });
+    d.elapsedSeries = thinned(elapsedName, [&](std::uint32_t k) { return at(k).elapsedTimePerCall; });
+    places = {};
     d.remoteCallsSeries = remoteCallBuckets(count, at, kRemoteCallsBudget);
     d.maxRemoteCallsInProgress = maxRCIP;
     d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);
@@ -342,11 +354,21 @@ std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
 
 // --- who ---------------------------------------------------------------------
 
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
+namespace {
+
+// The window's totals of one segment of the entries.
+struct ClientGroups {
     FirstSeenGroups<ClientAggregate> groups;
-    for (const ClientStatsEntry& e : entries) {
+    bool negative = false; // a summed value below 0
+};
+
+template <typename It> void aggregate(ClientGroups& into, It first, It last, DateRange window) {
+    std::int64_t signs = 0;
+    for (; first != last; ++first) {
+        const ClientStatsEntry& e = *first;
         if (!window.contains(e.timestamp)) continue;
-        ClientAggregate& a = groups.at(e.clientName);
+        signs |= e.elapsedTime | e.waitTime | e.ioTime | e.remoteCalls | e.networkBytesIn | e.networkBytesOut;
+        ClientAggregate& a = into.groups.at(e.clientName);
         a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
         a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
         a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
@@ -355,6 +377,40 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
         a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
         ++a.intervals;
     }
+    into.negative = signs < 0;
+}
+
+} // namespace
+
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
+    // Segments on all cores, merged in order: sums of values that are never
+    // negative saturate alike either way; other input is summed in one pass.
+    std::vector<ClientGroups> partials =
+        segmentPartials<ClientGroups>(entries, [&](ClientGroups& p, auto first, auto last, std::size_t) {
+            aggregate(p, first, last, window);
+        });
+    const bool negative =
+        std::any_of(partials.begin(), partials.end(), [](const ClientGroups& p) { return p.negative; });
+    ClientGroups whole;
+    if (partials.size() == 1) {
+        whole = std::move(partials.front());
+    } else if (negative) {
+        aggregate(whole, entries.begin(), entries.end(), window);
+    } else {
+        for (ClientGroups& p : partials)
+            for (std::size_t i = 0; i < p.groups.size(); ++i) {
+                const ClientAggregate& from = p.groups.value(i);
+                ClientAggregate& a = whole.groups.at(p.groups.text(i));
+                a.totalElapsed = saturatingAdd(a.totalElapsed, from.totalElapsed);
+                a.totalWait = saturatingAdd(a.totalWait, from.totalWait);
+                a.totalIO = saturatingAdd(a.totalIO, from.totalIO);
+                a.totalCalls = saturatingAdd(a.totalCalls, from.totalCalls);
+                a.totalBytesIn = saturatingAdd(a.totalBytesIn, from.totalBytesIn);
+                a.totalBytesOut = saturatingAdd(a.totalBytesOut, from.totalBytesOut);
+                a.intervals += from.intervals;
+            }
+    }
+    FirstSeenGroups<ClientAggregate>& groups = whole.groups;
     std::vector<ClientAggregate> out;
     out.reserve(groups.size());
     for (std::uint32_t number :
