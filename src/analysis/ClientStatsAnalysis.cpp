@@ -1,6 +1,5 @@
 #include "analysis/ClientStatsAnalysis.h"
 
-#include "analysis/EntrySegments.h"
 #include "analysis/TextIndex.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -37,30 +36,22 @@ QString cut(const QString& text, std::optional<qsizetype> length) {
     return length ? leadingGraphemes(text, *length) : text;
 }
 
-// The totals of one segment of the entries, clients and intervals numbered in
-// order of first appearance within the segment.
-struct ClientPartial {
-    ClientStatsSummary summary;
+ClientStatsResults compute(const auto& entries) {
+    ClientStatsResults results;
+    ClientStatsSummary& s = results.summary;
+    // Texts view the entries, which outlive this computation.
     TextIndex clientIndex, intervalIndex;
     std::vector<ClientTotals> clients;
     std::vector<IntervalCalls> intervals;
-    bool negative = false; // a summed value below 0 (see merge)
-};
-
-template <typename It> void accumulate(ClientPartial& p, It first, It last) {
-    ClientStatsSummary& s = p.summary;
-    std::int64_t signs = 0;
-    for (; first != last; ++first) {
-        const ClientStatsEntry& e = *first;
-        signs |= e.remoteCalls | e.elapsedTime | e.waitTime | e.ioTime | e.networkBytesIn | e.networkBytesOut;
+    for (const ClientStatsEntry& e : entries) {
         s.totalCalls = saturatingAdd(s.totalCalls, e.remoteCalls);
         s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
         s.totalNetwork = saturatingAdd(s.totalNetwork, saturatingAdd(e.networkBytesIn, e.networkBytesOut));
         s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
 
-        const auto [client, newClient] = p.clientIndex.insert(e.clientName.view());
-        if (newClient) p.clients.emplace_back();
-        ClientTotals& c = p.clients[client];
+        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
+        if (newClient) clients.emplace_back();
+        ClientTotals& c = clients[client];
         c.calls = saturatingAdd(c.calls, e.remoteCalls);
         c.elapsed = saturatingAdd(c.elapsed, e.elapsedTime);
         c.wait = saturatingAdd(c.wait, e.waitTime);
@@ -70,70 +61,10 @@ template <typename It> void accumulate(ClientPartial& p, It first, It last) {
         c.count = saturatingAdd(c.count, 1);
         c.maxElapsed = std::max(c.maxElapsed, e.elapsedTime);
 
-        const auto [interval, newInterval] = p.intervalIndex.insert(e.timestampRaw.view());
-        if (newInterval) p.intervals.push_back({e.timestamp, 0});
-        p.intervals[interval].calls = saturatingAdd(p.intervals[interval].calls, e.remoteCalls);
+        const auto [interval, newInterval] = intervalIndex.insert(e.timestampRaw.view());
+        if (newInterval) intervals.push_back({e.timestamp, 0});
+        intervals[interval].calls = saturatingAdd(intervals[interval].calls, e.remoteCalls);
     }
-    p.negative = signs < 0;
-}
-
-void addTotals(ClientTotals& into, const ClientTotals& t) {
-    into.calls = saturatingAdd(into.calls, t.calls);
-    into.elapsed = saturatingAdd(into.elapsed, t.elapsed);
-    into.wait = saturatingAdd(into.wait, t.wait);
-    into.io = saturatingAdd(into.io, t.io);
-    into.bytesIn = saturatingAdd(into.bytesIn, t.bytesIn);
-    into.bytesOut = saturatingAdd(into.bytesOut, t.bytesOut);
-    into.count = saturatingAdd(into.count, t.count);
-    into.maxElapsed = std::max(into.maxElapsed, t.maxElapsed);
-}
-
-// The segments' totals as one pass in order would have made them. Sums of
-// values that are never negative saturate alike whether added one by one or
-// segment by segment; with a negative value among them the order of clamping
-// matters, so such rare input is summed again in one pass.
-template <typename Entries> ClientPartial totalsOf(const Entries& entries) {
-    std::vector<ClientPartial> partials = segmentPartials<ClientPartial>(
-        entries, [](ClientPartial& p, auto first, auto last, std::size_t) { accumulate(p, first, last); });
-    if (partials.size() == 1) return std::move(partials.front());
-    const bool negative =
-        std::any_of(partials.begin(), partials.end(), [](const ClientPartial& p) { return p.negative; });
-    if (negative) {
-        ClientPartial whole;
-        accumulate(whole, entries.begin(), entries.end());
-        return whole;
-    }
-    ClientPartial whole;
-    ClientStatsSummary& s = whole.summary;
-    for (const ClientPartial& p : partials) {
-        s.totalCalls = saturatingAdd(s.totalCalls, p.summary.totalCalls);
-        s.totalElapsed = saturatingAdd(s.totalElapsed, p.summary.totalElapsed);
-        s.totalNetwork = saturatingAdd(s.totalNetwork, p.summary.totalNetwork);
-        s.maxElapsed = std::max(s.maxElapsed, p.summary.maxElapsed);
-        for (std::uint32_t i = 0; i < p.clients.size(); ++i) {
-            const auto [client, added] = whole.clientIndex.insert(p.clientIndex.text(i));
-            if (added) whole.clients.emplace_back();
-            addTotals(whole.clients[client], p.clients[i]);
-        }
-        for (std::uint32_t i = 0; i < p.intervals.size(); ++i) {
-            const auto [interval, added] = whole.intervalIndex.insert(p.intervalIndex.text(i));
-            if (added) whole.intervals.push_back({p.intervals[i].date, 0});
-            whole.intervals[interval].calls =
-                saturatingAdd(whole.intervals[interval].calls, p.intervals[i].calls);
-        }
-    }
-    return whole;
-}
-
-ClientStatsResults compute(const auto& entries) {
-    ClientStatsResults results;
-    // Texts view the entries, which outlive this computation.
-    ClientPartial totals = totalsOf(entries);
-    ClientStatsSummary& s = results.summary;
-    s = totals.summary;
-    const TextIndex& clientIndex = totals.clientIndex;
-    const std::vector<ClientTotals>& clients = totals.clients;
-    std::vector<IntervalCalls>& intervals = totals.intervals;
     s.uniqueClients = static_cast<std::int64_t>(clients.size());
 
     // Largest elapsed first; equal totals by name in code point order (the

@@ -1,6 +1,5 @@
 #include "analysis/TopCallStatsAnalysis.h"
 
-#include "analysis/EntrySegments.h"
 #include "analysis/TextIndex.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -62,176 +61,62 @@ std::vector<BarChartDataPoint> topBars(const TextIndex& texts, const std::vector
     return bars;
 }
 
-using HourRow = std::array<double, kHeatmapHours>;
-
-// The totals of one segment of the calls, texts numbered in order of first
-// appearance within the segment.
-struct CallPartial {
-    std::int64_t n = 0;
-    std::int64_t totalElapsed = 0, totalWait = 0, totalIO = 0, maxElapsed = 0;
-    std::int64_t slowCalls = 0, verySlowCalls = 0;
-    TextIndex operationIndex, trendIndex, clientIndex, targetIndex;
-    std::vector<std::int64_t> opCalls, opElapsed, opWait, opIO;
-    std::vector<TrendGroup> trends;
-    std::vector<std::int64_t> clientCalls;
-    std::vector<TargetGroup> targets;
-    std::map<EpochMs, HourRow> days;
-    bool negative = false; // a summed value below 0 (see callTotals)
-};
-
-template <typename It>
-void accumulate(CallPartial& p, It first, It last, std::int64_t slowThreshold,
-                std::int64_t verySlowThreshold) {
-    LocalHourCache hours;
-    std::int64_t signs = 0;
-    for (; first != last; ++first) {
-        const TopCallStatsEntry& e = *first;
-        ++p.n;
-        signs |= e.elapsedTime | e.waitTime | e.ioTime;
-        p.totalElapsed = saturatingAdd(p.totalElapsed, e.elapsedTime);
-        p.totalWait = saturatingAdd(p.totalWait, e.waitTime);
-        p.totalIO = saturatingAdd(p.totalIO, e.ioTime);
-        p.maxElapsed = std::max(p.maxElapsed, e.elapsedTime);
-        if (e.elapsedTime >= slowThreshold) ++p.slowCalls;
-        if (e.elapsedTime >= verySlowThreshold) ++p.verySlowCalls;
-
-        const auto [op, newOp] = p.operationIndex.insert(e.operation.view());
-        if (newOp) {
-            p.opCalls.push_back(0);
-            p.opElapsed.push_back(0);
-            p.opWait.push_back(0);
-            p.opIO.push_back(0);
-        }
-        p.opCalls[op] = saturatingAdd(p.opCalls[op], 1);
-        p.opElapsed[op] = saturatingAdd(p.opElapsed[op], e.elapsedTime);
-        p.opWait[op] = saturatingAdd(p.opWait[op], e.waitTime);
-        p.opIO[op] = saturatingAdd(p.opIO[op], e.ioTime);
-
-        const auto [trend, newTrend] = p.trendIndex.insert(e.timestampRaw.view());
-        if (newTrend) p.trends.push_back({e.timestamp, e.elapsedTime, 0, 0});
-        TrendGroup& group = p.trends[trend];
-        group.max = std::max(group.max, e.elapsedTime);
-        group.sum = saturatingAdd(group.sum, e.elapsedTime);
-        ++group.count;
-
-        const auto [client, newClient] = p.clientIndex.insert(e.clientName.view());
-        if (newClient) p.clientCalls.push_back(0);
-        p.clientCalls[client] = saturatingAdd(p.clientCalls[client], 1);
-
-        const auto [target, newTarget] = p.targetIndex.insert(e.target.view());
-        if (newTarget) p.targets.push_back({e.database, 0, 0});
-        p.targets[target].calls = saturatingAdd(p.targets[target].calls, 1);
-        p.targets[target].elapsed = saturatingAdd(p.targets[target].elapsed, e.elapsedTime);
-
-        const LocalHour at = hours.of(e.timestamp);
-        auto [day, newDay] = p.days.try_emplace(at.dayStart);
-        if (newDay) day->second.fill(0.0);
-        day->second[static_cast<std::size_t>(at.hour)] += static_cast<double>(e.elapsedTime);
-    }
-    p.negative = signs < 0;
-}
-
-// Adds the totals of texts numbered in `from` to those numbered in `into`;
-// add(intoNumber, fromNumber, added) for each text of `from`, in its order.
-template <typename Add> void mergeTexts(TextIndex& into, const TextIndex& from, Add add) {
-    for (std::uint32_t i = 0; i < from.size(); ++i) {
-        const auto [number, added] = into.insert(from.text(i));
-        add(number, i, added);
-    }
-}
-
-// The segments' totals as one pass in order would have made them. Sums of
-// values that are never negative saturate alike whether added one by one or
-// segment by segment, and the heat map's sums of whole microseconds are exact
-// in any order while the elapsed total stays below 2^53; other input (never
-// seen in real logs) is summed again in one pass.
-template <typename Entries>
-CallPartial callTotals(const Entries& entries, std::int64_t slowThreshold, std::int64_t verySlowThreshold) {
-    std::vector<CallPartial> partials =
-        segmentPartials<CallPartial>(entries, [&](CallPartial& p, auto first, auto last, std::size_t) {
-            accumulate(p, first, last, slowThreshold, verySlowThreshold);
-        });
-    if (partials.size() == 1) return std::move(partials.front());
-    CallPartial w;
-    bool exact = true;
-    for (const CallPartial& p : partials) {
-        if (p.negative) exact = false;
-        w.n += p.n;
-        w.totalElapsed = saturatingAdd(w.totalElapsed, p.totalElapsed);
-        w.totalWait = saturatingAdd(w.totalWait, p.totalWait);
-        w.totalIO = saturatingAdd(w.totalIO, p.totalIO);
-        w.maxElapsed = std::max(w.maxElapsed, p.maxElapsed);
-        w.slowCalls += p.slowCalls;
-        w.verySlowCalls += p.verySlowCalls;
-    }
-    constexpr std::int64_t kExactDoubles = std::int64_t{1} << 53;
-    if (!exact || w.totalElapsed >= kExactDoubles) {
-        CallPartial whole;
-        accumulate(whole, entries.begin(), entries.end(), slowThreshold, verySlowThreshold);
-        return whole;
-    }
-    for (const CallPartial& p : partials) {
-        mergeTexts(w.operationIndex, p.operationIndex, [&](std::uint32_t o, std::uint32_t i, bool added) {
-            if (added) {
-                w.opCalls.push_back(0);
-                w.opElapsed.push_back(0);
-                w.opWait.push_back(0);
-                w.opIO.push_back(0);
-            }
-            w.opCalls[o] = saturatingAdd(w.opCalls[o], p.opCalls[i]);
-            w.opElapsed[o] = saturatingAdd(w.opElapsed[o], p.opElapsed[i]);
-            w.opWait[o] = saturatingAdd(w.opWait[o], p.opWait[i]);
-            w.opIO[o] = saturatingAdd(w.opIO[o], p.opIO[i]);
-        });
-        mergeTexts(w.trendIndex, p.trendIndex, [&](std::uint32_t t, std::uint32_t i, bool added) {
-            const TrendGroup& from = p.trends[i];
-            if (added) w.trends.push_back({from.date, from.max, 0, 0});
-            TrendGroup& group = w.trends[t];
-            group.max = std::max(group.max, from.max);
-            group.sum = saturatingAdd(group.sum, from.sum);
-            group.count += from.count;
-        });
-        mergeTexts(w.clientIndex, p.clientIndex, [&](std::uint32_t c, std::uint32_t i, bool added) {
-            if (added) w.clientCalls.push_back(0);
-            w.clientCalls[c] = saturatingAdd(w.clientCalls[c], p.clientCalls[i]);
-        });
-        mergeTexts(w.targetIndex, p.targetIndex, [&](std::uint32_t t, std::uint32_t i, bool added) {
-            if (added) w.targets.push_back({p.targets[i].database, 0, 0});
-            w.targets[t].calls = saturatingAdd(w.targets[t].calls, p.targets[i].calls);
-            w.targets[t].elapsed = saturatingAdd(w.targets[t].elapsed, p.targets[i].elapsed);
-        });
-        for (const auto& [dayStart, row] : p.days) {
-            auto [day, newDay] = w.days.try_emplace(dayStart);
-            if (newDay) day->second.fill(0.0);
-            for (std::size_t h = 0; h < row.size(); ++h)
-                day->second[h] += row[h];
-        }
-    }
-    return w;
-}
-
 template <typename Entries>
 TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
                             std::int64_t verySlowThreshold) {
     TopCallStatsResults results;
     TopCallStatsSummary& s = results.summary;
     // Texts view the entries, which outlive this computation.
-    CallPartial totals = callTotals(entries, slowThreshold, verySlowThreshold);
-    const std::int64_t n = totals.n;
-    s.totalElapsed = totals.totalElapsed;
-    s.totalWait = totals.totalWait;
-    s.totalIO = totals.totalIO;
-    s.maxElapsed = totals.maxElapsed;
-    s.slowCalls = totals.slowCalls;
-    s.verySlowCalls = totals.verySlowCalls;
-    const TextIndex &operationIndex = totals.operationIndex, &clientIndex = totals.clientIndex,
-                    &targetIndex = totals.targetIndex;
-    const std::vector<std::int64_t>&opCalls = totals.opCalls, &opElapsed = totals.opElapsed,
-          &opWait = totals.opWait, &opIO = totals.opIO;
-    const std::vector<TrendGroup>& trends = totals.trends;
-    const std::vector<std::int64_t>& clientCalls = totals.clientCalls;
-    const std::vector<TargetGroup>& targets = totals.targets;
-    const std::map<EpochMs, HourRow>& days = totals.days;
+    TextIndex operationIndex, trendIndex, clientIndex, targetIndex;
+    std::vector<std::int64_t> opCalls, opElapsed, opWait, opIO;
+    std::vector<TrendGroup> trends;
+    std::vector<std::int64_t> clientCalls;
+    std::vector<TargetGroup> targets;
+    std::map<EpochMs, std::array<double, kHeatmapHours>> days;
+    LocalHourCache hours;
+    std::int64_t n = 0;
+    for (const TopCallStatsEntry& e : entries) {
+        ++n;
+        s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
+        s.totalWait = saturatingAdd(s.totalWait, e.waitTime);
+        s.totalIO = saturatingAdd(s.totalIO, e.ioTime);
+        s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
+        if (e.elapsedTime >= slowThreshold) ++s.slowCalls;
+        if (e.elapsedTime >= verySlowThreshold) ++s.verySlowCalls;
+
+        const auto [op, newOp] = operationIndex.insert(e.operation.view());
+        if (newOp) {
+            opCalls.push_back(0);
+            opElapsed.push_back(0);
+            opWait.push_back(0);
+            opIO.push_back(0);
+        }
+        opCalls[op] = saturatingAdd(opCalls[op], 1);
+        opElapsed[op] = saturatingAdd(opElapsed[op], e.elapsedTime);
+        opWait[op] = saturatingAdd(opWait[op], e.waitTime);
+        opIO[op] = saturatingAdd(opIO[op], e.ioTime);
+
+        const auto [trend, newTrend] = trendIndex.insert(e.timestampRaw.view());
+        if (newTrend) trends.push_back({e.timestamp, e.elapsedTime, 0, 0});
+        TrendGroup& group = trends[trend];
+        group.max = std::max(group.max, e.elapsedTime);
+        group.sum = saturatingAdd(group.sum, e.elapsedTime);
+        ++group.count;
+
+        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
+        if (newClient) clientCalls.push_back(0);
+        clientCalls[client] = saturatingAdd(clientCalls[client], 1);
+
+        const auto [target, newTarget] = targetIndex.insert(e.target.view());
+        if (newTarget) targets.push_back({e.database, 0, 0});
+        targets[target].calls = saturatingAdd(targets[target].calls, 1);
+        targets[target].elapsed = saturatingAdd(targets[target].elapsed, e.elapsedTime);
+
+        const LocalHour at = hours.of(e.timestamp);
+        auto [day, newDay] = days.try_emplace(at.dayStart);
+        if (newDay) day->second.fill(0.0);
+        day->second[static_cast<std::size_t>(at.hour)] += static_cast<double>(e.elapsedTime);
+    }
 
     s.avgElapsed = n > 0 ? s.totalElapsed / n : 0;
     s.uniqueClients = static_cast<std::int64_t>(clientIndex.size());

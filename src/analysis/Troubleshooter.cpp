@@ -1,7 +1,6 @@
 #include "analysis/Troubleshooter.h"
 
 #include "analysis/ClientStatsAnalysis.h"
-#include "analysis/EntrySegments.h"
 #include "analysis/SeriesThinning.h"
 #include "analysis/TextIndex.h"
 #include "analysis/anomaly/TimeWindows.h"
@@ -34,17 +33,13 @@ std::string_view bytesOf(const Text& text) {
 // appearance; the texts become QStrings only for the rows kept.
 template <typename Value> class FirstSeenGroups {
 public:
-    Value& at(const Text& text) { return at(bytesOf(text)); }
-    Value& at(std::string_view text) {
-        const auto [number, added] = index_.insert(text);
+    Value& at(const Text& text) {
+        const auto [number, added] = index_.insert(bytesOf(text));
         if (added) values_.emplace_back();
         return values_[number];
     }
     std::size_t size() const { return values_.size(); }
     Value& value(std::size_t number) { return values_[number]; }
-    std::string_view text(std::size_t number) const {
-        return index_.text(static_cast<std::uint32_t>(number));
-    }
     QString name(std::size_t number) const {
         const std::string_view text = index_.text(static_cast<std::uint32_t>(number));
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -354,21 +349,11 @@ std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
 
 // --- who ---------------------------------------------------------------------
 
-namespace {
-
-// The window's totals of one segment of the entries.
-struct ClientGroups {
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
     FirstSeenGroups<ClientAggregate> groups;
-    bool negative = false; // a summed value below 0
-};
-
-template <typename It> void aggregate(ClientGroups& into, It first, It last, DateRange window) {
-    std::int64_t signs = 0;
-    for (; first != last; ++first) {
-        const ClientStatsEntry& e = *first;
+    for (const ClientStatsEntry& e : entries) {
         if (!window.contains(e.timestamp)) continue;
-        signs |= e.elapsedTime | e.waitTime | e.ioTime | e.remoteCalls | e.networkBytesIn | e.networkBytesOut;
-        ClientAggregate& a = into.groups.at(e.clientName);
+        ClientAggregate& a = groups.at(e.clientName);
         a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
         a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
         a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
@@ -377,40 +362,6 @@ template <typename It> void aggregate(ClientGroups& into, It first, It last, Dat
         a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
         ++a.intervals;
     }
-    into.negative = signs < 0;
-}
-
-} // namespace
-
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
-    // Segments on all cores, merged in order: sums of values that are never
-    // negative saturate alike either way; other input is summed in one pass.
-    std::vector<ClientGroups> partials =
-        segmentPartials<ClientGroups>(entries, [&](ClientGroups& p, auto first, auto last, std::size_t) {
-            aggregate(p, first, last, window);
-        });
-    const bool negative =
-        std::any_of(partials.begin(), partials.end(), [](const ClientGroups& p) { return p.negative; });
-    ClientGroups whole;
-    if (partials.size() == 1) {
-        whole = std::move(partials.front());
-    } else if (negative) {
-        aggregate(whole, entries.begin(), entries.end(), window);
-    } else {
-        for (ClientGroups& p : partials)
-            for (std::size_t i = 0; i < p.groups.size(); ++i) {
-                const ClientAggregate& from = p.groups.value(i);
-                ClientAggregate& a = whole.groups.at(p.groups.text(i));
-                a.totalElapsed = saturatingAdd(a.totalElapsed, from.totalElapsed);
-                a.totalWait = saturatingAdd(a.totalWait, from.totalWait);
-                a.totalIO = saturatingAdd(a.totalIO, from.totalIO);
-                a.totalCalls = saturatingAdd(a.totalCalls, from.totalCalls);
-                a.totalBytesIn = saturatingAdd(a.totalBytesIn, from.totalBytesIn);
-                a.totalBytesOut = saturatingAdd(a.totalBytesOut, from.totalBytesOut);
-                a.intervals += from.intervals;
-            }
-    }
-    FirstSeenGroups<ClientAggregate>& groups = whole.groups;
     std::vector<ClientAggregate> out;
     out.reserve(groups.size());
     for (std::uint32_t number :
