@@ -1,5 +1,7 @@
 #include "analysis/ChartSeries.h"
 
+#include "analysis/SeriesThinning.h"
+
 #include <QHash>
 #include <algorithm>
 #include <charconv>
@@ -57,7 +59,7 @@ int compareByCodePoints(const QString& a, const QString& b) {
 
 std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDataPoint>& points,
                                                   int maxPointsPerSeries, bool peaksOnly) {
-    const int budget = std::max(maxPointsPerSeries, peaksOnly ? 1 : 2);
+    const int budget = maxPointsPerSeries;
 
     struct Group {
         QString name;
@@ -83,87 +85,14 @@ std::vector<TimeSeriesDataPoint> downsampleSeries(const std::vector<TimeSeriesDa
         groups[groupOf(points[i].series)].members.push_back(static_cast<std::uint32_t>(i));
 
     auto dateOf = [&](std::uint32_t i) { return points[i].date; };
-    std::vector<std::pair<std::int64_t, std::uint32_t>> keyed;
-    auto sortByDate = [&](std::vector<std::uint32_t>& indices) {
-        auto earlier = [&](std::uint32_t x, std::uint32_t y) { return dateOf(x) < dateOf(y); };
-        if (std::is_sorted(indices.begin(), indices.end(), earlier)) return;
-        // Sorting (date, input index) pairs is stable by construction and keeps
-        // the keys together in memory.
-        keyed.clear();
-        keyed.reserve(indices.size());
-        for (std::uint32_t i : indices)
-            keyed.emplace_back(dateOf(i), i);
-        std::sort(keyed.begin(), keyed.end());
-        for (std::size_t k = 0; k < keyed.size(); ++k)
-            indices[k] = keyed[k].second;
-    };
-
+    auto valueOf = [&](std::uint32_t i) { return points[i].value; };
     std::sort(groups.begin(), groups.end(),
               [](const Group& a, const Group& b) { return compareByCodePoints(a.name, b.name) < 0; });
 
     std::vector<TimeSeriesDataPoint> result;
-    std::vector<std::uint32_t> kept;
     for (Group& group : groups) {
-        std::vector<std::uint32_t>& sorted = group.members;
-        sortByDate(sorted);
-        kept.clear();
-        if (sorted.size() <= static_cast<std::size_t>(budget)) {
-            kept = sorted;
-        } else {
-            const std::int64_t start = dateOf(sorted.front());
-            const double span = static_cast<double>(dateOf(sorted.back()) - start) / 1000.0;
-            if (span <= 0) {
-                kept.push_back(sorted.front());
-            } else {
-                const int bucketCount = peaksOnly ? budget : budget / 2;
-                const double bucketWidth = span / bucketCount;
-                constexpr double inf = std::numeric_limits<double>::infinity();
-                double minValue = inf, maxValue = -inf;
-                std::int64_t minAt = -1, maxAt = -1;
-                auto emitBucket = [&] {
-                    if (!(maxValue > -inf)) return;
-                    // Only +inf values seen: the maximum stands for both ends.
-                    if (minAt < 0) minAt = maxAt;
-                    const auto lo = static_cast<std::uint32_t>(minAt);
-                    const auto hi = static_cast<std::uint32_t>(maxAt);
-                    if (peaksOnly) {
-                        kept.push_back(hi);
-                    } else if (dateOf(lo) <= dateOf(hi)) {
-                        kept.push_back(lo);
-                        kept.push_back(hi);
-                    } else {
-                        kept.push_back(hi);
-                        kept.push_back(lo);
-                    }
-                };
-                std::int64_t current = 0;
-                for (std::uint32_t i : sorted) {
-                    const double offset = static_cast<double>(points[i].date - start) / 1000.0;
-                    const std::int64_t bucket = std::min<std::int64_t>(
-                        static_cast<std::int64_t>(offset / bucketWidth), bucketCount - 1);
-                    if (bucket != current) {
-                        current = bucket;
-                        emitBucket();
-                        minValue = inf;
-                        maxValue = -inf;
-                        minAt = maxAt = -1;
-                    }
-                    const double v = points[i].value;
-                    if (v < minValue) {
-                        minValue = v;
-                        minAt = i;
-                    }
-                    if (v > maxValue) {
-                        maxValue = v;
-                        maxAt = i;
-                    }
-                }
-                emitBucket();
-            }
-        }
-        // Kept points of a thinned series are already in date order; this only
-        // reorders a short series given out of order.
-        sortByDate(kept);
+        const std::vector<std::uint32_t> kept =
+            thinSeries(std::move(group.members), dateOf, valueOf, budget, peaksOnly);
         result.reserve(result.size() + kept.size());
         for (std::uint32_t i : kept)
             result.push_back(points[i]);

@@ -1,6 +1,7 @@
 #include "analysis/Troubleshooter.h"
 
 #include "analysis/ClientStatsAnalysis.h"
+#include "analysis/SeriesThinning.h"
 #include "analysis/TextIndex.h"
 #include "analysis/anomaly/TimeWindows.h"
 #include "model/Formatting.h"
@@ -185,14 +186,18 @@ std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double th
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
-    std::sort(values.begin(), values.end(), totalOrderLess);
     if (values.size() == 1) return values.front();
     const double idx = p * static_cast<double>(values.size() - 1);
     const auto lo = static_cast<std::size_t>(std::floor(idx));
     const auto hi = std::min(values.size() - 1, static_cast<std::size_t>(std::ceil(idx)));
-    if (lo == hi) return values[lo];
+    // Only places lo and hi of the sorted order are needed: a selection puts
+    // place lo right, and the next place is the smallest of what follows it.
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(lo);
+    std::nth_element(values.begin(), at, values.end(), totalOrderLess);
+    if (lo == hi) return *at;
+    const double next = *std::min_element(at + 1, values.end(), totalOrderLess);
     const double f = idx - static_cast<double>(lo);
-    return (1 - f) * values[lo] + f * values[hi];
+    return (1 - f) * *at + f * next;
 }
 
 std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
@@ -238,18 +243,20 @@ std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries)
     d.avgCacheHit = cacheSum / n;
     d.maxCallsSec = maxCallsSec;
     d.minCacheHit = minCache;
-    // One point buffer for both series: a second one of millions of points
-    // would only cost fresh memory.
-    std::vector<TimeSeriesDataPoint> points;
-    points.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        points.push_back({at(k).timestamp, cacheName, at(k).cacheHitPercent});
-    d.cacheHitSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
-    points.clear();
-    for (std::size_t k = 0; k < count; ++k)
-        points.push_back({at(k).timestamp, elapsedName, at(k).elapsedTimePerCall});
-    d.elapsedSeries = downsampleSeries(points, kSpikeSeriesBudget, false);
-    points = {};
+    // Both series are thinned straight from the samples in time order: only
+    // the kept points are made.
+    std::vector<std::uint32_t> places(count);
+    std::iota(places.begin(), places.end(), 0u);
+    const auto dateAt = [&](std::uint32_t k) { return at(k).timestamp; };
+    const auto thinned = [&](const QString& name, auto valueAt) {
+        std::vector<TimeSeriesDataPoint> points;
+        for (std::uint32_t k : thinSeries(places, dateAt, valueAt, kSpikeSeriesBudget, false))
+            points.push_back({at(k).timestamp, name, valueAt(k)});
+        return points;
+    };
+    d.cacheHitSeries = thinned(cacheName, [&](std::uint32_t k) { return at(k).cacheHitPercent; });
+    d.elapsedSeries = thinned(elapsedName, [&](std::uint32_t k) { return at(k).elapsedTimePerCall; });
+    places = {};
     d.remoteCallsSeries = remoteCallBuckets(count, at, kRemoteCallsBudget);
     d.maxRemoteCallsInProgress = maxRCIP;
     d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);

@@ -101,11 +101,16 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
 
 double median(std::span<const double> values) {
     if (values.empty()) return 0;
-    std::vector<double> sorted(values.begin(), values.end());
-    std::sort(sorted.begin(), sorted.end(), totalOrderLess);
-    const std::size_t n = sorted.size();
-    if (n % 2 == 1) return sorted[n / 2];
-    return (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    // Only the middle one or two places of the sorted order are needed: a
+    // selection finds them in linear time (the values left of the middle are
+    // those not after it, so the one below is their largest).
+    std::vector<double> order(values.begin(), values.end());
+    const std::size_t n = order.size();
+    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    std::nth_element(order.begin(), middle, order.end(), totalOrderLess);
+    if (n % 2 == 1) return *middle;
+    const double below = *std::max_element(order.begin(), middle, totalOrderLess);
+    return (below + *middle) / 2.0;
 }
 
 double standardDeviation(std::span<const double> values) {

@@ -7,6 +7,7 @@
 #include "model/Formatting.h"
 
 #include <QSet>
+#include <array>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -153,6 +154,58 @@ TEST(ClientStatsResults, SumsStopAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(r.clientSummary[0].bytesIn, kMax);
     EXPECT_EQ(r.summary.totalElapsed, kMax + std::numeric_limits<std::int64_t>::min()); // max, then min added
     EXPECT_EQ(r.remoteCallsTimeSeries.at(0).value, static_cast<double>(kMax));
+}
+
+// A log long enough to be summed in segments on several cores: every figure
+// as one pass in log order gives it, clients and intervals first seen late
+// included, and sums that saturate and then fall again far apart.
+TEST(ClientStatsResults, ALongLogAddsUpAsOnePassInOrder) {
+    constexpr std::size_t kLines = 300'000;
+    static const char* const kClients[] = {"c0", "c1", "c2", "c3"};
+    static const char* const kStamps[] = {"t0", "t1", "t2"};
+    std::vector<Line> lines;
+    lines.reserve(kLines + 2);
+    for (std::size_t i = 0; i < kLines; ++i)
+        lines.push_back({kClients[i % 3], static_cast<std::int64_t>(i % 7), 1,
+                         kStamps[i < kLines / 2 ? 0 : 1],
+                         static_cast<EpochMs>(i < kLines / 2 ? 1000 : 2000)});
+    lines.push_back({"late", 5, 2, "t2", 500}); // last client and interval, earliest date
+    const ClientStatsResults r = compute(lines);
+    std::int64_t elapsed = 5;
+    std::array<std::int64_t, 3> perClient{};
+    for (std::size_t i = 0; i < kLines; ++i) {
+        elapsed += static_cast<std::int64_t>(i % 7);
+        perClient[i % 3] += static_cast<std::int64_t>(i % 7);
+    }
+    EXPECT_EQ(r.summary.uniqueClients, 4);
+    EXPECT_EQ(r.summary.totalCalls, static_cast<std::int64_t>(kLines) + 2);
+    EXPECT_EQ(r.summary.totalElapsed, elapsed);
+    EXPECT_EQ(r.summary.maxElapsed, 6);
+    ASSERT_EQ(r.clientSummary.size(), 4u);
+    for (const ClientSummaryRow& row : r.clientSummary) {
+        if (row.client == QStringLiteral("late")) {
+            EXPECT_EQ(row.count, 1);
+            continue;
+        }
+        const auto c = static_cast<std::size_t>(row.client.back().digitValue());
+        EXPECT_EQ(row.elapsed, perClient[c]) << row.client.toStdString();
+        EXPECT_EQ(row.count, static_cast<std::int64_t>(kLines / 3));
+    }
+    ASSERT_EQ(r.remoteCallsTimeSeries.size(), 3u);
+    EXPECT_EQ(r.remoteCallsTimeSeries[0], (TimeSeriesDataPoint{500, remoteCallsSeriesName(), 2}));
+    EXPECT_EQ(r.remoteCallsTimeSeries[1],
+              (TimeSeriesDataPoint{1000, remoteCallsSeriesName(), static_cast<double>(kLines / 2)}));
+
+    // Saturated at the start, then +1 (lost) and -1 at the end: one pass in
+    // order ends one below the limit; the end's own sum (0) would not.
+    std::vector<Line> edge(kLines, Line{"a", 0, 0});
+    edge.front().elapsed = kMax;
+    edge[kLines - 2].elapsed = 1;
+    edge.back().elapsed = -1;
+    const ClientStatsResults e = compute(edge);
+    EXPECT_EQ(e.summary.totalElapsed, kMax - 1);
+    ASSERT_EQ(e.clientSummary.size(), 1u);
+    EXPECT_EQ(e.clientSummary[0].elapsed, kMax - 1);
 }
 
 TEST(ClientProcessingTime, IsTheRestOfElapsedNeverNegative) {

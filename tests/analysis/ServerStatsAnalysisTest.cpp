@@ -228,6 +228,62 @@ TEST(ServerStatsResults, ShuffledSamplesGiveTheSameIntervalButKeepTheirSeriesOrd
         EXPECT_LE(sorted[i - 1].timestamp, sorted[i].timestamp);
 }
 
+// A long log is thinned in segments on several cores: every series must be
+// what downsampleSeries makes of all its finite samples, with equal extremes
+// (repeating values, equal timestamps) resolved to the earliest sample and
+// values that are no numbers left out, in order and shuffled alike.
+TEST(ServerStatsResults, ALongLogThinsEachSeriesAsDownsamplingEverySample) {
+    std::vector<StatsEntry> entries;
+    for (int i = 0; i < 250'000; ++i) {
+        StatsEntry e = sample(kT0 + (i / 2) * 1000, static_cast<double>((i * 37) % 101), 99);
+        e.proClients = (i * 13) % 17;
+        e.goClients = i == 180'000 ? 1 : 0;
+        e.waitTimePerCall = i % 1000 == 7 ? kNaN : static_cast<double>(i % 5);
+        e.ioTimePerCall = i % 3 == 0 ? kInf : static_cast<double>((i * 7) % 11);
+        e.diskKBSecRead = i > 10 && i < 200 ? 5 : kNaN; // few finite samples: kept as they are
+        e.diskKBSecWritten = 0;                         // one value throughout
+        entries.push_back(e);
+    }
+    const auto expected = [&](const std::vector<StatsEntry>& list, const QString& name, auto value) {
+        std::vector<TimeSeriesDataPoint> points;
+        for (const StatsEntry& e : list)
+            if (std::isfinite(value(e))) points.push_back({e.timestamp, name, value(e)});
+        return downsampleSeries(points, kServerStatsPointBudget, false);
+    };
+    const auto part = [](const std::vector<TimeSeriesDataPoint>& all, const QString& name) {
+        std::vector<TimeSeriesDataPoint> out;
+        for (const auto& p : all)
+            if (p.series == name) out.push_back(p);
+        return out;
+    };
+    for (const bool shuffled : {false, true}) {
+        std::vector<StatsEntry> list = entries;
+        if (shuffled) std::swap(list[1000], list[200'000]);
+        const ServerStatsResults r = compute(list);
+        EXPECT_EQ(part(r.clientChartData, proSeriesName()),
+                  expected(list, proSeriesName(),
+                           [](const StatsEntry& e) { return static_cast<double>(e.proClients); }));
+        EXPECT_EQ(part(r.clientChartData, goSeriesName()),
+                  expected(list, goSeriesName(),
+                           [](const StatsEntry& e) { return static_cast<double>(e.goClients); }));
+        EXPECT_EQ(
+            part(r.performanceChartData, elapsedSeriesName()),
+            expected(list, elapsedSeriesName(), [](const StatsEntry& e) { return e.elapsedTimePerCall; }));
+        EXPECT_EQ(part(r.performanceChartData, waitSeriesName()),
+                  expected(list, waitSeriesName(), [](const StatsEntry& e) { return e.waitTimePerCall; }));
+        EXPECT_EQ(part(r.performanceChartData, ioSeriesName()),
+                  expected(list, ioSeriesName(), [](const StatsEntry& e) { return e.ioTimePerCall; }));
+        EXPECT_EQ(part(r.diskIOChartData, readSeriesName()),
+                  expected(list, readSeriesName(), [](const StatsEntry& e) { return e.diskKBSecRead; }));
+        EXPECT_EQ(
+            part(r.diskIOChartData, writtenSeriesName()),
+            expected(list, writtenSeriesName(), [](const StatsEntry& e) { return e.diskKBSecWritten; }));
+        EXPECT_EQ(part(r.diskIOChartData, readSeriesName()).size(), 189u);
+        EXPECT_EQ(r.summary.maxClients, 16);
+        EXPECT_EQ(r.summary.avgCacheHit, 99);
+    }
+}
+
 TEST(ServerStatsSort, KeepsEqualTimestampsInInputOrder) {
     std::vector<StatsEntry> entries = {sample(2, 1), sample(1, 2), sample(2, 3), sample(1, 4)};
     std::vector<double> order;

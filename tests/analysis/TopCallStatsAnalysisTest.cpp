@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <array>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
@@ -287,6 +288,68 @@ TEST(TopCallStatsResults, SumsStopAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(r.summary.avgElapsed, kMax / 2);
     EXPECT_EQ(r.topTargetsData.at(0).totalElapsed, kMax);
     EXPECT_EQ(r.operationElapsedData.at(0).value, static_cast<double>(kMax));
+}
+
+// A long log is summed in segments on several cores: every figure as one
+// pass in log order gives it (first target's database, interval dates, ties
+// in the rankings by text), and a sum that saturates and then falls again.
+TEST(TopCallStatsResults, ALongLogAddsUpAsOnePassInOrder) {
+    constexpr int kCalls = 240'000;
+    static const char* const kOperations[] = {"Query", "Find", "Sort"};
+    static const char* const kTargets[] = {"Sales::a", "Sales::b"};
+    static const char* const kStamps[] = {"10:00", "11:00"};
+    std::vector<Call> calls;
+    std::int64_t total = 0, hour10 = 0, hour11 = 0;
+    std::array<std::int64_t, 3> perOperation{};
+    for (int i = 0; i < kCalls; ++i) {
+        Call c;
+        c.operation = kOperations[i % 3];
+        c.elapsed = i % 1000;
+        c.client = i % 2 ? "Anna" : "Bert";
+        c.target = kTargets[i < kCalls - 10 ? 0 : 1];
+        c.database = i == kCalls - 5 ? "Late" : (i == kCalls - 10 ? "First" : nullptr);
+        c.stamp = kStamps[i < kCalls / 2 ? 0 : 1];
+        c.at = i < kCalls / 2 ? local(5, 10) : local(5, 11);
+        calls.push_back(c);
+        total += c.elapsed;
+        (i < kCalls / 2 ? hour10 : hour11) += c.elapsed;
+        perOperation[static_cast<std::size_t>(i % 3)] += c.elapsed;
+    }
+    const TopCallStatsResults r = compute(calls);
+    EXPECT_EQ(r.summary.totalElapsed, total);
+    EXPECT_EQ(r.summary.maxElapsed, 999);
+    EXPECT_EQ(r.summary.avgElapsed, total / kCalls);
+    EXPECT_EQ(r.summary.uniqueClients, 2);
+    ASSERT_EQ(r.operationCountsData.size(), 3u);
+    EXPECT_EQ(r.operationCountsData[0],
+              (BarChartDataPoint{QStringLiteral("Find"), static_cast<double>(kCalls / 3)})); // ties by text
+    ASSERT_EQ(r.operationElapsedData.size(), 3u);
+    for (const BarChartDataPoint& bar : r.operationElapsedData) {
+        const std::size_t op = bar.label == QStringLiteral("Query")  ? 0
+                               : bar.label == QStringLiteral("Find") ? 1
+                                                                     : 2;
+        EXPECT_EQ(bar.value, static_cast<double>(perOperation[op])) << bar.label.toStdString();
+    }
+    ASSERT_EQ(r.topTargetsData.size(), 2u);
+    EXPECT_EQ(r.topTargetsData[1].target, QStringLiteral("Sales::b"));
+    EXPECT_EQ(r.topTargetsData[1].database, QStringLiteral("First"));
+    EXPECT_EQ(r.topTargetsData[1].calls, 10);
+    ASSERT_EQ(r.heatmapData.size(), 1u);
+    EXPECT_EQ(r.heatmapData[0][10], static_cast<double>(hour10));
+    EXPECT_EQ(r.heatmapData[0][11], static_cast<double>(hour11));
+    ASSERT_EQ(r.elapsedTimeTrendsData.size(), 4u);
+    EXPECT_EQ(r.elapsedTimeTrendsData.front().date, local(5, 10));
+
+    // Saturated at the start, then +1 (lost) and -1 at the end: one pass in
+    // order ends one below the limit; the end's own sum (0) would not.
+    std::vector<Call> edge(kCalls, elapsed(0));
+    edge.front().elapsed = kMax;
+    edge[kCalls - 2].elapsed = 1;
+    edge.back().elapsed = -1;
+    const TopCallStatsResults e = compute(edge);
+    EXPECT_EQ(e.summary.totalElapsed, kMax - 1);
+    ASSERT_EQ(e.operationElapsedData.size(), 1u);
+    EXPECT_EQ(e.operationElapsedData[0].value, static_cast<double>(kMax - 1));
 }
 
 TEST(OperationMetrics, HaveTheirLabelsAndBars) {

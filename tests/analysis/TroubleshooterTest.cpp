@@ -8,6 +8,7 @@
 #include "analysis/anomaly/AnomalyTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -152,6 +153,11 @@ TEST(SpikeDetection, PercentileInterpolatesBetweenRanks) {
     EXPECT_EQ(percentile({7}, 0.95), 7);
     EXPECT_EQ(percentile({}, 0.95), 0);
     EXPECT_EQ(percentile({1, 2, 3}, 0.5), 2);
+    // Not-a-number sorts after every number; ranks count repeats.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(percentile({nan, 3, 1, 2}, 0.5), 2.5);
+    EXPECT_EQ(percentile({4, 4, 1, 4, 9}, 0.25), 4);
+    EXPECT_DOUBLE_EQ(percentile({4, 4, 1, 4, 9}, 0.95), 8);
 }
 
 TEST(SpikeDetection, RemoteCallsAreBucketedToTheBudget) {

@@ -128,11 +128,21 @@ TEST(FormattingTest, DecimalCountsUseTheLocalesGrouping) {
 }
 
 TEST(StatisticsTest, Median) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     const struct {
         std::vector<double> values;
         double median;
     } cases[] = {
-        {{3, 1, 2}, 2}, {{4, 1, 3, 2}, 2.5}, {{}, 0}, {{7}, 7}, {{-1, -5}, -3}, {{1, 1, 1, 100}, 1},
+        {{3, 1, 2}, 2},
+        {{4, 1, 3, 2}, 2.5},
+        {{}, 0},
+        {{7}, 7},
+        {{-1, -5}, -3},
+        {{1, 1, 1, 100}, 1},
+        // Not-a-number sorts after every number.
+        {{kNaN, 1, 3}, 3},
+        {{5, kNaN, 1, 2, kNaN}, 5},
+        {{9, 8, kNaN, 1, 7, 2}, 7.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.values));

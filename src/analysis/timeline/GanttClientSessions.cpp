@@ -2,12 +2,14 @@
 // and the connections of ordinary clients (ended by the Event log's client
 // timeouts where no disconnect is logged).
 
+#include "analysis/EntrySegments.h"
 #include "analysis/timeline/GanttDataBuilder.h"
 #include "analysis/timeline/GanttSessionTracking.h"
 #include "model/text/TextUtil.h"
 
 #include <QList>
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace quorvane::GanttDataBuilder {
@@ -24,7 +26,63 @@ bool allNumberCharacters(QStringView text) {
     return true;
 }
 
+template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted scripted);
+
+void appendAll(std::vector<GanttSession>& out, std::vector<std::vector<GanttSession>>& made) {
+    std::size_t total = out.size();
+    for (const auto& m : made)
+        total += m.size();
+    out.reserve(total);
+    for (auto& m : made)
+        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
+}
+
 } // namespace
+
+AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what) {
+    // Each segment groups its own entries; the segments' groups then join in
+    // segment order, which keeps both the groups' order of first appearance
+    // and each group's entries in log order. Whether a description names a
+    // script run is read once per entry for all three groupings.
+    std::vector<AccessGroups> partials =
+        segmentPartials<AccessGroups>(access, [&](AccessGroups& p, auto first, auto last, std::size_t start) {
+            for (auto i = static_cast<std::uint32_t>(start); first != last; ++first, ++i) {
+                const AccessLogEntry& e = *first;
+                if (!e.clientName) continue;
+                const std::string_view client = e.clientName.value();
+                std::optional<bool> marked; // the description names a script run
+                const auto scripted = [&] {
+                    if (!marked) marked = contains(e.description, kScriptMarker);
+                    return *marked;
+                };
+                if (what.scheduleNames || what.psos) {
+                    const std::string_view name = before(client, kScriptSuffix);
+                    // A name with " - " is a run at a client's request, even when a
+                    // schedule carries the same name: that connection is a
+                    // script-on-server session of its own and must not also
+                    // complete the schedule's run.
+                    const bool requested = contains(name, " - ");
+                    if (what.scheduleNames && !requested && what.scheduleNames->contains(name) &&
+                        (e.eventId == kConnect || scripted()))
+                        p.scheduleClients[name].push_back(i);
+                    if (what.psos && requested && scripted()) p.psosClients[name].push_back(i);
+                }
+                if (what.users && takesPart(e, scripted)) p.users[userKey(client)].push_back(i);
+            }
+        });
+    if (partials.size() == 1) return std::move(partials.front());
+    AccessGroups all;
+    for (AccessGroups& p : partials) {
+        for (const auto& g : p.scheduleClients.groups())
+            all.scheduleClients.append(g.key, g.members);
+        for (const auto& g : p.psosClients.groups())
+            all.psosClients.append(g.key, g.members);
+        for (const auto& g : p.users.groups())
+            all.users.append(g.key, g.members);
+        p = AccessGroups();
+    }
+    return all;
+}
 
 PSoSClientName parsePSoSClientName(const OptText& clientName) {
     PSoSClientName parsed;
@@ -56,19 +114,15 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
     return parsePSoSClientName(entry.clientName);
 }
 
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access) {
-    OrderedGroups<std::uint32_t> clients;
-    for (std::size_t i = 0; i < access.size(); ++i) {
-        const AccessLogEntry& e = access[i];
-        if (!e.clientName) continue;
-        const std::string_view key = before(e.clientName.value(), kScriptSuffix);
-        if (!contains(key, " - ")) continue; // a schedule's script client
-        if (!contains(e.description, kScriptMarker)) continue;
-        clients[key].push_back(static_cast<std::uint32_t>(i));
-    }
-
-    for (auto& group : clients.groups()) {
-        std::vector<std::uint32_t>& rows = group.members;
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                        AccessGroups& groups) {
+    auto& clients = groups.psosClients.groups();
+    // Each client's runs on its own, on whatever cores are idle; then in the
+    // clients' order.
+    std::vector<std::vector<GanttSession>> made(clients.size());
+    runInParallel(clients.size(), [&](std::size_t g) {
+        std::vector<std::uint32_t>& rows = clients[g].members;
+        std::vector<GanttSession>& mine = made[g];
         sortByTime(rows, access);
         const AccessLogEntry& earliest = access[rows.front()];
         const PSoSClientName parsed = parsePSoSClientName(earliest);
@@ -103,14 +157,16 @@ void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLo
             s.databases = databases.distinctNames();
             s.databaseWindows = databases.sortedWindows();
             s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
-            out.push_back(std::move(s));
+            mine.push_back(std::move(s));
         }
-    }
+    });
+    appendAll(out, made);
 }
 
 std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
     std::vector<GanttSession> out;
-    appendPSoSSessions(out, access);
+    AccessGroups groups = groupAccess(access, {.psos = true});
+    appendPSoSSessions(out, access, groups);
     return out;
 }
 
@@ -154,7 +210,7 @@ timeoutIndex(const EntryView<EventLogEntry>& events) {
     return index;
 }
 
-bool takesPart(const AccessLogEntry& e) {
+template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted scripted) {
     switch (e.eventId) {
     case kConnect: {
         if (!e.clientType) return false;
@@ -169,23 +225,23 @@ bool takesPart(const AccessLogEntry& e) {
     default:
         return false;
     }
-    return !contains(e.description, kScriptMarker);
+    return !scripted();
 }
 
 } // namespace
 
 void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events) {
-    OrderedGroups<std::uint32_t> users;
-    for (std::size_t i = 0; i < access.size(); ++i) {
-        const AccessLogEntry& e = access[i];
-        if (!e.clientName || !takesPart(e)) continue;
-        users[userKey(e.clientName.value())].push_back(static_cast<std::uint32_t>(i));
-    }
-    if (users.groups().empty()) return;
+                          const EntryView<EventLogEntry>& events, AccessGroups& groups) {
+    auto& users = groups.users.groups();
+    if (users.empty()) return;
     const auto timeouts = timeoutIndex(events);
 
-    for (auto& group : users.groups()) {
+    // Each user's sessions on their own, on whatever cores are idle; then in
+    // the users' order.
+    std::vector<std::vector<GanttSession>> made(users.size());
+    runInParallel(users.size(), [&](std::size_t g) {
+        auto& group = users[g];
+        std::vector<GanttSession>& mine = made[g];
         std::vector<std::uint32_t>& rows = group.members;
         sortByTime(rows, access);
         // The first connect names the application of every session of the user.
@@ -247,15 +303,17 @@ void appendClientSessions(std::vector<GanttSession>& out, const EntryView<Access
             s.databases = databases.distinctNames();
             s.databaseWindows = databases.sortedWindows();
             s.status = status;
-            out.push_back(std::move(s));
+            mine.push_back(std::move(s));
         }
-    }
+    });
+    appendAll(out, made);
 }
 
 std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
                                               const EntryView<EventLogEntry>& events) {
     std::vector<GanttSession> out;
-    appendClientSessions(out, access, events);
+    AccessGroups groups = groupAccess(access, {.users = true});
+    appendClientSessions(out, access, events, groups);
     return out;
 }
 

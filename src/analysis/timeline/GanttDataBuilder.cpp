@@ -181,32 +181,33 @@ std::vector<AccessWindow> connectionWindows(std::vector<std::uint32_t>& rows,
 
 } // namespace
 
-void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access) {
-    // The running sessions and their schedule names in UTF-8, to compare with
-    // the entries' texts.
+std::vector<std::pair<std::size_t, std::string>>
+runningSchedules(const std::vector<GanttSession>& schedules) {
     std::vector<std::pair<std::size_t, std::string>> running;
     for (std::size_t i = 0; i < schedules.size(); ++i)
         if (schedules[i].status == GanttSessionStatus::running && schedules[i].scheduleName)
             running.emplace_back(i, schedules[i].scheduleName->toStdString());
+    return running;
+}
+
+void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access) {
+    // The running sessions and their schedule names in UTF-8, to compare with
+    // the entries' texts.
+    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(schedules);
     if (running.empty()) return;
     std::unordered_set<std::string_view> names;
     for (const auto& [position, name] : running)
         names.insert(name);
+    AccessGroups groups = groupAccess(access, {.scheduleNames = &names});
+    enrichScheduleSessions(schedules, access, running, groups);
+}
 
+void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
+                            const std::vector<std::pair<std::size_t, std::string>>& running,
+                            AccessGroups& groups) {
+    if (running.empty()) return;
     // Only the clients named like a running schedule can complete one.
-    OrderedGroups<std::uint32_t> clients;
-    for (std::size_t i = 0; i < access.size(); ++i) {
-        const AccessLogEntry& e = access[i];
-        if (!e.clientName) continue;
-        const std::string_view name = before(e.clientName.value(), kScriptSuffix);
-        // A name with " - " is a run at a client's request, even when a
-        // schedule carries the same name: that connection is a script-on-server
-        // session of its own and must not also complete the schedule's run.
-        if (contains(name, " - ")) continue;
-        if (!names.contains(name)) continue;
-        if (e.eventId != kConnect && !contains(e.description, kScriptMarker)) continue;
-        clients[name].push_back(static_cast<std::uint32_t>(i));
-    }
+    OrderedGroups<std::uint32_t>& clients = groups.scheduleClients;
     std::unordered_map<std::string_view, std::vector<AccessWindow>> windowsByName;
     for (auto& group : clients.groups()) {
         std::vector<AccessWindow> windows = connectionWindows(group.members, access);
@@ -247,9 +248,15 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
     std::vector<GanttSession> sessions = buildScheduleSessions(events);
-    enrichScheduleSessions(sessions, access);
-    appendPSoSSessions(sessions, access);
-    appendClientSessions(sessions, access, events);
+    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(sessions);
+    std::unordered_set<std::string_view> names;
+    for (const auto& [position, name] : running)
+        names.insert(name);
+    AccessGroups groups = groupAccess(
+        access, {.scheduleNames = running.empty() ? nullptr : &names, .psos = true, .users = true});
+    enrichScheduleSessions(sessions, access, running, groups);
+    appendPSoSSessions(sessions, access, groups);
+    appendClientSessions(sessions, access, events, groups);
 
     // The start order is found on (start, position) pairs and applied in
     // place, cycle by cycle: sessions are large, and a second list of them

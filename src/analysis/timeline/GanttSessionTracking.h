@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quorvane::gantt_detail {
@@ -69,6 +72,11 @@ public:
         std::vector<Member> members;
     };
     std::vector<Group>& groups() { return groups_; }
+    // Appends `members` to the group of `key` (made at the end when new).
+    void append(std::string_view key, const std::vector<Member>& members) {
+        std::vector<Member>& into = (*this)[key];
+        into.insert(into.end(), members.begin(), members.end());
+    }
     const std::vector<Member>* membersOf(std::string_view key) const {
         const auto it = index_.find(key);
         return it == index_.end() ? nullptr : &groups_[it->second].members;
@@ -157,9 +165,31 @@ private:
 
 namespace quorvane::GanttDataBuilder {
 
-// The builders of the Access log's sessions, appending to one list.
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access);
+// The Access entries each builder reads (positions in the view), grouped by
+// client in order of first appearance: found in one pass over the entries,
+// split across cores, instead of one pass per builder.
+struct AccessGroups {
+    gantt_detail::OrderedGroups<std::uint32_t> scheduleClients; // script clients of running schedules
+    gantt_detail::OrderedGroups<std::uint32_t> psosClients;     // script runs at a client's request
+    gantt_detail::OrderedGroups<std::uint32_t> users;           // ordinary clients' connections
+};
+struct AccessGrouping {
+    const std::unordered_set<std::string_view>* scheduleNames = nullptr; // none: no schedule clients
+    bool psos = false;
+    bool users = false;
+};
+AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what);
+
+// The builders of the Access log's sessions, appending to one list, each from
+// its groups of groupAccess.
+void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
+                            const std::vector<std::pair<std::size_t, std::string>>& running,
+                            AccessGroups& groups);
+void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
+                        AccessGroups& groups);
 void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events);
+                          const EntryView<EventLogEntry>& events, AccessGroups& groups);
+// The running schedule sessions' places and schedule names in UTF-8.
+std::vector<std::pair<std::size_t, std::string>> runningSchedules(const std::vector<GanttSession>& schedules);
 
 } // namespace quorvane::GanttDataBuilder

@@ -310,5 +310,39 @@ TEST(GanttBuildSessions, SortsByStartAndKeepsTheBuilderOrderForEqualStarts) {
         GanttDataBuilder::buildSessions(GanttEntries().events(), GanttEntries().accessEntries()).empty());
 }
 
+// A long Access log is grouped in segments on several cores: a client's
+// entries far apart must still make one session, in the order of first
+// appearance, as a short log does.
+TEST(GanttBuildSessions, ALongLogGroupsEntriesFarApartAsOneClient) {
+    const char* job = "Job - a 1 (FileMaker Script)";
+    GanttEntries in;
+    const auto filler = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            in.access("10:00:00", 1, nullptr);
+    };
+    in.access("10:00:00", 638, "Amy", {.type = "Pro"}).access("10:00:01", 94, "Amy", {.database = "Sales"});
+    filler(50'000);
+    in.script("10:00:01", 638, job);
+    filler(50'000);
+    in.access("10:00:02", 638, "Bob", {.type = "Go"}).access("10:00:03", 98, "Amy", {.database = "Sales"});
+    filler(50'000);
+    in.script("10:00:06", 22, job);
+    filler(30'000);
+    in.access("10:00:04", 22, "Amy").access("10:00:05", 638, "Bob", {.type = "Go"});
+    const auto sessions = GanttDataBuilder::buildSessions(in.events(), in.accessEntries());
+    ASSERT_EQ(sessions.size(), 4u);
+    EXPECT_EQ(sessions[0].sessionType, GT::pro);
+    EXPECT_EQ(sessions[0].clientName, test::q("Amy"));
+    EXPECT_EQ(clockOf(*sessions[0].endTime), "10:00:04");
+    EXPECT_EQ(sessions[0].databases, std::vector<QString>{test::q("Sales")});
+    ASSERT_EQ(sessions[0].databaseWindows.size(), 1u);
+    EXPECT_EQ(clockOf(*sessions[0].databaseWindows[0].closeTime), "10:00:03");
+    EXPECT_EQ(sessions[1].sessionType, GT::psos);
+    EXPECT_EQ(clockOf(*sessions[1].endTime), "10:00:06");
+    EXPECT_EQ(sessions[2].sessionType, GT::go);
+    EXPECT_EQ(sessions[2].status, GS::running);
+    EXPECT_EQ(clockOf(sessions[3].startTime), "10:00:05");
+}
+
 } // namespace
 } // namespace quorvane
