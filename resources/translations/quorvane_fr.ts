@@ -32,7 +32,7 @@
 <context>
     <name>AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+38"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+39"/>
         <source>customized</source>
         <translation>personnalisé</translation>
     </message>
@@ -599,7 +599,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+40"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
@@ -648,7 +648,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+83"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -666,7 +666,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
         <source>You</source>
         <translation>Vous</translation>
     </message>
@@ -679,7 +679,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Fenêtre de contexte du modèle dépassée. Essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+47"/>
+        <source>The model returned no answer.</source>
+        <translation>Le modèle n’a renvoyé aucune réponse.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
@@ -693,7 +698,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+40"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -897,7 +902,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -948,7 +953,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FileImportView</name>
     <message>
-        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+115"/>
+        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+117"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -1117,18 +1122,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="-266"/>
-        <source>Step 1: Performance Overview</source>
-        <translation>Étape 1&#xa0;: vue d’ensemble des performances</translation>
+        <source>Step 1: When</source>
+        <translation>Étape 1 : Quand</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 2: Client Analysis</source>
-        <translation>Étape 2&#xa0;: analyse des clients</translation>
+        <source>Step 2: Who</source>
+        <translation>Étape 2 : Qui</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 3: Database Target Analysis</source>
-        <translation>Étape 3&#xa0;: analyse des bases cibles</translation>
+        <source>Step 3: What</source>
+        <translation>Étape 3 : Quoi</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3618,7 +3623,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+156"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -4026,7 +4031,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faible</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>%1 (1 burst)</source>
         <translation>%1 (1 salve)</translation>
     </message>
@@ -4261,7 +4266,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
         <source>Open Link</source>
         <translation>Ouvrir le lien</translation>
     </message>
@@ -4438,18 +4443,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+46"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
+        <location line="+45"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-44"/>
         <source>The PDF was not saved.</source>
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
@@ -4530,7 +4535,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
+        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -4543,12 +4548,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>URL du serveur non valide.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Remove the user name and password from the address; enter them in their own fields.</source>
+        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse ; saisissez-les dans leurs propres champs.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+203"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -4579,7 +4589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
     </message>
@@ -4694,11 +4704,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation>Un bouton violet apparaît dans la barre d’outils des vues de journaux, du dépannage et d’autres écrans lorsque vos données filtrées tiennent dans la fenêtre de contexte du modèle. Cliquez dessus pour obtenir une analyse IA ponctuelle de vos données actuelles. Si le jeu de données est trop volumineux, le bouton est désactivé et une info-bulle en donne la raison — essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens. Click it to get a one-time AI analysis of your current data. If the filtered data does not fit in the model&apos;s context window, it opens the AI Analysis panel with the size of the data and the model&apos;s budget instead — try a narrower date filter or a model with a larger context window.</source>
+        <translation>Un bouton violet apparaît dans la barre d’outils des vues de journaux, du dépannage et d’autres écrans. Cliquez dessus pour obtenir une analyse IA ponctuelle de vos données actuelles. Si les données filtrées ne tiennent pas dans la fenêtre de contexte du modèle, il ouvre à la place le panneau Analyse IA avec la taille des données et le budget du modèle — essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <source>On Step 2 (Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation>À l’étape 2 (Analyse), l’IA reçoit la chronologie complète de l’incident — chaque anomalie avec horodatages, gravités, mesures et types de journaux concernés — pour une analyse plus approfondie des causes premières.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>Performance Troubleshooter</source>
         <translation>Dépannage des performances</translation>
     </message>
@@ -4713,12 +4728,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation>À l’étape 3 (Analyse des causes premières), l’IA reçoit la chronologie complète de l’incident — chaque anomalie avec horodatages, gravités, mesures et types de journaux concernés — pour une analyse plus approfondie des causes premières.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
@@ -4767,7 +4777,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIConnectionCard</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+39"/>
+        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+40"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -4821,7 +4831,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+53"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Connectez-vous à tout serveur d’IA compatible avec l’API OpenAI — un outil local sur un port personnalisé, un serveur de modèles sur votre réseau ou un fournisseur cloud avec votre propre clé d’API. Ollama et LM Studio sur leurs ports par défaut sont détectés automatiquement et n’ont pas besoin d’entrée ici.</translation>
     </message>
@@ -4874,9 +4884,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+64"/>
-        <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation>Personnalisez la question posée à l’IA lorsque vous cliquez sur le bouton cerveau de chaque vue. Laissez un champ vide pour utiliser la question intégrée par défaut. Cliquez sur Réinitialiser pour supprimer une personnalisation.</translation>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
+        <translation>Personnalisez la question posée à l’IA lorsque vous cliquez sur « Expliquer ces résultats » dans chaque vue. Laissez un champ vide pour utiliser la question intégrée par défaut. Cliquez sur Réinitialiser pour supprimer une personnalisation.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4912,7 +4922,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+118"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
         <source>Analyzing…</source>
         <translation>Analyse en cours…</translation>
     </message>
@@ -5157,7 +5167,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+181"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5225,7 +5235,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+44"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+45"/>
         <source>AI Prompts</source>
         <translation>Prompts IA</translation>
     </message>
@@ -5300,7 +5310,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ces fichiers n’ont pas été chargés&#xa0;:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -5314,12 +5324,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+241"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
         <source>Backup Configuration</source>
         <translation>Configuration des sauvegardes</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Backup path: %1</source>
         <translation>Chemin de sauvegarde&#xa0;: %1</translation>
     </message>
@@ -5342,7 +5352,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>SSL Certificate</source>
         <translation>Certificat SSL</translation>
     </message>
@@ -5350,7 +5360,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Faites glisser pour enregistrer le graphique en PNG</translation>
     </message>
@@ -5368,7 +5378,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+92"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -5376,14 +5386,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-181"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5403,7 +5413,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
@@ -5486,24 +5496,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Client Stats — Charts</source>
         <translation>Statistiques clients — Graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+9"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Répartition du temps des principaux clients</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiques clients — Synthèse par client</translation>
     </message>
@@ -5523,7 +5533,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Client Summary</source>
         <translation>Synthèse des clients</translation>
     </message>
@@ -5549,15 +5559,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
         <location line="+33"/>
-        <location line="+73"/>
+        <location line="+87"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
@@ -5579,7 +5589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -5600,7 +5610,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+70"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
         <source>Add Connection</source>
         <translation>Ajouter une connexion</translation>
     </message>
@@ -5725,7 +5735,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+88"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
         <source>Context Window</source>
         <translation>Fenêtre de contexte</translation>
     </message>
@@ -5758,7 +5768,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+132"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Import du schéma</translation>
@@ -5829,7 +5839,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Schémas chargés (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -5876,7 +5886,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Échec du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
+        <translation>Lu comme un journal %1, mais aucune ligne n’y est une entrée de ce journal ; rien n’en a été chargé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 analysé — %2 entrées (%3 sur %4)</translation>
     </message>
@@ -6047,7 +6062,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+67"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
         <source>Database Activity Summary</source>
         <translation>Activité par base de données</translation>
     </message>
@@ -6173,7 +6188,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <source>Not a date and time. Type it in this form: %1</source>
+        <translation>Date et heure non valides. Saisissez-les sous cette forme : %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -6229,12 +6249,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+91"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
         <source>Diagnostics</source>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Copy Line</source>
         <translation>Copier la ligne</translation>
     </message>
@@ -6408,7 +6428,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+80"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6519,7 +6539,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6654,7 +6674,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
         <source>Save as PNG…</source>
         <translation>Enregistrer en PNG…</translation>
     </message>
@@ -6727,16 +6747,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+140"/>
+        <location line="+129"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-174"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6869,7 +6889,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie des erreurs et avertissements</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Components</source>
         <translation>Composants</translation>
     </message>
@@ -6889,7 +6909,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Exemple&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Préparation de %1 messages répétés pour l’impression…</translation>
     </message>
@@ -6897,7 +6917,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
     </message>
@@ -6962,15 +6982,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 fichiers (%2)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
         <translation>Non rechargés, déjà chargés et inchangés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not added: %1</source>
+        <translation>Non ajoutés : %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+151"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
         <source>%1 matching rows</source>
         <translation>%1 lignes correspondantes</translation>
     </message>
@@ -7105,7 +7130,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+37"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Chronologie serveur — vue sur 24 heures</translation>
@@ -7146,7 +7171,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sessions (%1)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
+        <source>Preparing the day&apos;s sessions for printing…</source>
+        <translation>Préparation des sessions du jour pour l’impression…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Server Activity Timeline</source>
         <translation>Chronologie serveur</translation>
     </message>
@@ -7191,7 +7221,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Server Activity Timeline — %1</source>
         <translation>Chronologie serveur — %1</translation>
     </message>
@@ -7268,7 +7298,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
         <source>open</source>
         <translation>en cours</translation>
     </message>
@@ -7322,7 +7352,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+169"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -7388,15 +7418,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+124"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
         <location line="+141"/>
         <location line="+5"/>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-66"/>
         <source>Total Lines</source>
         <translation>Total des lignes</translation>
     </message>
@@ -7485,7 +7515,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+170"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7500,7 +7530,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
@@ -7660,7 +7690,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -7752,7 +7782,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+24"/>
         <source>Root Cause Analysis</source>
         <translation>Analyse des causes premières</translation>
     </message>
@@ -7795,7 +7825,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
-        <location filename="../../src/app/import/LogTypeCard.cpp" line="+62"/>
+        <location filename="../../src/app/import/LogTypeCard.cpp" line="+63"/>
         <source>Files: %1</source>
         <translation>Fichiers&#xa0;: %1</translation>
     </message>
@@ -7811,7 +7841,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::NoProviderStatusBox</name>
     <message>
-        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+83"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+84"/>
         <source>Searching for AI providers...</source>
         <translation>Recherche de fournisseurs d’IA...</translation>
     </message>
@@ -8195,29 +8225,48 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+18"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Subject: %1
-Issuer: %2
-Expires: %3
-SHA-256 fingerprint:</source>
-        <translation>Sujet&#xa0;: %1
-Émetteur&#xa0;: %2
-Expiration&#xa0;: %3
-Empreinte SHA-256&#xa0;:</translation>
+        <location line="+34"/>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>Subject:</source>
+        <translation>Sujet :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issuer:</source>
+        <translation>Émetteur :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid from:</source>
+        <translation>Valide du :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expires:</source>
+        <translation>Expiration :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Empreinte SHA-256 :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -8325,7 +8374,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+116"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
         <source>Click bar to filter table</source>
         <translation>Cliquez sur une barre pour filtrer le tableau</translation>
     </message>
@@ -8333,7 +8382,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+35"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+37"/>
         <source>Script Errors</source>
         <translation>Erreurs de script</translation>
     </message>
@@ -8359,41 +8408,41 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+95"/>
+        <location line="+103"/>
         <source>Error Timeline</source>
         <translation>Chronologie des erreurs</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Error Codes</source>
         <translation>Principaux codes d’erreur</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Top Scripts with Errors</source>
         <translation>Scripts les plus en erreur</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Steps with Errors</source>
         <translation>Pas les plus en erreur</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-77"/>
         <source>Click to view formatted JSON</source>
         <translation>Cliquez pour voir le JSON mis en forme</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Total des erreurs&#xa0;: %1 • Scripts concernés&#xa0;: %2</translation>
     </message>
@@ -8510,7 +8559,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+53"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+79"/>
         <source>Table</source>
         <translation>Tableau</translation>
     </message>
@@ -8635,7 +8684,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -8679,15 +8728,20 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+74"/>
+        <location line="+89"/>
         <source>Connect</source>
         <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The password was not saved to the keychain.</source>
+        <translation>Le mot de passe n’a pas été enregistré dans le trousseau.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+49"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
         <source>Open in Browser</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
@@ -8743,12 +8797,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
         <source>Max Open Databases</source>
         <translation>Bases ouvertes max.</translation>
     </message>
@@ -8778,7 +8832,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Intervalles</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -8904,7 +8958,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+33"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>Évaluation de la santé du serveur</translation>
     </message>
@@ -8962,7 +9016,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Ko/s</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
         <translation>Taux d’accès au cache</translation>
@@ -9003,12 +9057,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Max. (%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Filtered: %1</source>
         <translation>Filtré&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+458"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
         <translation>Le pic de temps écoulé (%1) vaut %2 fois la moyenne. Consultez TopCallStats pendant les périodes de pic.</translation>
     </message>
@@ -9461,7 +9515,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+70"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -9491,7 +9545,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9501,7 +9555,7 @@ Empreinte SHA-256&#xa0;:</translation>
 <context>
     <name>quorvane::ThresholdPanel</name>
     <message>
-        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+59"/>
+        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
         <source>Detection Thresholds</source>
         <translation>Seuils de détection</translation>
     </message>
@@ -9511,12 +9565,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>Réglez la sensibilité par type de journal, puis relancez l’analyse.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Script Events</source>
         <translation>Événements de script</translation>
     </message>
@@ -9592,7 +9646,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Seuil d’appel lent</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Min slow call %</source>
         <translation>Appels lents min.&#xa0;%</translation>
     </message>
@@ -9637,7 +9691,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Réanalyser</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+52"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Saisissez un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
         <source>Event %1</source>
         <translation>Événement %1</translation>
     </message>
@@ -9662,7 +9721,12 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Ignorer %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
+        <source>Stored values outside their range are used at the nearest bound: %1.</source>
+        <translation>Les valeurs enregistrées hors plage sont utilisées à la borne la plus proche : %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The thresholds could not be saved: %1</source>
         <translation>Les seuils n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
@@ -9720,8 +9784,8 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+327"/>
-        <location line="+37"/>
+        <location line="+326"/>
+        <location line="+53"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
     </message>
@@ -9751,7 +9815,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -9853,7 +9917,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+65"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
     </message>
@@ -9940,7 +10004,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Toutes les opérations</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>%1 calls</source>
         <translation>%1 appels</translation>
     </message>
@@ -10086,7 +10150,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
         <source>By Peak</source>
         <translation>Par pic</translation>
     </message>
@@ -10096,7 +10160,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Par heure</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+391"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Aucun journal TopCallStats chargé. Importez un fichier TopCallStats.log pour examiner chaque opération.</translation>
     </message>
@@ -10125,9 +10189,9 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
-        <location line="+193"/>
-        <location line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location line="+194"/>
+        <location line="+135"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10136,9 +10200,9 @@ Empreinte SHA-256&#xa0;:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
-        <location line="+194"/>
-        <location line="+147"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
+        <location line="+195"/>
+        <location line="+134"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -10282,14 +10346,14 @@ Empreinte SHA-256&#xa0;:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
-        <location line="+209"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+210"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10297,7 +10361,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
@@ -10355,7 +10419,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10406,7 +10470,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
@@ -10447,7 +10511,7 @@ Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-91"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
     </message>
@@ -10488,7 +10552,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10601,7 +10665,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Pic min.&#xa0;: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 spike detected</source>
         <translation>1 pic détecté</translation>
     </message>
@@ -10681,7 +10745,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Sélectionner tous les clients</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
@@ -10731,7 +10795,7 @@ Empreinte SHA-256&#xa0;:</translation>
         <translation>Appels les plus coûteux</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <source>Client: %1</source>
         <translation>Client&#xa0;: %1</translation>
     </message>

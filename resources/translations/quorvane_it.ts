@@ -32,7 +32,7 @@
 <context>
     <name>AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+38"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+39"/>
         <source>customized</source>
         <translation>personalizzato</translation>
     </message>
@@ -599,7 +599,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+40"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
         <source>Connect</source>
         <translation>Connessione</translation>
     </message>
@@ -648,7 +648,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+83"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
@@ -666,7 +666,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
         <source>You</source>
         <translation>Tu</translation>
     </message>
@@ -679,7 +679,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Finestra di contesto del modello superata. Prova un filtro di date più ristretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+47"/>
+        <source>The model returned no answer.</source>
+        <translation>Il modello non ha restituito alcuna risposta.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
@@ -693,7 +698,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+40"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -897,7 +902,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -948,7 +953,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FileImportView</name>
     <message>
-        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+115"/>
+        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+117"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -1117,18 +1122,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="-266"/>
-        <source>Step 1: Performance Overview</source>
-        <translation>Passaggio 1: panoramica prestazioni</translation>
+        <source>Step 1: When</source>
+        <translation>Passaggio 1: Quando</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 2: Client Analysis</source>
-        <translation>Passaggio 2: analisi client</translation>
+        <source>Step 2: Who</source>
+        <translation>Passaggio 2: Chi</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 3: Database Target Analysis</source>
-        <translation>Passaggio 3: analisi destinazioni database</translation>
+        <source>Step 3: What</source>
+        <translation>Passaggio 3: Cosa</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3618,7 +3623,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+156"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -4026,7 +4031,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Bassa</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>%1 (1 burst)</source>
         <translation>%1 (1 raffica)</translation>
     </message>
@@ -4261,7 +4266,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
         <source>Open Link</source>
         <translation>Apri collegamento</translation>
     </message>
@@ -4438,18 +4443,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+46"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
+        <location line="+45"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-44"/>
         <source>The PDF was not saved.</source>
         <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Nothing was printed.</source>
         <translation>Non è stato stampato nulla.</translation>
     </message>
@@ -4530,7 +4535,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
+        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -4543,12 +4548,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>URL del server non valido.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Remove the user name and password from the address; enter them in their own fields.</source>
+        <translation>Rimuovi nome utente e password dall&apos;indirizzo; inseriscili nei rispettivi campi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+203"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -4579,7 +4589,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
         <source>Thinking...</source>
         <translation>Elaborazione...</translation>
     </message>
@@ -4694,11 +4704,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation>Un pulsante viola nella barra degli strumenti compare nelle viste dei log, nella risoluzione problemi e in altre schermate quando i dati filtrati rientrano nella finestra di contesto del modello. Fai clic per ottenere un&apos;analisi IA una tantum dei dati correnti. Se il set di dati è troppo grande, il pulsante è disattivato e un suggerimento ne spiega il motivo — prova un filtro di date più stretto o un modello con una finestra di contesto più ampia.</translation>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens. Click it to get a one-time AI analysis of your current data. If the filtered data does not fit in the model&apos;s context window, it opens the AI Analysis panel with the size of the data and the model&apos;s budget instead — try a narrower date filter or a model with a larger context window.</source>
+        <translation>Un pulsante viola nella barra degli strumenti compare nelle viste dei log, nella risoluzione problemi e in altre schermate. Fai clic per ottenere un&apos;analisi IA una tantum dei dati correnti. Se i dati filtrati non rientrano nella finestra di contesto del modello, apre invece il pannello Analisi IA con la dimensione dei dati e il budget del modello — prova un filtro di date più stretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <source>On Step 2 (Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation>Nel passaggio 2 (Analisi) l&apos;IA riceve l&apos;intera cronologia dell&apos;incidente — ogni anomalia con data e ora, gravità, metriche e tipi di log coinvolti — per un&apos;analisi più approfondita della causa principale.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>Performance Troubleshooter</source>
         <translation>Risoluzione problemi di prestazioni</translation>
     </message>
@@ -4713,12 +4728,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Correlazione log</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation>Nel passaggio 3 (Analisi della causa principale) l&apos;IA riceve l&apos;intera cronologia dell&apos;incidente — ogni anomalia con data e ora, gravità, metriche e tipi di log coinvolti — per un&apos;analisi più approfondita della causa principale.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Available</source>
         <translation>Disponibile</translation>
     </message>
@@ -4767,7 +4777,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIConnectionCard</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+39"/>
+        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+40"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -4821,7 +4831,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+53"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Connettiti a qualsiasi server IA che usa l&apos;API compatibile con OpenAI — uno strumento locale su una porta personalizzata, un server di modelli nella tua rete o un provider cloud con la tua chiave API. Ollama e LM Studio sulle porte predefinite vengono rilevati automaticamente e non servono voci qui.</translation>
     </message>
@@ -4874,9 +4884,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+64"/>
-        <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation>Personalizza la domanda posta all&apos;IA quando fai clic sul pulsante con il cervello in ogni vista. Lascia un campo vuoto per usare il predefinito integrato. Fai clic su Ripristina per rimuovere una personalizzazione.</translation>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
+        <translation>Personalizza la domanda posta all&apos;IA quando fai clic su «Spiega questi risultati» in ogni vista. Lascia un campo vuoto per usare il predefinito integrato. Fai clic su Ripristina per rimuovere una personalizzazione.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4912,7 +4922,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+118"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
         <source>Analyzing…</source>
         <translation>Analisi in corso…</translation>
     </message>
@@ -5157,7 +5167,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+181"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5225,7 +5235,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+44"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+45"/>
         <source>AI Prompts</source>
         <translation>Prompt IA</translation>
     </message>
@@ -5300,7 +5310,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questi file non sono stati caricati:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -5314,12 +5324,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+241"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
         <source>Backup Configuration</source>
         <translation>Configurazione backup</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Backup path: %1</source>
         <translation>Percorso backup: %1</translation>
     </message>
@@ -5342,7 +5352,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>SSL Certificate</source>
         <translation>Certificato SSL</translation>
     </message>
@@ -5350,7 +5360,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Trascina per salvare il grafico come file PNG</translation>
     </message>
@@ -5368,7 +5378,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+92"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -5376,14 +5386,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-181"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -5403,7 +5413,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascorso totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Max trascorso</translation>
@@ -5486,24 +5496,24 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Maggiori consumatori di risorse</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Client Stats — Charts</source>
         <translation>Statistiche client — Grafici</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+9"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Ripartizione tempo client principali</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiche client — Riepilogo client</translation>
     </message>
@@ -5523,7 +5533,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Client Summary</source>
         <translation>Riepilogo client</translation>
     </message>
@@ -5549,15 +5559,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascina per filtrare la tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
         <location line="+33"/>
-        <location line="+73"/>
+        <location line="+87"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
@@ -5579,7 +5589,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attesa</translation>
@@ -5600,7 +5610,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+70"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
         <source>Add Connection</source>
         <translation>Aggiungi connessione</translation>
     </message>
@@ -5725,7 +5735,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+88"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
         <source>Context Window</source>
         <translation>Finestra di contesto</translation>
     </message>
@@ -5758,7 +5768,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+132"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importazione schema</translation>
@@ -5829,7 +5839,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Schemi caricati (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -5876,7 +5886,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>File %1 di %2 non riuscito</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
+        <translation>Letto come log %1, ma nessuna riga è una voce di quel log; non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>Analizzato %1 — %2 voci (%3 di %4)</translation>
     </message>
@@ -6047,7 +6062,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+67"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
         <source>Database Activity Summary</source>
         <translation>Riepilogo attività database</translation>
     </message>
@@ -6173,7 +6188,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <source>Not a date and time. Type it in this form: %1</source>
+        <translation>Data e ora non valide. Inseriscile in questa forma: %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>All</source>
         <translation>Tutto</translation>
     </message>
@@ -6229,12 +6249,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+91"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
         <source>Diagnostics</source>
         <translation>Diagnostica</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Copy Line</source>
         <translation>Copia riga</translation>
     </message>
@@ -6408,7 +6428,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+80"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6519,7 +6539,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6654,7 +6674,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
         <source>Save as PNG…</source>
         <translation>Salva come PNG…</translation>
     </message>
@@ -6727,16 +6747,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+140"/>
+        <location line="+129"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-174"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6869,7 +6889,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cronologia errori e avvisi</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Components</source>
         <translation>Componenti</translation>
     </message>
@@ -6889,7 +6909,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Esempio: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Preparazione di %1 messaggi ripetuti per la stampa…</translation>
     </message>
@@ -6897,7 +6917,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
         <source>Generate Sample Logs</source>
         <translation>Genera log di esempio</translation>
     </message>
@@ -6962,15 +6982,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 file (%2)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
         <translation>Non ricaricati, già caricati e invariati: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not added: %1</source>
+        <translation>Non aggiunti: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+151"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
         <source>%1 matching rows</source>
         <translation>%1 righe corrispondenti</translation>
     </message>
@@ -7105,7 +7130,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+37"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Cronologia attività — Vista 24 ore</translation>
@@ -7146,7 +7171,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sessioni (%1)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
+        <source>Preparing the day&apos;s sessions for printing…</source>
+        <translation>Preparazione delle sessioni del giorno per la stampa…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Server Activity Timeline</source>
         <translation>Cronologia attività</translation>
     </message>
@@ -7191,7 +7221,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Database</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Server Activity Timeline — %1</source>
         <translation>Cronologia attività — %1</translation>
     </message>
@@ -7268,7 +7298,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
         <source>open</source>
         <translation>aperto</translation>
     </message>
@@ -7322,7 +7352,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+169"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -7388,15 +7418,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+124"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
         <location line="+141"/>
         <location line="+5"/>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Load Schedules</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-66"/>
         <source>Total Lines</source>
         <translation>Righe totali</translation>
     </message>
@@ -7485,7 +7515,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+170"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7500,7 +7530,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Correlazione log</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>Incidenti</translation>
@@ -7660,7 +7690,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -7752,7 +7782,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+24"/>
         <source>Root Cause Analysis</source>
         <translation>Analisi della causa principale</translation>
     </message>
@@ -7795,7 +7825,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
-        <location filename="../../src/app/import/LogTypeCard.cpp" line="+62"/>
+        <location filename="../../src/app/import/LogTypeCard.cpp" line="+63"/>
         <source>Files: %1</source>
         <translation>File: %1</translation>
     </message>
@@ -7811,7 +7841,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::NoProviderStatusBox</name>
     <message>
-        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+83"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+84"/>
         <source>Searching for AI providers...</source>
         <translation>Ricerca dei provider IA...</translation>
     </message>
@@ -8195,29 +8225,48 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+18"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
         <translation>Certificato non attendibile</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Subject: %1
-Issuer: %2
-Expires: %3
-SHA-256 fingerprint:</source>
-        <translation>Soggetto: %1
-Emittente: %2
-Scadenza: %3
-Impronta SHA-256:</translation>
+        <location line="+34"/>
+        <source>Host:</source>
+        <translation>Host:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>Subject:</source>
+        <translation>Soggetto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issuer:</source>
+        <translation>Emittente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid from:</source>
+        <translation>Valido dal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expires:</source>
+        <translation>Scadenza:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Impronta SHA-256:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -8325,7 +8374,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+116"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
         <source>Click bar to filter table</source>
         <translation>Fai clic su una barra per filtrare la tabella</translation>
     </message>
@@ -8333,7 +8382,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+35"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+37"/>
         <source>Script Errors</source>
         <translation>Errori script</translation>
     </message>
@@ -8359,41 +8408,41 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+95"/>
+        <location line="+103"/>
         <source>Error Timeline</source>
         <translation>Cronologia errori</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Error Codes</source>
         <translation>Codici errore principali</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Top Scripts with Errors</source>
         <translation>Script con più errori</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Steps with Errors</source>
         <translation>Istruzioni con più errori</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-77"/>
         <source>Click to view formatted JSON</source>
         <translation>Fai clic per vedere il JSON formattato</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Errori totali: %1 • Script coinvolti: %2</translation>
     </message>
@@ -8510,7 +8559,7 @@ Impronta SHA-256:</translation>
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+53"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+79"/>
         <source>Table</source>
         <translation>Tabella</translation>
     </message>
@@ -8635,7 +8684,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -8679,15 +8728,20 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+74"/>
+        <location line="+89"/>
         <source>Connect</source>
         <translation>Connetti</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The password was not saved to the keychain.</source>
+        <translation>La password non è stata salvata nel portachiavi.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+49"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
         <source>Open in Browser</source>
         <translation>Apri nel browser</translation>
     </message>
@@ -8743,12 +8797,12 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
         <source>Max Open Databases</source>
         <translation>Max database aperti</translation>
     </message>
@@ -8778,7 +8832,7 @@ Impronta SHA-256:</translation>
         <translation>Intervalli</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -8904,7 +8958,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+33"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>Valutazione dello stato del server</translation>
     </message>
@@ -8962,7 +9016,7 @@ Impronta SHA-256:</translation>
         <translation>KB/s</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
         <translation>Rapporto riscontri cache</translation>
@@ -9003,12 +9057,12 @@ Impronta SHA-256:</translation>
         <translation>Max (%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Filtered: %1</source>
         <translation>Filtrati: %1</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+458"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
         <translation>Il tempo trascorso di picco (%1) è %2 volte la media. Controlla TopCallStats nei periodi di picco.</translation>
     </message>
@@ -9461,7 +9515,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+70"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -9491,7 +9545,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9501,7 +9555,7 @@ Impronta SHA-256:</translation>
 <context>
     <name>quorvane::ThresholdPanel</name>
     <message>
-        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+59"/>
+        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
         <source>Detection Thresholds</source>
         <translation>Soglie di rilevamento</translation>
     </message>
@@ -9511,12 +9565,12 @@ Impronta SHA-256:</translation>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>Regola la sensibilità per tipo di log, poi rianalizza.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Script Events</source>
         <translation>Eventi script</translation>
     </message>
@@ -9592,7 +9646,7 @@ Impronta SHA-256:</translation>
         <translation>Soglia chiamata lenta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Min slow call %</source>
         <translation>Min % chiamate lente</translation>
     </message>
@@ -9637,7 +9691,12 @@ Impronta SHA-256:</translation>
         <translation>Rianalizza</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+52"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Inserisci un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
         <source>Event %1</source>
         <translation>Evento %1</translation>
     </message>
@@ -9662,7 +9721,12 @@ Impronta SHA-256:</translation>
         <translation>Ometti %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
+        <source>Stored values outside their range are used at the nearest bound: %1.</source>
+        <translation>I valori salvati fuori intervallo sono usati al limite più vicino: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The thresholds could not be saved: %1</source>
         <translation>Impossibile salvare le soglie: %1</translation>
     </message>
@@ -9720,8 +9784,8 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+327"/>
-        <location line="+37"/>
+        <location line="+326"/>
+        <location line="+53"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
     </message>
@@ -9751,7 +9815,7 @@ Impronta SHA-256:</translation>
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -9853,7 +9917,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+65"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
     </message>
@@ -9940,7 +10004,7 @@ Impronta SHA-256:</translation>
         <translation>Tutte le operazioni</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>%1 calls</source>
         <translation>%1 chiamate</translation>
     </message>
@@ -10086,7 +10150,7 @@ Impronta SHA-256:</translation>
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
         <source>By Peak</source>
         <translation>Per picco</translation>
     </message>
@@ -10096,7 +10160,7 @@ Impronta SHA-256:</translation>
         <translation>Per ora</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+391"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Nessun log TopCallStats caricato. Importa un file TopCallStats.log per approfondire le singole operazioni.</translation>
     </message>
@@ -10125,9 +10189,9 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
-        <location line="+193"/>
-        <location line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location line="+194"/>
+        <location line="+135"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
@@ -10136,9 +10200,9 @@ Impronta SHA-256:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
-        <location line="+194"/>
-        <location line="+147"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
+        <location line="+195"/>
+        <location line="+134"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10282,14 +10346,14 @@ Impronta SHA-256:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
-        <location line="+209"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+210"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
@@ -10297,7 +10361,7 @@ Impronta SHA-256:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
@@ -10355,7 +10419,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
     </message>
@@ -10406,7 +10470,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
     </message>
@@ -10447,7 +10511,7 @@ Impronta SHA-256:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-91"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
     </message>
@@ -10488,7 +10552,7 @@ Impronta SHA-256:</translation>
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10601,7 +10665,7 @@ Impronta SHA-256:</translation>
         <translation>Picco min: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 spike detected</source>
         <translation>1 picco rilevato</translation>
     </message>
@@ -10681,7 +10745,7 @@ Impronta SHA-256:</translation>
         <translation>Seleziona tutti i client</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Finestra temporale: %1 - %2</translation>
     </message>
@@ -10731,7 +10795,7 @@ Impronta SHA-256:</translation>
         <translation>Chiamate più costose</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <source>Client: %1</source>
         <translation>Client: %1</translation>
     </message>

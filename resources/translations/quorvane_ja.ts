@@ -32,7 +32,7 @@
 <context>
     <name>AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+38"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+39"/>
         <source>customized</source>
         <translation>カスタマイズ済み</translation>
     </message>
@@ -599,7 +599,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+40"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -648,7 +648,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+83"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
@@ -666,7 +666,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+177"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
         <source>You</source>
         <translation>あなた</translation>
     </message>
@@ -679,7 +679,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデルのコンテキストウインドウを超えました。日付フィルタを絞り込むか、コンテキストウインドウの大きいモデルを使用してください。</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+47"/>
+        <source>The model returned no answer.</source>
+        <translation>モデルから回答が返されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
@@ -693,7 +698,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+40"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -897,7 +902,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+217"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -948,7 +953,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FileImportView</name>
     <message>
-        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+115"/>
+        <location filename="../../src/app/import/ImportScreenSections.cpp" line="+117"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -1117,18 +1122,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="-266"/>
-        <source>Step 1: Performance Overview</source>
-        <translation>ステップ 1: パフォーマンスの概要</translation>
+        <source>Step 1: When</source>
+        <translation>ステップ 1: いつ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 2: Client Analysis</source>
-        <translation>ステップ 2: クライアントの分析</translation>
+        <source>Step 2: Who</source>
+        <translation>ステップ 2: 誰が</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Step 3: Database Target Analysis</source>
-        <translation>ステップ 3: データベースのターゲット分析</translation>
+        <source>Step 3: What</source>
+        <translation>ステップ 3: 何を</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3618,7 +3623,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+156"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -4023,7 +4028,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>低</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>%1 (1 burst)</source>
         <translation>%1 (1 回の集中)</translation>
     </message>
@@ -4256,7 +4261,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-89"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
         <source>Open Link</source>
         <translation>リンクを開く</translation>
     </message>
@@ -4432,18 +4437,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+32"/>
-        <location line="+46"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
+        <location line="+45"/>
         <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-44"/>
         <source>The PDF was not saved.</source>
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4524,7 +4529,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+27"/>
+        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4537,12 +4542,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー URL が無効です。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Remove the user name and password from the address; enter them in their own fields.</source>
+        <translation>アドレスからユーザ名とパスワードを削除してください。それぞれ専用のフィールドに入力してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Credentials are only sent over HTTPS. Use an https:// address for this server.</source>
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+203"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4573,7 +4583,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+122"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
         <source>Thinking...</source>
         <translation>考え中...</translation>
     </message>
@@ -4688,11 +4698,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens when your filtered data fits in the model&apos;s context window. Click it to get a one-time AI analysis of your current data. If the dataset is too large, the button appears disabled with a tooltip explaining why — try a narrower date filter or a model with a larger context window.</source>
-        <translation>フィルタしたデータがモデルのコンテキストウインドウに収まると、ログ画面、トラブルシューター、その他の画面のツールバーに紫色のボタンが表示されます。クリックすると、現在のデータを AI が一度だけ分析します。データセットが大きすぎる場合、ボタンは無効になり、理由をツールチップで説明します。日付フィルタを狭めるか、コンテキストウインドウの大きいモデルを試してください。</translation>
+        <source>A purple toolbar button appears on log views, the troubleshooter, and other screens. Click it to get a one-time AI analysis of your current data. If the filtered data does not fit in the model&apos;s context window, it opens the AI Analysis panel with the size of the data and the model&apos;s budget instead — try a narrower date filter or a model with a larger context window.</source>
+        <translation>ログ画面、トラブルシューター、その他の画面のツールバーに紫色のボタンが表示されます。クリックすると、現在のデータを AI が一度だけ分析します。フィルタしたデータがモデルのコンテキストウインドウに収まらない場合は、代わりに AI 分析パネルが開き、データの大きさとモデルの予算を表示します。日付フィルタを狭めるか、コンテキストウインドウの大きいモデルを試してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <source>On Step 2 (Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
+        <translation>ステップ 2 (分析) では、AI がインシデントの全タイムライン (タイムスタンプ、重大度、メトリクス、影響を受けたログタイプを含むすべての異常) を受け取り、より詳しい根本原因分析を行います。</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>Performance Troubleshooter</source>
         <translation>トラブルシューター</translation>
     </message>
@@ -4707,12 +4722,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On Step 3 (Root Cause Analysis), the AI receives the full incident timeline — every anomaly with timestamps, severities, metrics, and affected log types — to provide deeper root cause analysis.</source>
-        <translation>ステップ 3 (根本原因分析) では、AI がインシデントの全タイムライン (タイムスタンプ、重大度、メトリクス、影響を受けたログタイプを含むすべての異常) を受け取り、より詳しい根本原因分析を行います。</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Available</source>
         <translation>利用可能</translation>
     </message>
@@ -4761,7 +4771,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionCard</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+39"/>
+        <location filename="../../src/app/settings/AIConnectionCard.cpp" line="+40"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -4815,7 +4825,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+53"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>OpenAI 互換 API を話す任意の AI サーバーに接続できます — カスタムポートのローカルツール、ネットワーク上のモデルサーバー、または独自の API キーを使うクラウドプロバイダ。デフォルトポートの Ollama と LM Studio は自動的に検出されるため、ここに登録する必要はありません。</translation>
     </message>
@@ -4868,9 +4878,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+64"/>
-        <source>Customize the question the AI is asked when you click the brain button on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
-        <translation>各画面の脳のボタンをクリックしたときに AI に尋ねる質問をカスタマイズします。組み込みのデフォルトを使うには、フィールドを空のままにします。上書きを消去するには「リセット」をクリックします。</translation>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
+        <translation>各画面の「これらの結果を説明」をクリックしたときに AI に尋ねる質問をカスタマイズします。組み込みのデフォルトを使うには、フィールドを空のままにします。上書きを消去するには「リセット」をクリックします。</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4906,7 +4916,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+118"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
@@ -5151,7 +5161,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+181"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5219,7 +5229,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+44"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+45"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -5294,7 +5304,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次のファイルは読み込まれませんでした:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -5308,12 +5318,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+241"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Backup path: %1</source>
         <translation>バックアップパス: %1</translation>
     </message>
@@ -5336,7 +5346,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>SSL Certificate</source>
         <translation>SSL 証明書</translation>
     </message>
@@ -5344,7 +5354,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+57"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>ドラッグしてチャートを PNG ファイルとして保存</translation>
     </message>
@@ -5362,7 +5372,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+92"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5370,14 +5380,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+157"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-181"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5397,7 +5407,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-70"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
@@ -5480,24 +5490,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Client Stats — Charts</source>
         <translation>クライアントの使用状況 — グラフ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+9"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
         <source>Top Clients Time Breakdown</source>
         <translation>上位クライアントの時間の内訳</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Client Stats — Client Summary</source>
         <translation>クライアントの使用状況 — クライアントの要約</translation>
     </message>
@@ -5517,7 +5527,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Client Summary</source>
         <translation>クライアントの要約</translation>
     </message>
@@ -5543,15 +5553,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-103"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
         <location line="+33"/>
-        <location line="+73"/>
+        <location line="+87"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
@@ -5573,7 +5583,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-73"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -5594,7 +5604,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+70"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
         <source>Add Connection</source>
         <translation>接続を追加</translation>
     </message>
@@ -5719,7 +5729,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+88"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
         <source>Context Window</source>
         <translation>コンテキストウインドウ</translation>
     </message>
@@ -5752,7 +5762,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+132"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>スキーマの読み込み</translation>
@@ -5823,7 +5833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>読み込んだスキーマ (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -5869,7 +5879,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ファイル %1/%2 が失敗しました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
+        <translation>%1 ログとして読み込みましたが、このログのエントリである行がないため、何も読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 を解析しました — %2 件 (%3/%4)</translation>
     </message>
@@ -6039,7 +6054,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+67"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
         <source>Database Activity Summary</source>
         <translation>データベースアクティビティの要約</translation>
     </message>
@@ -6165,7 +6180,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+92"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <source>Not a date and time. Type it in this form: %1</source>
+        <translation>日時として読み取れません。次の形式で入力してください: %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -6221,12 +6241,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+91"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Copy Line</source>
         <translation>行をコピー</translation>
     </message>
@@ -6400,7 +6420,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+80"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6511,7 +6531,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+171"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6645,7 +6665,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+152"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
         <source>Save as PNG…</source>
         <translation>PNG として保存…</translation>
     </message>
@@ -6718,16 +6738,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+140"/>
+        <location line="+129"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-174"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6860,7 +6880,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラーと警告のタイムライン</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Components</source>
         <translation>コンポーネント</translation>
     </message>
@@ -6880,7 +6900,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>例: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
@@ -6888,7 +6908,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+73"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
     </message>
@@ -6953,15 +6973,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 個のファイル (%2)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Not loaded again, already loaded and unchanged: %1</source>
         <translation>読み込み済みで変更がないため、再読み込みしませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not added: %1</source>
+        <translation>追加されませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+151"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
         <source>%1 matching rows</source>
         <translation>一致する行: %1</translation>
     </message>
@@ -7096,7 +7121,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+37"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7137,7 +7162,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>セッション (%1)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
+        <source>Preparing the day&apos;s sessions for printing…</source>
+        <translation>その日のセッションを印刷用に準備しています…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Server Activity Timeline</source>
         <translation>サーバー活動タイムライン</translation>
     </message>
@@ -7182,7 +7212,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Server Activity Timeline — %1</source>
         <translation>サーバー活動タイムライン — %1</translation>
     </message>
@@ -7259,7 +7289,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
         <source>open</source>
         <translation>継続中</translation>
     </message>
@@ -7313,7 +7343,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+169"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7379,15 +7409,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+124"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
         <location line="+141"/>
         <location line="+5"/>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Load Schedules</source>
         <translation>スケジュールの読み込み</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-66"/>
         <source>Total Lines</source>
         <translation>総行数</translation>
     </message>
@@ -7476,7 +7506,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+170"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7491,7 +7521,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
         <location line="+139"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
@@ -7651,7 +7681,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+204"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -7743,7 +7773,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+24"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
@@ -7786,7 +7816,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogTypeCard</name>
     <message>
-        <location filename="../../src/app/import/LogTypeCard.cpp" line="+62"/>
+        <location filename="../../src/app/import/LogTypeCard.cpp" line="+63"/>
         <source>Files: %1</source>
         <translation>ファイル: %1</translation>
     </message>
@@ -7802,7 +7832,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::NoProviderStatusBox</name>
     <message>
-        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+83"/>
+        <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+84"/>
         <source>Searching for AI providers...</source>
         <translation>AI プロバイダを検索しています...</translation>
     </message>
@@ -8186,29 +8216,48 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+18"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
         <location line="+11"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Subject: %1
-Issuer: %2
-Expires: %3
-SHA-256 fingerprint:</source>
-        <translation>サブジェクト: %1
-発行者: %2
-有効期限: %3
-SHA-256 フィンガープリント:</translation>
+        <location line="+34"/>
+        <source>Host:</source>
+        <translation>ホスト:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>Subject:</source>
+        <translation>サブジェクト:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issuer:</source>
+        <translation>発行者:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid from:</source>
+        <translation>有効開始:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expires:</source>
+        <translation>有効期限:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 フィンガープリント:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -8316,7 +8365,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+116"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
         <source>Click bar to filter table</source>
         <translation>バーをクリックすると表を絞り込みます</translation>
     </message>
@@ -8324,7 +8373,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+35"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+37"/>
         <source>Script Errors</source>
         <translation>スクリプトエラー</translation>
     </message>
@@ -8350,41 +8399,41 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+95"/>
+        <location line="+103"/>
         <source>Error Timeline</source>
         <translation>エラーのタイムライン</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Error Codes</source>
         <translation>上位のエラーコード</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Top Scripts with Errors</source>
         <translation>エラーの多いスクリプト</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>Top Steps with Errors</source>
         <translation>エラーの多いステップ</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-77"/>
         <source>Click to view formatted JSON</source>
         <translation>クリックすると整形された JSON を表示します</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>総エラー数: %1 • 該当スクリプト: %2</translation>
     </message>
@@ -8501,7 +8550,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+53"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+79"/>
         <source>Table</source>
         <translation>テーブル</translation>
     </message>
@@ -8626,7 +8675,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -8670,15 +8719,20 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+74"/>
+        <location line="+89"/>
         <source>Connect</source>
         <translation>接続</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The password was not saved to the keychain.</source>
+        <translation>パスワードはキーチェーンに保存されませんでした。</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+49"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
         <source>Open in Browser</source>
         <translation>ブラウザで開く</translation>
     </message>
@@ -8734,12 +8788,12 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
         <source>Max Open Databases</source>
         <translation>最大オープン DB 数</translation>
     </message>
@@ -8769,7 +8823,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>間隔</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -8895,7 +8949,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+33"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>サーバーの健全性の評価</translation>
     </message>
@@ -8953,7 +9007,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>KB/秒</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <location line="+27"/>
         <source>Cache Hit Ratio</source>
         <translation>キャッシュヒット率</translation>
@@ -8994,12 +9048,12 @@ SHA-256 フィンガープリント:</translation>
         <translation>最大 (%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Filtered: %1</source>
         <translation>絞り込み: %1</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+183"/>
+        <location filename="../../src/analysis/ServerStatsAnalysis.cpp" line="+458"/>
         <source>Peak elapsed time (%1) is %2x the average. Check TopCallStats during spike periods.</source>
         <translation>経過時間のピーク (%1) は平均の %2 倍です。スパイクの期間の TopCallStats を確認してください。</translation>
     </message>
@@ -9452,7 +9506,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+70"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
@@ -9482,7 +9536,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-405"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9492,7 +9546,7 @@ SHA-256 フィンガープリント:</translation>
 <context>
     <name>quorvane::ThresholdPanel</name>
     <message>
-        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+59"/>
+        <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
         <source>Detection Thresholds</source>
         <translation>検出しきい値</translation>
     </message>
@@ -9502,12 +9556,12 @@ SHA-256 フィンガープリント:</translation>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>ログタイプごとに感度を調整してから、再分析してください。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Script Events</source>
         <translation>スクリプトイベント</translation>
     </message>
@@ -9583,7 +9637,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>低速な呼び出しのしきい値</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Min slow call %</source>
         <translation>低速な呼び出しの最小 %</translation>
     </message>
@@ -9628,7 +9682,12 @@ SHA-256 フィンガープリント:</translation>
         <translation>再分析</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+52"/>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1～%2 の整数を入力してください。</translation>
+    </message>
+    <message>
+        <location line="+112"/>
         <source>Event %1</source>
         <translation>イベント %1</translation>
     </message>
@@ -9653,7 +9712,12 @@ SHA-256 フィンガープリント:</translation>
         <translation>%1 を除外</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
+        <source>Stored values outside their range are used at the nearest bound: %1.</source>
+        <translation>範囲外の保存値は最も近い境界値で使用されます: %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The thresholds could not be saved: %1</source>
         <translation>しきい値を保存できませんでした: %1</translation>
     </message>
@@ -9711,8 +9775,8 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+327"/>
-        <location line="+37"/>
+        <location line="+326"/>
+        <location line="+53"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
     </message>
@@ -9742,7 +9806,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-363"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -9844,7 +9908,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+65"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
@@ -9931,7 +9995,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>すべての処理</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>%1 calls</source>
         <translation>%1 呼び出し</translation>
     </message>
@@ -10077,7 +10141,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+80"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
         <source>By Peak</source>
         <translation>ピーク順</translation>
     </message>
@@ -10087,7 +10151,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>時間順</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+391"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>TopCallStats ログが読み込まれていません。個々の処理を掘り下げるには TopCallStats.log ファイルを読み込んでください。</translation>
     </message>
@@ -10116,9 +10180,9 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+503"/>
-        <location line="+193"/>
-        <location line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location line="+194"/>
+        <location line="+135"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10127,9 +10191,9 @@ SHA-256 フィンガープリント:</translation>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-339"/>
-        <location line="+194"/>
-        <location line="+147"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
+        <location line="+195"/>
+        <location line="+134"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10273,14 +10337,14 @@ SHA-256 フィンガープリント:</translation>
     <message>
         <location line="+12"/>
         <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-350"/>
-        <location line="+209"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
+        <location line="+210"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-207"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10288,7 +10352,7 @@ SHA-256 フィンガープリント:</translation>
         <location line="+6"/>
         <location line="+38"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10346,7 +10410,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-369"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10397,7 +10461,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+527"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
@@ -10438,7 +10502,7 @@ SHA-256 フィンガープリント:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-91"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
@@ -10479,7 +10543,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-598"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10592,7 +10656,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>最小ピーク: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 spike detected</source>
         <translation>1 件のスパイクを検出</translation>
     </message>
@@ -10672,7 +10736,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>すべてのクライアントを選択</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>時間枠: %1 - %2</translation>
     </message>
@@ -10722,7 +10786,7 @@ SHA-256 フィンガープリント:</translation>
         <translation>負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <source>Client: %1</source>
         <translation>クライアント: %1</translation>
     </message>
