@@ -46,23 +46,6 @@ double heapMb() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Runs the event loop until no background work is left and nothing more is
-// posted: the screen has delivered, and what it dropped is deleted.
-void settle() {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    for (int quiet = 0; quiet < 3;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (pool->activeThreadCount() == 0) {
-            ++quiet;
-            QThread::msleep(20);
-        } else {
-            quiet = 0;
-            pool->waitForDone(50);
-        }
-    }
-}
-
 struct Sample {
     double rssMb;
     double heapMb;
@@ -165,7 +148,7 @@ int main(int argc, char** argv) {
     MainWindow* window = app.newWindow();
     window->resize(1200, 800);
     window->show();
-    settle();
+    inspect::settle();
     const Sample start = sample();
 
     AppState& state = window->appState();
@@ -185,7 +168,7 @@ int main(int argc, char** argv) {
         std::fputs("no entries were loaded\n", stderr);
         return 1;
     }
-    settle();
+    inspect::settle();
     const Sample loaded = sample();
     std::printf("loaded %lld entries in %.1f s\n", static_cast<long long>(app.data().totalEntryCount()),
                 static_cast<double>(timer.elapsed()) / 1000.0);
@@ -209,7 +192,7 @@ int main(int argc, char** argv) {
         for (const ActiveView& view : screens) {
             timer.restart();
             state.setActiveView(view);
-            settle();
+            inspect::settle();
             const Sample s = sample();
             peakRss = std::max(peakRss, s.rssMb);
             const QString name = QStringLiteral("round %1: %2").arg(round).arg(screenTitle(view));

@@ -14,6 +14,16 @@ namespace quorvane {
 
 namespace {
 
+// The summary's peaks that one sample can raise.
+void noteMaxima(ServerStatsSummary& s, const StatsEntry& e) {
+    const std::int64_t clients = saturatingAdd(saturatingAdd(e.proClients, e.goClients),
+                                               saturatingAdd(e.webDirectClients, e.odbcClients));
+    s.maxClients = std::max(s.maxClients, clients);
+    if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max(s.maxCallsSec, e.remoteCallsSec);
+    s.maxOpenDatabases = std::max(s.maxOpenDatabases, e.openDatabases);
+    s.maxRemoteCallsInProgress = std::max(s.maxRemoteCallsInProgress, e.remoteCallsInProgress);
+}
+
 struct ServerStatsText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::ServerStatsView)
 };
@@ -86,12 +96,7 @@ template <typename Entries> ServerStatsResults computeAnyOrder(const Entries& en
     std::vector<EpochMs> timestamps;
     timestamps.reserve(static_cast<std::size_t>(entries.size()));
     for (const StatsEntry& e : entries) {
-        const std::int64_t clients = saturatingAdd(saturatingAdd(e.proClients, e.goClients),
-                                                   saturatingAdd(e.webDirectClients, e.odbcClients));
-        s.maxClients = std::max(s.maxClients, clients);
-        if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max(s.maxCallsSec, e.remoteCallsSec);
-        s.maxOpenDatabases = std::max(s.maxOpenDatabases, e.openDatabases);
-        s.maxRemoteCallsInProgress = std::max(s.maxRemoteCallsInProgress, e.remoteCallsInProgress);
+        noteMaxima(s, e);
         if (std::isfinite(e.cacheHitPercent)) {
             minCacheHit = std::min(minCacheHit, e.cacheHitPercent);
             cacheSum += e.cacheHitPercent;
@@ -240,12 +245,7 @@ template <typename Entries> std::optional<ServerStatsResults> computeInOrder(con
             p.hasGo = p.hasGo || e.goClients > 0;
             p.hasWebDirect = p.hasWebDirect || e.webDirectClients > 0;
             p.hasODBC = p.hasODBC || e.odbcClients > 0;
-            const std::int64_t clients = saturatingAdd(saturatingAdd(e.proClients, e.goClients),
-                                                       saturatingAdd(e.webDirectClients, e.odbcClients));
-            s.maxClients = std::max(s.maxClients, clients);
-            if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max(s.maxCallsSec, e.remoteCallsSec);
-            s.maxOpenDatabases = std::max(s.maxOpenDatabases, e.openDatabases);
-            s.maxRemoteCallsInProgress = std::max(s.maxRemoteCallsInProgress, e.remoteCallsInProgress);
+            noteMaxima(s, e);
             if (std::isfinite(e.cacheHitPercent)) {
                 p.minCacheHit = std::min(p.minCacheHit, e.cacheHitPercent);
                 ++p.cacheCount;
