@@ -42,6 +42,9 @@ namespace quorvane {
 
 namespace {
 
+// The steps' summary cards: columns at least this wide.
+constexpr int kStepCardColumnWidth = 160;
+
 struct TroubleshooterStepText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
 };
@@ -247,7 +250,7 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     auto* column = pageColumn(this);
     column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Performance Spikes"), this));
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     const auto card = [&](const QString& title, const char* symbol, SystemColor color,
                           std::function<void()> action) {
         StatCard* c = grid->addCard(title, QString::fromLatin1(symbol), paletteColor(color));
@@ -570,7 +573,7 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
     windowLabel_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(windowLabel_);
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     cards_ << grid->addCard(TroubleshooterStepText::tr("Active Clients"), QStringLiteral("person.2"),
                             paletteColor(SystemColor::purple));
     cards_ << grid->addCard(TroubleshooterStepText::tr("Total Remote Calls"),
@@ -728,7 +731,7 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     subtitle_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(subtitle_);
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     cards_ << grid->addCard(TroubleshooterStepText::tr("Total Calls"), QStringLiteral("phone.arrow.up.right"),
                             paletteColor(SystemColor::blue));
     cards_ << grid->addCard(TroubleshooterStepText::tr("Max Elapsed"), QStringLiteral("arrow.up"),
