@@ -203,8 +203,10 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
         figure("arrow.up", TroubleshooterStepText::tr("Peak: ") + durationOf(spot.peakElapsed), this));
     figures->addWidget(figure("chart.line.flattrend.xyaxis",
                               TroubleshooterStepText::tr("Avg: ") + durationOf(spot.avgElapsed), this));
-    figures->addWidget(
-        figure("number", QString::number(spot.entryCount) + TroubleshooterStepText::tr(" intervals"), this));
+    figures->addWidget(figure("number",
+                              formatDecimal(static_cast<std::int64_t>(spot.entryCount)) +
+                                  TroubleshooterStepText::tr(" intervals"),
+                              this));
     figures->addWidget(
         figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
     figures->addWidget(new BadgeLabel(
@@ -645,7 +647,7 @@ void ClientStepPage::applyClients() {
         calls = saturatingAdd(calls, c.totalCalls);
         elapsed = saturatingAdd(elapsed, c.totalElapsed);
     }
-    cards_[0]->setValue(QString::number(clients.size()));
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(clients.size())));
     cards_[1]->setValue(formatCount(calls));
     cards_[2]->setValue(formatDuration(elapsed));
     chartHeading_->setVisible(!clients.empty());
