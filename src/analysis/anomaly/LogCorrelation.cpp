@@ -23,6 +23,14 @@ int pluralCount(std::size_t n) {
     return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
 }
 
+// A plural text chosen by `n` with its number grouped as every count the user
+// reads ("101,982 anomalies"): the translation puts the plain number where its
+// %n stands, and that number is the only one in it.
+QString withGroupedCount(QString text, std::size_t n) {
+    const int shown = pluralCount(n);
+    return text.replace(QString::number(shown), formatDecimal(shown));
+}
+
 bool hasType(const std::set<AnomalyType>& types, AnomalyType t) {
     return types.contains(t);
 }
@@ -144,12 +152,12 @@ QString contributingLogsText(const Incident& incident) {
 
 QString incidentCountText(std::size_t count) {
     if (count == 1) return CorrelationText::tr("1 incident");
-    return CorrelationText::tr("%n incidents", nullptr, pluralCount(count));
+    return withGroupedCount(CorrelationText::tr("%n incidents", nullptr, pluralCount(count)), count);
 }
 
 QString anomalyCountText(std::size_t count) {
     if (count == 1) return CorrelationText::tr("1 anomaly");
-    return CorrelationText::tr("%n anomalies", nullptr, pluralCount(count));
+    return withGroupedCount(CorrelationText::tr("%n anomalies", nullptr, pluralCount(count)), count);
 }
 
 // --- grouping ----------------------------------------------------------------------

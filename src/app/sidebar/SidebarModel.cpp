@@ -67,7 +67,7 @@ SidebarRow::Dot serverDot(LiveServerSummary::State state) {
 
 QString schemaLine(std::size_t count) {
     if (count == 0) return SidebarModel::tr("No schemas loaded");
-    const QString n = QString::number(count);
+    const QString n = formatDecimal(static_cast<std::int64_t>(count));
     return count == 1 ? SidebarModel::tr("%1 database loaded").arg(n)
                       : SidebarModel::tr("%1 databases loaded").arg(n);
 }
@@ -185,7 +185,7 @@ std::vector<SidebarRow> sidebarRows(const SidebarInputs& in) {
         r.kind = SidebarRow::Kind::diagnostics;
         if (in.diagnosticCount > 0) {
             r.badge = SidebarRow::Badge::warning;
-            r.badgeText = QString::number(in.diagnosticCount);
+            r.badgeText = formatDecimal(static_cast<std::int64_t>(in.diagnosticCount));
         }
         rows.push_back(r);
     }

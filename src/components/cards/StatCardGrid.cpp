@@ -73,10 +73,10 @@ private:
 
 } // namespace
 
-StatCardGrid::StatCardGrid(QWidget* parent)
+StatCardGrid::StatCardGrid(QWidget* parent, int minimumColumnWidth)
     : QWidget(parent) {
-    // 150 pt cards 12 pt apart; each card widget carries its halo on both sides.
-    new AdaptiveCardLayout(150 + 2 * StatCard::kHalo, 12 - 2 * StatCard::kHalo, this);
+    // Cards 12 pt apart; each card widget carries its halo on both sides.
+    new AdaptiveCardLayout(minimumColumnWidth + 2 * StatCard::kHalo, 12 - 2 * StatCard::kHalo, this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 

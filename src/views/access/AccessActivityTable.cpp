@@ -7,6 +7,7 @@
 #include "components/table/ColumnFit.h"
 
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,16 +117,48 @@ QIcon chevronIcon(const QColor& color, bool down) {
 
 } // namespace
 
+namespace {
+
+// A 7-point dot in the middle of whatever square the view asks for: a view
+// scales a pixmap icon to its icon size, which would make the dot twice as big.
+class DotIconEngine : public QIconEngine {
+public:
+    explicit DotIconEngine(const QColor& color)
+        : color_(color) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color_);
+        const QPointF centre = QRectF(rect).center();
+        painter->drawEllipse(centre, kDotDiameter / 2.0, kDotDiameter / 2.0);
+        painter->restore();
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(kDotDiameter, kDotDiameter));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new DotIconEngine(color_); }
+
+private:
+    QColor color_;
+};
+
+} // namespace
+
 QIcon dotIcon(const QColor& color) {
-    QPixmap pixmap(14, 14);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, 7, 7));
-    return QIcon(pixmap);
+    return QIcon(new DotIconEngine(color));
 }
 
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
@@ -246,7 +279,7 @@ void AccessActivityTable::applyColumnWidths() {
         for (const ActivityRow& row : rows_) {
             if (i >= row.cells.size()) continue;
             const ActivityCell& cell = row.cells[i];
-            const double icon = cell.icon.isNull() ? 0 : iconSize().width() + 4;
+            const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
             widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
         }
         measureCells(need, widths, 1);
@@ -254,6 +287,16 @@ void AccessActivityTable::applyColumnWidths() {
     const std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
     for (std::size_t i = 0; i < fitted.size(); ++i)
         header()->resizeSection(static_cast<int>(i), static_cast<int>(std::lround(fitted[i] + padding)));
+}
+
+// What an icon adds to its cell's text: the icon as the delegate draws it
+// (the view's icon size, or the style's small icon size when none is set)
+// and the style's margins around it.
+double AccessActivityTable::decorationWidth(const QIcon& icon) const {
+    const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QSize asked = iconSize().isValid() ? iconSize() : QSize(extent, extent);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return icon.actualSize(asked).width() + 2 * margin;
 }
 
 void AccessActivityTable::updateHeight() {

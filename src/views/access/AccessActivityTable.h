@@ -43,7 +43,10 @@ struct ActivityRow {
     QString emptyText;
 };
 
-// The 7-point status dot the tables show in a cell.
+inline constexpr int kDotDiameter = 7;
+
+// The 7-point status dot the tables show in a cell: 7 points whatever the
+// view's icon size.
 QIcon dotIcon(const QColor& color);
 
 class AccessActivityTable : public QTreeWidget {
@@ -76,6 +79,7 @@ protected:
 
 private:
     void applyColumnWidths();
+    double decorationWidth(const QIcon& icon) const;
     void updateHeight();
 
     int maximumHeight_;

@@ -4,6 +4,7 @@
 #include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -152,7 +153,7 @@ bool ContextWindowEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ContextWindowEditor::syncText() {
-    field_->setText(QString::number(assistant_.selectedModelContextLength()));
+    field_->setText(formatDecimal(assistant_.selectedModelContextLength()));
     edited_ = false;
 }
 

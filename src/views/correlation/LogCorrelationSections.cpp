@@ -7,6 +7,7 @@
 #include "components/cards/StatCard.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
+#include "model/Formatting.h"
 #include "views/correlation/LogCorrelationCharts.h"
 #include "views/liveserver/ServerViewParts.h"
 
@@ -190,7 +191,8 @@ IncidentRow::IncidentRow(const Incident& incident, QWidget* parent)
     for (LogType t : logTypesByName(incident.logTypes())) {
         const auto n = std::count_if(incident.anomalies.begin(), incident.anomalies.end(),
                                      [t](const Anomaly& a) { return a.logType == t; });
-        addBadge({displayName(t) + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'),
+        addBadge({displayName(t) + QStringLiteral(" (") + formatDecimal(static_cast<std::int64_t>(n)) +
+                      QLatin1Char(')'),
                   color(quorvane::color(t)),
                   {}});
     }
@@ -350,7 +352,8 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     auto* cards = new QWidget(block);
     auto* grid = new AdaptiveGridLayout(140 + 2 * StatCard::kHalo, 8, 8, cards);
     for (AnomalyType t : types) {
-        auto* card = new StatCard(displayName(t), QString::number(byType[t].size()), cards);
+        auto* card =
+            new StatCard(displayName(t), formatDecimal(static_cast<std::int64_t>(byType[t].size())), cards);
         card->setIcon(iconName(t));
         card->setColor(logColor);
         grid->addWidget(card);

@@ -10,6 +10,7 @@
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/correlation/LogCorrelationCharts.h"
@@ -274,9 +275,9 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
         auto* cards = new StatCardGrid(content);
         cards->setObjectName(QStringLiteral("summaryCards"));
         cards->addCard(tr("Incidents"), QStringLiteral("exclamationmark.circle"), named(SystemColor::red))
-            ->setValue(QString::number(incidents.size()));
+            ->setValue(formatDecimal(static_cast<std::int64_t>(incidents.size())));
         cards->addCard(tr("Total Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
-            ->setValue(QString::number(controller_->allAnomalies().size()));
+            ->setValue(formatDecimal(static_cast<std::int64_t>(controller_->allAnomalies().size())));
         AnomalySeverity worst = AnomalySeverity::info;
         for (const Incident& i : incidents)
             worst = std::max(worst, i.severity);
@@ -285,7 +286,7 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
         cards
             ->addCard(tr("Log Types Analyzed"), QStringLiteral("doc.text.magnifyingglass"),
                       named(SystemColor::blue))
-            ->setValue(QString::number(controller_->loadedLogTypeCount()));
+            ->setValue(formatDecimal(static_cast<std::int64_t>(controller_->loadedLogTypeCount())));
         v->addWidget(cards);
 
         if (const auto chart = stepOneChart()) {
@@ -340,7 +341,8 @@ QWidget* LogCorrelationView::buildFilterBar(QWidget* parent) {
         return std::count_if(incidents.begin(), incidents.end(),
                              [s](const Incident& i) { return i.severity == s; });
     };
-    chip(tr("All (%1)").arg(incidents.size()), std::nullopt, accentColor(palette()), {});
+    chip(tr("All (%1)").arg(formatDecimal(static_cast<std::int64_t>(incidents.size()))), std::nullopt,
+         accentColor(palette()), {});
     const struct {
         AnomalySeverity severity;
         const char* text;
@@ -349,8 +351,8 @@ QWidget* LogCorrelationView::buildFilterBar(QWidget* parent) {
                  {AnomalySeverity::info, QT_TR_NOOP("Info (%1)")}};
     for (const auto& c : chips)
         if (const auto n = count(c.severity); n > 0)
-            chip(tr(c.text).arg(n), c.severity, named(severitySystemColor(c.severity)),
-                 severitySymbol(c.severity, false));
+            chip(tr(c.text).arg(formatDecimal(static_cast<std::int64_t>(n))), c.severity,
+                 named(severitySystemColor(c.severity)), severitySymbol(c.severity, false));
     row->addStretch(1);
     return bar;
 }
@@ -434,10 +436,10 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     auto* figures = new StatCardGrid(content);
     figures->setObjectName(QStringLiteral("incidentFigures"));
     figures->addCard(tr("Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
-        ->setValue(QString::number(incident.anomalies.size()));
+        ->setValue(formatDecimal(static_cast<std::int64_t>(incident.anomalies.size())));
     const std::vector<LogType> lanes = logTypesByName(incident.logTypes());
     figures->addCard(tr("Log Types"), QStringLiteral("doc.text"), named(SystemColor::blue))
-        ->setValue(QString::number(lanes.size()));
+        ->setValue(formatDecimal(static_cast<std::int64_t>(lanes.size())));
     figures->addCard(tr("Duration"), QStringLiteral("clock"), named(SystemColor::purple))
         ->setValue(incident.durationText());
     figures->addCard(tr("Severity"), severitySymbol(incident.severity, true), sev)

@@ -127,7 +127,11 @@ ThresholdPanel::ThresholdPanel(LogCorrelationController& controller, QWidget* pa
     });
     header->addWidget(reset_);
     column->addLayout(header);
-    column->addWidget(rowLabel(tr("Adjust sensitivity per log type, then re-analyze."), this));
+    // Wraps: in some languages the caption is wider than the panel.
+    QLabel* caption = rowLabel(tr("Adjust sensitivity per log type, then re-analyze."), this);
+    caption->setObjectName(QStringLiteral("threshold caption"));
+    caption->setWordWrap(true);
+    column->addWidget(caption);
     clamped_ = styledLabel(QString(), TextStyle::caption, paletteColor(SystemColor::orange), this);
     clamped_->setObjectName(QStringLiteral("clamped thresholds"));
     clamped_->setWordWrap(true);

@@ -77,7 +77,7 @@ void SectionHeaderButton::setCount(std::optional<std::int64_t> count, QColor col
 }
 
 QString SectionHeaderButton::pillText() const {
-    return count_ ? QString::number(*count_) : QString();
+    return count_ ? formatDecimal(*count_) : QString();
 }
 
 QSize SectionHeaderButton::sizeHint() const {
@@ -185,7 +185,7 @@ AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
 }
 
 AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
-    const QString n = QString::number(count);
+    const QString n = formatDecimal(static_cast<std::int64_t>(count));
     if (clustered)
         return new AlertBox(
             EventSectionText::tr("Client Disconnect Clustering Detected"),

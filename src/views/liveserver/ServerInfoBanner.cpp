@@ -150,7 +150,7 @@ void ServerInfoBanner::showFacts() {
 }
 
 QString ServerInfoBanner::identityText() const {
-    return state_.serverMetadata() ? name_->text() : host_->text();
+    return state_.serverMetadata() ? name_->text() : withoutBreakOpportunities(host_->text());
 }
 
 QString ServerInfoBanner::versionText() const {

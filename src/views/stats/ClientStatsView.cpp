@@ -182,7 +182,7 @@ void ClientStatsView::applyResults() {
             details << names[i];
         banner_ = new AlertBox(tr("Anomalous Clients Detected"),
                                tr("%1 client(s) with elapsed time > 2 standard deviations above mean")
-                                   .arg(QString::number(names.size())),
+                                   .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),
                                AlertBox::AlertSeverity::warning, details, this);
         bannerSlot_->addWidget(banner_);
     }

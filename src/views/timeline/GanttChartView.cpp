@@ -31,6 +31,11 @@
 
 namespace quorvane {
 
+namespace {
+// The summary cards: columns at least this wide.
+constexpr int kCardColumnWidth = 140;
+} // namespace
+
 GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
@@ -64,7 +69,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(20);
-    cards_ = new StatCardGrid(content);
+    cards_ = new StatCardGrid(content, kCardColumnWidth);
     column->addWidget(cards_);
     concurrency_ = new GanttConcurrencySection(*controller_, content);
     column->addWidget(concurrency_);

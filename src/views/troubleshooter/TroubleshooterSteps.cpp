@@ -42,6 +42,9 @@ namespace quorvane {
 
 namespace {
 
+// The steps' summary cards: columns at least this wide.
+constexpr int kStepCardColumnWidth = 160;
+
 struct TroubleshooterStepText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::TroubleshooterView)
 };
@@ -200,8 +203,10 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
         figure("arrow.up", TroubleshooterStepText::tr("Peak: ") + durationOf(spot.peakElapsed), this));
     figures->addWidget(figure("chart.line.flattrend.xyaxis",
                               TroubleshooterStepText::tr("Avg: ") + durationOf(spot.avgElapsed), this));
-    figures->addWidget(
-        figure("number", QString::number(spot.entryCount) + TroubleshooterStepText::tr(" intervals"), this));
+    figures->addWidget(figure("number",
+                              formatDecimal(static_cast<std::int64_t>(spot.entryCount)) +
+                                  TroubleshooterStepText::tr(" intervals"),
+                              this));
     figures->addWidget(
         figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
     figures->addWidget(new BadgeLabel(
@@ -247,7 +252,7 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     auto* column = pageColumn(this);
     column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Performance Spikes"), this));
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     const auto card = [&](const QString& title, const char* symbol, SystemColor color,
                           std::function<void()> action) {
         StatCard* c = grid->addCard(title, QString::fromLatin1(symbol), paletteColor(color));
@@ -570,7 +575,7 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
     windowLabel_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(windowLabel_);
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     cards_ << grid->addCard(TroubleshooterStepText::tr("Active Clients"), QStringLiteral("person.2"),
                             paletteColor(SystemColor::purple));
     cards_ << grid->addCard(TroubleshooterStepText::tr("Total Remote Calls"),
@@ -642,7 +647,7 @@ void ClientStepPage::applyClients() {
         calls = saturatingAdd(calls, c.totalCalls);
         elapsed = saturatingAdd(elapsed, c.totalElapsed);
     }
-    cards_[0]->setValue(QString::number(clients.size()));
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(clients.size())));
     cards_[1]->setValue(formatCount(calls));
     cards_[2]->setValue(formatDuration(elapsed));
     chartHeading_->setVisible(!clients.empty());
@@ -728,7 +733,7 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     subtitle_ = styledLabel({}, TextStyle::caption, this, true);
     column->addWidget(subtitle_);
 
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
     cards_ << grid->addCard(TroubleshooterStepText::tr("Total Calls"), QStringLiteral("phone.arrow.up.right"),
                             paletteColor(SystemColor::blue));
     cards_ << grid->addCard(TroubleshooterStepText::tr("Max Elapsed"), QStringLiteral("arrow.up"),

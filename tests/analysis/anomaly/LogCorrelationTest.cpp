@@ -420,6 +420,16 @@ TEST(CorrelationTexts, RangesCountsAndLogNames) {
     EXPECT_EQ(incidentCountText(1), QStringLiteral("1 incident"));
     EXPECT_EQ(anomalyCountText(1), QStringLiteral("1 anomaly"));
     EXPECT_EQ(anomalyCountText(7), QStringLiteral("7 anomalies"));
+    {
+        // Large counts read grouped, in the locale's own way.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(anomalyCountText(101'982), QStringLiteral("101,982 anomalies"));
+        EXPECT_EQ(incidentCountText(6'893), QStringLiteral("6,893 incidents"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(incidentCountText(1'000'000), QStringLiteral("1.000.000 incidents"));
+        QLocale::setDefault(before);
+    }
     EXPECT_EQ(contributingLogsText(incidentOf({{T::elapsedSpike, L::stats}, {T::accessDenied, L::access}})),
               QStringLiteral("Access Log, Server Stats"));
 

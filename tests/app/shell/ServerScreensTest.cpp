@@ -7,6 +7,7 @@
 #include "app/keychain/KeychainHelper.h"
 #include "app/settings/TrustedServersSettingsView.h"
 #include "app/shell/SSLTrustPrompt.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "server/AdminCredentialStore.h"
 #include "server/ServerConnectionState.h"
@@ -20,6 +21,7 @@
 #include "views/liveserver/ServerViewSections.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -27,6 +29,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -60,6 +64,7 @@ struct ScriptedState : ServerConnectionState {
         setConnectedHost(QStringLiteral("https://fms.example.com:16000"));
         setStatus(ConnectionStatus{Kind::connected, {}});
     }
+    using ServerConnectionState::setConnectedHost;
     using ServerConnectionState::setStatus;
 };
 
@@ -396,6 +401,113 @@ TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {
     EXPECT_FALSE(page.servicesBox()->isVisible());
     EXPECT_FALSE(page.certificateBox()->isVisible());
     EXPECT_FALSE(page.pluginsBox()->isVisible());
+}
+
+// Every status the server sends reads whole beside its dot, and the dot is 7
+// points across whatever icon size the table has.
+TEST(ServerPageSections, StatusCellsShowTheWholeStatusBesideASmallDot) {
+    ScriptedState state;
+    ServerSnapshot s;
+    for (const char* status : {"NORMAL", "CLOSING", "CLOSED", "PAUSED"}) {
+        DatabaseInfo db;
+        db.filename = QStringLiteral("Inventory %1.fmp12").arg(QLatin1String(status));
+        db.status = QLatin1String(status);
+        s.databases.append(db);
+    }
+    s.fetchTime = QDateTime::currentDateTime();
+    state.connectWith(s);
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    DatabasesBox* box = page.databasesBox();
+    QTest::mouseClick(box->header(), Qt::LeftButton, {}, QPoint(box->header()->width() - 5, 5));
+    AccessActivityTable* table = box->table();
+    ASSERT_TRUE(table->isVisible());
+
+    const int dotSize = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+    const QImage shot = table->viewport()->grab().toImage();
+    for (int row = 0; row < table->topLevelItemCount(); ++row) {
+        SCOPED_TRACE(row);
+        QTreeWidgetItem* item = table->topLevelItem(row);
+        const QRect cell = table->visualItemRect(item).intersected(
+            QRect(table->header()->sectionViewportPosition(1), 0, table->header()->sectionSize(1), 10000));
+        // The text as the style lays it out beside the icon.
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.rect = cell;
+        option.font = table->font();
+        option.text = item->text(1);
+        option.icon = item->icon(1);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = option.icon.actualSize(QSize(dotSize, dotSize));
+        option.displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+        EXPECT_GE(textRect.width(), QFontMetrics(table->font()).horizontalAdvance(item->text(1)))
+            << item->text(1).toStdString();
+
+        // The dot as painted: the strongly coloured pixels of the cell.
+        const QColor dot = paletteColor(row == 0 ? SystemColor::green : SystemColor::orange);
+        QRect painted;
+        const QRect device(cell.topLeft() * shot.devicePixelRatio(), cell.size() * shot.devicePixelRatio());
+        for (int y = device.top(); y <= device.bottom() && y < shot.height(); ++y)
+            for (int x = device.left(); x <= device.right() && x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (std::abs(c.red() - dot.red()) + std::abs(c.green() - dot.green()) +
+                        std::abs(c.blue() - dot.blue()) <
+                    60)
+                    painted |= QRect(x, y, 1, 1);
+            }
+        EXPECT_NEAR(painted.width() / shot.devicePixelRatio(), kDotDiameter, 1);
+        EXPECT_NEAR(painted.height() / shot.devicePixelRatio(), kDotDiameter, 1);
+    }
+}
+
+// In the import screen's 600-point column a long host or server name is
+// elided inside the banner, whole in its tool tip, and nothing of the banner
+// is pushed out of it.
+TEST(ServerPageSections, BannerElidesLongNamesWithinItsWidth) {
+    const QString longName =
+        QStringLiteral("https://fms-") + QString(60, u'x') + QStringLiteral(".example.com:16000");
+    for (const bool withMetadata : {false, true}) {
+        SCOPED_TRACE(withMetadata);
+        ScriptedState state;
+        ServerSnapshot s;
+        if (withMetadata) {
+            ServerMetadata metadata;
+            metadata.serverName = longName;
+            metadata.serverVersion = QStringLiteral("21.1.2.210");
+            metadata.serverIP = QStringLiteral("10.0.0.12");
+            s.metadata = metadata;
+        }
+        s.fetchTime = QDateTime::currentDateTime();
+        state.connectWith(s);
+        state.setConnectedHost(longName);
+        ServerConnectionPanel panel(state);
+        panel.resize(600, 400);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ServerInfoBanner* banner = panel.banner();
+        ASSERT_TRUE(banner->isVisible());
+        EXPECT_EQ(banner->identityText(), longName);
+        EXPECT_LE(banner->geometry().right(), panel.contentsRect().right());
+
+        const auto labels = banner->findChildren<OutsideTextLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](OutsideTextLabel* l) {
+            return l->isVisibleTo(banner) && withoutBreakOpportunities(l->text()) == longName;
+        });
+        ASSERT_NE(shown, labels.end());
+        OutsideTextLabel* name = *shown;
+        EXPECT_TRUE(name->isElided());
+        EXPECT_TRUE(name->shownText().endsWith(QChar(0x2026)));
+        EXPECT_EQ(name->toolTip(), outsideToolTip(longName));
+        const QRect onBanner(name->mapTo(banner, QPoint()), name->size());
+        EXPECT_TRUE(banner->rect().contains(onBanner));
+        for (QWidget* button : {static_cast<QWidget*>(banner->refreshButton()),
+                                static_cast<QWidget*>(banner->disconnectButton())}) {
+            const QRect r(button->mapTo(banner, QPoint()), button->size());
+            EXPECT_TRUE(banner->rect().contains(r));
+        }
+    }
 }
 
 } // namespace

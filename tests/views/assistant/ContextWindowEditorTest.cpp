@@ -5,6 +5,7 @@
 #include "ai/AssistantSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScreenTestSupport.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -87,7 +88,7 @@ protected:
         assistant->refreshProviders();
         ASSERT_TRUE(finished.wait(10000));
         assistant->setSelectedModelName(QStringLiteral("llama3.2:latest"));
-        EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
+        EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131,072"));
     }
 
     QString badge() const { return editor->findChild<QLabel*>(QStringLiteral("contextBadge"))->text(); }
@@ -101,6 +102,8 @@ protected:
         QTest::keyClicks(field, text);
     }
 
+    // The number reads grouped, as every count does.
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
     QTemporaryDir dir;
     emulator::Settings emulatorSettings{1, {}};
     LocalHttpServer server;
@@ -120,14 +123,14 @@ TEST_F(ContextWindowEditorTest, TypedNumberBecomesTheOverrideAndResetRemovesIt) 
     EXPECT_EQ(settings.overrides.value(QStringLiteral("ollama|llama3.2:latest")), 32768);
     EXPECT_EQ(badge(), QStringLiteral("Custom"));
     EXPECT_TRUE(resetShown());
-    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("32768"));
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("32,768"));
 
     // Leaving the field after typing commits; text without a readable number removes.
     type(QStringLiteral("lots"));
     leaveField();
     EXPECT_TRUE(settings.overrides.isEmpty());
     EXPECT_EQ(badge(), QStringLiteral("Auto"));
-    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131,072"));
 
     type(QStringLiteral("8000"));
     leaveField();
@@ -136,7 +139,7 @@ TEST_F(ContextWindowEditorTest, TypedNumberBecomesTheOverrideAndResetRemovesIt) 
     EXPECT_TRUE(settings.overrides.isEmpty());
     EXPECT_EQ(badge(), QStringLiteral("Auto"));
     EXPECT_FALSE(resetShown());
-    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131072"));
+    EXPECT_EVENTUALLY_EQ(field->text(), QStringLiteral("131,072"));
 }
 
 TEST_F(ContextWindowEditorTest, LeavingTheFieldUntouchedStoresNothing) {
@@ -149,11 +152,11 @@ TEST_F(ContextWindowEditorTest, LeavingTheFieldUntouchedStoresNothing) {
 }
 
 TEST_F(ContextWindowEditorTest, WithoutAModelNothingIsStored) {
-    EXPECT_EQ(field->text(), QStringLiteral("4096"));
+    EXPECT_EQ(field->text(), QStringLiteral("4,096"));
     type(QStringLiteral("5000"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(settings.overrides.isEmpty());
-    EXPECT_EQ(field->text(), QStringLiteral("4096"));
+    EXPECT_EQ(field->text(), QStringLiteral("4,096"));
     EXPECT_EQ(badge(), QStringLiteral("Auto"));
 }
 

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -177,6 +178,38 @@ TEST_F(ThresholdPanelTest, StoredValuesOutsideTheRangeAreShownAndUsedAtTheNeares
     QTest::keyClick(editor(stepper(QStringLiteral("Remote calls min avg"))), Qt::Key_Up);
     EXPECT_EQ(settings->thresholds().remoteCallsMin, 2);
     EXPECT_FALSE(clampedNote()->isVisible());
+}
+
+// A translator that gives one text a longer translation, as German does.
+class LongCaption : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1String(source) == QLatin1String("Adjust sensitivity per log type, then re-analyze.")
+                   ? QStringLiteral("Empfindlichkeit je Protokolltyp anpassen, dann erneut analysieren.")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A caption wider than the 420-point panel wraps onto a second line and
+// keeps every letter.
+TEST_F(ThresholdPanelTest, LongCaptionWrapsInsteadOfLosingLetters) {
+    LongCaption german;
+    QCoreApplication::installTranslator(&german);
+    open();
+    QCoreApplication::removeTranslator(&german);
+    auto* caption = panel->findChild<QLabel*>(QStringLiteral("threshold caption"));
+    ASSERT_TRUE(caption);
+    const QString text = QStringLiteral("Empfindlichkeit je Protokolltyp anpassen, dann erneut analysieren.");
+    EXPECT_EQ(caption->text(), text);
+    EXPECT_EQ(caption->toolTip(), QString()); // nothing elided
+    const QFontMetrics metrics(caption->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, caption->contentsRect().width(), 10000), Qt::TextWordWrap, text);
+    EXPECT_LE(needed.width(), caption->contentsRect().width());
+    EXPECT_GE(caption->contentsRect().height(), needed.height());
+    EXPECT_GT(needed.height(), metrics.height()); // it does take two lines
+    EXPECT_LE(caption->geometry().right(), panel->contentsRect().right());
 }
 
 } // namespace

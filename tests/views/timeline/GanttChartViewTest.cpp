@@ -25,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -105,6 +106,21 @@ protected:
 
     test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
 };
+
+// The summary cards sit in columns at least 140 points wide: 450 points hold
+// three of them (two of 150).
+TEST_F(GanttChartViewTest, SummaryCardsTakeColumnsAtLeast140Wide) {
+    auto view = makeView();
+    StatCardGrid* grid = view->cards();
+    ASSERT_FALSE(grid->cards().isEmpty());
+    for (const auto& [width, columns] : {std::pair{450, 3}, std::pair{300, 2}}) {
+        grid->resize(width, 400);
+        grid->layout()->setGeometry(grid->rect());
+        EXPECT_EQ(grid->columnCount(), columns) << width;
+        for (const StatCard* card : grid->cards())
+            EXPECT_GE(card->width() - 2 * StatCard::kHalo, 140) << width;
+    }
+}
 
 TEST_F(GanttChartViewTest, WithoutEventOrAccessEntriesTheEmptyStateAsksForThem) {
     auto view = makeView();

@@ -10,6 +10,7 @@
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartView.h"
 #include "components/filters/DateRangeFilter.h"
 #include "components/print/PrintRenderer.h"
@@ -23,6 +24,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -258,6 +260,35 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
                              "Avg elapsed/call: 1.4 ms", "Elapsed Time per Call",
                              "Troubleshooter \u2014 Detected Spikes", "Wait (Record Locking)", "I/O (Disk)"})
         EXPECT_TRUE(spikes.contains(QString::fromUtf8(text))) << text;
+}
+
+// The steps' cards sit in columns at least 160 points wide, and a title as
+// long as "Dominant Bottleneck" is never cut, down to the narrowest page
+// (the minimum window with the assistant's pane open).
+TEST_F(TroubleshooterViewTest, StepCardsKeepTheirColumnWidthAndWholeTitles) {
+    loadAll();
+    auto view = makeView();
+    QTest::mouseClick(rowStartingAt(*view, 600), Qt::LeftButton);
+    settle(*view);
+    view->clientStep()->drill(0);
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 3);
+    for (const QList<StatCard*>& cards :
+         {view->spikeStep()->cards(), view->clientStep()->cards(), view->callStep()->cards()}) {
+        ASSERT_FALSE(cards.isEmpty());
+        auto* grid = qobject_cast<StatCardGrid*>(cards.first()->parentWidget());
+        ASSERT_TRUE(grid);
+        // 480 points hold three 150-point columns but only two of 160.
+        for (const int width : {480, 540, 780}) {
+            grid->resize(width, 400);
+            grid->layout()->setGeometry(grid->rect());
+            for (const StatCard* card : cards) {
+                SCOPED_TRACE(card->title().toStdString() + " at " + std::to_string(width));
+                EXPECT_GE(card->width() - 2 * StatCard::kHalo, 160);
+                EXPECT_GE(card->width(), card->minimumSizeHint().width()); // the title whole
+            }
+        }
+    }
 }
 
 TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {
