@@ -107,13 +107,7 @@ void HttpExchange::abort() {
     reply_ = nullptr;
     // Disconnected first, so the abort reports nothing.
     reply->disconnect(this);
-    // A reply with an error status (a 401 among them) gets its error from the
-    // network layer's own thread a moment later; aborting it as well would
-    // give it a second error. Such a reply is only deleted (below), which
-    // ends its request just the same.
-    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool errorStatus = code.isValid() && code.toInt() >= 400;
-    if (!errorStatus) reply->abort();
+    reply->abort();
     // The reply may be in the middle of emitting one of its signals (a time-out
     // aborts it from inside): it goes when control is back in the event loop,
     // and keeps its manager until then.

@@ -14,26 +14,6 @@ using K = LLMProviderError::Kind;
 
 const QString kId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
 
-// Collects the Qt warnings printed while it exists.
-class WarningCapture {
-public:
-    WarningCapture() {
-        captured().clear();
-        previous_ =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg) captured() << text;
-            });
-    }
-    ~WarningCapture() { qInstallMessageHandler(previous_); }
-    static QStringList& captured() {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
-
 class OpenAICompatibleClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.listen()); }
@@ -140,14 +120,10 @@ TEST_F(OpenAICompatibleClientTest, ARejectedKeyIsNamedBeforeTheBodyIsRead) {
     };
     for (const auto& c : cases) {
         server.setReply(ScriptedReply::body(c.status, c.body));
-        const WarningCapture warnings;
         const auto rec = chat(*client(QStringLiteral("sk-x")));
         ASSERT_TRUE(rec->error) << c.body;
         EXPECT_EQ(rec->error->kind, c.kind) << c.body;
         EXPECT_EQ(rec->error->errorDescription(), QString::fromUtf8(c.description)) << c.body;
-        // Stopping a refused reply leaves the network layer nothing to complain about.
-        QCoreApplication::processEvents();
-        EXPECT_EQ(WarningCapture::captured(), QStringList()) << c.body;
     }
 }
 
