@@ -222,6 +222,7 @@ int main(int argc, char** argv) {
         {"sort by text column (Client), ascending", {}, {2, true}},
         {"sort by text column (Client), descending", {}, {2, false}},
         {"sort by text column (Description), ascending", {}, {5, true}},
+        {"sort by text column (Description), descending", {}, {5, false}},
         {"sort by numeric column (Timestamp sort value), descending", {}, {0, false}},
         {"sort by numeric column (Event ID), ascending", {}, {1, true}},
         {"substring search \"chloe\"", QStringLiteral("chloe"), {}},

@@ -35,7 +35,36 @@ template <typename Fn> void forEachChunk(std::size_t n, Fn&& fn) {
     });
 }
 
-// Sorts `v` (not stably): slices sorted concurrently, then merged pairwise.
+// Merges the sorted ranges a and b into out (which holds a.size() + b.size()
+// elements), in `pieces` concurrent slices of the output. Each slice starts
+// where a merge of the whole would be after that many elements, elements of a
+// first among equal ones.
+template <typename T, typename Less>
+void parallelMerge(const T* a, std::size_t na, const T* b, std::size_t nb, T* out, std::size_t pieces,
+                   Less less) {
+    const std::size_t total = na + nb;
+    // How many elements of a the first k of the merge hold.
+    const auto fromA = [&](std::size_t k) {
+        std::size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
+        while (lo < hi) {
+            const std::size_t i = lo + (hi - lo) / 2; // a[i] is among the first k when not after b[k-i-1]
+            if (!less(b[k - i - 1], a[i]))
+                lo = i + 1;
+            else
+                hi = i;
+        }
+        return lo;
+    };
+    pieces = std::max<std::size_t>(1, std::min(pieces, total / kChunkRows + 1));
+    runInParallel(pieces, [&](std::size_t p) {
+        const std::size_t k0 = total * p / pieces, k1 = total * (p + 1) / pieces;
+        const std::size_t i0 = fromA(k0), i1 = fromA(k1);
+        std::merge(a + i0, a + i1, b + (k0 - i0), b + (k1 - i1), out + k0, less);
+    });
+}
+
+// Sorts `v` (not stably): slices sorted concurrently, then merged pairwise,
+// each merge itself in concurrent slices.
 template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less less) {
     const std::size_t n = v.size();
     const std::size_t threads = parallelWorkers();
@@ -47,19 +76,23 @@ template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less l
     std::vector<std::size_t> bounds(parts + 1);
     for (std::size_t i = 0; i <= parts; ++i)
         bounds[i] = n * i / parts;
-    const auto at = [&](std::size_t i) {
-        return v.begin() + static_cast<std::ptrdiff_t>(bounds[std::min(i, parts)]);
-    };
-    runInParallel(parts, [&](std::size_t i) { std::sort(at(i), at(i + 1), less); });
+    runInParallel(parts, [&](std::size_t i) {
+        std::sort(v.begin() + static_cast<std::ptrdiff_t>(bounds[i]),
+                  v.begin() + static_cast<std::ptrdiff_t>(bounds[i + 1]), less);
+    });
+    std::vector<T> spare(n);
+    T* from = v.data();
+    T* to = spare.data();
     for (std::size_t width = 1; width < parts; width *= 2) {
-        std::vector<std::size_t> pairs;
-        for (std::size_t i = 0; i + width < parts; i += 2 * width)
-            pairs.push_back(i);
-        runInParallel(pairs.size(), [&](std::size_t k) {
-            const std::size_t i = pairs[k];
-            std::inplace_merge(at(i), at(i + width), at(i + 2 * width), less);
-        });
+        for (std::size_t i = 0; i < parts; i += 2 * width) {
+            const std::size_t begin = bounds[i], middle = bounds[std::min(i + width, parts)],
+                              end = bounds[std::min(i + 2 * width, parts)];
+            parallelMerge(from + begin, middle - begin, from + middle, end - middle, to + begin, threads,
+                          less);
+        }
+        std::swap(from, to);
     }
+    if (from != v.data()) std::copy(from, from + n, v.data());
 }
 
 } // namespace quorvane::detail

@@ -137,43 +137,92 @@ std::optional<SortKeys> keysPerRow(const TableSource& source, const RowOrder& ro
 }
 
 // Collation keys of the distinct texts of `rows`; `distinctOf[i]` names the
-// key of row i.
+// key of row i. Each chunk of rows finds its own distinct texts, the chunks'
+// lists are merged, and the keys are made concurrently.
 std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const RowOrder& rows, int column,
                                             std::vector<std::uint32_t>& distinctOf, const WorkToken& cancel) {
     const std::size_t n = rows.size();
-    std::vector<QString> texts(n);
-    detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t) {
+    const std::size_t chunks = std::max<std::size_t>(detail::chunkCount(n), 1);
+    // distinctOf first numbers the texts within each chunk.
+    std::vector<std::vector<QString>> chunkTexts(chunks);
+    detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        QHash<QString, std::uint32_t> seen;
+        std::vector<QString>& texts = chunkTexts[k];
         for (std::size_t i = begin; i < end; ++i) {
-            if (cancel.isStale()) return;
-            texts[i] = source.text(rows[i], column);
+            if ((i & 0xFFF) == 0 && cancel.isStale()) return;
+            QString text = source.text(rows[i], column);
+            auto it = seen.constFind(text);
+            if (it == seen.cend()) {
+                it = seen.insert(text, static_cast<std::uint32_t>(texts.size()));
+                texts.push_back(std::move(text));
+            }
+            distinctOf[i] = *it;
         }
     });
-    std::vector<std::uint32_t> distinctFirst;
+    if (cancel.isStale()) return std::nullopt;
+
+    std::vector<QString> distinct;
+    std::vector<std::vector<std::uint32_t>> numberOf(chunks); // chunk's number -> overall number
     QHash<QStringView, std::uint32_t> seen;
-    for (std::size_t i = 0; i < n; ++i) {
-        if ((i & 0xFFFF) == 0 && cancel.isStale()) return std::nullopt;
-        auto it = seen.find(QStringView(texts[i]));
-        if (it == seen.end()) {
-            it = seen.insert(QStringView(texts[i]), static_cast<std::uint32_t>(distinctFirst.size()));
-            distinctFirst.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t k = 0; k < chunks; ++k) {
+        if (cancel.isStale()) return std::nullopt;
+        numberOf[k].reserve(chunkTexts[k].size());
+        for (const QString& text : chunkTexts[k]) {
+            auto it = seen.constFind(QStringView(text));
+            if (it == seen.cend()) {
+                it = seen.insert(QStringView(text), static_cast<std::uint32_t>(distinct.size()));
+                distinct.push_back(text);
+            }
+            numberOf[k].push_back(*it);
         }
-        distinctOf[i] = *it;
     }
-    const QCollator collator = tableCollator();
-    SortKeys keys(distinctFirst.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if ((k & 0xFFF) == 0 && cancel.isStale()) return std::nullopt;
-        keys[k] = collator.sortKey(texts[distinctFirst[k]]);
-    }
+    detail::forEachChunk(n, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        for (std::size_t i = begin; i < end; ++i)
+            distinctOf[i] = numberOf[k][distinctOf[i]];
+    });
+
+    SortKeys keys(distinct.size());
+    detail::forEachChunk(keys.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
+        const QCollator collator = tableCollator(); // one per thread
+        for (std::size_t k = begin; k < end; ++k) {
+            if ((k & 0xFFF) == 0 && cancel.isStale()) return;
+            keys[k] = collator.sortKey(distinct[k]);
+        }
+    });
+    if (cancel.isStale()) return std::nullopt;
     return keys;
+}
+
+// `rows` ordered by their ranks (rankOf(i) for the i-th), a counting sort that
+// keeps the input order among equal ranks, whichever the direction.
+template <typename RankOf>
+RowOrder orderByRank(const RowOrder& rows, std::uint32_t ranks, bool ascending, RankOf rankOf) {
+    const std::size_t n = rows.size();
+    std::vector<std::uint32_t> start(ranks + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t r = rankOf(i);
+        ++start[(ascending ? r : ranks - 1 - r) + 1];
+    }
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    RowOrder out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t r = rankOf(i);
+        out[start[ascending ? r : ranks - 1 - r]++] = rows[i];
+    }
+    return out;
 }
 
 // Text keys: texts are collated through sort keys (one per distinct text when
 // texts repeat, one per row when they mostly differ), texts the collation
 // finds equal share a rank, and a counting sort by rank keeps the input order
-// among equal keys, whichever the direction.
+// among equal keys, whichever the direction. The ranks of a sort over every
+// row are kept with the source; later sorts by the column reuse them.
 std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int column, bool ascending,
                                    const WorkToken& cancel) {
+    const QString locale = tableCollator().locale().name();
+    if (const auto kept = source.textRanks(column); kept && kept->locale == locale)
+        return orderByRank(rows, kept->count, ascending, [&](std::size_t i) { return kept->rank[rows[i]]; });
+
     const std::size_t n = rows.size();
     std::vector<std::uint32_t> distinctOf(n);
     std::optional<SortKeys> found;
@@ -194,26 +243,34 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
     if (cancel.isStale()) return std::nullopt;
 
     // Rank of each distinct text; texts the collation cannot tell apart share one.
+    std::vector<std::uint8_t> differs(d); // from the key before
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
+        for (std::size_t k = std::max<std::size_t>(begin, 1); k < end; ++k)
+            differs[k] = keys[byKey[k - 1]]->compare(*keys[byKey[k]]) != 0;
+    });
     std::vector<std::uint32_t> rank(d);
     std::uint32_t ranks = 0;
     for (std::size_t k = 0; k < d; ++k) {
-        if (k > 0 && keys[byKey[k - 1]]->compare(*keys[byKey[k]]) != 0) ++ranks;
+        ranks += differs[k];
         rank[byKey[k]] = ranks;
     }
     if (d > 0) ++ranks;
 
-    std::vector<std::uint32_t> start(ranks + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t r = rank[distinctOf[i]];
-        ++start[(ascending ? r : ranks - 1 - r) + 1];
+    // Every row of the source, each once: the ranks hold for any later sort.
+    if (n == source.size()) {
+        auto all = std::make_shared<TextRanks>();
+        all->locale = locale;
+        all->count = ranks;
+        all->rank.assign(n, ranks); // past every rank: not seen yet
+        bool eachOnce = true;
+        for (std::size_t i = 0; i < n && eachOnce; ++i) {
+            std::uint32_t& r = all->rank[rows[i]];
+            eachOnce = r == ranks;
+            r = rank[distinctOf[i]];
+        }
+        if (eachOnce) source.keepTextRanks(column, std::move(all));
     }
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    RowOrder out(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t r = rank[distinctOf[i]];
-        out[start[ascending ? r : ranks - 1 - r]++] = rows[i];
-    }
-    return out;
+    return orderByRank(rows, ranks, ascending, [&](std::size_t i) { return rank[distinctOf[i]]; });
 }
 
 } // namespace

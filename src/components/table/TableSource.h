@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -31,9 +32,35 @@ struct TableColumnInfo {
     bool hasToolTip = false;
 };
 
+// The collation rank of every row's text in one column: texts the collation
+// cannot tell apart share a rank. Worked out by the sort worker the first
+// time the whole table is sorted by the column and kept with the snapshot, so
+// that sorting by the column again (the other way, or after a search) only
+// orders numbers. `locale` names the collation it was made with.
+struct TextRanks {
+    QString locale;
+    std::vector<std::uint32_t> rank; // by row
+    std::uint32_t count = 0;         // distinct ranks
+};
+
 class TableSource {
 public:
     virtual ~TableSource() = default;
+    TableSource(const TableSource&) = delete;
+    TableSource& operator=(const TableSource&) = delete;
+
+    // The column's kept ranks, null until a sort has kept them. Any thread.
+    std::shared_ptr<const TextRanks> textRanks(int column) const {
+        const std::lock_guard lock(ranksMutex_);
+        const auto c = static_cast<std::size_t>(column);
+        return c < ranks_.size() ? ranks_[c] : nullptr;
+    }
+    void keepTextRanks(int column, std::shared_ptr<const TextRanks> ranks) const {
+        const std::lock_guard lock(ranksMutex_);
+        const auto c = static_cast<std::size_t>(column);
+        if (c >= ranks_.size()) ranks_.resize(c + 1);
+        ranks_[c] = std::move(ranks);
+    }
 
     std::size_t size() const { return size_; }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -57,6 +84,8 @@ protected:
 private:
     std::vector<TableColumnInfo> columns_;
     std::size_t size_ = 0;
+    mutable std::mutex ranksMutex_;
+    mutable std::vector<std::shared_ptr<const TextRanks>> ranks_; // by column
 };
 
 using TableSourcePtr = std::shared_ptr<const TableSource>;

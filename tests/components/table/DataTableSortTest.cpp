@@ -178,6 +178,33 @@ TEST(SortRowsTest, StableInBothDirectionsOverManyRows) {
     }
 }
 
+// A sort over every row keeps its collation ranks with the source; later
+// sorts by the column (of a search's rows in any order, either way) must
+// order as a fresh sort would, and a sort under another locale collates anew.
+TEST(SortRowsTest, LaterSortsByTheSameColumnOrderAsAFreshSort) {
+    TableEnvironment env;
+    const QStringList names = list({"b", "\u00E4", "A", "z", "a", "B"});
+    const auto kept = sourceOf(rowsNamed(names));
+    RowOrder all(static_cast<std::size_t>(names.size()));
+    std::iota(all.begin(), all.end(), 0u);
+    ASSERT_TRUE(sortRows(*kept, all, {0, true}));
+    const RowOrder subsets[] = {{5, 4, 2, 0}, {3, 1}, {2, 4}, {4, 2}, {}};
+    for (const RowOrder& rows : subsets)
+        for (const bool ascending : {true, false}) {
+            const auto fresh = sourceOf(rowsNamed(names));
+            const auto expected = sortRows(*fresh, rows, {0, ascending});
+            const auto again = sortRows(*kept, rows, {0, ascending});
+            ASSERT_TRUE(expected && again);
+            EXPECT_EQ(namesOf(*kept, *again), namesOf(*fresh, *expected)) << ::testing::PrintToString(rows);
+        }
+    EXPECT_EQ(namesOf(*kept, *sortRows(*kept, all, {0, true})), list({"A", "a", "\u00E4", "b", "B", "z"}));
+
+    // Swedish sorts a-umlaut after z.
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(namesOf(*kept, *sortRows(*kept, all, {0, true})), list({"A", "a", "b", "B", "z", "\u00E4"}));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
     // A token of work that a newer start has superseded.
     QObject owner;

@@ -46,3 +46,33 @@ TEST(ParallelChunks, ChunksAndSortsStartedFromEveryPoolThreadFinish) {
         EXPECT_EQ(sorted[static_cast<std::size_t>(t)].size(), n);
     }
 }
+
+// The merges split each pair of sorted slices at many points, also inside runs
+// of equal values: the result must hold exactly the elements, in order.
+TEST(ParallelChunks, SortGivesTheSameAsASortOnOneThread) {
+    const std::size_t sizes[] = {0,
+                                 1,
+                                 detail::kChunkRows - 1,
+                                 3 * detail::kChunkRows + 5,
+                                 11 * detail::kChunkRows + 3,
+                                 40 * detail::kChunkRows};
+    for (const std::size_t n : sizes)
+        for (const unsigned distinct : {2u, 1000u, 1u << 30}) {
+            std::mt19937 rng(static_cast<unsigned>(n) + distinct);
+            std::vector<std::pair<unsigned, std::size_t>> v(n);
+            for (std::size_t i = 0; i < n; ++i)
+                v[i] = {static_cast<unsigned>(rng() % distinct), i};
+            auto expected = v;
+            std::sort(expected.begin(), expected.end());
+            // Equal values stay apart by their position, a total order.
+            detail::parallelSort(v, std::less<std::pair<unsigned, std::size_t>>());
+            EXPECT_EQ(v, expected) << n << " rows, " << distinct << " values";
+            std::vector<unsigned> keys(n);
+            for (std::size_t i = 0; i < n; ++i)
+                keys[i] = static_cast<unsigned>(rng() % distinct);
+            auto expectedKeys = keys;
+            std::sort(expectedKeys.begin(), expectedKeys.end());
+            detail::parallelSort(keys, std::less<unsigned>());
+            EXPECT_EQ(keys, expectedKeys) << n << " rows, " << distinct << " values";
+        }
+}
