@@ -73,6 +73,18 @@ bool near(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= 6;
 }
 
+// The colour most pixels have; `fallback` when there are none.
+QRgb mostFrequent(const QHash<QRgb, int>& counts, QRgb fallback) {
+    QRgb colour = fallback;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            colour = it.key();
+        }
+    return colour;
+}
+
 // The contrast of text drawn in `rect` of the window's picture: the most
 // frequent colour is the background; the text is the widget's own text
 // colour where the picture shows it, else the colour furthest from the
@@ -88,13 +100,7 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[line[x] | 0xff000000u];
     }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
+    QRgb background = mostFrequent(counts, 0);
     if (backgroundOut) *backgroundOut = background;
     double best = 0;
     bool ownColourShown = false;
@@ -118,12 +124,7 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
             for (int x = box.left(); x <= box.right(); ++x)
                 if (const QRgb c = line[x] | 0xff000000u; !near(c, textColour)) ++around[c];
         }
-        int aroundMost = -1;
-        for (auto it = around.cbegin(); it != around.cend(); ++it)
-            if (it.value() > aroundMost) {
-                aroundMost = it.value();
-                background = it.key();
-            }
+        background = mostFrequent(around, background);
         if (backgroundOut) *backgroundOut = background;
         return contrastRatio(textColour, background);
     }
@@ -148,7 +149,7 @@ double pointSizeOf(const QFont& font) {
 
 // --- geometry ---
 
-// Part of `rect` (in `widget`'s coordinates) lies outside what the window
+// Some of `rect` (in `widget`'s coordinates) lies outside what the window
 // shows of it: beyond the side of a scroll area's viewport, or beyond any
 // other ancestor. Content below a vertically scrolling viewport's fold is
 // reachable and does not count.
@@ -421,7 +422,7 @@ private:
             if (!tabs.isTabVisible(i) || tabs.tabText(i).isEmpty()) continue;
             const QRect rect = tabs.tabRect(i);
             WidgetRecord r = base(tabs, rect, QPalette::WindowText);
-            r.part = QStringLiteral("tab %1").arg(i);
+            r.item = QStringLiteral("tab %1").arg(i);
             r.text = withoutMnemonic(tabs.tabText(i));
             // The bar elides a tab narrower than its wish.
             const QFontMetrics metrics(tabs.font());
@@ -445,7 +446,7 @@ private:
                              header.height());
             if (rect.right() < 0 || rect.left() > header.width()) continue; // scrolled away
             WidgetRecord r = base(header, rect.intersected(header.rect()), QPalette::WindowText);
-            r.part = QStringLiteral("section %1").arg(section);
+            r.item = QStringLiteral("section %1").arg(section);
             r.text = label;
             r.pointSize = pointSizeOf(font);
             const bool sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == section;
@@ -480,7 +481,7 @@ private:
                 WidgetRecord r = base(*viewport, seen, QPalette::Text);
                 r.className = className(view);
                 r.name = view.objectName();
-                r.part = QStringLiteral("cell %1,%2").arg(row).arg(column);
+                r.item = QStringLiteral("cell %1,%2").arg(row).arg(column);
                 r.text = text;
                 r.enabled = r.enabled && (model->flags(index) & Qt::ItemIsEnabled);
                 QFont font = view.font();
@@ -572,7 +573,7 @@ QJsonObject WidgetRecord::toJson() const {
                   {QStringLiteral("contrast"), std::round(contrast * 100) / 100}};
     if (!enabled) o.insert(QStringLiteral("enabled"), false);
     if (step) o.insert(QStringLiteral("step"), step);
-    if (!part.isEmpty()) o.insert(QStringLiteral("part"), part);
+    if (!item.isEmpty()) o.insert(QStringLiteral("item"), item);
     return o;
 }
 

@@ -4,7 +4,7 @@
 // user would visit them (both Log Correlation steps with the largest incident
 // chosen, all three troubleshooter steps), and records every visible widget
 // that shows text: its text as shown, whether Qt renders it as rich text,
-// whether it shows less than its whole text ("cut"), whether part of it lies
+// whether it shows less than its whole text ("cut"), whether any of it lies
 // outside what its scroll area or window shows ("clipped"), its point size
 // and the contrast of its text against its background; and per screen the
 // width of the page's content beside the width it is shown in.
@@ -37,11 +37,11 @@ struct WidgetRecord {
     int step = 0;         // the wizard step on display (Log Correlation, Troubleshooter); 0 elsewhere
     QString className;    // the Qt class of the widget ("QLabel", "quorvane::Badge", …)
     QString name;         // the widget's object name; for sections and cells, the view's
-    QString part;         // "" for the widget itself, "section N", "cell R,C" or "tab N"
+    QString item;         // "" for the widget itself, "section N", "cell R,C" or "tab N"
     QString text;         // the text as shown (rich text as the reader sees it)
     bool rich = false;    // Qt renders the text as rich text
     bool cut = false;     // shows less than its whole text, with no tool tip giving it whole
-    bool clipped = false; // part of it lies outside the visible viewport or window
+    bool clipped = false; // some of it lies outside the visible viewport or window
     double pointSize = 0;
     double contrast = 0; // text colour against background, 1–21
     bool enabled = true; // false: a disabled control (written as "enabled": false)
