@@ -21,6 +21,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the translation check
   python3
+  # a test that hangs prints every thread's stack before it is stopped
+  gdb
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
   # TLS: the network layer's backend, and the certificates of the Admin API emulator

@@ -1,6 +1,7 @@
 // Test entry point for the core layers: a QCoreApplication so that signals,
 // queued calls and the data store's background work behave as in the app.
 #include "support/FreshSettings.h"
+#include "support/HangWatch.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     quorvane::test::startEveryCaseWithFreshSettings();
+    quorvane::test::watchForHangs();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // Test entry point for widget tests: a QApplication on the offscreen platform
 // unless the caller chose another one.
 #include "support/FreshSettings.h"
+#include "support/HangWatch.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
     ::testing::InitGoogleTest(&argc, argv);
     quorvane::test::startEveryCaseWithFreshSettings();
+    quorvane::test::watchForHangs();
     return RUN_ALL_TESTS();
 }
