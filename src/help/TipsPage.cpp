@@ -48,8 +48,9 @@ const HelpPage& tips() {
                         "a high call volume tells a different story than a small one.")),
         bullet(QT_TRANSLATE_NOOP(
             "HelpView", "With Ollama or LM Studio running, use Explain These Findings to get an AI "
-                        "analysis. If the button is disabled because of the data size, narrow the date "
-                        "filter.")),
+                        "analysis. If the data is too large for the model, the button opens the AI "
+                        "Analysis panel with the size of the data and the model's budget instead; narrow "
+                        "the date filter.")),
         bullet(QT_TRANSLATE_NOOP("HelpView",
                                  "Export to CSV for further analysis in Excel or to share the data with "
                                  "Claris support.")),

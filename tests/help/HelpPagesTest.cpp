@@ -386,6 +386,23 @@ TEST(HelpTexts, DataAPIAndODataShareTheirFiltersTimelineAndErrorCodes) {
     EXPECT_STREQ(sectionNamed(dataAPI, "Charts")[1].text, sectionNamed(odata, "Charts")[1].text);
 }
 
+// The explain button stays enabled when the data is too large for the model
+// (it opens the analysis panel with the figures): no page may tell the user
+// to look for a disabled button.
+TEST(HelpTexts, NoPageCallsTheExplainButtonDisabled) {
+    int mentions = 0;
+    for (const PageCase& page : kPages) {
+        for (const HelpBlock& block : helpPageBlocks(page.topic, kEnglish)) {
+            const QString text = helpBlockText(block, kEnglish);
+            if (!text.contains(QLatin1String("Explain These Findings"))) continue;
+            ++mentions;
+            EXPECT_FALSE(text.contains(QLatin1String("disabled"), Qt::CaseInsensitive))
+                << page.name << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GE(mentions, 3);
+}
+
 // The shortcuts the pages name are the ones this platform uses; Settings has
 // none on most Linux desktops, where the page names its menu path instead.
 TEST(HelpTexts, ShortcutsAreWrittenAsThisPlatformWritesThem) {

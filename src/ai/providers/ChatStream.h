@@ -2,11 +2,11 @@
 
 // A streamed chat answer: the pieces of answer text in the order the server
 // sends them, then either `finished` or `failed`, exactly once. `cancel` (or
-// destroying the stream) stops the request and closes its connection; after
-// it the stream emits nothing more, so a stopped answer never reports an
-// error. Pieces are never empty. An answer longer than kMaxAnswerChars fails
-// with a streaming error, so an endless answer cannot exhaust memory; one
-// that ends without any answer text fails with a streaming error too.
+// destroying the stream) stops the request and closes its connection while
+// the answer is still coming (HttpExchange::abort); after it the stream emits
+// nothing more, so a stopped answer never reports an error. Pieces are never empty. An answer longer than
+// kMaxAnswerChars fails with a streaming error, so an endless answer cannot exhaust memory; one that ends
+// without any answer text fails with a streaming error too.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to

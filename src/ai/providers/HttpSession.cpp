@@ -26,6 +26,24 @@ QNetworkRequest prepared(QNetworkRequest request) {
     return request;
 }
 
+// Whether every byte of the body has come from the network: the reply names
+// its length and that many bytes have been read or wait to be. A body of
+// unknown length (chunked, or ended by closing) or a decoded one (Qt drops
+// the length of a compressed body) is taken as still coming.
+bool wholeBodyReceived(const QNetworkReply& reply, qint64 bytesRead) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") return false;
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (!length.isValid()) return false;
+    return bytesRead + reply.bytesAvailable() >= length.toLongLong();
+}
+
+// Cancels a transfer, unless the reply has reported an error: it then
+// finishes by itself, and a cancel would be a second error.
+void cancelUnlessErred(QNetworkReply& reply) {
+    if (reply.error() == QNetworkReply::NoError) reply.abort();
+}
+
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(a.scheme() == QLatin1StringView("https") ? 443 : 80) ==
@@ -52,11 +70,28 @@ HttpExchange* HttpSession::post(const QNetworkRequest& request, const QByteArray
                             parent);
 }
 
+class HttpExchange::Delivery {
+public:
+    explicit Delivery(HttpExchange* exchange)
+        : exchange_(exchange) {
+        ++exchange->delivering_;
+    }
+    ~Delivery() {
+        if (exchange_) --exchange_->delivering_;
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+private:
+    QPointer<HttpExchange> exchange_;
+};
+
 HttpExchange::HttpExchange(std::shared_ptr<QNetworkAccessManager> manager, QNetworkReply* reply,
                            SessionLimits limits, bool carriesAuthorization, QObject* parent)
     : QObject(parent)
     , manager_(std::move(manager))
     , reply_(reply)
+    , owned_(reply)
     , origin_(reply->request().url())
     , carriesAuthorization_(carriesAuthorization) {
     reply->setParent(this);
@@ -70,6 +105,7 @@ HttpExchange::HttpExchange(std::shared_ptr<QNetworkAccessManager> manager, QNetw
     connect(&idle_, &QTimer::timeout, this, &HttpExchange::onTimeout);
     connect(&total_, &QTimer::timeout, this, &HttpExchange::onTimeout);
     connect(reply, &QNetworkReply::readyRead, this, [this] {
+        const Delivery delivery(this);
         touch();
         emit bytesArrived();
     });
@@ -85,6 +121,22 @@ HttpExchange::HttpExchange(std::shared_ptr<QNetworkAccessManager> manager, QNetw
 
 HttpExchange::~HttpExchange() {
     abort();
+    QNetworkReply* reply = owned_;
+    if (!reply) return;
+    // An abort still waiting for its turn is done now: the connection closes
+    // with the exchange.
+    if (abortQueued_) cancelUnlessErred(*reply);
+    if (delivering_ == 0) {
+        // Before the manager may go with this exchange.
+        delete reply;
+        return;
+    }
+    // Destroyed from inside one of the reply's signals, which is still being
+    // emitted: the reply goes when control is back in the event loop, and
+    // keeps its manager until then.
+    reply->setParent(nullptr);
+    QObject::connect(reply, &QObject::destroyed, [keep = manager_] {});
+    reply->deleteLater();
 }
 
 std::optional<int> HttpExchange::status() const {
@@ -96,7 +148,10 @@ std::optional<int> HttpExchange::status() const {
 }
 
 QByteArray HttpExchange::readAvailable() {
-    return reply_ && reply_->isOpen() ? reply_->readAll() : QByteArray();
+    if (!reply_ || !reply_->isOpen()) return {};
+    QByteArray bytes = reply_->readAll();
+    bytesRead_ += bytes.size();
+    return bytes;
 }
 
 void HttpExchange::abort() {
@@ -107,13 +162,25 @@ void HttpExchange::abort() {
     reply_ = nullptr;
     // Disconnected first, so the abort reports nothing.
     reply->disconnect(this);
-    reply->abort();
-    // The reply may be in the middle of emitting one of its signals (a time-out
-    // aborts it from inside): it goes when control is back in the event loop,
-    // and keeps its manager until then.
-    reply->setParent(nullptr);
-    QObject::connect(reply, &QObject::destroyed, [keep = manager_] {});
-    reply->deleteLater();
+    // The network layer reports a refused request's error itself, once the
+    // body is in, in a call it sends to the reply; cancelling the reply before
+    // that call arrives would be a second error. So a reply that has reported
+    // an error is left to finish by itself (its finish is on its way), as is
+    // a refused one whose whole body has come: its connection has nothing more
+    // to carry. A refused reply whose end is not known here is cancelled after
+    // whatever the network layer has already sent.
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool refused = code.isValid() && code.toInt() >= 400;
+    if (reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+        // nothing to stop
+    } else if (!refused) {
+        reply->abort();
+    } else if (!wholeBodyReceived(*reply, bytesRead_)) {
+        abortQueued_ = true;
+        QMetaObject::invokeMethod(
+            reply, [reply] { cancelUnlessErred(*reply); }, Qt::QueuedConnection);
+    }
+    // The reply object stays with this exchange until it goes.
 }
 
 void HttpExchange::touch() {
@@ -121,6 +188,7 @@ void HttpExchange::touch() {
 }
 
 void HttpExchange::onRedirected(const QUrl& target) {
+    const Delivery delivery(this);
     // A key goes only to the host it was given for; without one, a redirect
     // may not step down from https to http.
     const bool allowed = carriesAuthorization_ ? sameOrigin(origin_, target)
@@ -140,12 +208,14 @@ void HttpExchange::onRedirected(const QUrl& target) {
 
 void HttpExchange::onTimeout() {
     if (!reply_ || ended_) return;
+    const Delivery delivery(this);
     timedOut_ = true;
     reply_->abort(); // reported by onFinished as a time-out
 }
 
 void HttpExchange::onFinished() {
     if (ended_ || !reply_) return;
+    const Delivery delivery(this);
     ended_ = true;
     idle_.stop();
     total_.stop();

@@ -55,7 +55,10 @@ private:
 // One request in flight. Emits `bytesArrived` whenever body bytes can be read
 // and `ended` once when the transfer is over; after `ended`, `failure()` says
 // whether it failed. An exchange that is aborted or destroyed emits nothing
-// more and closes its connection.
+// more and closes its connection unless the whole answer has already come.
+// The reply belongs to its exchange and never outlives it, except for the
+// moment the exchange is destroyed from inside one of the reply's own signals:
+// the reply then goes as soon as control is back in the event loop.
 class HttpExchange : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +72,11 @@ public:
     const std::optional<LLMProviderError>& failure() const { return failure_; }
     bool hasEnded() const { return ended_; }
 
-    // Stops the transfer silently and closes its connection.
+    // Stops the transfer silently. A transfer still under way is cancelled,
+    // which closes its connection; a refused request (status 400 or more)
+    // whose whole body has come is left to end by itself: cancelling it then
+    // would report a second error next to the one its status has already
+    // raised in the network layer.
     void abort();
 
 signals:
@@ -81,13 +88,23 @@ private:
     HttpExchange(std::shared_ptr<QNetworkAccessManager> manager, QNetworkReply* reply, SessionLimits limits,
                  bool carriesAuthorization, QObject* parent);
 
+    // Marks the time the reply is inside one of its own signals (the
+    // exchange may be destroyed meanwhile).
+    class Delivery;
+
     void onRedirected(const QUrl& target);
     void onFinished();
     void onTimeout();
     void touch();
 
     std::shared_ptr<QNetworkAccessManager> manager_;
+    // The reply while it reports to this exchange.
     QPointer<QNetworkReply> reply_;
+    // The reply object itself, kept until this exchange goes.
+    QPointer<QNetworkReply> owned_;
+    int delivering_ = 0;
+    bool abortQueued_ = false;
+    qint64 bytesRead_ = 0;
     QUrl origin_;
     bool carriesAuthorization_;
     QTimer idle_;

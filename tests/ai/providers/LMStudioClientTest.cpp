@@ -234,6 +234,39 @@ TEST_F(LMStudioClientTest, AStopDuringAnErrorReplyIsNoError) {
     EXPECT_FALSE(rec->ended());
 }
 
+TEST_F(LMStudioClientTest, DestroyingTheOwnerDuringAnErrorReplyClosesItsConnection) {
+    ScriptedReply reply;
+    reply.status = 401;
+    reply.framing = ScriptedReply::Framing::chunked;
+    reply.piece("not authorised\n");
+    reply.hold = true;
+    server.setReply(reply);
+    {
+        QObject shortLived;
+        const LMStudioClient c = client();
+        c.streamChat(QStringLiteral("m"), {{LLMChatMessage::Role::user, QStringLiteral("Hi")}}, &shortLived);
+        ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
+}
+
+TEST_F(LMStudioClientTest, ACallbackMayDestroyItsOwnContext) {
+    server.setReply(ScriptedReply::body(200, R"({"data":[]})"));
+    auto* context = new QObject;
+    bool answered = false;
+    {
+        const LMStudioClient c = client();
+        c.isAvailable(context, [&](const LLMResult<bool>&) {
+            answered = true;
+            delete context;
+        });
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    // The request's reply and the client's network layer go once control is
+    // back in the event loop, and with them the kept-alive connection.
+    ASSERT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
+}
+
 TEST_F(LMStudioClientTest, DestroyingTheStreamCancelsIt) {
     ScriptedReply reply = ScriptedReply::stream({sseChunk("first")}, 0);
     reply.hold = true;
