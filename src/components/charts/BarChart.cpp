@@ -41,14 +41,17 @@ QString plainValueText(double value) {
 namespace {
 
 // Value-axis domain of a set of bars: always from (or through) zero.
-NiceTicks valueTicksFor(const std::vector<BarChartDataPoint>& points, int target, bool integerSteps) {
+template <typename Label>
+LabelledTicks valueTicksFor(const std::vector<BarChartDataPoint>& points, int target, bool integerSteps,
+                            const Label& label) {
     double lo = 0, hi = 0;
     for (const auto& p : points)
         if (std::isfinite(p.value)) {
             lo = std::min(lo, p.value);
             hi = std::max(hi, p.value);
         }
-    return niceTicks(lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = integerSteps});
+    return distinctlyLabelledTicks(
+        lo, hi, {.targetCount = target, .includeZero = true, .integerSteps = integerSteps}, label);
 }
 
 constexpr double kBandPadding = 0.25;
@@ -93,9 +96,10 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
         g.plot = QRectF(QPointF(left, rect.top() + 4),
                         QPointF(std::max(left + 1, right), rect.bottom() - labelHeight - 8));
         const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const NiceTicks ticks = valueTicksFor(g.points, target, !xValueFormatter && !xAxisLabeler);
+        const auto [ticks, labels] =
+            valueTicksFor(g.points, target, !xValueFormatter && !xAxisLabeler,
+                          [this](const auto& values) { return valueAxisLabels(values); });
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
-        const std::vector<QString> labels = valueAxisLabels(ticks.values);
         for (std::size_t i = 0; i < ticks.values.size(); ++i)
             g.valueTicks.push_back({x.map(ticks.values[i]), labels[i]});
         const BandScale y{count, g.plot.top(), g.plot.bottom(), kBandPadding};
@@ -117,17 +121,17 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
     }
 
     // Standing bars: value labels left of the plot, category labels under it.
-    const NiceTicks ticks = valueTicksFor(g.points, 4, false);
-    std::vector<double> values = ticks.values;
+    const auto [ticks, labels] =
+        valueTicksFor(g.points, 4, false, [this](const auto& values) { return valueAxisLabels(values); });
     double axisWidth = 0;
-    for (double v : values)
-        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(valueAxisLabel(v)));
+    for (const QString& label : labels)
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(label));
     g.plot = QRectF(QPointF(rect.left() + axisWidth + 6, rect.top() + labelHeight / 2),
                     QPointF(rect.right() - 4, rect.bottom() - labelHeight - 6));
     if (g.plot.width() < 1) g.plot.setWidth(1);
     const LinearScale y{ticks.lower, ticks.upper, g.plot.bottom(), g.plot.top()};
-    for (double v : values)
-        g.valueTicks.push_back({y.map(v), valueAxisLabel(v)});
+    for (std::size_t i = 0; i < ticks.values.size(); ++i)
+        g.valueTicks.push_back({y.map(ticks.values[i]), labels[i]});
     const BandScale x{count, g.plot.left(), g.plot.right(), kBandPadding};
     for (int i = 0; i < count; ++i) {
         const double value = g.points[static_cast<std::size_t>(i)].value;

@@ -129,6 +129,22 @@ NiceTicks niceTicks(double min, double max, const NiceTickOptions& options) {
     return ticks;
 }
 
+LabelledTicks
+distinctlyLabelledTicks(double min, double max, NiceTickOptions options,
+                        const std::function<std::vector<QString>(const std::vector<double>&)>& label) {
+    LabelledTicks out;
+    for (;;) {
+        out.ticks = niceTicks(min, max, options);
+        out.labels = label(out.ticks.values);
+        const bool distinct = std::adjacent_find(out.labels.begin(), out.labels.end()) == out.labels.end();
+        if (distinct || options.targetCount <= 1) return out;
+        if (!options.integerSteps)
+            options.integerSteps = true;
+        else
+            --options.targetCount;
+    }
+}
+
 std::vector<double> logTicks(double min, double max) {
     std::vector<double> ticks;
     if (!(min > 0) || !(max > 0) || !std::isfinite(min) || !std::isfinite(max)) return ticks;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,17 @@ struct NiceTickOptions {
 // Non-finite bounds are ignored; an empty or zero-width domain becomes [0, 1]
 // (or the value and 0, with includeZero).
 NiceTicks niceTicks(double min, double max, const NiceTickOptions& options = {});
+
+// Nice ticks whose labels all differ. A label that rounds (whole microseconds,
+// whole bytes) would read "0 µs, 0 µs, 1 µs" over a short domain; whole steps
+// are tried next, then fewer ticks.
+struct LabelledTicks {
+    NiceTicks ticks;
+    std::vector<QString> labels;
+};
+LabelledTicks
+distinctlyLabelledTicks(double min, double max, NiceTickOptions options,
+                        const std::function<std::vector<QString>(const std::vector<double>&)>& label);
 
 // Ticks for a logarithmic axis over [min, max] (both > 0): the powers of ten in
 // the domain, with 2× and 5× added when there would be fewer than 3 ticks.

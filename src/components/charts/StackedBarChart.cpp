@@ -128,11 +128,11 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         g.plot = QRectF(QPointF(left, top),
                         QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));
         const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const NiceTicks ticks = niceTicks(
+        const auto [ticks, labels] = distinctlyLabelledTicks(
             lo, hi,
-            {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler});
+            {.targetCount = target, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler},
+            [this](const auto& values) { return valueAxisLabels(values); });
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
-        const std::vector<QString> labels = valueAxisLabels(ticks.values);
         for (std::size_t i = 0; i < ticks.values.size(); ++i)
             g.valueTicks.push_back({x.map(ticks.values[i]), labels[i]});
         const BandScale y{labelCount, g.plot.top(), g.plot.bottom(), kStackBandPadding};
@@ -154,9 +154,9 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         return g;
     }
 
-    const NiceTicks ticks = niceTicks(
-        lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler});
-    const std::vector<QString> labels = valueAxisLabels(ticks.values);
+    const auto [ticks, labels] = distinctlyLabelledTicks(
+        lo, hi, {.targetCount = 4, .includeZero = true, .integerSteps = !xValueFormatter && !xAxisLabeler},
+        [this](const auto& values) { return valueAxisLabels(values); });
     double axisWidth = 0;
     for (const QString& label : labels)
         axisWidth = std::max(axisWidth, metrics.horizontalAdvance(label));

@@ -8,10 +8,12 @@
 #include "components/charts/PieChart.h"
 #include "components/charts/StackedBarChart.h"
 #include "components/charts/time/TimeSeriesChart.h"
+#include "model/Formatting.h"
 #include "support/QtTestPrinters.h"
 
 #include <QDateTime>
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -188,6 +190,43 @@ TEST(AxisLabels, TruncateTowardZero) {
     EXPECT_EQ(plainValueText(12), u"12"_s);
     EXPECT_EQ(plainValueText(1.5), u"1.5"_s);
     EXPECT_EQ(plainValueText(0.125), u"0.13"_s);
+}
+
+// A value axis whose labels round to whole units never names one tick twice:
+// an empty Top Resource Consumers chart read "0 µs" eleven times.
+TEST(AxisLabels, NoTwoTicksReadTheSame) {
+    const AxisLabeler micros = [](const std::vector<double>& ticks) { return formatDurationAxis(ticks); };
+    struct Case {
+        double max;
+        int target;
+    };
+    for (const Case c : {Case{0, 8}, Case{1, 8}, Case{3, 8}, Case{7, 2}, Case{2500, 8}}) {
+        const LabelledTicks t =
+            distinctlyLabelledTicks(0, c.max, {.targetCount = c.target, .includeZero = true}, micros);
+        ASSERT_EQ(t.labels.size(), t.ticks.values.size());
+        EXPECT_GE(t.labels.size(), 2u) << c.max;
+        EXPECT_EQ(std::adjacent_find(t.labels.begin(), t.labels.end()), t.labels.end())
+            << c.max << ": " << QStringList(t.labels.begin(), t.labels.end()).join(u", ").toStdString();
+        EXPECT_GE(t.ticks.upper, c.max);
+    }
+    // A domain that needs no help keeps its fine steps.
+    const LabelledTicks tenths =
+        distinctlyLabelledTicks(0, 0.5, {.targetCount = 5}, [](const std::vector<double>& ticks) {
+            std::vector<QString> labels;
+            for (double v : ticks)
+                labels.push_back(QString::number(v));
+            return labels;
+        });
+    EXPECT_DOUBLE_EQ(tenths.ticks.step, 0.1);
+
+    for (const BarOrientation orientation : {BarOrientation::horizontal, BarOrientation::vertical}) {
+        BarChart empty;
+        empty.orientation = orientation;
+        empty.xAxisLabeler = micros;
+        const BarChart::Geometry g = empty.layout(QRectF(0, 0, 900, 200), ChartContext::forExport());
+        for (std::size_t i = 1; i < g.valueTicks.size(); ++i)
+            EXPECT_NE(g.valueTicks[i - 1].label, g.valueTicks[i].label);
+    }
 }
 
 TEST(BarChartRules, DisplayedPointsAndLabels) {
