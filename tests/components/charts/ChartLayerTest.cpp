@@ -7,11 +7,12 @@
 
 #include "components/charts/ChartLayer.h"
 
-#include "components/charts/time/TimeSeriesChart.h"
+#include "components/charts/time/TimeSeriesChartView.h"
 
 #include <QPainter>
 #include <QPicture>
 #include <QPolygonF>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -235,4 +236,27 @@ TEST(ChartLayer, ChartCopiesShowTheirOwnSeries) {
         EXPECT_TRUE(copyFirst == freshStraight || copyFirst == freshKept);
         EXPECT_EQ(painted(copy, change.dpr), freshKept);
     }
+}
+
+// On screen the canvas paints the chart through the widget's own painter
+// (offsets in the window): a repaint drawn from the kept series shows what
+// the first paint stroked.
+TEST(ChartLayer, ChartViewRepaintsShowTheSameChart) {
+    QWidget window;
+    window.resize(640, 300);
+    auto* view = new TimeSeriesChartView(longChart(0), &window);
+    view->setGeometry(17, 9, 600, 260);
+    window.show();
+    std::vector<QImage> grabs;
+    for (int i = 0; i < 3; ++i)
+        grabs.push_back(view->canvas()->grab().toImage());
+    EXPECT_LE(largestDifference(grabs[0], grabs[1]), 3);
+    EXPECT_EQ(grabs[1], grabs[2]);
+    // The grab is the chart, not an empty canvas.
+    const QImage& last = grabs[2];
+    int ink = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            ink += last.pixel(x, y) != last.pixel(0, last.height() - 1);
+    EXPECT_GT(ink, 5000);
 }
