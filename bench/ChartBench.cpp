@@ -100,11 +100,10 @@ int main(int argc, char** argv) {
         std::snprintf(label, sizeof label, "repaint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
         report(label, t, 5);
 
-        std::vector<TimeSeriesChart> fresh(static_cast<std::size_t>(runs), chart);
-        std::size_t next = 0;
-        for (TimeSeriesChart& c : fresh)
-            c.forgetPaintedSeries();
-        const Timing first = measure(runs, [&] { paint(fresh[next++]); });
+        const Timing first = measure(runs, [&] {
+            chart.forgetPaintedSeries();
+            paint(chart);
+        });
         std::snprintf(label, sizeof label, "first paint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
         report(label, first);
     }
