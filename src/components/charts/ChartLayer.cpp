@@ -74,6 +74,13 @@ void ChartLayer::paint(QPainter& painter, const QRectF& area, const QByteArray& 
     painter.restore();
 }
 
+void ChartLayer::clear() {
+    std::lock_guard lock(mutex_);
+    picture_ = QImage();
+    key_.clear();
+    seenKey_.clear();
+}
+
 bool ChartLayer::holdsPicture() const {
     std::lock_guard lock(mutex_);
     return !picture_.isNull();

@@ -30,6 +30,8 @@ public:
     void paint(QPainter& painter, const QRectF& area, const QByteArray& key,
                const std::function<void(QPainter&)>& draw);
 
+    // Frees the kept picture; the next paint strokes the marks straight.
+    void clear();
     // Whether a picture is kept (for tests and benchmarks).
     bool holdsPicture() const;
 

@@ -259,4 +259,10 @@ TEST(ChartLayer, ChartViewRepaintsShowTheSameChart) {
         for (int x = 0; x < last.width(); ++x)
             ink += last.pixel(x, y) != last.pixel(0, last.height() - 1);
     EXPECT_GT(ink, 5000);
+
+    // Hidden (another screen in front), the view keeps no picture.
+    const auto& shown = dynamic_cast<const TimeSeriesChart&>(*view->chart());
+    EXPECT_TRUE(shown.holdsPaintedSeries());
+    window.hide();
+    EXPECT_FALSE(shown.holdsPaintedSeries());
 }

@@ -60,6 +60,10 @@ public:
     // Stops sharing the painted series with the chart this one was copied
     // from: its next paint strokes them anew and keeps them for itself.
     void forgetPaintedSeries() { seriesLayer_ = std::make_shared<ChartLayer>(); }
+    // Frees the kept picture of the series, for this chart and its copies (a
+    // hidden view holds no pictures).
+    void releasePaintedSeries() const { seriesLayer_->clear(); }
+    bool holdsPaintedSeries() const { return seriesLayer_->holdsPicture(); }
 
 private:
     // The painted series of a long chart, kept between repaints. Copies share
