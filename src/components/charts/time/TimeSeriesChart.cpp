@@ -22,12 +22,21 @@ std::vector<QString> TimeSeriesChart::seriesNames() const {
     return names;
 }
 
-QColor TimeSeriesChart::seriesColor(const QString& series, bool dark) const {
+namespace {
+
+// A series' colour, given the chart's series names in order.
+QColor colorOf(const std::optional<ColorMap>& colorScale, const std::vector<QString>& names,
+               const QString& series, bool dark) {
     if (colorScale)
         if (const QColor* c = colorScale->find(series)) return *c;
-    const auto names = seriesNames();
     const auto it = std::find(names.begin(), names.end(), series);
     return defaultSeriesColor(static_cast<int>(it - names.begin()), dark);
+}
+
+} // namespace
+
+QColor TimeSeriesChart::seriesColor(const QString& series, bool dark) const {
+    return colorOf(colorScale, seriesNames(), series, dark);
 }
 
 std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data,
@@ -60,7 +69,7 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
             a.legend.push_back({name, color});
     for (const QString& name : names)
         if (!colorScale || !colorScale->contains(name))
-            a.legend.push_back({name, seriesColor(name, context.theme.dark)});
+            a.legend.push_back({name, colorOf(colorScale, names, name, context.theme.dark)});
 
     // x: the data, the marked date and the band all lie inside the domain.
     std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
@@ -188,7 +197,7 @@ void TimeSeriesChart::paint(QPainter& painter, const QRectF& rect, const ChartCo
     if (chartType != ChartType::line) spans = stackedSpans(data, names);
     std::vector<SeriesMarks> marks(names.size());
     for (std::size_t s = 0; s < names.size(); ++s)
-        marks[s].color = seriesColor(names[s], context.theme.dark);
+        marks[s].color = colorOf(colorScale, names, names[s], context.theme.dark);
     std::size_t current = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (names[current] != data[i].series)
@@ -274,7 +283,7 @@ std::optional<ChartHit> TimeSeriesChart::hitTest(const QRectF& rect, QPointF pos
         if (!found) continue;
         if (found == &data[nearest]) hit.subIndex = static_cast<int>(s);
         hit.tooltip.lines.push_back({names[s] + QStringLiteral(": ") + plainValueText(found->value),
-                                     seriesColor(names[s], context.theme.dark)});
+                                     colorOf(colorScale, names, names[s], context.theme.dark)});
     }
     return hit;
 }
