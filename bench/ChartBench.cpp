@@ -1,8 +1,8 @@
 // Chart speed: the repaint of a time-series chart of three series of 1,000
-// points each (target under 5 ms), downsampleSeries over 1,000,000 points
-// (target under 50 ms), and the log-correlation by-log chart with 100,000
-// anomalies, every one drawn (target under 100 ms). Prints the median and best
-// of several runs.
+// points each (target under 5 ms) and its first paint, downsampleSeries over
+// 1,000,000 points (target under 50 ms), and the log-correlation by-log chart
+// with 100,000 anomalies, every one drawn (target under 100 ms). Prints the
+// median and best of several runs.
 //
 //   chart_bench [--runs N]
 
@@ -53,9 +53,9 @@ void report(const char* what, const Timing& t, double targetMs = 0) {
 
 constexpr const char* kUsage =
     "usage: chart_bench [--runs N]\n"
-    "Times the repaint of a time-series chart of 3 x 1,000 points, downsampleSeries over\n"
-    "1,000,000 points and the log-correlation chart of 100,000 anomalies by log; prints the\n"
-    "median and best of N runs (default 21).\n";
+    "Times the repaint and the first paint of a time-series chart of 3 x 1,000 points,\n"
+    "downsampleSeries over 1,000,000 points and the log-correlation chart of 100,000\n"
+    "anomalies by log; prints the median and best of N runs (default 21).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -81,19 +81,31 @@ int main(int argc, char** argv) {
     chart.referenceLines = {{60, QStringLiteral("Threshold"), Qt::red}};
     chart.bandRange = DateRange{start + 200 * 60'000LL, start + 300 * 60'000LL};
 
+    // A repaint paints the same chart again (a hover read-out, an expose, the
+    // band dragged over it: the view's new chart shares the painted series).
+    // A first paint is of a chart that has never been painted: every segment
+    // is stroked.
     for (const qreal dpr : {1.0, 2.0}) {
         QImage image(QSize(900, 200) * dpr, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
         const ChartContext context = ChartContext::forExport();
-        const Timing t = measure(runs, [&] {
+        const auto paint = [&](const Chart& c) {
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            chart.paint(painter, QRectF(0, 0, 900, 200), context);
-        });
+            c.paint(painter, QRectF(0, 0, 900, 200), context);
+        };
+        const Timing t = measure(runs, [&] { paint(chart); });
         char label[96];
         std::snprintf(label, sizeof label, "repaint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
         report(label, t, 5);
+
+        const Timing first = measure(runs, [&] {
+            chart.forgetPaintedSeries();
+            paint(chart);
+        });
+        std::snprintf(label, sizeof label, "first paint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
+        report(label, first);
     }
 
     // One million points of three interleaved series, in date order.

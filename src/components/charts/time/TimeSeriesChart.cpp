@@ -22,12 +22,21 @@ std::vector<QString> TimeSeriesChart::seriesNames() const {
     return names;
 }
 
-QColor TimeSeriesChart::seriesColor(const QString& series, bool dark) const {
+namespace {
+
+// A series' colour, given the chart's series names in order.
+QColor colorOf(const std::optional<ColorMap>& colorScale, const std::vector<QString>& names,
+               const QString& series, bool dark) {
     if (colorScale)
         if (const QColor* c = colorScale->find(series)) return *c;
-    const auto names = seriesNames();
     const auto it = std::find(names.begin(), names.end(), series);
     return defaultSeriesColor(static_cast<int>(it - names.begin()), dark);
+}
+
+} // namespace
+
+QColor TimeSeriesChart::seriesColor(const QString& series, bool dark) const {
+    return colorOf(colorScale, seriesNames(), series, dark);
 }
 
 std::vector<PlotSpan> stackedSpans(const std::vector<TimeSeriesDataPoint>& data,
@@ -60,7 +69,7 @@ TimePlotAxes TimeSeriesChart::axes(const ChartContext& context) const {
             a.legend.push_back({name, color});
     for (const QString& name : names)
         if (!colorScale || !colorScale->contains(name))
-            a.legend.push_back({name, seriesColor(name, context.theme.dark)});
+            a.legend.push_back({name, colorOf(colorScale, names, name, context.theme.dark)});
 
     // x: the data, the marked date and the band all lie inside the domain.
     std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
@@ -133,37 +142,94 @@ double TimeSeriesChart::preferredHeight(const ChartContext&) const {
     return height;
 }
 
+namespace {
+
+// From this many points on, the series are kept as a picture between repaints;
+// fewer are stroked faster than a kept picture would pay for its memory.
+constexpr std::size_t kLayerPoints = 400;
+
+// One series as it is painted.
+struct SeriesMarks {
+    QColor color;
+    std::vector<PlotPoint> line;
+    std::vector<PlotSpan> area;
+};
+
+template <typename T> void appendRaw(QByteArray& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T> void appendRaw(QByteArray& key, const std::vector<T>& values) {
+    appendRaw(key, values.size());
+    key.append(reinterpret_cast<const char*>(values.data()),
+               static_cast<qsizetype>(values.size() * sizeof(T)));
+}
+
+// Everything the painted series depend on: where the plot lies, how values
+// map into it, and every series' colour and points.
+QByteArray seriesKey(const TimePlotLayout& l, int chartType, const std::vector<SeriesMarks>& marks) {
+    QByteArray key;
+    for (const double v :
+         {l.plot.left(), l.plot.top(), l.plot.width(), l.plot.height(), l.x.d0, l.x.d1, l.x.r0, l.x.r1,
+          l.y.d0, l.y.d1, l.y.r0, l.y.r1, l.yLog.d0, l.yLog.d1, l.yLog.r0, l.yLog.r1})
+        appendRaw(key, v);
+    appendRaw(key, l.log);
+    appendRaw(key, l.hasXDomain);
+    appendRaw(key, chartType);
+    for (const SeriesMarks& m : marks) {
+        appendRaw(key, m.color.rgba64());
+        appendRaw(key, m.line);
+        appendRaw(key, m.area);
+    }
+    return key;
+}
+
+} // namespace
+
 void TimeSeriesChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
     const TimePlotAxes a = axes(context);
     const TimePlotLayout l = layoutTimePlot(rect, a, context);
     paintTimePlotAxes(painter, l, a, context);
 
+    // Each series' points in list order, gathered in one pass.
     const auto names = seriesNames();
     std::vector<PlotSpan> spans;
     if (chartType != ChartType::line) spans = stackedSpans(data, names);
-    std::vector<PlotPoint> line;
-    std::vector<PlotSpan> area;
-    for (const QString& name : names) {
-        const QColor color = seriesColor(name, context.theme.dark);
-        line.clear();
-        area.clear();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            if (data[i].series != name) continue;
-            line.push_back({static_cast<double>(data[i].date), data[i].value});
-            if (!spans.empty()) area.push_back(spans[i]);
+    std::vector<SeriesMarks> marks(names.size());
+    for (std::size_t s = 0; s < names.size(); ++s)
+        marks[s].color = colorOf(colorScale, names, names[s], context.theme.dark);
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (names[current] != data[i].series)
+            current = static_cast<std::size_t>(std::find(names.begin(), names.end(), data[i].series) -
+                                               names.begin());
+        SeriesMarks& m = marks[current];
+        if (chartType != ChartType::stackedArea)
+            m.line.push_back({static_cast<double>(data[i].date), data[i].value});
+        if (!spans.empty()) m.area.push_back(spans[i]);
+    }
+    const auto paintSeries = [&](QPainter& p) {
+        for (const SeriesMarks& m : marks) {
+            switch (chartType) {
+            case ChartType::line:
+                paintLineMark(p, l, m.line, m.color);
+                break;
+            case ChartType::area:
+                paintAreaMark(p, l, m.area, withOpacity(m.color, 0.3));
+                paintLineMark(p, l, m.line, m.color);
+                break;
+            case ChartType::stackedArea:
+                paintAreaMark(p, l, m.area, m.color);
+                break;
+            }
         }
-        switch (chartType) {
-        case ChartType::line:
-            paintLineMark(painter, l, line, color);
-            break;
-        case ChartType::area:
-            paintAreaMark(painter, l, area, withOpacity(color, 0.3));
-            paintLineMark(painter, l, line, color);
-            break;
-        case ChartType::stackedArea:
-            paintAreaMark(painter, l, area, color);
-            break;
-        }
+    };
+    if (l.hasXDomain && data.size() >= kLayerPoints) {
+        // Lines are 2 wide, clipped 2 beyond the plot; one more for their soft edge.
+        seriesLayer_->paint(painter, l.plot.adjusted(-3, -3, 3, 3),
+                            seriesKey(l, static_cast<int>(chartType), marks), paintSeries);
+    } else {
+        paintSeries(painter);
     }
 
     for (const ReferenceLine& r : referenceLines) {
@@ -217,7 +283,7 @@ std::optional<ChartHit> TimeSeriesChart::hitTest(const QRectF& rect, QPointF pos
         if (!found) continue;
         if (found == &data[nearest]) hit.subIndex = static_cast<int>(s);
         hit.tooltip.lines.push_back({names[s] + QStringLiteral(": ") + plainValueText(found->value),
-                                     seriesColor(names[s], context.theme.dark)});
+                                     colorOf(colorScale, names, names[s], context.theme.dark)});
     }
     return hit;
 }

@@ -7,8 +7,10 @@
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartData.h"
+#include "components/charts/ChartLayer.h"
 #include "components/charts/time/TimePlot.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,6 +56,20 @@ public:
                                     const ChartContext& context) const override;
     // Same data, axes and colours; no marked date, no band, no drag selection.
     std::shared_ptr<const Chart> exportCopy(const std::shared_ptr<const Chart>& self) const override;
+
+    // Stops sharing the painted series with the chart this one was copied
+    // from: its next paint strokes them anew and keeps them for itself.
+    void forgetPaintedSeries() { seriesLayer_ = std::make_shared<ChartLayer>(); }
+    // Frees the kept picture of the series, for this chart and its copies (a
+    // hidden view holds no pictures).
+    void releasePaintedSeries() const { seriesLayer_->clear(); }
+    bool holdsPaintedSeries() const { return seriesLayer_->holdsPicture(); }
+
+private:
+    // The painted series of a long chart, kept between repaints. Copies share
+    // it: a view builds a new chart for every move of the band or the mark,
+    // and the series under them stay the same.
+    std::shared_ptr<ChartLayer> seriesLayer_ = std::make_shared<ChartLayer>();
 };
 
 // The stacked edges of area marks: for each point of `data`, in list order,

@@ -62,6 +62,13 @@ void TimeSeriesChartView::rebuild() {
     if (hovered && !isDragging()) setHovered(hovered);
 }
 
+void TimeSeriesChartView::hideEvent(QHideEvent* event) {
+    // The chart and its copies share the kept series: a hidden chart (another
+    // screen in front) gives up the picture's memory.
+    definition_.releasePaintedSeries();
+    ChartView::hideEvent(event);
+}
+
 void TimeSeriesChartView::canvasPressed(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pressed_ = true;

@@ -41,6 +41,7 @@ protected:
     void canvasPressed(QMouseEvent* event) override;
     void canvasMoved(QMouseEvent* event) override;
     void canvasReleased(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void rebuild();
