@@ -1,3 +1,4 @@
+#include "components/table/CollationKeys.h"
 #include "components/table/ParallelChunks.h"
 #include "components/table/TableWork.h"
 #include "model/Numeric.h"
@@ -9,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
@@ -119,28 +121,265 @@ bool mostlyDistinct(const TableSource& source, const RowOrder& rows, int column)
     return static_cast<std::size_t>(seen.size()) * 2 > sample;
 }
 
-using SortKeys = std::vector<std::optional<QCollatorSortKey>>;
+#ifdef QUORVANE_ICU_COLLATION
 
-// Collation keys of the texts of `rows` (each row its own text).
-std::optional<SortKeys> keysPerRow(const TableSource& source, const RowOrder& rows, int column,
-                                   const WorkToken& cancel) {
-    SortKeys keys(rows.size());
-    detail::forEachChunk(rows.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
-        const QCollator collator = tableCollator(); // one per thread
+using SortKeys = CollationKeys;
+
+// The keys of `count` texts (textOf(i) the i-th), made concurrently, one
+// buffer per chunk. When the collation orders texts of ASCII characters one
+// character at a time and every text is one, the keys are those characters'
+// ranks (the first text of another kind stops that, and all are made again
+// through the collator).
+template <typename TextOf>
+std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const WorkToken& cancel) {
+    const QLocale locale = tableCollator().locale();
+    if (const auto ranks = CollationKeyMaker(locale).asciiRanks()) {
+        SortKeys keys(count, detail::kChunkRows);
+        std::atomic<bool> other{false};
+        detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
+            SortKeys::Chunk& chunk = keys.chunk(k);
+            chunk.start.reserve(end - begin + 1);
+            chunk.start.push_back(0);
+            for (std::size_t i = begin; i < end; ++i) {
+                if ((i & 0xFF) == 0 && (other.load(std::memory_order_relaxed) || cancel.isStale())) return;
+                const auto& text = textOf(i);
+                if (i == begin) // a byte a character
+                    chunk.bytes.reserve((end - begin) * (static_cast<std::size_t>(text.size()) + 8));
+                if (!appendAsciiKey(*ranks, text, chunk.bytes)) {
+                    other = true;
+                    return;
+                }
+                chunk.start.push_back(chunk.bytes.size());
+            }
+        });
+        if (cancel.isStale()) return std::nullopt;
+        if (!other) return keys;
+    }
+    SortKeys keys(count, detail::kChunkRows);
+    detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        const CollationKeyMaker maker(locale); // one per thread
+        SortKeys::Chunk& chunk = keys.chunk(k);
+        chunk.start.reserve(end - begin + 1);
+        chunk.start.push_back(0);
         for (std::size_t i = begin; i < end; ++i) {
-            if (cancel.isStale()) return;
-            keys[i] = collator.sortKey(source.text(rows[i], column));
+            if ((i & 0xFFF) == 0 && cancel.isStale()) return;
+            const auto& text = textOf(i);
+            if (i == begin) // Latin texts take a little more than a byte a character
+                chunk.bytes.reserve((end - begin) * (static_cast<std::size_t>(text.size()) * 5 / 4 + 8));
+            maker.append(text, chunk.bytes);
+            chunk.start.push_back(chunk.bytes.size());
         }
     });
     if (cancel.isStale()) return std::nullopt;
     return keys;
 }
 
-// Collation keys of the distinct texts of `rows`; `distinctOf[i]` names the
-// key of row i. Each chunk of rows finds its own distinct texts, the chunks'
-// lists are merged, and the keys are made concurrently.
-std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const RowOrder& rows, int column,
-                                            std::vector<std::uint32_t>& distinctOf, const WorkToken& cancel) {
+// The keys in collation order (their numbers), and for each place whether its
+// key differs from the one before.
+struct KeyOrder {
+    std::vector<std::uint32_t> byKey;
+    std::vector<std::uint8_t> differs;
+};
+
+struct Prefixed {
+    std::uint64_t word; // eight of the key's bytes
+    std::uint32_t key;
+};
+
+// Orders items[begin, end), whose keys share their first `offset` bytes, and
+// marks in `differs` which of them differ from the one before (the first
+// excepted: the caller knows). A multikey sort: the items are sorted by the
+// next eight bytes of their keys as one number, and each run of items equal in
+// those is ordered by the following eight, and so on until the keys end (then
+// they are equal); few items are compared whole.
+void refineKeys(const SortKeys& keys, std::vector<Prefixed>& items, std::vector<std::uint8_t>& differs,
+                std::size_t begin, std::size_t end, std::size_t offset) {
+    struct Run {
+        std::size_t begin, end, offset;
+    };
+    std::vector<Run> todo{{begin, end, offset}};
+    while (!todo.empty()) {
+        const Run run = todo.back();
+        todo.pop_back();
+        const auto first = items.begin() + static_cast<std::ptrdiff_t>(run.begin);
+        const auto last = items.begin() + static_cast<std::ptrdiff_t>(run.end);
+        if (run.end - run.begin <= 16) {
+            std::sort(first, last, [&](const Prefixed& a, const Prefixed& b) {
+                return keys.compare(a.key, b.key, run.offset) < 0;
+            });
+            for (std::size_t k = run.begin + 1; k < run.end; ++k)
+                differs[k] = keys.compare(items[k - 1].key, items[k].key, run.offset) != 0;
+            continue;
+        }
+        for (auto it = first; it != last; ++it)
+            it->word = keys.word(it->key, run.offset);
+        std::sort(first, last, [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
+        for (std::size_t k = run.begin; k < run.end;) {
+            std::size_t same = k + 1;
+            while (same < run.end && items[same].word == items[k].word)
+                ++same;
+            if (k > run.begin) differs[k] = 1;
+            if (same - k > 1) {
+                if ((items[k].word & 0xFF) == 0) // the keys end within these bytes: all equal
+                    std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                              differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
+                else
+                    todo.push_back({k, same, run.offset + 8});
+            }
+            k = same;
+        }
+    }
+}
+
+// The keys' order. The bytes every key shares (a column's texts often start
+// alike) are skipped, the keys sorted by the next eight bytes concurrently, and
+// the runs equal in those refined concurrently.
+std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel) {
+    const std::size_t d = keys.size();
+    KeyOrder order;
+    if (d == 0) return order;
+
+    std::vector<std::size_t> shared(detail::chunkCount(d), 0);
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        const std::uint8_t* first = keys.data(0);
+        std::size_t common = keys.length(0);
+        for (std::size_t i = begin; i < end && common > 0; ++i) {
+            const std::uint8_t* key = keys.data(i);
+            const std::size_t n = std::min(common, keys.length(i));
+            std::size_t j = 0;
+            while (j < n && key[j] == first[j])
+                ++j;
+            common = j;
+        }
+        shared[k] = common;
+    });
+    const std::size_t common = *std::min_element(shared.begin(), shared.end());
+
+    std::vector<Prefixed> items(d);
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
+        for (std::size_t i = begin; i < end; ++i)
+            items[i].key = static_cast<std::uint32_t>(i);
+    });
+    std::vector<std::uint8_t> differs(d, 1);
+    differs[0] = 0;
+
+    // Runs too large for one thread (the whole at first) are sorted by their
+    // next eight bytes with every thread, one after the other; the smaller runs
+    // they leave are refined concurrently, each on one thread, largest first.
+    struct Run {
+        std::size_t begin, end, offset;
+    };
+    const std::size_t workers = parallelWorkers();
+    const std::size_t tooLarge = std::max(detail::kChunkRows, d / workers);
+    std::vector<Run> large{{0, d, common}}, small;
+    while (!large.empty()) {
+        if (cancel.isStale()) return std::nullopt;
+        const Run run = large.back();
+        large.pop_back();
+        Prefixed* first = items.data() + run.begin;
+        const std::size_t count = run.end - run.begin;
+        detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t) {
+            for (std::size_t i = begin; i < end; ++i)
+                first[i].word = keys.word(first[i].key, run.offset);
+        });
+        detail::parallelSort(first, count,
+                             [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
+        for (std::size_t k = run.begin; k < run.end;) {
+            std::size_t same = k + 1;
+            while (same < run.end && items[same].word == items[k].word)
+                ++same;
+            if (same - k > 1) {
+                if ((items[k].word & 0xFF) == 0) // the keys end within these bytes: all equal
+                    std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                              differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
+                else
+                    (same - k > tooLarge ? large : small).push_back({k, same, run.offset + 8});
+            }
+            k = same;
+        }
+    }
+    std::sort(small.begin(), small.end(),
+              [](const Run& a, const Run& b) { return a.end - a.begin > b.end - b.begin; });
+    std::atomic<std::size_t> next{0};
+    runInParallel(std::min(small.size(), workers * 4), [&](std::size_t) {
+        for (std::size_t r = next++; r < small.size(); r = next++) {
+            if (cancel.isStale()) return;
+            refineKeys(keys, items, differs, small[r].begin, small[r].end, small[r].offset);
+        }
+    });
+    if (cancel.isStale()) return std::nullopt;
+    order.byKey.resize(d);
+    for (std::size_t k = 0; k < d; ++k)
+        order.byKey[k] = items[k].key;
+    order.differs = std::move(differs);
+    return order;
+}
+
+#else
+
+// QCollator's keys; none for an empty text, which sorts before every other
+// (also one the collation ignores entirely), as QCollator::compare orders it.
+class SortKeys {
+public:
+    explicit SortKeys(std::size_t count)
+        : keys_(count) {}
+    std::size_t size() const { return keys_.size(); }
+    void set(std::size_t i, const QCollator& collator, const QString& text) {
+        if (!text.isEmpty()) keys_[i] = collator.sortKey(text);
+    }
+    int compare(std::size_t a, std::size_t b) const {
+        const auto& ka = keys_[a];
+        const auto& kb = keys_[b];
+        if (!ka || !kb) return static_cast<int>(ka.has_value()) - static_cast<int>(kb.has_value());
+        return ka->compare(*kb);
+    }
+
+private:
+    std::vector<std::optional<QCollatorSortKey>> keys_;
+};
+
+template <typename TextOf>
+std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const WorkToken& cancel) {
+    SortKeys keys(count);
+    detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t) {
+        const QCollator collator = tableCollator(); // one per thread
+        for (std::size_t i = begin; i < end; ++i) {
+            if ((i & 0xFFF) == 0 && cancel.isStale()) return;
+            keys.set(i, collator, textOf(i));
+        }
+    });
+    if (cancel.isStale()) return std::nullopt;
+    return keys;
+}
+
+struct KeyOrder {
+    std::vector<std::uint32_t> byKey;
+    std::vector<std::uint8_t> differs;
+};
+
+std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel) {
+    const std::size_t d = keys.size();
+    KeyOrder order;
+    order.byKey.resize(d);
+    std::iota(order.byKey.begin(), order.byKey.end(), 0u);
+    detail::parallelSort(order.byKey,
+                         [&](std::uint32_t a, std::uint32_t b) { return keys.compare(a, b) < 0; });
+    if (cancel.isStale()) return std::nullopt;
+    order.differs.resize(d);
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
+        for (std::size_t k = std::max<std::size_t>(begin, 1); k < end; ++k)
+            order.differs[k] = keys.compare(order.byKey[k - 1], order.byKey[k]) != 0;
+    });
+    return order;
+}
+
+#endif
+
+// The distinct texts of `rows`; `distinctOf[i]` names the text of row i. Each
+// chunk of rows finds its own distinct texts and the chunks' lists are merged.
+std::optional<std::vector<QString>> distinctTexts(const TableSource& source, const RowOrder& rows, int column,
+                                                  std::vector<std::uint32_t>& distinctOf,
+                                                  const WorkToken& cancel) {
     const std::size_t n = rows.size();
     const std::size_t chunks = std::max<std::size_t>(detail::chunkCount(n), 1);
     // distinctOf first numbers the texts within each chunk.
@@ -180,17 +419,7 @@ std::optional<SortKeys> keysPerDistinctText(const TableSource& source, const Row
         for (std::size_t i = begin; i < end; ++i)
             distinctOf[i] = numberOf[k][distinctOf[i]];
     });
-
-    SortKeys keys(distinct.size());
-    detail::forEachChunk(keys.size(), [&](std::size_t begin, std::size_t end, std::size_t) {
-        const QCollator collator = tableCollator(); // one per thread
-        for (std::size_t k = begin; k < end; ++k) {
-            if ((k & 0xFFF) == 0 && cancel.isStale()) return;
-            keys[k] = collator.sortKey(distinct[k]);
-        }
-    });
-    if (cancel.isStale()) return std::nullopt;
-    return keys;
+    return distinct;
 }
 
 // `rows` ordered by their ranks (rankOf(i) for the i-th), a counting sort that
@@ -228,26 +457,22 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
     std::optional<SortKeys> found;
     if (mostlyDistinct(source, rows, column)) {
         std::iota(distinctOf.begin(), distinctOf.end(), 0u);
-        found = keysPerRow(source, rows, column, cancel);
+        found = makeSortKeys(
+            n, [&](std::size_t i) { return source.text(rows[i], column); }, cancel);
     } else {
-        found = keysPerDistinctText(source, rows, column, distinctOf, cancel);
+        const auto distinct = distinctTexts(source, rows, column, distinctOf, cancel);
+        if (!distinct) return std::nullopt;
+        found = makeSortKeys(
+            distinct->size(), [&](std::size_t k) -> const QString& { return (*distinct)[k]; }, cancel);
     }
     if (!found) return std::nullopt;
-    const SortKeys& keys = *found;
-
-    const std::size_t d = keys.size();
-    std::vector<std::uint32_t> byKey(d);
-    std::iota(byKey.begin(), byKey.end(), 0u);
-    detail::parallelSort(byKey,
-                         [&](std::uint32_t a, std::uint32_t b) { return keys[a]->compare(*keys[b]) < 0; });
-    if (cancel.isStale()) return std::nullopt;
+    const auto ordered = orderKeys(*found, cancel);
+    if (!ordered) return std::nullopt;
+    const std::vector<std::uint32_t>& byKey = ordered->byKey;
+    const std::vector<std::uint8_t>& differs = ordered->differs;
 
     // Rank of each distinct text; texts the collation cannot tell apart share one.
-    std::vector<std::uint8_t> differs(d); // from the key before
-    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
-        for (std::size_t k = std::max<std::size_t>(begin, 1); k < end; ++k)
-            differs[k] = keys[byKey[k - 1]]->compare(*keys[byKey[k]]) != 0;
-    });
+    const std::size_t d = byKey.size();
     std::vector<std::uint32_t> rank(d);
     std::uint32_t ranks = 0;
     for (std::size_t k = 0; k < d; ++k) {
