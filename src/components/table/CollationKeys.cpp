@@ -1,38 +1,21 @@
 #include "components/table/CollationKeys.h"
 
+#include "components/table/LargeArrays.h"
+
 #ifdef QUORVANE_ICU_COLLATION
 
 #include <QByteArray>
 #include <map>
 #include <memory>
-#include <new>
+#include <mutex>
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace quorvane {
 
 void KeyBuffer::grow(std::size_t atLeast) {
-    // Large buffers in whole huge pages where the system has them: a chunk's
-    // keys are written once, and faulting them in 4 KiB at a time costs more
-    // than making them.
-    constexpr std::size_t kHuge = std::size_t{2} << 20;
     std::size_t capacity = std::max({capacity_ * 2, atLeast, std::size_t{4096}});
-    void* memory = nullptr;
-    if (capacity >= kHuge / 2) {
-        capacity = (capacity + kHuge - 1) / kHuge * kHuge;
-        memory = std::aligned_alloc(kHuge, capacity);
-#ifdef __linux__
-        if (memory) madvise(memory, capacity, MADV_HUGEPAGE);
-#endif
-    } else {
-        memory = std::malloc(capacity);
-    }
-    if (!memory) throw std::bad_alloc();
-    auto* bytes = static_cast<std::uint8_t*>(memory);
+    auto* bytes = static_cast<std::uint8_t*>(detail::allocateLarge(capacity, &capacity));
     if (size_ > 0) std::memcpy(bytes, data_.get(), size_);
     data_.reset(bytes);
     capacity_ = capacity;
@@ -150,6 +133,16 @@ std::optional<CollationKeyMaker::AsciiRanks> CollationKeyMaker::asciiRanks() con
         ++rank;
     }
     return ranks;
+}
+
+std::optional<CollationKeyMaker::AsciiRanks> asciiRanksOf(const QLocale& locale) {
+    static std::mutex mutex;
+    static std::map<QString, std::optional<CollationKeyMaker::AsciiRanks>> known;
+    const QString name = locale.bcp47Name();
+    const std::lock_guard lock(mutex);
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(name, CollationKeyMaker(locale).asciiRanks()).first;
+    return it->second;
 }
 
 bool appendAsciiKey(const CollationKeyMaker::AsciiRanks& ranks, QStringView text, KeyBuffer& out) {

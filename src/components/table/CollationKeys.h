@@ -12,6 +12,8 @@
 
 #ifdef QUORVANE_ICU_COLLATION
 
+#include "components/table/LargeArrays.h"
+
 #include <QLocale>
 #include <QStringView>
 #include <QtEndian>
@@ -98,19 +100,30 @@ private:
 // when the text holds another character.
 bool appendAsciiKey(const CollationKeyMaker::AsciiRanks& ranks, QStringView text, KeyBuffer& out);
 
+// CollationKeyMaker(locale).asciiRanks(), worked out once per locale (asking
+// ICU for its contractions takes longer than keying many texts). Any thread.
+std::optional<CollationKeyMaker::AsciiRanks> asciiRanksOf(const QLocale& locale);
+
 // The keys of texts numbered 0 … n-1, in chunks of `chunkSize` texts, each
 // chunk's keys back to back in one buffer.
 class CollationKeys {
 public:
+    // Where a chunk's keys go: key k of the chunk is bytes [start[k], start[k + 1]).
     struct Chunk {
         KeyBuffer bytes;
-        std::vector<std::size_t> start; // key k: bytes [start[k], start[k + 1])
+        std::size_t* start = nullptr;
     };
 
     CollationKeys(std::size_t count, std::size_t chunkSize)
         : chunks_((count + chunkSize - 1) / chunkSize)
+        , starts_(count + chunks_.size())
         , chunkSize_(chunkSize)
-        , count_(count) {}
+        , count_(count) {
+        for (std::size_t k = 0; k < chunks_.size(); ++k)
+            chunks_[k].start = starts_.data() + k * (chunkSize + 1);
+    }
+    CollationKeys(CollationKeys&&) = default;
+    CollationKeys& operator=(CollationKeys&&) = default;
 
     std::size_t size() const { return count_; }
     Chunk& chunk(std::size_t k) { return chunks_[k]; }
@@ -150,6 +163,7 @@ public:
 
 private:
     std::vector<Chunk> chunks_;
+    detail::LargeVector<std::size_t> starts_; // chunk k's from k * (chunkSize + 1) on
     std::size_t chunkSize_;
     std::size_t count_;
 };

@@ -4,6 +4,7 @@
 // global pool; the calling thread takes part and never waits for a busy pool,
 // so this may be called from pool threads, several at once.
 
+#include "components/table/LargeArrays.h"
 #include "model/Timestamps.h"
 #include "model/work/ParallelWork.h"
 
@@ -76,7 +77,7 @@ template <typename T, typename Less> void parallelSort(T* v, std::size_t n, Less
     for (std::size_t i = 0; i <= parts; ++i)
         bounds[i] = n * i / parts;
     runInParallel(parts, [&](std::size_t i) { std::sort(v + bounds[i], v + bounds[i + 1], less); });
-    std::vector<T> spare(n);
+    LargeVector<T> spare(n);
     T* from = v;
     T* to = spare.data();
     for (std::size_t width = 1; width < parts; width *= 2) {

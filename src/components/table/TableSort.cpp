@@ -1,4 +1,5 @@
 #include "components/table/CollationKeys.h"
+#include "components/table/LargeArrays.h"
 #include "components/table/ParallelChunks.h"
 #include "components/table/TableWork.h"
 #include "model/Numeric.h"
@@ -10,10 +11,12 @@
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace quorvane {
 
@@ -130,26 +133,31 @@ using SortKeys = CollationKeys;
 // character at a time and every text is one, the keys are those characters'
 // ranks (the first text of another kind stops that, and all are made again
 // through the collator).
+// Texts are keyed by their characters' ranks from this many on: fewer cost
+// little through the collator, and working out the ranks (some 15–50 ms the
+// first time for a locale) would not pay, nor belongs on the GUI thread, which
+// sorts small tables itself.
+constexpr std::size_t kAsciiKeysFrom = 32768;
+
 template <typename TextOf>
 std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const WorkToken& cancel) {
     const QLocale locale = tableCollator().locale();
-    if (const auto ranks = CollationKeyMaker(locale).asciiRanks()) {
+    if (const auto ranks = count >= kAsciiKeysFrom ? asciiRanksOf(locale) : std::nullopt) {
         SortKeys keys(count, detail::kChunkRows);
         std::atomic<bool> other{false};
         detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
             SortKeys::Chunk& chunk = keys.chunk(k);
-            chunk.start.reserve(end - begin + 1);
-            chunk.start.push_back(0);
+            chunk.start[0] = 0;
             for (std::size_t i = begin; i < end; ++i) {
                 if ((i & 0xFF) == 0 && (other.load(std::memory_order_relaxed) || cancel.isStale())) return;
                 const auto& text = textOf(i);
-                if (i == begin) // a byte a character
-                    chunk.bytes.reserve((end - begin) * (static_cast<std::size_t>(text.size()) + 8));
+                if (i == begin) // a byte a character, guessed from the first text
+                    chunk.bytes.reserve((end - begin) * (std::min<std::size_t>(text.size(), 256) + 2));
                 if (!appendAsciiKey(*ranks, text, chunk.bytes)) {
                     other = true;
                     return;
                 }
-                chunk.start.push_back(chunk.bytes.size());
+                chunk.start[i - begin + 1] = chunk.bytes.size();
             }
         });
         if (cancel.isStale()) return std::nullopt;
@@ -159,15 +167,14 @@ std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const Wor
     detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
         const CollationKeyMaker maker(locale); // one per thread
         SortKeys::Chunk& chunk = keys.chunk(k);
-        chunk.start.reserve(end - begin + 1);
-        chunk.start.push_back(0);
+        chunk.start[0] = 0;
         for (std::size_t i = begin; i < end; ++i) {
             if ((i & 0xFFF) == 0 && cancel.isStale()) return;
             const auto& text = textOf(i);
             if (i == begin) // Latin texts take a little more than a byte a character
-                chunk.bytes.reserve((end - begin) * (static_cast<std::size_t>(text.size()) * 5 / 4 + 8));
+                chunk.bytes.reserve((end - begin) * (std::min<std::size_t>(text.size(), 256) * 5 / 4 + 8));
             maker.append(text, chunk.bytes);
-            chunk.start.push_back(chunk.bytes.size());
+            chunk.start[i - begin + 1] = chunk.bytes.size();
         }
     });
     if (cancel.isStale()) return std::nullopt;
@@ -177,27 +184,42 @@ std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const Wor
 // The keys in collation order (their numbers), and for each place whether its
 // key differs from the one before.
 struct KeyOrder {
-    std::vector<std::uint32_t> byKey;
-    std::vector<std::uint8_t> differs;
+    detail::LargeVector<std::uint32_t> byKey;
+    detail::LargeVector<std::uint8_t> differs;
 };
 
+// Sixteen bytes of a key from some offset on, as two big-endian numbers.
+struct KeyWords {
+    std::uint64_t high = 0, low = 0;
+    bool operator==(const KeyWords&) const = default;
+    bool operator<(const KeyWords& o) const { return high != o.high ? high < o.high : low < o.low; }
+    // Whether the key ends within these bytes (its only zero byte is its last).
+    bool ends() const { return (low & 0xFF) == 0; }
+};
+
+KeyWords wordsOf(const SortKeys& keys, std::size_t i, std::size_t offset) {
+    return {keys.word(i, offset), keys.word(i, offset + 8)};
+}
+
 struct Prefixed {
-    std::uint64_t word; // eight of the key's bytes
+    KeyWords word; // sixteen of the key's bytes
     std::uint32_t key;
 };
 
 // Orders items[begin, end), whose keys share their first `offset` bytes, and
 // marks in `differs` which of them differ from the one before (the first
 // excepted: the caller knows). A multikey sort: the items are sorted by the
-// next eight bytes of their keys as one number, and each run of items equal in
-// those is ordered by the following eight, and so on until the keys end (then
-// they are equal); few items are compared whole.
-void refineKeys(const SortKeys& keys, std::vector<Prefixed>& items, std::vector<std::uint8_t>& differs,
-                std::size_t begin, std::size_t end, std::size_t offset) {
+// next sixteen bytes of their keys, and each run of items equal in those is
+// ordered by the following sixteen, and so on until the keys end (then they
+// are equal); few items are compared whole.
+void refineKeys(const SortKeys& keys, detail::LargeVector<Prefixed>& items,
+                detail::LargeVector<std::uint8_t>& differs, std::size_t begin, std::size_t end,
+                std::size_t offset, bool read) {
     struct Run {
         std::size_t begin, end, offset;
+        bool read; // the items' words are the bytes from offset on
     };
-    std::vector<Run> todo{{begin, end, offset}};
+    std::vector<Run> todo{{begin, end, offset, read}};
     while (!todo.empty()) {
         const Run run = todo.back();
         todo.pop_back();
@@ -211,8 +233,9 @@ void refineKeys(const SortKeys& keys, std::vector<Prefixed>& items, std::vector<
                 differs[k] = keys.compare(items[k - 1].key, items[k].key, run.offset) != 0;
             continue;
         }
-        for (auto it = first; it != last; ++it)
-            it->word = keys.word(it->key, run.offset);
+        if (!run.read)
+            for (auto it = first; it != last; ++it)
+                it->word = wordsOf(keys, it->key, run.offset);
         std::sort(first, last, [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
         for (std::size_t k = run.begin; k < run.end;) {
             std::size_t same = k + 1;
@@ -220,11 +243,11 @@ void refineKeys(const SortKeys& keys, std::vector<Prefixed>& items, std::vector<
                 ++same;
             if (k > run.begin) differs[k] = 1;
             if (same - k > 1) {
-                if ((items[k].word & 0xFF) == 0) // the keys end within these bytes: all equal
+                if (items[k].word.ends()) // the keys end within these bytes: all equal
                     std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
                               differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
                 else
-                    todo.push_back({k, same, run.offset + 8});
+                    todo.push_back({k, same, run.offset + 16, false});
             }
             k = same;
         }
@@ -232,8 +255,8 @@ void refineKeys(const SortKeys& keys, std::vector<Prefixed>& items, std::vector<
 }
 
 // The keys' order. The bytes every key shares (a column's texts often start
-// alike) are skipped, the keys sorted by the next eight bytes concurrently, and
-// the runs equal in those refined concurrently.
+// alike) are skipped, the keys sorted by the next sixteen bytes concurrently,
+// and the runs equal in those refined concurrently.
 std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel) {
     const std::size_t d = keys.size();
     KeyOrder order;
@@ -255,33 +278,64 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
     });
     const std::size_t common = *std::min_element(shared.begin(), shared.end());
 
-    std::vector<Prefixed> items(d);
-    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
+    // The keys by their first byte past the shared ones, a counting sort
+    // (each chunk counts and places its own), with their next sixteen bytes
+    // read in key order; every byte's keys form a run.
+    const auto firstByte = [&](std::size_t i) -> std::uint8_t {
+        return keys.length(i) > common ? keys.data(i)[common] : 0;
+    };
+    const std::size_t chunks = detail::chunkCount(d);
+    std::vector<std::array<std::size_t, 256>> place(chunks);
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        place[k].fill(0);
         for (std::size_t i = begin; i < end; ++i)
-            items[i].key = static_cast<std::uint32_t>(i);
+            ++place[k][firstByte(i)];
     });
-    std::vector<std::uint8_t> differs(d, 1);
+    std::array<std::size_t, 257> byteStart{};
+    for (std::size_t b = 0, at = 0; b < 256; ++b) {
+        byteStart[b] = at;
+        for (std::size_t k = 0; k < chunks; ++k)
+            at += std::exchange(place[k][b], at);
+    }
+    byteStart[256] = d;
+    detail::LargeVector<Prefixed> items(d);
+    detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        for (std::size_t i = begin; i < end; ++i)
+            items[place[k][firstByte(i)]++] = {wordsOf(keys, i, common), static_cast<std::uint32_t>(i)};
+    });
+    detail::LargeVector<std::uint8_t> differs(d, 1);
     differs[0] = 0;
 
-    // Runs too large for one thread (the whole at first) are sorted by their
-    // next eight bytes with every thread, one after the other; the smaller runs
-    // they leave are refined concurrently, each on one thread, largest first.
+    // Runs too large for one thread are sorted by their next sixteen bytes with
+    // every thread, one after the other; the smaller runs are refined
+    // concurrently, each on one thread, largest first.
     struct Run {
         std::size_t begin, end, offset;
+        bool read; // the items' words are the bytes from offset on
     };
     const std::size_t workers = parallelWorkers();
     const std::size_t tooLarge = std::max(detail::kChunkRows, d / workers);
-    std::vector<Run> large{{0, d, common}}, small;
+    std::vector<Run> large, small;
+    for (std::size_t b = 0; b < 256; ++b) {
+        const std::size_t begin = byteStart[b], end = byteStart[b + 1];
+        if (end - begin < 2) continue;
+        if (b == 0) // the keys end there: all equal
+            std::fill(differs.begin() + static_cast<std::ptrdiff_t>(begin + 1),
+                      differs.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
+        else
+            (end - begin > tooLarge ? large : small).push_back({begin, end, common, true});
+    }
     while (!large.empty()) {
         if (cancel.isStale()) return std::nullopt;
         const Run run = large.back();
         large.pop_back();
         Prefixed* first = items.data() + run.begin;
         const std::size_t count = run.end - run.begin;
-        detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t) {
-            for (std::size_t i = begin; i < end; ++i)
-                first[i].word = keys.word(first[i].key, run.offset);
-        });
+        if (!run.read)
+            detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t) {
+                for (std::size_t i = begin; i < end; ++i)
+                    first[i].word = wordsOf(keys, first[i].key, run.offset);
+            });
         detail::parallelSort(first, count,
                              [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
         for (std::size_t k = run.begin; k < run.end;) {
@@ -289,11 +343,11 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
             while (same < run.end && items[same].word == items[k].word)
                 ++same;
             if (same - k > 1) {
-                if ((items[k].word & 0xFF) == 0) // the keys end within these bytes: all equal
+                if (items[k].word.ends()) // the keys end within these bytes: all equal
                     std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
                               differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
                 else
-                    (same - k > tooLarge ? large : small).push_back({k, same, run.offset + 8});
+                    (same - k > tooLarge ? large : small).push_back({k, same, run.offset + 16, false});
             }
             k = same;
         }
@@ -304,7 +358,7 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
     runInParallel(std::min(small.size(), workers * 4), [&](std::size_t) {
         for (std::size_t r = next++; r < small.size(); r = next++) {
             if (cancel.isStale()) return;
-            refineKeys(keys, items, differs, small[r].begin, small[r].end, small[r].offset);
+            refineKeys(keys, items, differs, small[r].begin, small[r].end, small[r].offset, small[r].read);
         }
     });
     if (cancel.isStale()) return std::nullopt;
@@ -353,8 +407,8 @@ std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const Wor
 }
 
 struct KeyOrder {
-    std::vector<std::uint32_t> byKey;
-    std::vector<std::uint8_t> differs;
+    detail::LargeVector<std::uint32_t> byKey;
+    detail::LargeVector<std::uint8_t> differs;
 };
 
 std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel) {
@@ -366,6 +420,7 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
                          [&](std::uint32_t a, std::uint32_t b) { return keys.compare(a, b) < 0; });
     if (cancel.isStale()) return std::nullopt;
     order.differs.resize(d);
+    if (d > 0) order.differs[0] = 0;
     detail::forEachChunk(d, [&](std::size_t begin, std::size_t end, std::size_t) {
         for (std::size_t k = std::max<std::size_t>(begin, 1); k < end; ++k)
             order.differs[k] = keys.compare(order.byKey[k - 1], order.byKey[k]) != 0;
@@ -378,7 +433,7 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
 // The distinct texts of `rows`; `distinctOf[i]` names the text of row i. Each
 // chunk of rows finds its own distinct texts and the chunks' lists are merged.
 std::optional<std::vector<QString>> distinctTexts(const TableSource& source, const RowOrder& rows, int column,
-                                                  std::vector<std::uint32_t>& distinctOf,
+                                                  detail::LargeVector<std::uint32_t>& distinctOf,
                                                   const WorkToken& cancel) {
     const std::size_t n = rows.size();
     const std::size_t chunks = std::max<std::size_t>(detail::chunkCount(n), 1);
@@ -427,7 +482,7 @@ std::optional<std::vector<QString>> distinctTexts(const TableSource& source, con
 template <typename RankOf>
 RowOrder orderByRank(const RowOrder& rows, std::uint32_t ranks, bool ascending, RankOf rankOf) {
     const std::size_t n = rows.size();
-    std::vector<std::uint32_t> start(ranks + 1, 0);
+    detail::LargeVector<std::uint32_t> start(ranks + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t r = rankOf(i);
         ++start[(ascending ? r : ranks - 1 - r) + 1];
@@ -453,7 +508,7 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
         return orderByRank(rows, kept->count, ascending, [&](std::size_t i) { return kept->rank[rows[i]]; });
 
     const std::size_t n = rows.size();
-    std::vector<std::uint32_t> distinctOf(n);
+    detail::LargeVector<std::uint32_t> distinctOf(n);
     std::optional<SortKeys> found;
     if (mostlyDistinct(source, rows, column)) {
         std::iota(distinctOf.begin(), distinctOf.end(), 0u);
@@ -468,12 +523,12 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
     if (!found) return std::nullopt;
     const auto ordered = orderKeys(*found, cancel);
     if (!ordered) return std::nullopt;
-    const std::vector<std::uint32_t>& byKey = ordered->byKey;
-    const std::vector<std::uint8_t>& differs = ordered->differs;
+    const auto& byKey = ordered->byKey;
+    const auto& differs = ordered->differs;
 
     // Rank of each distinct text; texts the collation cannot tell apart share one.
     const std::size_t d = byKey.size();
-    std::vector<std::uint32_t> rank(d);
+    detail::LargeVector<std::uint32_t> rank(d);
     std::uint32_t ranks = 0;
     for (std::size_t k = 0; k < d; ++k) {
         ranks += differs[k];

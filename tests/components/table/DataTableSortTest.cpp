@@ -338,8 +338,8 @@ TEST(SortRowsTest, TextOrderIsTheCollatorsCompare) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-// Texts of ASCII characters only (a column of them is keyed character by
-// character where the collation allows): every character alone, the letter
+// Texts of ASCII characters only (a large column of them is keyed character
+// by character where the collation allows): every character alone, the letter
 // pairs some languages collate as one letter, and random texts of every
 // character, under locales with and without such pairs.
 TEST(SortRowsTest, AsciiTextOrderIsTheCollatorsCompare) {
@@ -364,9 +364,9 @@ TEST(SortRowsTest, AsciiTextOrderIsTheCollatorsCompare) {
         for (const char* around : {"", "a", "z", "x-"})
             texts << QString::fromLatin1(around) + QString::fromLatin1(pair) + QString::fromLatin1(around);
     std::mt19937 random(5);
-    for (int i = 0; i < 3000; ++i) {
+    while (texts.size() < 40000) { // enough to be keyed by character
         QString text;
-        const int length = static_cast<int>(random() % 8);
+        const int length = 1 + static_cast<int>(random() % 8);
         for (int k = 0; k < length; ++k)
             text += QChar(static_cast<char16_t>(random() % 0x80));
         texts << text;
@@ -399,6 +399,40 @@ TEST(SortRowsTest, AsciiTextOrderIsTheCollatorsCompare) {
         }
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Many texts that share their first characters, most in a few large groups
+// by the next one (each larger than a chunk of work), with duplicates: ASCII
+// only and with accented letters.
+TEST(SortRowsTest, LargeGroupsOfAlikeTextsOrderAsTheCollatorsCompare) {
+    TableEnvironment env;
+    QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const bool accented : {false, true}) {
+        std::mt19937 random(accented ? 3 : 4);
+        const QString letters = accented ? QStringLiteral("aAbB\u00E1\u00C1c") : QStringLiteral("aAbBc");
+        QStringList texts;
+        for (int i = 0; i < 40000; ++i) {
+            QString text = QStringLiteral("Client \"");
+            text += letters[static_cast<qsizetype>(random() % 4)]; // mostly the four a and b
+            for (int k = 0; k < 20; ++k)
+                text += letters[static_cast<qsizetype>(random() % letters.size())];
+            texts << (i % 10 == 0 && i > 0 ? texts[static_cast<qsizetype>(random() % i)] : text);
+        }
+        RowOrder all(static_cast<std::size_t>(texts.size()));
+        std::iota(all.begin(), all.end(), 0u);
+        for (const bool ascending : {true, false}) {
+            RowOrder expected = all;
+            std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const int c = collator.compare(texts[a], texts[b]);
+                return ascending ? c < 0 : c > 0;
+            });
+            const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, ascending});
+            ASSERT_TRUE(sorted);
+            EXPECT_TRUE(*sorted == expected)
+                << (accented ? "accented" : "ASCII") << (ascending ? " ascending" : " descending");
+        }
+    }
 }
 
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
