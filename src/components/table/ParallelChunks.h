@@ -92,7 +92,8 @@ template <typename T, typename Less> void parallelSort(T* v, std::size_t n, Less
     if (from != v) std::copy(from, from + n, v);
 }
 
-template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less less) {
+template <typename T, typename Allocator, typename Less>
+void parallelSort(std::vector<T, Allocator>& v, Less less) {
     parallelSort(v.data(), v.size(), less);
 }
 

@@ -139,13 +139,26 @@ using SortKeys = CollationKeys;
 // sorts small tables itself.
 constexpr std::size_t kAsciiKeysFrom = 32768;
 
+// Texts per buffer of keys: a few huge pages' worth, so that little of the
+// last page of each goes unused.
+constexpr std::size_t kKeyChunk = 4 * detail::kChunkRows;
+
+// fn(begin, end, k) for the k-th chunk of kKeyChunk of `count` texts, concurrently.
+template <typename Fn> void forEachKeyChunk(std::size_t count, Fn&& fn) {
+    if (count == 0) return;
+    runInParallel((count + kKeyChunk - 1) / kKeyChunk, [&](std::size_t k) {
+        const DateTimeBatch batch; // display texts read the locale once
+        fn(k * kKeyChunk, std::min(count, (k + 1) * kKeyChunk), k);
+    });
+}
+
 template <typename TextOf>
 std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const WorkToken& cancel) {
     const QLocale locale = tableCollator().locale();
     if (const auto ranks = count >= kAsciiKeysFrom ? asciiRanksOf(locale) : std::nullopt) {
-        SortKeys keys(count, detail::kChunkRows);
+        SortKeys keys(count, kKeyChunk);
         std::atomic<bool> other{false};
-        detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
+        forEachKeyChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
             SortKeys::Chunk& chunk = keys.chunk(k);
             chunk.start[0] = 0;
             for (std::size_t i = begin; i < end; ++i) {
@@ -163,8 +176,8 @@ std::optional<SortKeys> makeSortKeys(std::size_t count, TextOf textOf, const Wor
         if (cancel.isStale()) return std::nullopt;
         if (!other) return keys;
     }
-    SortKeys keys(count, detail::kChunkRows);
-    detail::forEachChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
+    SortKeys keys(count, kKeyChunk);
+    forEachKeyChunk(count, [&](std::size_t begin, std::size_t end, std::size_t k) {
         const CollationKeyMaker maker(locale); // one per thread
         SortKeys::Chunk& chunk = keys.chunk(k);
         chunk.start[0] = 0;

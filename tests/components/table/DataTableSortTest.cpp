@@ -412,7 +412,7 @@ TEST(SortRowsTest, LargeGroupsOfAlikeTextsOrderAsTheCollatorsCompare) {
         std::mt19937 random(accented ? 3 : 4);
         const QString letters = accented ? QStringLiteral("aAbB\u00E1\u00C1c") : QStringLiteral("aAbBc");
         QStringList texts;
-        for (int i = 0; i < 40000; ++i) {
+        for (int i = 0; i < 70000; ++i) { // more than one buffer of keys
             QString text = QStringLiteral("Client \"");
             text += letters[static_cast<qsizetype>(random() % 4)]; // mostly the four a and b
             for (int k = 0; k < 20; ++k)
