@@ -219,6 +219,25 @@ struct Prefixed {
     std::uint32_t key;
 };
 
+// Where to go on ordering `count` items whose keys are equal in the sixteen
+// bytes from `offset` and go on: past every further byte they all share, which
+// one long text repeated many times (or many texts alike for long) would
+// otherwise take sixteen bytes at a time. Nothing when the keys are all the same.
+std::optional<std::size_t> nextOffset(const SortKeys& keys, const Prefixed* items, std::size_t count,
+                                      std::size_t offset) {
+    offset += 16; // every key goes on past these bytes
+    const std::uint8_t* first = keys.data(items[0].key) + offset;
+    const std::size_t length = keys.length(items[0].key);
+    std::size_t shared = length - offset;
+    for (std::size_t i = 1; i < count && shared > 0; ++i) {
+        const std::uint8_t* key = keys.data(items[i].key) + offset;
+        const std::size_t n = std::min(shared, keys.length(items[i].key) - offset);
+        shared = static_cast<std::size_t>(std::mismatch(first, first + n, key).first - first);
+    }
+    if (offset + shared == length) return std::nullopt; // the terminating zero too: all the same
+    return offset + shared;
+}
+
 // Orders items[begin, end), whose keys share their first `offset` bytes, and
 // marks in `differs` which of them differ from the one before (the first
 // excepted: the caller knows). A multikey sort: the items are sorted by the
@@ -256,11 +275,18 @@ void refineKeys(const SortKeys& keys, detail::LargeVector<Prefixed>& items,
                 ++same;
             if (k > run.begin) differs[k] = 1;
             if (same - k > 1) {
+                std::optional<std::size_t> next;
                 if (items[k].word.ends()) // the keys end within these bytes: all equal
+                    next = std::nullopt;
+                else if (k > run.begin || same < run.end)
+                    next = run.offset + 16;
+                else // not split at all
+                    next = nextOffset(keys, items.data() + k, same - k, run.offset);
+                if (next)
+                    todo.push_back({k, same, *next, false});
+                else
                     std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
                               differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
-                else
-                    todo.push_back({k, same, run.offset + 16, false});
             }
             k = same;
         }
@@ -356,11 +382,18 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
             while (same < run.end && items[same].word == items[k].word)
                 ++same;
             if (same - k > 1) {
+                std::optional<std::size_t> next;
                 if (items[k].word.ends()) // the keys end within these bytes: all equal
+                    next = std::nullopt;
+                else if (k > run.begin || same < run.end)
+                    next = run.offset + 16;
+                else // not split at all
+                    next = nextOffset(keys, items.data() + k, same - k, run.offset);
+                if (next)
+                    (same - k > tooLarge ? large : small).push_back({k, same, *next, false});
+                else
                     std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
                               differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
-                else
-                    (same - k > tooLarge ? large : small).push_back({k, same, run.offset + 16, false});
             }
             k = same;
         }

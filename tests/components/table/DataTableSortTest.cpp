@@ -435,6 +435,34 @@ TEST(SortRowsTest, LargeGroupsOfAlikeTextsOrderAsTheCollatorsCompare) {
     }
 }
 
+// A column of mostly different texts in which one long text repeats many
+// times, and others like it differ only near their end.
+TEST(SortRowsTest, LongRepeatedTextsOrderAsTheCollatorsCompare) {
+    TableEnvironment env;
+    QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString trace = QStringLiteral("at frame ").repeated(300);
+    QStringList texts;
+    for (int i = 0; i < 5000; ++i)
+        texts << QStringLiteral("row %1").arg(i);
+    std::mt19937 random(9);
+    for (int i = 0; i < 40000; ++i) {
+        const int kind = static_cast<int>(random() % 4);
+        texts << (kind == 0   ? QStringLiteral("row %1").arg(random() % 100000)
+                  : kind == 1 ? trace + QString::number(random() % 20)
+                              : trace);
+    }
+    RowOrder all(static_cast<std::size_t>(texts.size()));
+    std::iota(all.begin(), all.end(), 0u);
+    RowOrder expected = all;
+    std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return collator.compare(texts[a], texts[b]) < 0;
+    });
+    const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, true});
+    ASSERT_TRUE(sorted);
+    EXPECT_TRUE(*sorted == expected);
+}
+
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
     // A token of work that a newer start has superseded.
     QObject owner;
