@@ -1,8 +1,9 @@
 // Measures the data table over a large Access log: sorting by a text and by a
 // numeric column, a substring search, a page change and the memory the table
-// keeps per row beyond the entries.
+// keeps per row beyond the entries; then the first sort of a fresh table by
+// each text column, --runs times (the goal: each within 300 ms).
 //
-//   table_bench [--rows N] [--threads N]     (default 1,000,000 rows, all cores)
+//   table_bench [--rows N] [--runs N] [--threads N]     (default 1,000,000 rows, 3 runs, all cores)
 //   table_bench --event EVENT_LOG [--runs N] [--threads N]
 //
 // Sort and search times are those of the worker (computeShownRows, which uses
@@ -34,6 +35,7 @@
 #include <malloc.h>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 
 using namespace quorvane;
 
@@ -82,6 +84,10 @@ std::vector<DataTableColumn<AccessLogEntry>> accessColumns() {
          .accessor = [](const E& e) { return e.accountName.toQString(); }},
         {.label = QStringLiteral("Description"),
          .accessor = [](const E& e) { return e.description.toQString(); }},
+        // The same texts each with an accented letter, which the collation
+        // cannot key character by character.
+        {.label = QStringLiteral("Description (accented)"),
+         .accessor = [](const E& e) { return e.description.toQString() + QChar(0x00E9); }},
     };
 }
 
@@ -109,6 +115,14 @@ double msUntilShown(DataTableController& controller, const std::function<void()>
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(connection);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// CPU time of the whole process (every thread), user and system.
+double cpuTimeMs() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double median(std::vector<double> v) {
@@ -176,10 +190,11 @@ int eventSearch(const char* path, int runs) {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: table_bench [--rows N] [--threads N]\n"
+    "usage: table_bench [--rows N] [--runs N] [--threads N]\n"
     "       table_bench --event EVENT_LOG [--runs N] [--threads N]\n"
     "Measures the data table over a generated Access log of N rows (default 1,000,000): sorts,\n"
-    "a search, a page change and the memory kept per row; --threads limits the thread pool.\n"
+    "a search, a page change, the memory kept per row and the first sort of a fresh table by each\n"
+    "text column, N runs each (default 3); --threads limits the thread pool.\n"
     "With --event, drives the Event screen's table controller over the parsed log: the default\n"
     "sort, then the first and later searches, each run N times (default 3).\n";
 
@@ -237,6 +252,29 @@ int main(int argc, char** argv) {
         });
         std::printf("%-60s %8.0f ms  (%zu rows)\n", run.what, ms, shown);
     }
+
+    // The first sort of a fresh table by each text column (no ranks kept yet),
+    // several times: the goal is every one within 300 ms.
+    constexpr double kFirstSortGoalMs = 300;
+    const int textColumns[] = {2, 3, 4, 5, 6};
+    double slowest = 0;
+    for (const int column : textColumns) {
+        std::vector<double> ms, cpuMs;
+        for (int run = 0; run < repeats; ++run) {
+            const auto fresh = makeTableSource<AccessLogEntry>(entries, columns);
+            const double cpuBefore = cpuTimeMs();
+            ms.push_back(timeMs([&] { (void)computeShownRows(*fresh, {}, {column, true}); }));
+            cpuMs.push_back(cpuTimeMs() - cpuBefore);
+        }
+        const QByteArray label =
+            "first sort by " + (*columns)[static_cast<std::size_t>(column)].label.toUtf8();
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-44s median %6.0f ms  (min %5.0f, max %5.0f, %d runs; CPU %5.0f ms)\n",
+                    label.constData(), median(ms), ms.front(), ms.back(), repeats, median(cpuMs));
+        slowest = std::max(slowest, median(ms));
+    }
+    std::printf("goal %s: the first sort by any text column within %.0f ms (slowest median %.0f ms)\n",
+                slowest <= kFirstSortGoalMs ? "met" : "NOT met", kFirstSortGoalMs, slowest);
 
     // Steady state of a table over the entries, sorted: what it keeps per row.
     const std::size_t before = heapInUse();

@@ -4,6 +4,7 @@
 // global pool; the calling thread takes part and never waits for a busy pool,
 // so this may be called from pool threads, several at once.
 
+#include "components/table/LargeArrays.h"
 #include "model/Timestamps.h"
 #include "model/work/ParallelWork.h"
 
@@ -63,25 +64,21 @@ void parallelMerge(const T* a, std::size_t na, const T* b, std::size_t nb, T* ou
     });
 }
 
-// Sorts `v` (not stably): slices sorted concurrently, then merged pairwise,
-// each merge itself in concurrent slices.
-template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less less) {
-    const std::size_t n = v.size();
+// Sorts the n elements from `v` (not stably): slices sorted concurrently, then
+// merged pairwise, each merge itself in concurrent slices.
+template <typename T, typename Less> void parallelSort(T* v, std::size_t n, Less less) {
     const std::size_t threads = parallelWorkers();
     const std::size_t parts = std::min(threads, n / kChunkRows + 1);
     if (parts <= 1) {
-        std::sort(v.begin(), v.end(), less);
+        std::sort(v, v + n, less);
         return;
     }
     std::vector<std::size_t> bounds(parts + 1);
     for (std::size_t i = 0; i <= parts; ++i)
         bounds[i] = n * i / parts;
-    runInParallel(parts, [&](std::size_t i) {
-        std::sort(v.begin() + static_cast<std::ptrdiff_t>(bounds[i]),
-                  v.begin() + static_cast<std::ptrdiff_t>(bounds[i + 1]), less);
-    });
-    std::vector<T> spare(n);
-    T* from = v.data();
+    runInParallel(parts, [&](std::size_t i) { std::sort(v + bounds[i], v + bounds[i + 1], less); });
+    LargeVector<T> spare(n);
+    T* from = v;
     T* to = spare.data();
     for (std::size_t width = 1; width < parts; width *= 2) {
         for (std::size_t i = 0; i < parts; i += 2 * width) {
@@ -92,7 +89,12 @@ template <typename T, typename Less> void parallelSort(std::vector<T>& v, Less l
         }
         std::swap(from, to);
     }
-    if (from != v.data()) std::copy(from, from + n, v.data());
+    if (from != v) std::copy(from, from + n, v);
+}
+
+template <typename T, typename Allocator, typename Less>
+void parallelSort(std::vector<T, Allocator>& v, Less less) {
+    parallelSort(v.data(), v.size(), less);
 }
 
 } // namespace quorvane::detail

@@ -4,6 +4,8 @@
 #include "DataTableTestSupport.h"
 #include "components/table/TableWork.h"
 
+#include <QCollator>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -203,6 +205,262 @@ TEST(SortRowsTest, LaterSortsByTheSameColumnOrderAsAFreshSort) {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     EXPECT_EQ(namesOf(*kept, *sortRows(*kept, all, {0, true})), list({"A", "a", "b", "B", "z", "\u00E4"}));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Texts that collation treats in special ways: case, accents (composed and
+// not), ligatures, digits of several scripts, punctuation and spaces, empty
+// and ignorable texts, German, Swedish and Japanese letters, characters
+// outside the BMP, a lone surrogate and very long texts differing only at the end.
+QStringList trickyTexts() {
+    QStringList texts = {
+        QString(),
+        QStringLiteral("\u0001"),
+        QStringLiteral("\u200B"),
+        QStringLiteral(" "),
+        QStringLiteral("  "),
+        QStringLiteral("-"),
+        QStringLiteral("_"),
+        QStringLiteral("a-b"),
+        QStringLiteral("a b"),
+        QStringLiteral("ab"),
+        QStringLiteral("a"),
+        QStringLiteral("A"),
+        QStringLiteral("b"),
+        QStringLiteral("B"),
+        QStringLiteral("\u00E1"),
+        QStringLiteral("\u00C1"),
+        QStringLiteral("a\u0301"),
+        QStringLiteral("\u00E4"),
+        QStringLiteral("\u00C4"),
+        QStringLiteral("ae"),
+        QStringLiteral("\u00E6"),
+        QStringLiteral("\u00C6"),
+        QStringLiteral("z"),
+        QStringLiteral("\u00F8"),
+        QStringLiteral("\u00E5"),
+        QStringLiteral("1"),
+        QStringLiteral("10"),
+        QStringLiteral("2"),
+        QStringLiteral("02"),
+        QStringLiteral("\u0663"),
+        QStringLiteral("\uFF11\uFF12"),
+        QStringLiteral("\u00BD"),
+        QStringLiteral("Stra\u00DFe"),
+        QStringLiteral("Strasse"),
+        QStringLiteral("STRASSE"),
+        QStringLiteral("\u00C4pfel"),
+        QStringLiteral("Apfel"),
+        QStringLiteral("\u00D6l"),
+        QStringLiteral("Ol"),
+        QStringLiteral("\u65E5\u672C"),
+        QStringLiteral("\u306B\u307B\u3093"),
+        QStringLiteral("\u30CB\u30DB\u30F3"),
+        QStringLiteral("\uFF86\uFF8E\uFF9D"),
+        QStringLiteral("\u304B"),
+        QStringLiteral("\u30AB"),
+        QStringLiteral("\u304C"),
+        QStringLiteral("\u30FC"),
+        QStringLiteral("\U0001F600"),
+        QStringLiteral("\U0001F600a"),
+        QStringLiteral("\U0001D49C"),
+        QStringLiteral("\U00020000"),
+        QStringLiteral("\u01C5"),
+        QStringLiteral("\u01C4"),
+        QStringLiteral("\u0130"),
+        QStringLiteral("i"),
+        QStringLiteral("\u0131"),
+        QStringLiteral("\u03A3"),
+        QStringLiteral("\u03C2"),
+        QStringLiteral("\u03C3"),
+        QStringLiteral("\uFFFD"),
+        QStringLiteral("Client \"Anna (PC-3) [10.0.1.2]\" opening database"),
+        QStringLiteral("client \"anna (pc-3) [10.0.1.2]\" opening database"),
+        QStringLiteral("Client \"Anna (PC-3) [10.0.1.20]\" opening database"),
+    };
+    texts << QString(QChar(0xD800)) << QString(QChar(0xDC00)) + QStringLiteral("x");
+    const QString longText(20000, u'x');
+    texts << longText + u'a' << longText + u'B' << longText + u'b' << longText << longText.toUpper() + u'a';
+    return texts;
+}
+
+// The order of a text column is the one QCollator::compare gives (the user's
+// locale, case-insensitive): equal texts keep their input order, in either
+// direction. Checked for texts that each occur once (keyed by row), texts that
+// repeat (keyed by distinct text) and more texts than one chunk of work holds.
+TEST(SortRowsTest, TextOrderIsTheCollatorsCompare) {
+    TableEnvironment env;
+    const QStringList tricky = trickyTexts();
+    QStringList repeated, many;
+    std::mt19937 random(11);
+    for (int copy = 0; copy < 40; ++copy)
+        repeated << tricky;
+    std::shuffle(repeated.begin(), repeated.end(), random);
+    for (int i = 0; i < 20000; ++i)
+        many << tricky[i % tricky.size()].left(100) + QString::number(i % 7000);
+    std::shuffle(many.begin(), many.end(), random);
+    const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Japanese, QLocale::Japan)};
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (const QStringList* names :
+             std::initializer_list<const QStringList*>{&tricky, &repeated, &many}) {
+            const auto kept = sourceOf(rowsNamed(*names)); // the second sort reuses the first's ranks
+            RowOrder all(static_cast<std::size_t>(names->size()));
+            std::iota(all.begin(), all.end(), 0u);
+            for (const bool ascending : {true, false}) {
+                RowOrder expected = all;
+                std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+                    const int c = collator.compare((*names)[a], (*names)[b]);
+                    return ascending ? c < 0 : c > 0;
+                });
+                const auto fresh = sortRows(*sourceOf(rowsNamed(*names)), all, {0, ascending});
+                const auto reused = sortRows(*kept, all, {0, ascending});
+                ASSERT_TRUE(fresh && reused);
+                const std::string what = locale.name().toStdString() + ", " + std::to_string(names->size()) +
+                                         " rows, " + (ascending ? "ascending" : "descending");
+                // The first place where an order differs from the expected one.
+                const auto difference = [&](const RowOrder& got) -> QString {
+                    const auto at =
+                        std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
+                    if (static_cast<std::size_t>(at) == got.size()) return {};
+                    return QStringLiteral("at %1: \"%2\" where \"%3\" was expected")
+                        .arg(at)
+                        .arg((*names)[got[at]].left(40), (*names)[expected[at]].left(40));
+                };
+                EXPECT_EQ(difference(*fresh), QString()) << what;
+                EXPECT_EQ(difference(*reused), QString()) << what;
+            }
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Texts of ASCII characters only (a large column of them is keyed character
+// by character where the collation allows): every character alone, the letter
+// pairs some languages collate as one letter, and random texts of every
+// character, under locales with and without such pairs.
+TEST(SortRowsTest, AsciiTextOrderIsTheCollatorsCompare) {
+    TableEnvironment env;
+    QStringList texts = {QString(),
+                         QStringLiteral("\x01\x02"),
+                         QStringLiteral("\x01"
+                                        "a"),
+                         QStringLiteral("a\x01"),
+                         QStringLiteral("a-b"),
+                         QStringLiteral("a_b"),
+                         QStringLiteral("a b"),
+                         QStringLiteral("ab"),
+                         QStringLiteral("01"),
+                         QStringLiteral("10"),
+                         QStringLiteral("9")};
+    for (char16_t c = 0; c < 0x80; ++c)
+        texts << QString(QChar(c));
+    for (const char* pair : {"ch", "cH", "CH", "Ch", "cs", "dz", "dzs", "ll", "ly", "ny", "zs", "gy", "sz",
+                             "ty", "nj", "lj", "ij", "IJ", "aa", "AA",  "Aa", "oe", "ae", "th", "dd", "ff",
+                             "ng", "rh", "ph", "ss", "ck", "ci", "cz",  "rr", "ii", "I",  "i"})
+        for (const char* around : {"", "a", "z", "x-"})
+            texts << QString::fromLatin1(around) + QString::fromLatin1(pair) + QString::fromLatin1(around);
+    std::mt19937 random(5);
+    while (texts.size() < 40000) { // enough to be keyed by character
+        QString text;
+        const int length = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < length; ++k)
+            text += QChar(static_cast<char16_t>(random() % 0x80));
+        texts << text;
+    }
+    const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Czech, QLocale::CzechRepublic),
+        QLocale(QLocale::Danish, QLocale::Denmark),       QLocale(QLocale::Hungarian, QLocale::Hungary),
+        QLocale(QLocale::Turkish, QLocale::Turkey),       QLocale(QLocale::Welsh, QLocale::UnitedKingdom),
+        QLocale(QLocale::Spanish, QLocale::Spain),        QLocale(QLocale::Japanese, QLocale::Japan)};
+    RowOrder all(static_cast<std::size_t>(texts.size()));
+    std::iota(all.begin(), all.end(), 0u);
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (const bool ascending : {true, false}) {
+            RowOrder expected = all;
+            std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const int c = collator.compare(texts[a], texts[b]);
+                return ascending ? c < 0 : c > 0;
+            });
+            const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, ascending});
+            ASSERT_TRUE(sorted);
+            const auto at =
+                std::mismatch(sorted->begin(), sorted->end(), expected.begin()).first - sorted->begin();
+            EXPECT_EQ(static_cast<std::size_t>(at), sorted->size())
+                << locale.name().toStdString() << (ascending ? " ascending" : " descending") << ": \""
+                << texts[(*sorted)[at]].toStdString() << "\" where \"" << texts[expected[at]].toStdString()
+                << "\" was expected";
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Many texts that share their first characters, most in a few large groups
+// by the next one (each larger than a chunk of work), with duplicates: ASCII
+// only and with accented letters.
+TEST(SortRowsTest, LargeGroupsOfAlikeTextsOrderAsTheCollatorsCompare) {
+    TableEnvironment env;
+    QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const bool accented : {false, true}) {
+        std::mt19937 random(accented ? 3 : 4);
+        const QString letters = accented ? QStringLiteral("aAbB\u00E1\u00C1c") : QStringLiteral("aAbBc");
+        QStringList texts;
+        for (int i = 0; i < 70000; ++i) { // more than one buffer of keys
+            QString text = QStringLiteral("Client \"");
+            text += letters[static_cast<qsizetype>(random() % 4)]; // mostly the four a and b
+            for (int k = 0; k < 20; ++k)
+                text += letters[static_cast<qsizetype>(random() % letters.size())];
+            texts << (i % 10 == 0 && i > 0 ? texts[static_cast<qsizetype>(random() % i)] : text);
+        }
+        RowOrder all(static_cast<std::size_t>(texts.size()));
+        std::iota(all.begin(), all.end(), 0u);
+        for (const bool ascending : {true, false}) {
+            RowOrder expected = all;
+            std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const int c = collator.compare(texts[a], texts[b]);
+                return ascending ? c < 0 : c > 0;
+            });
+            const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, ascending});
+            ASSERT_TRUE(sorted);
+            EXPECT_TRUE(*sorted == expected)
+                << (accented ? "accented" : "ASCII") << (ascending ? " ascending" : " descending");
+        }
+    }
+}
+
+// A column of mostly different texts in which one long text repeats many
+// times, and others like it differ only near their end.
+TEST(SortRowsTest, LongRepeatedTextsOrderAsTheCollatorsCompare) {
+    TableEnvironment env;
+    QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString trace = QStringLiteral("at frame ").repeated(300);
+    QStringList texts;
+    for (int i = 0; i < 5000; ++i)
+        texts << QStringLiteral("row %1").arg(i);
+    std::mt19937 random(9);
+    for (int i = 0; i < 40000; ++i) {
+        const int kind = static_cast<int>(random() % 4);
+        texts << (kind == 0   ? QStringLiteral("row %1").arg(random() % 100000)
+                  : kind == 1 ? trace + QString::number(random() % 20)
+                              : trace);
+    }
+    RowOrder all(static_cast<std::size_t>(texts.size()));
+    std::iota(all.begin(), all.end(), 0u);
+    RowOrder expected = all;
+    std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return collator.compare(texts[a], texts[b]) < 0;
+    });
+    const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, true});
+    ASSERT_TRUE(sorted);
+    EXPECT_TRUE(*sorted == expected);
 }
 
 TEST(SortRowsTest, ACancelledSortGivesNothing) {
