@@ -9,6 +9,7 @@
 #include "views/correlation/LogCorrelationView.h"
 
 #include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/ChartView.h"
 #include "components/charts/time/LaneScatterChart.h"
@@ -24,6 +25,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -495,4 +497,52 @@ TEST_F(LogCorrelationViewTest, AFilterThatShortensTheListKeepsThePageInsideIt) {
 
     c.setIncidentPageIndex(99);
     EXPECT_EQ(c.incidentPageIndex(), std::max<std::int64_t>(0, c.pageCount() - 1)) << "never past the end";
+}
+
+// Both steps end at their last box: the content is as tall as its boxes at
+// the page's width, with no empty space below (wrapping card grids and panels
+// used to add their one-column heights). The cards stand in columns at least
+// 160 points wide in both steps.
+TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns) {
+    auto view = shownView();
+    view->resize(1200, 800);
+    auto* scroll = view->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const auto checkStep = [&](const char* grid) {
+        QWidget* content = view->stepContent();
+        ASSERT_EQ(scroll->widget(), content);
+        EXPECT_EVENTUALLY(content->width() == scroll->viewport()->width());
+        int lastBottom = 0;
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) lastBottom = std::max(lastBottom, child->geometry().bottom() + 1);
+        ASSERT_GT(lastBottom, scroll->viewport()->height()) << "the step scrolls";
+        EXPECT_LE(content->height(), lastBottom + 20) << "no more than the bottom margin below the last box";
+
+        auto* cards = content->findChild<StatCardGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(cards);
+        // 480 points hold three 150-point columns but only two of 160.
+        for (const int width : {480, 700}) {
+            cards->resize(width, 400);
+            cards->layout()->setGeometry(cards->rect());
+            for (const StatCard* card : cards->cards()) {
+                SCOPED_TRACE(card->title().toStdString() + " at " + std::to_string(width));
+                EXPECT_GE(card->width() - 2 * StatCard::kHalo, 160);
+            }
+        }
+    };
+    checkStep("summaryCards");
+
+    // The row of the incident with the most anomalies opens step 2.
+    LogCorrelationController& c = view->controller();
+    const auto rowList = rows(*view);
+    ASSERT_FALSE(rowList.isEmpty());
+    qsizetype largest = 0;
+    for (qsizetype i = 1; i < rowList.size(); ++i)
+        if (c.pagedIncidents()[static_cast<std::size_t>(i)].anomalies.size() >
+            c.pagedIncidents()[static_cast<std::size_t>(largest)].anomalies.size())
+            largest = i;
+    scroll->ensureWidgetVisible(rowList[largest]);
+    QTest::mouseClick(rowList[largest], Qt::LeftButton);
+    ASSERT_EQ(c.currentStep(), 2);
+    checkStep("incidentFigures");
 }
