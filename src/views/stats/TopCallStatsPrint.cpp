@@ -11,6 +11,7 @@
 #include "views/stats/TopCallStatsTables.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -43,6 +44,20 @@ std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& s
             {processingCategoryName(),
              static_cast<double>(processingTime(s.totalElapsed, s.totalWait, s.totalIO)),
              chartColor(SystemColor::blue, dark)}};
+}
+
+void setElapsedTrendData(TimeSeriesChart& chart, std::vector<TimeSeriesDataPoint> data, bool dark) {
+    chart.colorScale = ColorMap{};
+    std::vector<QString> names;
+    for (const TimeSeriesDataPoint& p : data)
+        if (std::find(names.begin(), names.end(), p.series) == names.end()) {
+            chart.colorScale->insert(p.series, defaultSeriesColor(static_cast<int>(names.size()), dark));
+            names.push_back(p.series);
+        }
+    const QString maximum = maxElapsedSeriesName();
+    std::stable_partition(data.begin(), data.end(),
+                          [&](const TimeSeriesDataPoint& p) { return p.series == maximum; });
+    chart.data = std::move(data);
 }
 
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
@@ -79,7 +94,7 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     addPrintChart(summary, pie, 200);
     addPrintSectionTitle(summary, TopCallPrintText::tr("Elapsed Time Trends"));
     auto trend = std::make_shared<TimeSeriesChart>();
-    trend->data = r.elapsedTimeTrendsData;
+    setElapsedTrendData(*trend, r.elapsedTimeTrendsData, false);
     trend->yLabel = TopCallPrintText::tr("ms");
     trend->exportFilename = QStringLiteral("Time Series");
     addPrintChart(summary, trend, 220);
