@@ -6,11 +6,13 @@
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace quorvane {
 
@@ -172,6 +174,65 @@ void RangeFilterChip::paintEvent(QPaintEvent*) {
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), 6, 6);
     painter.fillPath(box, withOpacity(paletteColor(SystemColor::blue), 0.08));
+}
+
+// --- pinned horizontal bar -------------------------------------------------------------------
+
+PinnedHorizontalBar::PinnedHorizontalBar(QAbstractScrollArea* table, QScrollArea* page)
+    : QScrollBar(Qt::Horizontal, page->viewport())
+    , table_(table)
+    , page_(page) {
+    setObjectName(QStringLiteral("pinnedHorizontalBar"));
+    hide();
+    QScrollBar* own = table_->horizontalScrollBar();
+    const auto follow = [this, own] {
+        setRange(own->minimum(), own->maximum());
+        setPageStep(own->pageStep());
+        setSingleStep(own->singleStep());
+        setValue(own->value());
+        place();
+    };
+    connect(own, &QScrollBar::rangeChanged, this, follow);
+    connect(own, &QScrollBar::valueChanged, this, &QScrollBar::setValue);
+    connect(this, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    connect(page_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PinnedHorizontalBar::place);
+    page_->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
+    follow();
+}
+
+bool PinnedHorizontalBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
+    }
+    return QScrollBar::eventFilter(watched, event);
+}
+
+void PinnedHorizontalBar::place() {
+    QWidget* viewport = page_->viewport();
+    const QScrollBar* own = table_->horizontalScrollBar();
+    const int height = sizeHint().height();
+    const int bottom = viewport->height();
+    const QPoint tableAt = table_->mapTo(viewport, QPoint(0, 0));
+    // The bottom edge of the table's own bar, where it stands when shown.
+    const int ownBottom = table_->mapTo(viewport, QPoint(0, table_->height())).y();
+    const bool needed = table_->isVisible() && own->maximum() > own->minimum() &&
+                        tableAt.y() < bottom - 2 * height && ownBottom > bottom;
+    if (!needed) {
+        hide();
+        return;
+    }
+    const QRect area = table_->viewport()->geometry();
+    setGeometry(tableAt.x() + area.x(), bottom - height, area.width(), height);
+    raise();
+    show();
 }
 
 } // namespace quorvane

@@ -10,12 +10,15 @@
 #include "views/stats/StatsPrintParts.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QWidget>
 #include <optional>
 
+class QAbstractScrollArea;
 class QBoxLayout;
 class QPainter;
 class QPushButton;
+class QScrollArea;
 
 namespace quorvane {
 
@@ -47,6 +50,26 @@ protected:
 
 private:
     QString symbol_;
+};
+
+// A copy of a wide table's horizontal scroll bar held at the bottom of the
+// scrolling page the table stands in. A table as tall as its page of rows has
+// its own bar below its last row, out of sight while its first rows are read:
+// the copy shows while the table is on the page and its own bar is not, and
+// moves the table's columns as the table's own bar does.
+class PinnedHorizontalBar : public QScrollBar {
+    Q_OBJECT
+public:
+    PinnedHorizontalBar(QAbstractScrollArea* table, QScrollArea* page);
+    // Shows or hides the copy and puts it in place.
+    void place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractScrollArea* table_;
+    QScrollArea* page_;
 };
 
 // A chip and its "Clear" button; hidden while it has no text.

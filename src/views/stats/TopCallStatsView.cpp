@@ -424,6 +424,9 @@ void TopCallStatsView::buildTables() {
         this);
     callTable_->grid()->setFitToRows(true);
     callTableSlot_->addWidget(callTable_);
+    // The calls' columns are wider than the page: their scroll bar stays in
+    // reach while the first rows are read.
+    callBar_ = new PinnedHorizontalBar(callTable_->grid(), scroll_);
     applyAIAction();
     applyRows();
 }
