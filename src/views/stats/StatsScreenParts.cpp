@@ -8,11 +8,13 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextLayout>
 
 namespace quorvane {
 
@@ -41,6 +43,46 @@ void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
     painter.setFont(font);
     painter.setPen(figureCellColor(tone, palette));
     painter.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), text);
+    painter.restore();
+}
+
+QStringList wrappedCellLines(const QString& text, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    QString flat = text;
+    flat.replace(u'\n', u' ');
+    QTextLayout layout(flat, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (int i = 0; i < 2; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        QString part = flat.mid(line.textStart(), i == 1 ? -1 : line.textLength()).trimmed();
+        if (i == 1) part = metrics.elidedText(part, Qt::ElideRight, width);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void paintWrappedTextCell(QPainter& painter, const QRect& cell, const QString& text) {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const QPalette palette = widget ? widget->palette() : QPalette();
+    const QFont font = tablestyle::captionFont(widget ? widget->font() : QFont());
+    const QStringList lines = wrappedCellLines(text, font, cell.width());
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    double y = cell.top() + (cell.height() - lineHeight * static_cast<double>(lines.size())) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(cell.left(), y, cell.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        y += lineHeight;
+    }
     painter.restore();
 }
 

@@ -32,6 +32,13 @@ QString cardFigureText(const QString& text, bool known);
 // table's viewport).
 void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
                      std::optional<SystemColor> tone, Qt::Alignment alignment = Qt::AlignLeft);
+// A table cell's text in the caption font and the table's text colour, in at
+// most two lines broken at word boundaries, the second elided. For the
+// renderView of a column that keeps its declared width however narrow the
+// page (a drawn column is never squeezed), so that a long name reads whole.
+void paintWrappedTextCell(QPainter& painter, const QRect& cell, const QString& text);
+// The lines paintWrappedTextCell draws for `text` in `font` at `width`.
+QStringList wrappedCellLines(const QString& text, const QFont& font, int width);
 // The colour paintFigureCell gives a tone on `palette`.
 QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
 
