@@ -8,6 +8,7 @@
 
 #include "views/correlation/LogCorrelationView.h"
 
+#include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartPaint.h"
@@ -545,4 +546,73 @@ TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns)
     QTest::mouseClick(rowList[largest], Qt::LeftButton);
     ASSERT_EQ(c.currentStep(), 2);
     checkStep("incidentFigures");
+}
+
+// An incident that touches seven logs at once (tests/data/correlation: a
+// crash in the Event log, denied access, an elapsed spike in Server Stats,
+// slow calls, a client outlier, script errors and failing Data API calls,
+// all within two minutes). In a 1200 x 800 window (a page of about 960 x 740
+// beside the sidebar) its row's badges wrap onto a second line inside the
+// page: no sideways scrolling, "Select" and the "By Log" segment in sight.
+TEST(LogCorrelationSevenLogs, TheBadgesOfAnIncidentOverSevenLogsWrapInsideThePage) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QTemporaryDir dir;
+    DataStore store{builtinLogParsers()};
+    SettingsState settings{
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
+    AppState state{store};
+    for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
+                             "ScriptEvent.log", "fmdapi.log"}) {
+        ParseOutcome outcome =
+            parseLogFile(QStringLiteral(QUORVANE_TEST_DATA_DIR "/correlation/") + QString::fromLatin1(name),
+                         builtinLogParsers());
+        ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome)) << name;
+        store.ingest(std::get<ParseResult>(std::move(outcome)));
+    }
+    ASSERT_EQ(store.loadedLogTypes().size(), 7u);
+
+    LogCorrelationView view(state, settings, nullptr);
+    view.resize(960, 740);
+    view.show();
+    ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+    const auto& incidents = view.controller().incidents();
+    const auto seven = std::find_if(incidents.begin(), incidents.end(),
+                                    [](const Incident& i) { return i.logTypes().size() == 7; });
+    ASSERT_NE(seven, incidents.end()) << "one incident touches all seven logs";
+    EXPECT_EQ(seven->logTypes(),
+              (std::set<LogType>{LogType::event, LogType::access, LogType::stats, LogType::topCallStats,
+                                 LogType::clientStats, LogType::scriptEvent, LogType::fmdapi}));
+
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QWidget* viewport = scroll->viewport();
+    EXPECT_EVENTUALLY(view.stepContent()->width() == viewport->width());
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_LE(view.stepContent()->minimumSizeHint().width(), viewport->width());
+
+    IncidentRow* row = nullptr;
+    for (IncidentRow* r : view.stepContent()->findChildren<IncidentRow*>())
+        if (r->badgeTexts().size() >= 7 + 3) row = r; // severity, duration, count and seven logs
+    ASSERT_TRUE(row);
+    const QRect inPage(QPoint(0, 0), viewport->size());
+    const auto rightEdge = [&](const QWidget* w) { return w->mapTo(viewport, QPoint(w->width(), 0)).x(); };
+    EXPECT_LE(rightEdge(row), inPage.width());
+    std::set<int> badgeLines;
+    for (const BadgeLabel* badge : row->findChildren<BadgeLabel*>()) {
+        EXPECT_LE(rightEdge(badge), rightEdge(row)) << badge->badge().text.toStdString();
+        EXPECT_LE(badge->geometry().bottom(), row->height()) << "the row grows with its lines";
+        badgeLines.insert(badge->y());
+    }
+    EXPECT_GE(badgeLines.size(), 2u) << "the badges wrap onto a second line";
+    QLabel* select = nullptr;
+    for (QLabel* label : row->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Select")) select = label;
+    ASSERT_TRUE(select);
+    EXPECT_LE(rightEdge(select), inPage.width());
+    EXPECT_GE(select->width(), select->sizeHint().width()) << "whole";
+
+    QPushButton* byLog = view.stepContent()->findChild<QPushButton*>(QStringLiteral("By Log"));
+    ASSERT_TRUE(byLog);
+    EXPECT_TRUE(byLog->isVisible());
+    EXPECT_LE(rightEdge(byLog), inPage.width());
 }
