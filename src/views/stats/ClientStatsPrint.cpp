@@ -72,7 +72,9 @@ std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns
 
 QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     QStringList parts;
-    parts << ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(state.results->summary.uniqueClients));
+    const std::int64_t clients = state.results->summary.uniqueClients;
+    parts << (clients == 1 ? ClientStatsPrintText::tr("1 client")
+                           : ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(clients)));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
@@ -170,8 +172,8 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns() {
 }
 
 QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& s) {
-    return {ClientStatsPrintText::tr("Unique clients: %1").arg(s.uniqueClients) + printBullet() +
-                ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
+    return {ClientStatsPrintText::tr("Unique clients: %1").arg(formatDecimal(s.uniqueClients)) +
+                printBullet() + ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
             ClientStatsPrintText::tr("Total elapsed: %1").arg(formatDuration(s.totalElapsed)) +
                 printBullet() + ClientStatsPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed))};
 }
@@ -182,8 +184,12 @@ QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClien
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
     if (names.size() > kNoticeNames) names.resize(kNoticeNames);
     QStringList shown(names.begin(), names.end());
-    return ClientStatsPrintText::tr("%1 client(s) with elapsed time > 2 standard deviations above mean: %2")
-        .arg(QString::number(anomalousClients.size()), shown.join(QStringLiteral(", ")));
+    const QString list = shown.join(QStringLiteral(", "));
+    if (anomalousClients.size() == 1)
+        return ClientStatsPrintText::tr("1 client with elapsed time > 2 standard deviations above mean: %1")
+            .arg(list);
+    return ClientStatsPrintText::tr("%1 clients with elapsed time > 2 standard deviations above mean: %2")
+        .arg(formatDecimal(static_cast<std::int64_t>(anomalousClients.size())), list);
 }
 
 std::vector<QString> consumersAxisLabels(const std::vector<double>& microseconds) {

@@ -62,8 +62,10 @@ void setElapsedTrendData(TimeSeriesChart& chart, std::vector<TimeSeriesDataPoint
 
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
     QStringList parts;
-    parts << TopCallPrintText::tr("%1 entries shown")
-                 .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size())));
+    parts << (state.displayEntries.size() == 1
+                  ? TopCallPrintText::tr("1 entry shown")
+                  : TopCallPrintText::tr("%1 entries shown")
+                        .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size()))));
     if (state.operationFilter) parts << TopCallPrintText::tr("Operation: %1").arg(*state.operationFilter);
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
@@ -77,7 +79,7 @@ QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
             TopCallPrintText::tr("Slow calls (>250ms): %1").arg(formatDecimal(s.slowCalls)) + bullet +
                 TopCallPrintText::tr("Very slow (>1s): %1 (%2%)")
                     .arg(formatDecimal(s.verySlowCalls), QString::number(s.slowCallPct, 'f', 1)),
-            TopCallPrintText::tr("Unique clients: %1").arg(s.uniqueClients)};
+            TopCallPrintText::tr("Unique clients: %1").arg(formatDecimal(s.uniqueClients))};
 }
 
 std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,

@@ -251,14 +251,22 @@ TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
         twelve.push_back(QString::fromLatin1(n));
     EXPECT_EQ(
         clientStatsAnomalyPrintNotice(twelve),
-        QStringLiteral("12 client(s) with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
+        QStringLiteral("12 clients with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
                        "h, i, j, k"));
+    EXPECT_EQ(clientStatsAnomalyPrintNotice({QStringLiteral("m")}),
+              QStringLiteral("1 client with elapsed time > 2 standard deviations above mean: m"));
+    std::vector<QString> many;
+    for (int i = 0; i < 1200; ++i)
+        many.push_back(QStringLiteral("c%1").arg(i, 4, 10, QLatin1Char('0')));
+    EXPECT_TRUE(clientStatsAnomalyPrintNotice(many).startsWith(
+        QStringLiteral("1,200 clients with elapsed time > 2 standard deviations above mean: c0000, c0001")))
+        << "the count grouped";
     EXPECT_TRUE(clientStatsAnomalyPrintNotice({}).isEmpty());
     ClientStatsSummary s{1234, 5678, 2'500'000, 61'000'000, 0};
-    EXPECT_EQ(
-        clientStatsSummaryPrintLines(s),
-        (QStringList{QString::fromUtf8("Unique clients: 1234 \u2022 Total calls: ") + formatDecimal(5678),
-                     QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
+    EXPECT_EQ(clientStatsSummaryPrintLines(s),
+              (QStringList{QString::fromUtf8("Unique clients: ") + formatDecimal(1234) +
+                               QString::fromUtf8(" \u2022 Total calls: ") + formatDecimal(5678),
+                           QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
 }
 
 TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {
