@@ -1,5 +1,6 @@
 #include "analysis/timeline/GanttTimeline.h"
 
+#include "model/Formatting.h"
 #include "model/text/TextUtil.h"
 
 #include <QCoreApplication>
@@ -168,9 +169,7 @@ GanttDayCounts ganttDayCounts(std::span<const GanttSession> sessions, const Sess
 
 QString ganttPrintSummary(const GanttDayCounts& counts) {
     return QStringLiteral("%1 sessions \u2022 %2 schedules, %3 PSoS")
-        .arg(counts.total)
-        .arg(counts.schedules)
-        .arg(counts.psos);
+        .arg(formatDecimal(counts.total), formatDecimal(counts.schedules), formatDecimal(counts.psos));
 }
 
 void ganttSortByStartTime(std::span<const GanttSession> sessions, SessionIndices& indices) {

@@ -3,11 +3,13 @@
 #include "components/charts/BarChart.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace quorvane {
 
@@ -61,8 +63,8 @@ double midAngle(const PieSlice& s) {
     return s.startAngle + s.spanAngle / 2;
 }
 
-// Whether a box lies within the angle of a slice (it may reach past the ring
-// outwards or inwards, not across the slice's edges into its neighbours).
+// Whether a box lies within the angle of a slice (not across the slice's
+// edges into its neighbours).
 bool withinSliceAngle(const QRectF& box, QPointF centre, const PieSlice& s) {
     for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         const QPointF d = corner - centre;
@@ -76,10 +78,21 @@ bool withinSliceAngle(const QRectF& box, QPointF centre, const PieSlice& s) {
     return true;
 }
 
+// Whether a box lies on the ring: no corner past the rim and no part in the
+// hole, so a white name never stands on the background.
+bool withinRing(const QRectF& box, const PieChart::Geometry& g) {
+    for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (QLineF(g.centre, corner).length() > g.outerRadius) return false;
+    const QPointF nearest(std::clamp(g.centre.x(), box.left(), box.right()),
+                          std::clamp(g.centre.y(), box.top(), box.bottom()));
+    return QLineF(g.centre, nearest).length() >= g.innerRadius;
+}
+
 // Decides which names fit inside their slices, at the geometry's radii: the
-// widest slices first, each name centred on the ring unless it would cross
-// into a neighbouring slice, cover a name already placed there or reach past
-// the column of outside names.
+// widest slices first, each name centred on the ring at its slice's middle,
+// or else at the angle nearest that middle where it fits, unless it would
+// cross into a neighbouring slice, leave the ring, cover a name already
+// placed there or reach past the column of outside names.
 void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& data,
                  const QFontMetricsF& metrics) {
     std::vector<const PieSlice*> order;
@@ -88,22 +101,35 @@ void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& da
     std::stable_sort(order.begin(), order.end(),
                      [](const PieSlice* a, const PieSlice* b) { return a->spanAngle > b->spanAngle; });
     const double reach = g.outerRadius + kLabelGap - 2;
+    constexpr double kAngleStep = 3; // degrees between the places tried
     std::vector<QRectF> inside;
     for (const PieSlice* s : order) {
         PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
         const QString& text = data[static_cast<std::size_t>(s->index)].label;
-        const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, midAngle(*s));
         const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
-        const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
-        const bool covers =
-            std::any_of(inside.begin(), inside.end(), [&](const QRectF& r) { return r.intersects(box); });
-        if (covers || !withinSliceAngle(box, g.centre, *s) || box.left() < g.centre.x() - reach ||
-            box.right() > g.centre.x() + reach) {
+        const auto fits = [&](const QRectF& box) {
+            return withinSliceAngle(box, g.centre, *s) && withinRing(box, g) &&
+                   box.left() >= g.centre.x() - reach && box.right() <= g.centre.x() + reach &&
+                   std::none_of(inside.begin(), inside.end(),
+                                [&](const QRectF& r) { return r.intersects(box); });
+        };
+        std::optional<QRectF> placed;
+        for (double offset = 0; offset <= s->spanAngle / 2 && !placed; offset += kAngleStep)
+            for (const double angle : {midAngle(*s) + offset, midAngle(*s) - offset}) {
+                const QPointF at = polar(g.centre, (g.outerRadius + g.innerRadius) / 2, angle);
+                const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(),
+                                 size.height());
+                if (fits(box)) {
+                    placed = box;
+                    break;
+                }
+            }
+        if (!placed) {
             label = PieLabel{QRectF(QPointF(), size), true, {}};
             continue;
         }
-        inside.push_back(box);
-        label = PieLabel{box, false, {}};
+        inside.push_back(*placed);
+        label = PieLabel{*placed, false, {}};
     }
 }
 
@@ -150,8 +176,10 @@ void placeOutside(PieChart::Geometry& g, const QRectF& rect) {
             const PieSlice& s = *column[i].second;
             PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
             const double width = label.box.width();
-            const double x = right ? g.centre.x() + g.outerRadius + kLabelGap
-                                   : g.centre.x() - g.outerRadius - kLabelGap - width;
+            // Never past the chart's edge, even where the donut could not
+            // shrink far enough to leave the column its room.
+            const double x = right ? std::min(g.centre.x() + g.outerRadius + kLabelGap, rect.right() - width)
+                                   : std::max(g.centre.x() - g.outerRadius - kLabelGap - width, rect.left());
             label.box = QRectF(x, tops[i], width, label.box.height());
             const double y = label.box.center().y();
             label.leader = QPolygonF({polar(g.centre, g.outerRadius, midAngle(s)),
@@ -180,21 +208,43 @@ PieChart::Geometry PieChart::layout(const QRectF& rect, const QFont& labelFont) 
     g.slices = pieSlices(data);
     const double fullRadius = std::max(0.0, std::min(rect.width(), rect.height()) / 2 - 4);
     double radius = fullRadius;
-    // Names beside the donut need room at its sides: it shrinks for them (a
-    // smaller ring may send more names outside, so the choice is made again).
-    for (int pass = 0; pass < 3; ++pass) {
+    // The room the names beside the donut take on its left and right.
+    const auto sideRoom = [&] {
+        std::pair<double, double> room{0, 0};
+        for (const PieSlice& s : g.slices) {
+            const PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
+            if (!label.outside) continue;
+            double& side = midAngle(s) < 180 ? room.second : room.first;
+            side = std::max(side, label.box.width() + kLabelGap + 2);
+        }
+        return room;
+    };
+    const auto place = [&] {
         g.outerRadius = radius;
         g.innerRadius = radius / 2;
         g.labels.assign(data.size(), PieLabel{});
         placeInside(g, data, metrics);
-        double widest = -1;
-        for (const PieLabel& label : g.labels)
-            if (label.outside) widest = std::max(widest, label.box.width());
-        if (widest < 0) break;
+    };
+    // Names beside the donut need room at its sides: it shrinks for them (a
+    // smaller ring may send more names outside, so the choice is made again).
+    for (int pass = 0; pass < 3; ++pass) {
+        place();
+        const auto [left, right] = sideRoom();
+        if (left == 0 && right == 0) break;
         const double fitting =
-            std::max(rect.width() / 2 - kLabelGap - widest - 2, fullRadius * kMinRadiusShare);
+            std::clamp((rect.width() - 8 - left - right) / 2, fullRadius * kMinRadiusShare, fullRadius);
         if (fitting >= radius - 0.5) break;
         radius = fitting;
+    }
+    // The donut stands between the two columns of names: centred where
+    // there is room, moved away from a single column where there is not.
+    const auto [left, right] = sideRoom();
+    const double lowest = rect.left() + 4 + left + radius;
+    const double highest = rect.right() - 4 - right - radius;
+    const double x = lowest <= highest ? std::clamp(g.centre.x(), lowest, highest) : (lowest + highest) / 2;
+    if (std::abs(x - g.centre.x()) > 0.01) {
+        g.centre.setX(x);
+        place();
     }
     placeOutside(g, rect);
     return g;
@@ -230,8 +280,7 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
             painter.drawText(baseline, data[i].label);
             continue;
         }
-        // White text; a rim in the slice's colour keeps the part of a long
-        // label that spills past the ring readable on any background.
+        // White text on the ring, outlined in the slice's colour.
         QPainterPath rim;
         rim.addText(baseline, font, data[i].label);
         painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -24,11 +24,11 @@ struct PieSlice {
 // number takes no angle; with no positive total there are no slices.
 std::vector<PieSlice> pieSlices(const std::vector<PieChartDataPoint>& data);
 
-// Where a slice's name is printed. Inside its slice, centred on the ring, as
-// long as it stays within the slice's angle and covers no other name there;
-// otherwise beside the donut, in a column on the side where the slice's middle
-// lies, pushed apart so that no two names overlap, with a leader line from the
-// slice to its name.
+// Where a slice's name is printed. Inside its slice, on the ring (never
+// past its rim or in the hole), at the slice's middle or the nearest angle
+// where it fits, and covering no other name there; otherwise beside the
+// donut, in a column on the side where the slice's middle lies, pushed apart
+// so that no two names overlap, with a leader line from the slice to its name.
 struct PieLabel {
     QRectF box; // null: no label (a value of 0 or less)
     bool outside = false;

@@ -118,19 +118,19 @@ std::vector<DataTableColumn<DatabaseActivityRow>> databaseActivityPrintColumns()
     return {
         Column{AccessPrintText::tr("Database"), [](const R& r) { return r.databaseName; }, false, {}, 220.0},
         Column{AccessPrintText::tr("Opens"),
-               [](const R& r) { return QString::number(r.opens); },
+               [](const R& r) { return formatDecimal(r.opens); },
                false,
                {},
                70.0,
                trailing},
         Column{AccessPrintText::tr("Closes"),
-               [](const R& r) { return QString::number(r.closes); },
+               [](const R& r) { return formatDecimal(r.closes); },
                false,
                {},
                70.0,
                trailing},
         Column{AccessPrintText::tr("Unique Users"),
-               [](const R& r) { return QString::number(r.uniqueUsers.size()); },
+               [](const R& r) { return formatDecimal(static_cast<std::int64_t>(r.uniqueUsers.size())); },
                false,
                {},
                90.0,
@@ -155,25 +155,25 @@ std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
                {},
                80.0},
         Column{AccessPrintText::tr("Connections"),
-               [](const R& r) { return QString::number(r.connections); },
+               [](const R& r) { return formatDecimal(r.connections); },
                false,
                {},
                80.0,
                trailing},
         Column{AccessPrintText::tr("DB Opens"),
-               [](const R& r) { return QString::number(r.dbOpens); },
+               [](const R& r) { return formatDecimal(r.dbOpens); },
                false,
                {},
                70.0,
                trailing},
         Column{AccessPrintText::tr("Unique DBs"),
-               [](const R& r) { return QString::number(r.uniqueDBs.size()); },
+               [](const R& r) { return formatDecimal(static_cast<std::int64_t>(r.uniqueDBs.size())); },
                false,
                {},
                80.0,
                trailing},
         Column{AccessPrintText::tr("Denied"),
-               [](const R& r) { return QString::number(r.denied); },
+               [](const R& r) { return formatDecimal(r.denied); },
                false,
                {},
                60.0,
@@ -188,7 +188,9 @@ std::vector<DataTableColumn<UserActivityRow>> userActivityPrintColumns() {
 
 QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilters& filters) {
     QStringList parts;
-    parts << AccessPrintText::tr("%1 entries shown").arg(formatDecimal(displayedCount));
+    parts << (displayedCount == 1
+                  ? AccessPrintText::tr("1 entry shown")
+                  : AccessPrintText::tr("%1 entries shown").arg(formatDecimal(displayedCount)));
     if (filters.action)
         parts << AccessPrintText::tr("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
     if (filters.client) parts << AccessPrintText::tr("Client: %1").arg(*filters.client);
@@ -209,10 +211,11 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
         const AccessSummary& s = input.summary;
         const QString first =
             AccessPrintText::tr("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
-            kAccessBullet + AccessPrintText::tr("Unique users: %1").arg(s.uniqueUsers);
-        const QString second = AccessPrintText::tr("Connections: %1").arg(formatDecimal(s.connectionCount)) +
-                               kAccessBullet + AccessPrintText::tr("Databases: %1").arg(s.uniqueDBs) +
-                               kAccessBullet + AccessPrintText::tr("Denied: %1").arg(s.deniedCount);
+            kAccessBullet + AccessPrintText::tr("Unique users: %1").arg(formatDecimal(s.uniqueUsers));
+        const QString second =
+            AccessPrintText::tr("Connections: %1").arg(formatDecimal(s.connectionCount)) + kAccessBullet +
+            AccessPrintText::tr("Databases: %1").arg(formatDecimal(s.uniqueDBs)) + kAccessBullet +
+            AccessPrintText::tr("Denied: %1").arg(formatDecimal(s.deniedCount));
         QFont font = PrintText::defaultFont();
         font.setPointSizeF(9);
         const double lineHeight = QFontMetricsF(font).height();
@@ -262,7 +265,8 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     if (displayed > kAccessPrintedEntryLimit)
         tableSubtitle +=
             kAccessBullet + AccessPrintText::tr("first %1 of %2 entries")
-                                .arg(QString::number(kAccessPrintedEntryLimit), formatDecimal(displayed));
+                                .arg(formatDecimal(static_cast<std::int64_t>(kAccessPrintedEntryLimit)),
+                                     formatDecimal(displayed));
     appendTablePages(pages, AccessPrintText::tr("Access Log \u2014 Table"), tableSubtitle,
                      accessPrintTableColumns(), rows, kAccessEntriesPerPrintPage, printDate);
     return pages;

@@ -60,6 +60,8 @@ std::shared_ptr<LaneScatterChart> laneChart(const std::vector<Anomaly>& anomalie
             {a.timestamp, it == laneOf.end() ? 0 : it->second, static_cast<std::uint32_t>(a.severity)});
     }
     chart->minimumHeight = minimumHeight;
+    // Marks at the first and last date stay clear of the lane names.
+    chart->fitMarksToLanes = true;
     return chart;
 }
 
@@ -71,6 +73,9 @@ std::shared_ptr<LaneScatterChart> incidentTimelineBySeverity(const std::vector<I
         chart->lanes.push_back(displayName(s));
     chart->minimumHeight = 120;
     chart->heightPerLane = 0;
+    // An incident's mark grows with its anomalies; a large one stays within
+    // its severity's lane and the plot.
+    chart->fitMarksToLanes = true;
     std::map<std::pair<AnomalySeverity, std::size_t>, std::uint32_t> styleOf;
     for (const Incident& i : incidents) {
         const int lane = static_cast<int>(i.severity);

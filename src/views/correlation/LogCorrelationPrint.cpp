@@ -3,6 +3,7 @@
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
+#include "model/Formatting.h"
 #include "model/Timestamps.h"
 
 #include <QCoreApplication>
@@ -83,12 +84,13 @@ std::vector<DataTableColumn<Incident>> incidentPrintColumns() {
                        false,
                        {},
                        80.0});
-    c.push_back(Column{CorrelationPrintText::tr("Anomalies"),
-                       [](const Incident& i) { return QString::number(i.anomalies.size()); },
-                       false,
-                       {},
-                       80.0,
-                       ColumnAlignment::trailing});
+    c.push_back(
+        Column{CorrelationPrintText::tr("Anomalies"),
+               [](const Incident& i) { return formatDecimal(static_cast<std::int64_t>(i.anomalies.size())); },
+               false,
+               {},
+               80.0,
+               ColumnAlignment::trailing});
     c.push_back(Column{CorrelationPrintText::tr("Contributing Logs"),
                        [](const Incident& i) { return contributingLogsText(i); },
                        false,
@@ -155,7 +157,8 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
                             .arg(displayName(incident.severity), incident.durationText()) +
                         QLatin1Char('\n') +
                         CorrelationPrintText::tr("Anomalies: %1 \u2022 Contributing logs: %2")
-                            .arg(QString::number(incident.anomalies.size()), contributingLogsText(incident)),
+                            .arg(formatDecimal(static_cast<std::int64_t>(incident.anomalies.size())),
+                                 contributingLogsText(incident)),
                     printFont(10), Qt::black);
     if (!incident.anomalies.empty()) {
         summary.addText(CorrelationPrintText::tr("Event Sequence"), printFont(11, QFont::DemiBold),

@@ -159,6 +159,9 @@ IncidentRow::IncidentRow(const Incident& incident, QWidget* parent)
     : QAbstractButton(parent)
     , severity_(incident.severity) {
     setCursor(Qt::PointingHandCursor);
+    // A button keeps at least its one-line width; the row gives way to the
+    // page instead and its badges wrap (its height follows its width).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     const QColor sevColor = color(severitySystemColor(incident.severity));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 12, 12, 12);

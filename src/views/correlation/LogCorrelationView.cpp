@@ -39,6 +39,23 @@ namespace quorvane {
 
 namespace {
 
+// Summary and figure cards stand in columns at least this wide.
+constexpr int kCardColumnWidth = 160;
+
+// A step's scrolling content. Its card grids and panels wrap, so their
+// minimum heights are their heights at their narrowest; the scroll area would
+// take the sum of those as the content's height and leave that much empty
+// space below the last box. With wrapping children the height for the
+// viewport's width decides alone.
+class StepContent : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override {
+        const QSize hint = QWidget::minimumSizeHint();
+        return hasHeightForWidth() ? QSize(hint.width(), 0) : hint;
+    }
+};
+
 QColor named(SystemColor c) {
     return paletteColor(c);
 }
@@ -212,7 +229,7 @@ void LogCorrelationView::rebuild() {
 // --- step 1 ------------------------------------------------------------------------------
 
 QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
-    auto* content = new QWidget(parent);
+    auto* content = new StepContent(parent);
     content->setObjectName(QStringLiteral("stepOne"));
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(20, 20, 20, 20);
@@ -272,7 +289,7 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
                          AlertBox::AlertSeverity::info, std::nullopt, content));
     } else {
         const auto& incidents = controller_->incidents();
-        auto* cards = new StatCardGrid(content);
+        auto* cards = new StatCardGrid(content, kCardColumnWidth);
         cards->setObjectName(QStringLiteral("summaryCards"));
         cards->addCard(tr("Incidents"), QStringLiteral("exclamationmark.circle"), named(SystemColor::red))
             ->setValue(formatDecimal(static_cast<std::int64_t>(incidents.size())));
@@ -388,7 +405,7 @@ QWidget* LogCorrelationView::buildPagingBar(QWidget* parent) {
 // --- step 2 -------------------------------------------------------------------------------
 
 QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
-    auto* content = new QWidget(parent);
+    auto* content = new StepContent(parent);
     content->setObjectName(QStringLiteral("stepTwo"));
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(20, 20, 20, 20);
@@ -433,7 +450,7 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     header->addWidget(new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}}, content));
     v->addLayout(header);
 
-    auto* figures = new StatCardGrid(content);
+    auto* figures = new StatCardGrid(content, kCardColumnWidth);
     figures->setObjectName(QStringLiteral("incidentFigures"));
     figures->addCard(tr("Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
         ->setValue(formatDecimal(static_cast<std::int64_t>(incident.anomalies.size())));

@@ -109,7 +109,7 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogTableColumns() {
 std::vector<DataTableColumn<ScheduleSummary>> eventSchedulePrintColumns() {
     using Column = DataTableColumn<ScheduleSummary>;
     const auto number = [](std::int64_t ScheduleSummary::*field) {
-        return [field](const ScheduleSummary& s) { return QString::number(s.*field); };
+        return [field](const ScheduleSummary& s) { return formatDecimal(s.*field); };
     };
     std::vector<Column> c;
     c.push_back(Column{
@@ -150,15 +150,17 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
 
     PrintPage summary(PrintPageHeader{title, subtitle, printDate}, 12);
     const QFont lineFont = printFont(9);
-    summary.addText(
-        EventPrintText::tr("Errors: ") + formatDecimal(s.errorCount) +
-            EventPrintText::tr(" \u2022 Warnings: ") + formatDecimal(s.warningCount) + QLatin1Char('\n') +
-            EventPrintText::tr("Server restarts: ") + QString::number(s.restartCount) +
-            EventPrintText::tr(" \u2022 Crashes: ") + QString::number(s.crashes.size()) +
-            EventPrintText::tr(" \u2022 Aborts: ") + QString::number(s.aborts.size()) + QLatin1Char('\n') +
-            EventPrintText::tr("Unique databases: ") + QString::number(s.uniqueDatabaseCount) +
-            EventPrintText::tr(" \u2022 Unique schedules: ") + QString::number(s.uniqueScheduleCount),
-        lineFont, Qt::black);
+    summary.addText(EventPrintText::tr("Errors: ") + formatDecimal(s.errorCount) +
+                        EventPrintText::tr(" \u2022 Warnings: ") + formatDecimal(s.warningCount) +
+                        QLatin1Char('\n') + EventPrintText::tr("Server restarts: ") +
+                        formatDecimal(s.restartCount) + EventPrintText::tr(" \u2022 Crashes: ") +
+                        formatDecimal(static_cast<std::int64_t>(s.crashes.size())) +
+                        EventPrintText::tr(" \u2022 Aborts: ") +
+                        formatDecimal(static_cast<std::int64_t>(s.aborts.size())) + QLatin1Char('\n') +
+                        EventPrintText::tr("Unique databases: ") + formatDecimal(s.uniqueDatabaseCount) +
+                        EventPrintText::tr(" \u2022 Unique schedules: ") +
+                        formatDecimal(s.uniqueScheduleCount),
+                    lineFont, Qt::black);
     if (!state.filteredTimeline.empty()) {
         summary.addText(EventPrintText::tr("Event Timeline"), printFont(11, QFont::DemiBold), Qt::black);
         auto chart = std::make_shared<TimeSeriesChart>();
@@ -195,12 +197,12 @@ std::vector<PrintPage> eventLogPrintPages(const EventLogPrintState& state, const
         for (std::size_t i = 0; i < count; ++i)
             printed.push_back(state.displayedEntries[i]);
         // A cut table says so, so nobody takes it for the whole list.
-        const QString tableSubtitle =
-            total > kEventPrintedEntryLimit
-                ? subtitle + kBullet +
-                      EventPrintText::tr("first %1 of %2 entries")
-                          .arg(QString::number(count), formatDecimal(static_cast<std::int64_t>(total)))
-                : subtitle;
+        const QString tableSubtitle = total > kEventPrintedEntryLimit
+                                          ? subtitle + kBullet +
+                                                EventPrintText::tr("first %1 of %2 entries")
+                                                    .arg(formatDecimal(static_cast<std::int64_t>(count)),
+                                                         formatDecimal(static_cast<std::int64_t>(total)))
+                                          : subtitle;
         const auto columns = eventLogPrintColumns();
         const QString tableTitle = EventPrintText::tr("Event Log \u2014 Table");
         std::vector<PrintPage> table =

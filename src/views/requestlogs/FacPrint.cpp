@@ -35,8 +35,9 @@ void addSection(PrintPage& page, const QString& title) {
 
 QString facPrintSubtitle(const FacTableFilters& filters, std::size_t displayedCount) {
     QStringList parts;
-    parts
-        << FacPrintText::tr("%1 entries shown").arg(formatDecimal(static_cast<std::int64_t>(displayedCount)));
+    parts << (displayedCount == 1 ? FacPrintText::tr("1 entry shown")
+                                  : FacPrintText::tr("%1 entries shown")
+                                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
     if (filters.severity) parts << FacPrintText::tr("Severity: %1").arg(*filters.severity);
     if (filters.notification) parts << FacPrintText::tr("Type: %1").arg(*filters.notification);
     // The message-pattern filter is not named, although it narrows the count
@@ -88,7 +89,7 @@ std::vector<DataTableColumn<FacTopMessageRow>> facMessagePrintColumns() {
     using R = FacTopMessageRow;
     return {
         Column{FacPrintText::tr("Count"),
-               [](const R& r) { return QString::number(r.count); },
+               [](const R& r) { return formatDecimal(r.count); },
                false,
                {},
                60.0,
@@ -108,14 +109,14 @@ PrintPage facSummaryPage(const FacPrintInput& input, const QDateTime& printDate)
     PrintPage page(PrintPageHeader{FacPrintText::tr("Admin Console"),
                                    facPrintSubtitle(input.filters, input.displayedEntries.size()), printDate},
                    12);
-    page.addText(FacPrintText::tr("Total entries: %1 \u2022 Errors: %2 \u2022 Warnings: %3")
-                         .arg(formatDecimal(input.dateWindowCount), formatDecimal(s.errorCount),
-                              formatDecimal(s.warningCount)) +
-                     QLatin1Char('\n') +
-                     FacPrintText::tr("Info: %1 \u2022 CPU alerts: %2 \u2022 Memory alerts: %3")
-                         .arg(formatDecimal(s.infoCount), QString::number(s.cpuAlerts),
-                              QString::number(s.memoryAlerts)),
-                 printFont(9), Qt::black);
+    page.addText(
+        FacPrintText::tr("Total entries: %1 \u2022 Errors: %2 \u2022 Warnings: %3")
+                .arg(formatDecimal(input.dateWindowCount), formatDecimal(s.errorCount),
+                     formatDecimal(s.warningCount)) +
+            QLatin1Char('\n') +
+            FacPrintText::tr("Info: %1 \u2022 CPU alerts: %2 \u2022 Memory alerts: %3")
+                .arg(formatDecimal(s.infoCount), formatDecimal(s.cpuAlerts), formatDecimal(s.memoryAlerts)),
+        printFont(9), Qt::black);
     if (!r.timelineSeries.empty()) {
         addSection(page, FacPrintText::tr("Errors & Warnings Timeline"));
         auto chart = std::make_shared<TimeSeriesChart>();

@@ -41,8 +41,9 @@ QString requestColumnLabel(const char* label) {
 
 QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t displayedCount) {
     QStringList parts;
-    parts << RequestPrintText::tr("%1 entries shown")
-                 .arg(formatDecimal(static_cast<std::int64_t>(displayedCount)));
+    parts << (displayedCount == 1 ? RequestPrintText::tr("1 entry shown")
+                                  : RequestPrintText::tr("%1 entries shown")
+                                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
     if (filters.errorsOnly) parts << RequestPrintText::tr("Errors only");
     // Every selection that narrows the printed table is named.
     if (filters.errorCode)
@@ -103,9 +104,8 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
         input,
         RequestPrintText::tr("Errors: %1").arg(formatDecimal(r.summary.errorCount)) + QLatin1Char('\n') +
             RequestPrintText::tr("Unique IPs: %1 \u2022 Accounts: %2 \u2022 Databases: %3")
-                .arg(r.summary.uniqueIPs)
-                .arg(r.summary.uniqueAccounts)
-                .arg(r.summary.uniqueDatabases),
+                .arg(formatDecimal(r.summary.uniqueIPs), formatDecimal(r.summary.uniqueAccounts),
+                     formatDecimal(r.summary.uniqueDatabases)),
         RequestPrintText::tr("HTTP Methods"), printDate);
     const auto& codes = r.errorCodeRows;
     if (!codes.empty() && codes.size() <= kOverviewErrorCodeLimit) {
@@ -210,7 +210,8 @@ std::vector<PrintPage> wpePrintPages(const RequestPrintInput& input, const Entry
         RequestPrintText::tr("Total requests: %1 \u2022 Errors: %2")
             .arg(formatDecimal(static_cast<std::int64_t>(windowCount)), formatDecimal(s.errorCount)) +
         QLatin1Char('\n') +
-        RequestPrintText::tr("Unique IPs: %1 \u2022 Accounts: %2").arg(s.uniqueIPs).arg(s.uniqueAccounts);
+        RequestPrintText::tr("Unique IPs: %1 \u2022 Accounts: %2")
+            .arg(formatDecimal(s.uniqueIPs), formatDecimal(s.uniqueAccounts));
     std::vector<PrintPage> pages;
     pages.push_back(requestOverviewPage(input, lines, RequestPrintText::tr("Modules"), printDate));
     std::vector<PrintPage> table = printEntryTablePages(

@@ -84,8 +84,11 @@ QString scriptPrintSubtitle(ScriptLogKind kind, const ScriptTableFilters& filter
     const bool errors = kind == ScriptLogKind::errors;
     const QString count = formatDecimal(static_cast<std::int64_t>(displayedCount));
     QStringList parts;
-    parts << (errors ? ScriptPrintText::tr("%1 errors shown") : ScriptPrintText::tr("%1 events shown"))
-                 .arg(count);
+    if (displayedCount == 1)
+        parts << (errors ? ScriptPrintText::tr("1 error shown") : ScriptPrintText::tr("1 event shown"));
+    else
+        parts << (errors ? ScriptPrintText::tr("%1 errors shown") : ScriptPrintText::tr("%1 events shown"))
+                     .arg(count);
     if (filters.script) parts << ScriptPrintText::tr("Script: %1").arg(*filters.script);
     if (filters.detail)
         parts << (errors ? ScriptPrintText::tr("Step: %1") : ScriptPrintText::tr("Schedule: %1"))
@@ -196,7 +199,7 @@ std::vector<DataTableColumn<ScriptEventEntry>> scriptEventTableColumns() {
                        {},
                        200.0});
     c.push_back(Column{ScriptPrintText::tr("Count"),
-                       [](const E& e) { return QString::number(e.errorCount.value_or(1)); },
+                       [](const E& e) { return formatDecimal(e.errorCount.value_or(1)); },
                        true,
                        {},
                        60.0});

@@ -8,8 +8,10 @@
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
 #include "views/stats/StatsPrintParts.h"
+#include "views/stats/StatsScreenParts.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace quorvane {
@@ -61,6 +63,7 @@ std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns
         columns[i].sortValue = {};
         columns[i].numericSort = false;
         columns[i].alignment = i < textColumns ? ColumnAlignment::leading : ColumnAlignment::trailing;
+        columns[i].renderView = {}; // the page's own text cells
     }
     return columns;
 }
@@ -69,16 +72,52 @@ std::vector<DataTableColumn<R>> forPrint(std::vector<DataTableColumn<R>> columns
 
 QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     QStringList parts;
-    parts << ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(state.results->summary.uniqueClients));
+    const std::int64_t clients = state.results->summary.uniqueClients;
+    parts << (clients == 1 ? ClientStatsPrintText::tr("1 client")
+                           : ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(clients)));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
 
-std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns() {
+double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QFont& font) {
+    constexpr double kDeclared = 220;
+    constexpr double kWidest = 440;
+    constexpr std::size_t kMeasured = 8; // the longest names decide
+    const QFontMetricsF metrics(font);
+    std::vector<std::pair<double, const QString*>> longest;
+    for (const ClientSummaryRow& r : rows) {
+        longest.emplace_back(metrics.horizontalAdvance(r.client), &r.client);
+        if (longest.size() > 4 * kMeasured) {
+            std::nth_element(longest.begin(), longest.begin() + kMeasured, longest.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            longest.resize(kMeasured);
+        }
+    }
+    const auto whole = [&](const QString& name, double width) {
+        QString shown = wrappedCellLines(name, font, static_cast<int>(width)).join(QString());
+        QString text = name;
+        shown.remove(u' ');
+        text.remove(u' ').remove(u'\n');
+        return shown == text;
+    };
+    double width = kDeclared;
+    for (const auto& [advance, name] : longest)
+        while (width < kWidest && advance > width && !whole(*name, width))
+            width = std::min(kWidest, width + 10);
+    return width;
+}
+
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns(double clientWidth) {
     using R = ClientSummaryRow;
     std::vector<RowColumn> c;
-    c.push_back(
-        RowColumn{ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, 220.0});
+    RowColumn client{
+        ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, clientWidth};
+    // Drawn, so the column keeps its width on a narrow page (the table
+    // scrolls sideways instead) and a long name reads whole in two lines.
+    client.renderView = [](QPainter& painter, const QRect& cell, const R& r) {
+        paintWrappedTextCell(painter, cell, r.client);
+    };
+    c.push_back(std::move(client));
     c.push_back(
         rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Intervals"), decimal(&R::count), 70));
     c.push_back(rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls"), decimal(&R::calls), 80));
@@ -133,8 +172,8 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns() {
 }
 
 QStringList clientStatsSummaryPrintLines(const ClientStatsSummary& s) {
-    return {ClientStatsPrintText::tr("Unique clients: %1").arg(s.uniqueClients) + printBullet() +
-                ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
+    return {ClientStatsPrintText::tr("Unique clients: %1").arg(formatDecimal(s.uniqueClients)) +
+                printBullet() + ClientStatsPrintText::tr("Total calls: %1").arg(formatDecimal(s.totalCalls)),
             ClientStatsPrintText::tr("Total elapsed: %1").arg(formatDuration(s.totalElapsed)) +
                 printBullet() + ClientStatsPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed))};
 }
@@ -145,8 +184,12 @@ QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClien
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
     if (names.size() > kNoticeNames) names.resize(kNoticeNames);
     QStringList shown(names.begin(), names.end());
-    return ClientStatsPrintText::tr("%1 client(s) with elapsed time > 2 standard deviations above mean: %2")
-        .arg(QString::number(anomalousClients.size()), shown.join(QStringLiteral(", ")));
+    const QString list = shown.join(QStringLiteral(", "));
+    if (anomalousClients.size() == 1)
+        return ClientStatsPrintText::tr("1 client with elapsed time > 2 standard deviations above mean: %1")
+            .arg(list);
+    return ClientStatsPrintText::tr("%1 clients with elapsed time > 2 standard deviations above mean: %2")
+        .arg(formatDecimal(static_cast<std::int64_t>(anomalousClients.size())), list);
 }
 
 std::vector<QString> consumersAxisLabels(const std::vector<double>& microseconds) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QFont;
+
 namespace quorvane {
 
 struct ClientStatsPrintState {
@@ -27,7 +29,13 @@ struct ClientStatsPrintState {
 // "<n> clients", and the committed range, joined by " • ".
 QString clientStatsPrintSubtitle(const ClientStatsPrintState& state);
 
-std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns();
+// The client summary table's columns; the Client column `clientWidth` wide
+// (220 unless long names need more, see clientNameColumnWidth).
+std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns(double clientWidth = 220);
+// The width at which the longest client names read whole in two lines of
+// `font`: 220 at least, 440 at most (longer names end in an ellipsis, the
+// whole name in the cell's tool tip).
+double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QFont& font);
 std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryPrintColumns();
 std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns();
 std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsPrintColumns();

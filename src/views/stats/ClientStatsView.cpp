@@ -12,6 +12,7 @@
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/store/DataStore.h"
@@ -103,6 +104,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
                                             content);
     summaryTable_->grid()->setFitToRows(true);
     column->addWidget(summaryTable_);
+    new PinnedHorizontalBar(summaryTable_->grid(), scroll_);
 
     rawSection_ = new SectionCard(QString(), content);
     rawTable_ =
@@ -190,6 +192,13 @@ void ClientStatsView::applyResults() {
     breakdownChart_->setData(
         clientTimeBreakdown(results->clientSummary, kBreakdownBars, kBreakdownLabelLength));
     remoteCallsChart_->setData(results->remoteCallsTimeSeries);
+    // Long client names get the width they need to read whole.
+    const double clientWidth = clientNameColumnWidth(
+        results->clientSummary, tablestyle::captionFont(summaryTable_->grid()->viewport()->font()));
+    if (clientWidth != clientColumnWidth_) {
+        clientColumnWidth_ = clientWidth;
+        summaryTable_->setColumns(clientSummaryTableColumns(clientWidth));
+    }
     summaryTable_->setItems(results->clientSummary);
 }
 

@@ -85,6 +85,7 @@ private:
     TimeSeriesChartView* remoteCallsChart_ = nullptr;
     ClearableChip* rangeChip_ = nullptr;
     DataTableView<ClientSummaryRow>* summaryTable_ = nullptr;
+    double clientColumnWidth_ = 220;
     SectionCard* rawSection_ = nullptr;
     DataTableView<ClientStatsEntry>* rawTable_ = nullptr;
     AnalyzingOverlay* overlay_ = nullptr;

@@ -144,9 +144,9 @@ std::vector<DataTableColumn<StatsEntry>> serverStatsPrintColumns() {
 QStringList serverStatsSummaryPrintLines(const ServerStatsSummary& s, std::int64_t dateWindowCount) {
     const QString bullet = printBullet();
     return {ServerStatsPrintText::tr("Intervals: %1").arg(formatDecimal(dateWindowCount)) + bullet +
-                ServerStatsPrintText::tr("Max open databases: %1").arg(s.maxOpenDatabases) + bullet +
-                ServerStatsPrintText::tr("Max clients: %1").arg(s.maxClients) + bullet +
-                ServerStatsPrintText::tr("Max calls/sec: %1").arg(rateText(s.maxCallsSec)),
+                ServerStatsPrintText::tr("Max open databases: %1").arg(formatDecimal(s.maxOpenDatabases)) +
+                bullet + ServerStatsPrintText::tr("Max clients: %1").arg(formatDecimal(s.maxClients)) +
+                bullet + ServerStatsPrintText::tr("Max calls/sec: %1").arg(rateText(s.maxCallsSec)),
             ServerStatsPrintText::tr("Avg cache hit: %1").arg(percentText(s.avgCacheHit)) + bullet +
                 ServerStatsPrintText::tr("Min cache hit: %1").arg(percentText(s.minCacheHit))};
 }
@@ -155,7 +155,8 @@ QStringList serverStatsHealthPrintLines(const ServerStatsSummary& s, const Healt
     const QString dot = QStringLiteral("\u2022 ");
     QStringList lines = {
         dot + ServerStatsPrintText::tr("Cache Hit Ratio: %1 (target 100%)").arg(percentText(s.avgCacheHit)),
-        dot + ServerStatsPrintText::tr("Peak concurrent remote calls: %1").arg(s.maxRemoteCallsInProgress)};
+        dot + ServerStatsPrintText::tr("Peak concurrent remote calls: %1")
+                  .arg(formatDecimal(s.maxRemoteCallsInProgress))};
     if (h.showElapsedSpike) lines << dot + h.elapsedSpikeMessage;
     if (h.showCollection) lines << dot + h.collectionMessage;
     if (h.showCoverage) lines << dot + h.coverageMessage;

@@ -6,11 +6,15 @@
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextLayout>
 
 namespace quorvane {
 
@@ -39,6 +43,46 @@ void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
     painter.setFont(font);
     painter.setPen(figureCellColor(tone, palette));
     painter.drawText(cell, static_cast<int>(alignment | Qt::AlignVCenter), text);
+    painter.restore();
+}
+
+QStringList wrappedCellLines(const QString& text, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    QString flat = text;
+    flat.replace(u'\n', u' ');
+    QTextLayout layout(flat, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (int i = 0; i < 2; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        QString part = flat.mid(line.textStart(), i == 1 ? -1 : line.textLength()).trimmed();
+        if (i == 1) part = metrics.elidedText(part, Qt::ElideRight, width);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void paintWrappedTextCell(QPainter& painter, const QRect& cell, const QString& text) {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const QPalette palette = widget ? widget->palette() : QPalette();
+    const QFont font = tablestyle::captionFont(widget ? widget->font() : QFont());
+    const QStringList lines = wrappedCellLines(text, font, cell.width());
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    double y = cell.top() + (cell.height() - lineHeight * static_cast<double>(lines.size())) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(cell.left(), y, cell.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        y += lineHeight;
+    }
     painter.restore();
 }
 
@@ -172,6 +216,65 @@ void RangeFilterChip::paintEvent(QPaintEvent*) {
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), 6, 6);
     painter.fillPath(box, withOpacity(paletteColor(SystemColor::blue), 0.08));
+}
+
+// --- pinned horizontal bar -------------------------------------------------------------------
+
+PinnedHorizontalBar::PinnedHorizontalBar(QAbstractScrollArea* table, QScrollArea* page)
+    : QScrollBar(Qt::Horizontal, page->viewport())
+    , table_(table)
+    , page_(page) {
+    setObjectName(QStringLiteral("pinnedHorizontalBar"));
+    hide();
+    QScrollBar* own = table_->horizontalScrollBar();
+    const auto follow = [this, own] {
+        setRange(own->minimum(), own->maximum());
+        setPageStep(own->pageStep());
+        setSingleStep(own->singleStep());
+        setValue(own->value());
+        place();
+    };
+    connect(own, &QScrollBar::rangeChanged, this, follow);
+    connect(own, &QScrollBar::valueChanged, this, &QScrollBar::setValue);
+    connect(this, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    connect(page_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PinnedHorizontalBar::place);
+    page_->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
+    follow();
+}
+
+bool PinnedHorizontalBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
+    }
+    return QScrollBar::eventFilter(watched, event);
+}
+
+void PinnedHorizontalBar::place() {
+    QWidget* viewport = page_->viewport();
+    const QScrollBar* own = table_->horizontalScrollBar();
+    const int height = sizeHint().height();
+    const int bottom = viewport->height();
+    const QPoint tableAt = table_->mapTo(viewport, QPoint(0, 0));
+    // The bottom edge of the table's own bar, where it stands when shown.
+    const int ownBottom = table_->mapTo(viewport, QPoint(0, table_->height())).y();
+    const bool needed = table_->isVisible() && own->maximum() > own->minimum() &&
+                        tableAt.y() < bottom - 2 * height && ownBottom > bottom;
+    if (!needed) {
+        hide();
+        return;
+    }
+    const QRect area = table_->viewport()->geometry();
+    setGeometry(tableAt.x() + area.x(), bottom - height, area.width(), height);
+    raise();
+    show();
 }
 
 } // namespace quorvane

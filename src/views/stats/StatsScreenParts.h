@@ -10,12 +10,15 @@
 #include "views/stats/StatsPrintParts.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QWidget>
 #include <optional>
 
+class QAbstractScrollArea;
 class QBoxLayout;
 class QPainter;
 class QPushButton;
+class QScrollArea;
 
 namespace quorvane {
 
@@ -29,6 +32,13 @@ QString cardFigureText(const QString& text, bool known);
 // table's viewport).
 void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
                      std::optional<SystemColor> tone, Qt::Alignment alignment = Qt::AlignLeft);
+// A table cell's text in the caption font and the table's text colour, in at
+// most two lines broken at word boundaries, the second elided. For the
+// renderView of a column that keeps its declared width however narrow the
+// page (a drawn column is never squeezed), so that a long name reads whole.
+void paintWrappedTextCell(QPainter& painter, const QRect& cell, const QString& text);
+// The lines paintWrappedTextCell draws for `text` in `font` at `width`.
+QStringList wrappedCellLines(const QString& text, const QFont& font, int width);
 // The colour paintFigureCell gives a tone on `palette`.
 QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
 
@@ -47,6 +57,26 @@ protected:
 
 private:
     QString symbol_;
+};
+
+// A copy of a wide table's horizontal scroll bar held at the bottom of the
+// scrolling page the table stands in. A table as tall as its page of rows has
+// its own bar below its last row, out of sight while its first rows are read:
+// the copy shows while the table is on the page and its own bar is not, and
+// moves the table's columns as the table's own bar does.
+class PinnedHorizontalBar : public QScrollBar {
+    Q_OBJECT
+public:
+    PinnedHorizontalBar(QAbstractScrollArea* table, QScrollArea* page);
+    // Shows or hides the copy and puts it in place.
+    void place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractScrollArea* table_;
+    QScrollArea* page_;
 };
 
 // A chip and its "Clear" button; hidden while it has no text.

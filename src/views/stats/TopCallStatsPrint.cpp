@@ -11,6 +11,7 @@
 #include "views/stats/TopCallStatsTables.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -45,10 +46,26 @@ std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& s
              chartColor(SystemColor::blue, dark)}};
 }
 
+void setElapsedTrendData(TimeSeriesChart& chart, std::vector<TimeSeriesDataPoint> data, bool dark) {
+    chart.colorScale = ColorMap{};
+    std::vector<QString> names;
+    for (const TimeSeriesDataPoint& p : data)
+        if (std::find(names.begin(), names.end(), p.series) == names.end()) {
+            chart.colorScale->insert(p.series, defaultSeriesColor(static_cast<int>(names.size()), dark));
+            names.push_back(p.series);
+        }
+    const QString maximum = maxElapsedSeriesName();
+    std::stable_partition(data.begin(), data.end(),
+                          [&](const TimeSeriesDataPoint& p) { return p.series == maximum; });
+    chart.data = std::move(data);
+}
+
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
     QStringList parts;
-    parts << TopCallPrintText::tr("%1 entries shown")
-                 .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size())));
+    parts << (state.displayEntries.size() == 1
+                  ? TopCallPrintText::tr("1 entry shown")
+                  : TopCallPrintText::tr("%1 entries shown")
+                        .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size()))));
     if (state.operationFilter) parts << TopCallPrintText::tr("Operation: %1").arg(*state.operationFilter);
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
@@ -62,7 +79,7 @@ QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
             TopCallPrintText::tr("Slow calls (>250ms): %1").arg(formatDecimal(s.slowCalls)) + bullet +
                 TopCallPrintText::tr("Very slow (>1s): %1 (%2%)")
                     .arg(formatDecimal(s.verySlowCalls), QString::number(s.slowCallPct, 'f', 1)),
-            TopCallPrintText::tr("Unique clients: %1").arg(s.uniqueClients)};
+            TopCallPrintText::tr("Unique clients: %1").arg(formatDecimal(s.uniqueClients))};
 }
 
 std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
@@ -79,7 +96,7 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     addPrintChart(summary, pie, 200);
     addPrintSectionTitle(summary, TopCallPrintText::tr("Elapsed Time Trends"));
     auto trend = std::make_shared<TimeSeriesChart>();
-    trend->data = r.elapsedTimeTrendsData;
+    setElapsedTrendData(*trend, r.elapsedTimeTrendsData, false);
     trend->yLabel = TopCallPrintText::tr("ms");
     trend->exportFilename = QStringLiteral("Time Series");
     addPrintChart(summary, trend, 220);

@@ -19,6 +19,8 @@
 
 namespace quorvane {
 
+class TimeSeriesChart;
+
 struct TopCallStatsPrintState {
     std::shared_ptr<const TopCallStatsResults> results; // never null
     OperationMetric operationMetric = OperationMetric::calls;
@@ -34,6 +36,12 @@ QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state);
 // The donut of where the time went: Wait (orange), I/O (red) and Processing
 // (blue, elapsed − wait − I/O, never below 0), in microseconds.
 std::vector<PieChartDataPoint> topCallTimeBreakdown(const TopCallStatsSummary& summary, bool dark);
+// The elapsed-time trends as drawn on screen and on paper: each series keeps
+// the colour and legend place of its first appearance in `data`, but the
+// "Max Elapsed" series is painted first and the other on top of it. On a
+// large log the thinned maxima swing between each bucket's lowest and highest
+// value and fill the plot: painted last they would hide the average line.
+void setElapsedTrendData(TimeSeriesChart& chart, std::vector<TimeSeriesDataPoint> data, bool dark);
 // The value-axis text of the time metrics: a duration of whole microseconds.
 QString durationAxisText(double microseconds);
 

@@ -335,7 +335,9 @@ void TopCallStatsView::applyResults() {
     bannerSlot_->addWidget(banner_);
 
     breakdownChart_->setData(topCallTimeBreakdown(s, isDarkPalette(palette())));
-    trendChart_->setData(results->elapsedTimeTrendsData);
+    TimeSeriesChart trend = trendChart_->definition();
+    setElapsedTrendData(trend, results->elapsedTimeTrendsData, isDarkPalette(palette()));
+    trendChart_->setDefinition(std::move(trend));
     clientsChart_->setData(results->clientHotspotsData);
     QStringList hours;
     for (int h = 0; h < kHeatmapHours; ++h)
@@ -422,6 +424,9 @@ void TopCallStatsView::buildTables() {
         this);
     callTable_->grid()->setFitToRows(true);
     callTableSlot_->addWidget(callTable_);
+    // The calls' columns are wider than the page: their scroll bar stays in
+    // reach while the first rows are read.
+    callBar_ = new PinnedHorizontalBar(callTable_->grid(), scroll_);
     applyAIAction();
     applyRows();
 }

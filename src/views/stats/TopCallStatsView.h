@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace quorvane {
 
 class AlertBox;
+class PinnedHorizontalBar;
 class AnalyzingOverlay;
 class AppState;
 class BarChartView;
@@ -76,6 +77,8 @@ public:
     QLabel* callCountLabel() const { return callCount_; }
     FilterIndicatorBar* activeFilters() const { return activeFilters_; }
     DataTableView<TopCallStatsEntry>* callTable() const { return callTable_; }
+    // The call table's horizontal scroll bar, held at the page's bottom.
+    PinnedHorizontalBar* callTableBar() const { return callBar_; }
     QWidget* tableAnchor() const { return filterSection_; }
     QScrollArea* scrollArea() const { return scroll_; }
     AnalyzingOverlay* analyzingOverlay() const { return overlay_; }
@@ -132,6 +135,7 @@ private:
     FilterIndicatorBar* activeFilters_ = nullptr;
     QVBoxLayout* callTableSlot_ = nullptr;
     DataTableView<TopCallStatsEntry>* callTable_ = nullptr;
+    PinnedHorizontalBar* callBar_ = nullptr;
     AnalyzingOverlay* overlay_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
+#include "model/Formatting.h"
 #include "model/Timestamps.h"
 #include "views/timeline/GanttChartSections.h"
 
@@ -97,9 +98,8 @@ std::optional<std::vector<PrintPage>> ganttPrintPages(const GanttPrintState& sta
                   10);
     if (counts.scriptingErrors + counts.aborted + counts.running >= 1)
         day.addText(GanttPrintText::tr("Problems: %1 scripting error(s), %2 aborted, %3 still running")
-                        .arg(counts.scriptingErrors)
-                        .arg(counts.aborted)
-                        .arg(counts.running),
+                        .arg(formatDecimal(counts.scriptingErrors), formatDecimal(counts.aborted),
+                             formatDecimal(counts.running)),
                     lineFont, Qt::black);
     const GanttBars bars = ganttBuildBars(sessions, state.day, state.dayStart, state.dayEnd);
     if (bars.bars.empty()) {

@@ -4,10 +4,13 @@
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
+#include "components/charts/ChartPaint.h"
+#include "components/charts/ChartScales.h"
 #include "components/charts/ChartView.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartStyle.h"
 
@@ -19,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace quorvane {
 
@@ -139,7 +143,7 @@ void GanttDayNavigator::refresh() {
     next_->setEnabled(position.canGoForward());
     title_->setText(ganttDayTitle(controller_.selectedDate(), controller_.timeZone()));
     const auto n = static_cast<std::int64_t>(controller_.daySessions().size());
-    count_->setText(n == 1 ? tr("1 session this day") : tr("%1 sessions this day").arg(n));
+    count_->setText(n == 1 ? tr("1 session this day") : tr("%1 sessions this day").arg(formatDecimal(n)));
     badge_->setBadge(Badge{position.text(), secondaryColor(palette()), {}});
     badge_->setVisible(position.count >= 2);
 }
@@ -149,8 +153,7 @@ void GanttDayNavigator::refresh() {
 void fillGanttSummaryCards(StatCardGrid& grid, const GanttDayCounts& counts, GanttTypeFilter types) {
     grid.clear();
     const auto card = [&](const QString& title, const char* symbol, SystemColor color, std::int64_t value) {
-        grid.addCard(title, QString::fromLatin1(symbol), paletteColor(color))
-            ->setValue(QString::number(value));
+        grid.addCard(title, QString::fromLatin1(symbol), paletteColor(color))->setValue(formatDecimal(value));
     };
     card(GanttSectionText::tr("Sessions"), "list.bullet", SystemColor::blue, counts.total);
     if (counts.schedules > 0 && types.contains(GanttSessionType::schedule))
@@ -219,7 +222,7 @@ void GanttConcurrencySection::refresh() {
     const auto series = ganttConcurrencySeries(controller_.allSessions(), controller_.daySessions(),
                                                controller_.selectedDate());
     peak_ = ganttConcurrencyPeak(series);
-    peakLabel_->setText(tr("Peak: %1").arg(peak_));
+    peakLabel_->setText(tr("Peak: %1").arg(formatDecimal(peak_)));
     empty_->setVisible(peak_ == 0);
     chart_->setVisible(peak_ > 0);
     chart_->setTimeZone(controller_.timeZone());
@@ -305,13 +308,18 @@ GanttTimelineSection::GanttTimelineSection(GanttChartController& controller, QWi
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setFixedHeight(60);
     stack()->addWidget(empty_);
+    hourAxis_ = new GanttHourAxis(this);
+    hourAxis_->setObjectName(QStringLiteral("hourAxis"));
+    stack()->addWidget(hourAxis_);
     chart_ = new ChartView(this);
     setChartExportFilename(chart_, QStringLiteral("Gantt Timeline"));
     stack()->addWidget(chart_);
     connect(chart_, &ChartView::chartClicked, this, [this](QPointF position, std::optional<ChartHit>) {
         if (!definition_) return;
         const auto cell = definition_->cellAt(chart_->chartRect(), position, chart_->paintContext());
-        if (cell) controller_.selectSessionAt(cell->row, cell->time, bars_);
+        if (!cell) return;
+        controller_.selectSessionAt(cell->row, cell->time, bars_);
+        emit sessionPicked();
     });
 }
 
@@ -321,16 +329,66 @@ void GanttTimelineSection::refresh() {
     legend_->setContent(ganttLegendContent(sessions, day));
     empty_->setVisible(day.empty());
     chart_->setVisible(!day.empty());
+    hourAxis_->setVisible(!day.empty());
     chart_->setTimeZone(controller_.timeZone());
     bars_ = ganttBuildBars(sessions, day, controller_.selectedDate(), controller_.dayEnd());
     if (day.empty()) {
         definition_.reset();
         chart_->setChart(nullptr);
+        hourAxis_->follow(nullptr, nullptr);
         return;
     }
     definition_ = makeGanttChart(sessions, bars_, controller_.selectedDate(), controller_.dayEnd(),
                                  isDarkPalette(palette()), controller_.timeZone());
     chart_->setChart(definition_);
+    hourAxis_->follow(chart_, definition_);
+}
+
+// --- hour axis -----------------------------------------------------------------------------
+
+GanttHourAxis::GanttHourAxis(QWidget* parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void GanttHourAxis::follow(ChartView* view, std::shared_ptr<const GanttChart> chart) {
+    view_ = view;
+    chart_ = std::move(chart);
+    updateGeometry();
+    update();
+}
+
+std::vector<AxisTick> GanttHourAxis::ticks() const {
+    std::vector<AxisTick> out;
+    if (!view_ || !chart_) return out;
+    const ChartContext context = view_->paintContext();
+    const GanttChart::Geometry g = chart_->layout(view_->chartRect(), context);
+    // The chart's canvas and this strip may sit anywhere in the window.
+    const double dx = view_->canvas()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    for (const DateTick& t :
+         hourTicks(chart_->domainStart, chart_->domainEnd, chart_->hourStride, context.zone, context.locale))
+        out.push_back({g.mapX(t.ms) + dx, t.label});
+    return out;
+}
+
+QSize GanttHourAxis::sizeHint() const {
+    const ChartContext context = view_ ? view_->paintContext() : ChartContext::forWidget(this);
+    // The tick marks, the labels below them and a little air.
+    return {0,
+            static_cast<int>(std::ceil(4 + QFontMetricsF(context.font(TextStyle::caption2)).height() + 2))};
+}
+
+void GanttHourAxis::paintEvent(QPaintEvent*) {
+    if (!view_ || !chart_) return;
+    QPainter painter(this);
+    const ChartContext context = view_->paintContext();
+    const GanttChart::Geometry g = chart_->layout(view_->chartRect(), context);
+    const double dx = view_->canvas()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    // A plot whose bottom edge is this strip's top: the marks and labels of
+    // the chart's own axis, hanging below that edge.
+    const QRectF plot(g.plot.left() + dx, -1, g.plot.width(), 1);
+    paintAxisBelow(painter, plot, ticks(), context, false);
+    paintBaseLine(painter, plot, context);
 }
 
 } // namespace quorvane

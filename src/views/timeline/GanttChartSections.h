@@ -119,11 +119,37 @@ private:
     std::vector<Item> items_;
 };
 
+// The hour labels of the 24-hour chart in a strip of their own, lined up
+// with the chart's hours. A day of hundreds of sessions makes the chart
+// thousands of points tall with its own hour axis at the bottom: the strip
+// stands above the chart and, while the chart fills the page, at the top of
+// the page.
+class GanttHourAxis : public QWidget {
+    Q_OBJECT
+public:
+    explicit GanttHourAxis(QWidget* parent = nullptr);
+    // The chart whose hours are labelled; none hides the labels.
+    void follow(ChartView* view, std::shared_ptr<const GanttChart> chart);
+    // The labels as painted, left to right, with their x positions in this
+    // widget.
+    std::vector<AxisTick> ticks() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartView* view_ = nullptr;
+    std::shared_ptr<const GanttChart> chart_;
+};
+
 class GanttTimelineSection : public CardPanel {
     Q_OBJECT
 public:
     explicit GanttTimelineSection(GanttChartController& controller, QWidget* parent = nullptr);
     void refresh();
+    GanttHourAxis* hourAxis() const { return hourAxis_; }
 
     GanttLegend* legend() const { return legend_; }
     QLabel* emptyLabel() const { return empty_; }
@@ -131,10 +157,15 @@ public:
     const GanttBars& bars() const { return bars_; }
     const std::shared_ptr<GanttChart>& chartDefinition() const { return definition_; }
 
+signals:
+    // A click on the chart chose a session (or none, on an empty place).
+    void sessionPicked();
+
 private:
     GanttChartController& controller_;
     GanttLegend* legend_;
     QLabel* empty_;
+    GanttHourAxis* hourAxis_;
     ChartView* chart_;
     GanttBars bars_;
     std::shared_ptr<GanttChart> definition_;

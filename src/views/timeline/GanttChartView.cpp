@@ -8,6 +8,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
@@ -19,14 +20,17 @@
 #include "views/timeline/GanttSessionDetail.h"
 #include "views/timeline/GanttSessionList.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -94,6 +98,19 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     column->addWidget(listPanel_);
     column->addStretch(1);
     scroll_->setWidget(content);
+    // Above the content, in the viewport: the chart's hour labels while the
+    // chart's own strip has scrolled out of sight.
+    stickyAxis_ = new GanttHourAxis(scroll_->viewport());
+    stickyAxis_->setObjectName(QStringLiteral("stickyHourAxis"));
+    stickyAxis_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stickyAxis_->setAutoFillBackground(true);
+    QPalette card = stickyAxis_->palette();
+    card.setColor(QPalette::Window, card.color(QPalette::Base));
+    stickyAxis_->setPalette(card);
+    stickyAxis_->hide();
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &GanttChartView::updateStickyAxis);
+    scroll_->viewport()->installEventFilter(this);
+    content->installEventFilter(this);
     empty_ = new GanttEmptyState(pages_);
     pages_->addWidget(scroll_);
     pages_->addWidget(empty_);
@@ -123,6 +140,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     connect(detail_, &GanttSessionDetail::closeRequested, controller_,
             &GanttChartController::closeSessionDetail);
     connect(list_, &GanttSessionList::sessionClicked, controller_, &GanttChartController::handleRowTap);
+    connect(timeline_, &GanttTimelineSection::sessionPicked, this, &GanttChartView::showPickedSession);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
         if (isVisible()) printTimeline();
     });
@@ -205,6 +223,51 @@ void GanttChartView::refreshDay() {
     concurrency_->refresh();
     timeline_->refresh();
     refreshDetail();
+    updateStickyAxis();
+}
+
+bool GanttChartView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) updateStickyAxis();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GanttChartView::updateStickyAxis() {
+    GanttHourAxis* strip = timeline_->hourAxis();
+    ChartView* chart = timeline_->chart();
+    QWidget* viewport = scroll_->viewport();
+    const int height = stickyAxis_->sizeHint().height();
+    // Held while the strip above the chart is out of sight and the chart
+    // still fills the page below the held labels.
+    const QPoint stripAt = strip->mapTo(viewport, QPoint(0, 0));
+    const int chartBottom = chart->mapTo(viewport, QPoint(0, chart->height())).y();
+    const bool held = strip->isVisible() && chart->isVisible() && timeline_->chartDefinition() &&
+                      stripAt.y() < 0 && chartBottom > 2 * height;
+    if (!held) {
+        stickyAxis_->hide();
+        return;
+    }
+    stickyAxis_->setGeometry(stripAt.x(), 0, strip->width(), height);
+    stickyAxis_->follow(chart, timeline_->chartDefinition());
+    stickyAxis_->raise();
+    stickyAxis_->show();
+}
+
+void GanttChartView::showPickedSession() {
+    if (!controller_->selectedSession() || !detail_->isVisible()) return;
+    // The panel opens below the chart, which may be thousands of points tall:
+    // the page scrolls to it at once, so the click shows its result. The
+    // content's new height is settled first.
+    const auto reveal = [this] {
+        if (!detail_->isVisible()) return;
+        detail_->layout()->activate();
+        scroll_->widget()->layout()->activate();
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(scroll_, &relayout);
+        scroll_->ensureWidgetVisible(detail_, 0, 16);
+    };
+    reveal();
+    // Once more when the panel's own rows have been laid out.
+    QTimer::singleShot(0, this, reveal);
 }
 
 void GanttChartView::refreshDetail() {
@@ -216,7 +279,7 @@ void GanttChartView::refreshDetail() {
 
 void GanttChartView::refreshList() {
     const SessionIndices& day = controller_->daySessions();
-    listHeader_->setText(tr("Sessions (%1)").arg(day.size()));
+    listHeader_->setText(tr("Sessions (%1)").arg(formatDecimal(static_cast<std::int64_t>(day.size()))));
     listEmpty_->setVisible(day.empty());
     list_->setVisible(!day.empty());
     const auto& selected = controller_->selectedSession();

@@ -32,6 +32,7 @@ class GanttChartController;
 class GanttConcurrencySection;
 class GanttDayNavigator;
 class GanttEmptyState;
+class GanttHourAxis;
 class GanttSessionDetail;
 class GanttSessionList;
 class GanttTimelineSection;
@@ -60,6 +61,9 @@ public:
     bool showsEmptyState() const;
     GanttConcurrencySection* concurrencySection() const { return concurrency_; }
     GanttTimelineSection* timelineSection() const { return timeline_; }
+    // The chart's hour labels held at the top of the page while the chart
+    // fills it (hidden otherwise).
+    GanttHourAxis* stickyHourAxis() const { return stickyAxis_; }
     GanttSessionDetail* sessionDetail() const { return detail_; }
     QLabel* sessionListHeader() const { return listHeader_; }
     QLabel* sessionListEmpty() const { return listEmpty_; }
@@ -72,8 +76,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void updateStickyAxis();
+    void showPickedSession();
     QWidget* buildHeaderBar(QWidget* parent);
     void refreshChips();
     void refreshDay();
@@ -96,6 +103,7 @@ private:
     StatCardGrid* cards_ = nullptr;
     GanttConcurrencySection* concurrency_ = nullptr;
     GanttTimelineSection* timeline_ = nullptr;
+    GanttHourAxis* stickyAxis_ = nullptr;
     GanttSessionDetail* detail_ = nullptr;
     CardPanel* listPanel_ = nullptr;
     QLabel* listHeader_ = nullptr;

@@ -80,7 +80,7 @@ std::vector<DataTableColumn<HotSpot>> spikePrintColumns() {
                    100.0,
                    ColumnAlignment::trailing},
             Column{TroubleshooterPrintText::tr("Entries"),
-                   [](const HotSpot& h) { return QString::number(h.entryCount); },
+                   [](const HotSpot& h) { return formatDecimal(h.entryCount); },
                    false,
                    {},
                    70.0,

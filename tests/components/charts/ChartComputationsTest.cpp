@@ -440,9 +440,50 @@ TEST(PieRules, NamesOfThinSlicesMoveBesideTheDonutWithoutOverlapping) {
         for (std::size_t a = 0; a < boxes.size(); ++a)
             for (std::size_t b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersects(boxes[b])) << a << " and " << b;
-        if (rect.width() < 400) {
-            EXPECT_LT(g.outerRadius, 96); // room made for the names beside it
-            EXPECT_GE(g.outerRadius, 96 * 0.45);
+        // Room made for the names beside the donut (it moves aside or shrinks).
+        EXPECT_GE(g.outerRadius, 96 * 0.45);
+        for (const PieLabel& label : g.labels) {
+            if (label.outside) {
+                EXPECT_TRUE(label.box.left() >= g.centre.x() + g.outerRadius ||
+                            label.box.right() <= g.centre.x() - g.outerRadius);
+            }
+        }
+    }
+}
+
+// A name inside the donut lies on the ring, never past its rim or in the
+// hole (white text there would stand on the background): a long name in a
+// slice at the donut's side moves along its slice to where it fits, or
+// beside the donut. Every name stays whole inside the chart, also in a
+// narrow one.
+TEST(PieRules, NamesStayOnTheRingOrBesideTheDonut) {
+    QFont font;
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    const double shares[][3] = {{10, 5, 85}, {40, 20, 40}, {70, 10, 20},
+                                {5, 60, 35}, {2, 3, 95},   {45, 10, 45}};
+    for (const auto& share : shares) {
+        PieChart chart;
+        chart.data = {{u"Wait"_s, share[0], Qt::darkYellow},
+                      {u"I/O"_s, share[1], Qt::red},
+                      {u"Processing"_s, share[2], Qt::blue}};
+        for (const QRectF rect : {QRectF(0, 0, 220, 200), QRectF(0, 0, 400, 200)}) {
+            SCOPED_TRACE(std::to_string(share[0]) + "/" + std::to_string(share[1]) + " in " +
+                         std::to_string(rect.width()));
+            const auto g = chart.layout(rect, font);
+            for (std::size_t i = 0; i < chart.data.size(); ++i) {
+                const PieLabel& label = g.labels[i];
+                SCOPED_TRACE(chart.data[i].label.toStdString());
+                ASSERT_FALSE(label.box.isNull());
+                EXPECT_TRUE(rect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(label.box));
+                if (label.outside) continue;
+                for (const QPointF corner : {label.box.topLeft(), label.box.topRight(),
+                                             label.box.bottomLeft(), label.box.bottomRight()})
+                    EXPECT_LE(QLineF(g.centre, corner).length(), g.outerRadius + 0.01);
+                const QPointF nearest(std::clamp(g.centre.x(), label.box.left(), label.box.right()),
+                                      std::clamp(g.centre.y(), label.box.top(), label.box.bottom()));
+                EXPECT_GE(QLineF(g.centre, nearest).length(), g.innerRadius - 0.01);
+            }
         }
     }
 }

@@ -8,7 +8,9 @@
 
 #include "views/correlation/LogCorrelationView.h"
 
+#include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/ChartView.h"
 #include "components/charts/time/LaneScatterChart.h"
@@ -24,6 +26,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -495,4 +498,121 @@ TEST_F(LogCorrelationViewTest, AFilterThatShortensTheListKeepsThePageInsideIt) {
 
     c.setIncidentPageIndex(99);
     EXPECT_EQ(c.incidentPageIndex(), std::max<std::int64_t>(0, c.pageCount() - 1)) << "never past the end";
+}
+
+// Both steps end at their last box: the content is as tall as its boxes at
+// the page's width, with no empty space below (wrapping card grids and panels
+// used to add their one-column heights). The cards stand in columns at least
+// 160 points wide in both steps.
+TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns) {
+    auto view = shownView();
+    view->resize(1200, 800);
+    auto* scroll = view->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const auto checkStep = [&](const char* grid) {
+        QWidget* content = view->stepContent();
+        ASSERT_EQ(scroll->widget(), content);
+        EXPECT_EVENTUALLY(content->width() == scroll->viewport()->width());
+        int lastBottom = 0;
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) lastBottom = std::max(lastBottom, child->geometry().bottom() + 1);
+        ASSERT_GT(lastBottom, scroll->viewport()->height()) << "the step scrolls";
+        EXPECT_LE(content->height(), lastBottom + 20) << "no more than the bottom margin below the last box";
+
+        auto* cards = content->findChild<StatCardGrid*>(QString::fromLatin1(grid));
+        ASSERT_TRUE(cards);
+        // 480 points hold three 150-point columns but only two of 160.
+        for (const int width : {480, 700}) {
+            cards->resize(width, 400);
+            cards->layout()->setGeometry(cards->rect());
+            for (const StatCard* card : cards->cards()) {
+                SCOPED_TRACE(card->title().toStdString() + " at " + std::to_string(width));
+                EXPECT_GE(card->width() - 2 * StatCard::kHalo, 160);
+            }
+        }
+    };
+    checkStep("summaryCards");
+
+    // The row of the incident with the most anomalies opens step 2.
+    LogCorrelationController& c = view->controller();
+    const auto rowList = rows(*view);
+    ASSERT_FALSE(rowList.isEmpty());
+    qsizetype largest = 0;
+    for (qsizetype i = 1; i < rowList.size(); ++i)
+        if (c.pagedIncidents()[static_cast<std::size_t>(i)].anomalies.size() >
+            c.pagedIncidents()[static_cast<std::size_t>(largest)].anomalies.size())
+            largest = i;
+    scroll->ensureWidgetVisible(rowList[largest]);
+    QTest::mouseClick(rowList[largest], Qt::LeftButton);
+    ASSERT_EQ(c.currentStep(), 2);
+    checkStep("incidentFigures");
+}
+
+// An incident that touches seven logs at once (tests/data/correlation: a
+// crash in the Event log, denied access, an elapsed spike in Server Stats,
+// slow calls, a client outlier, script errors and failing Data API calls,
+// all within two minutes). In a 1200 x 800 window (a page of about 960 x 740
+// beside the sidebar) its row's badges wrap onto a second line inside the
+// page: no sideways scrolling, "Select" and the "By Log" segment in sight.
+TEST(LogCorrelationSevenLogs, TheBadgesOfAnIncidentOverSevenLogsWrapInsideThePage) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QTemporaryDir dir;
+    DataStore store{builtinLogParsers()};
+    SettingsState settings{
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
+    AppState state{store};
+    for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
+                             "ScriptEvent.log", "fmdapi.log"}) {
+        ParseOutcome outcome =
+            parseLogFile(QStringLiteral(QUORVANE_TEST_DATA_DIR "/correlation/") + QString::fromLatin1(name),
+                         builtinLogParsers());
+        ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome)) << name;
+        store.ingest(std::get<ParseResult>(std::move(outcome)));
+    }
+    ASSERT_EQ(store.loadedLogTypes().size(), 7u);
+
+    LogCorrelationView view(state, settings, nullptr);
+    view.resize(960, 740);
+    view.show();
+    ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+    const auto& incidents = view.controller().incidents();
+    const auto seven = std::find_if(incidents.begin(), incidents.end(),
+                                    [](const Incident& i) { return i.logTypes().size() == 7; });
+    ASSERT_NE(seven, incidents.end()) << "one incident touches all seven logs";
+    EXPECT_EQ(seven->logTypes(),
+              (std::set<LogType>{LogType::event, LogType::access, LogType::stats, LogType::topCallStats,
+                                 LogType::clientStats, LogType::scriptEvent, LogType::fmdapi}));
+
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QWidget* viewport = scroll->viewport();
+    EXPECT_EVENTUALLY(view.stepContent()->width() == viewport->width());
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_LE(view.stepContent()->minimumSizeHint().width(), viewport->width());
+
+    IncidentRow* row = nullptr;
+    for (IncidentRow* r : view.stepContent()->findChildren<IncidentRow*>())
+        if (r->badgeTexts().size() >= 7 + 3) row = r; // severity, duration, count and seven logs
+    ASSERT_TRUE(row);
+    const QRect inPage(QPoint(0, 0), viewport->size());
+    const auto rightEdge = [&](const QWidget* w) { return w->mapTo(viewport, QPoint(w->width(), 0)).x(); };
+    EXPECT_LE(rightEdge(row), inPage.width());
+    std::set<int> badgeLines;
+    for (const BadgeLabel* badge : row->findChildren<BadgeLabel*>()) {
+        EXPECT_LE(rightEdge(badge), rightEdge(row)) << badge->badge().text.toStdString();
+        EXPECT_LE(badge->geometry().bottom(), row->height()) << "the row grows with its lines";
+        badgeLines.insert(badge->y());
+    }
+    EXPECT_GE(badgeLines.size(), 2u) << "the badges wrap onto a second line";
+    QLabel* select = nullptr;
+    for (QLabel* label : row->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Select")) select = label;
+    ASSERT_TRUE(select);
+    EXPECT_LE(rightEdge(select), inPage.width());
+    EXPECT_GE(select->width(), select->sizeHint().width()) << "whole";
+
+    QPushButton* byLog = view.stepContent()->findChild<QPushButton*>(QStringLiteral("By Log"));
+    ASSERT_TRUE(byLog);
+    EXPECT_TRUE(byLog->isVisible());
+    EXPECT_LE(rightEdge(byLog), inPage.width());
 }

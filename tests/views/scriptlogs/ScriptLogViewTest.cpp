@@ -214,7 +214,7 @@ TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {
     EXPECT_EQ(pages[2].header()->title, QString::fromUtf8("Script Errors \u2014 Top Steps"));
     EXPECT_EQ(pages[3].header()->title, QString::fromUtf8("Script Errors \u2014 Table"));
     EXPECT_EQ(*pages[0].header()->subtitle,
-              QString::fromUtf8("1 errors shown \u2022 Script: Report \u2022 Error: ") +
+              QString::fromUtf8("1 error shown \u2022 Script: Report \u2022 Error: ") +
                   fmErrorDisplayText(102));
     const QString text = test::printedText(pages, true);
     for (const char* expected :
@@ -297,7 +297,7 @@ TEST_F(ScriptLogViewTest, EventsCountOnlyPresentFieldsAndPrintTheCodeSelection) 
     EXPECT_FALSE(view->config().landscape);
     const QString text = test::printedText(pages, false);
     for (const char* expected :
-         {"1 events shown \u2022 Error: 20999", "Total events: 4 \u2022 Unique scripts: 2",
+         {"1 event shown \u2022 Error: 20999", "Total events: 4 \u2022 Unique scripts: 2",
           "Distinct error codes: 2 \u2022 Schedules: 2", "Script Activity Timeline", "Top Scripts",
           "Top Triggers / Schedules with Errors", "Hourly"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

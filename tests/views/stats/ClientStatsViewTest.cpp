@@ -10,16 +10,20 @@
 #include "components/charts/ChartViews.h"
 #include "components/charts/time/TimeSeriesChartView.h"
 #include "components/print/PrintableTable.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "views/event/EventLogSections.h"
 #include "views/stats/ClientStatsController.h"
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/StatsScreenTestSupport.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 namespace quorvane {
 namespace {
@@ -247,14 +251,22 @@ TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
         twelve.push_back(QString::fromLatin1(n));
     EXPECT_EQ(
         clientStatsAnomalyPrintNotice(twelve),
-        QStringLiteral("12 client(s) with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
+        QStringLiteral("12 clients with elapsed time > 2 standard deviations above mean: a, b, c, d, e, f, "
                        "h, i, j, k"));
+    EXPECT_EQ(clientStatsAnomalyPrintNotice({QStringLiteral("m")}),
+              QStringLiteral("1 client with elapsed time > 2 standard deviations above mean: m"));
+    std::vector<QString> many;
+    for (int i = 0; i < 1200; ++i)
+        many.push_back(QStringLiteral("c%1").arg(i, 4, 10, QLatin1Char('0')));
+    EXPECT_TRUE(clientStatsAnomalyPrintNotice(many).startsWith(
+        QStringLiteral("1,200 clients with elapsed time > 2 standard deviations above mean: c0000, c0001")))
+        << "the count grouped";
     EXPECT_TRUE(clientStatsAnomalyPrintNotice({}).isEmpty());
     ClientStatsSummary s{1234, 5678, 2'500'000, 61'000'000, 0};
-    EXPECT_EQ(
-        clientStatsSummaryPrintLines(s),
-        (QStringList{QString::fromUtf8("Unique clients: 1234 \u2022 Total calls: ") + formatDecimal(5678),
-                     QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
+    EXPECT_EQ(clientStatsSummaryPrintLines(s),
+              (QStringList{QString::fromUtf8("Unique clients: ") + formatDecimal(1234) +
+                               QString::fromUtf8(" \u2022 Total calls: ") + formatDecimal(5678),
+                           QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
 }
 
 TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {
@@ -276,6 +288,37 @@ TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {
         EXPECT_TRUE(sheets[2].contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"Raw Statistics", "Net Out", "Render Farm"})
         EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
+}
+
+// A client name as long as real ones (60 characters and an address) reads
+// whole in the summary table on a page narrower than the table: the Client
+// column keeps at least its 220 points, as wide as the name needs to wrap
+// onto two lines without an ellipsis, and the table scrolls sideways, its
+// scroll bar held at the page's bottom.
+TEST_F(ClientStatsViewTest, ALongClientNameReadsWholeInTheSummary) {
+    const std::string name = "Isabel Ortega-Villanueva de la Fuente, Regional Sales Office";
+    ASSERT_EQ(name.size(), 60u);
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += line(i, name + " [10.0.0." + std::to_string(i) + "]", 2, 100 + i);
+    store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
+    auto view = show<ClientStatsView>();
+    view->resize(960, 760);
+    QAbstractScrollArea* grid = view->summaryTable()->grid();
+    auto* header = static_cast<QTableView*>(grid)->horizontalHeader();
+    EXPECT_EVENTUALLY(grid->width() < 960);
+    EXPECT_GE(header->sectionSize(0), 220) << "the Client column is not squeezed";
+    EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways instead";
+    EXPECT_TRUE(view->findChild<PinnedHorizontalBar*>());
+
+    // The name as its cell draws it (cell padding 8 on each side): two
+    // lines, no ellipsis.
+    const QString whole = QString::fromStdString(name + " [10.0.0.0]");
+    const QStringList drawn = wrappedCellLines(whole, tablestyle::captionFont(grid->viewport()->font()),
+                                               header->sectionSize(0) - 16);
+    ASSERT_EQ(drawn.size(), 2) << drawn.join(u'|').toStdString();
+    EXPECT_EQ(drawn.join(u' '), QString::fromStdString(name + " [10.0.0.0]"));
+    EXPECT_FALSE(drawn.join(QString()).contains(QChar(0x2026))) << "no ellipsis";
 }
 
 } // namespace

@@ -510,5 +510,54 @@ TEST_P(TopCallStatsPrintPaging, FirstFiftyCallsAtMostThirtySixToASheet) {
 INSTANTIATE_TEST_SUITE_P(TopCall, TopCallStatsPrintPaging, ::testing::Values(0, 36, 37, 51),
                          [](const auto& info) { return std::to_string(info.param) + "_calls"; });
 
+// The call table's columns are wider than the page, and the table is as tall
+// as its 50 rows with its own scroll bar below the last one. While the
+// table's first rows are on the page its scroll bar is held at the page's
+// bottom; moving it moves the table's columns; with the table's own bar in
+// sight (or the table off the page) the copy goes away.
+TEST_F(TopCallStatsViewTest, TheCallTablesScrollBarStaysInReachWhileItsRowsAreRead) {
+    std::string lines;
+    // Targets and clients as long as real ones.
+    for (int i = 0; i < 120; ++i)
+        lines += test::logTime(kStart, i) + "\t0\t0\t0\tPerform Script\tSales::table(" +
+                 std::to_string(100 + i) + ")::field definitions(" + std::to_string(i) +
+                 ")::Customer Relationship Overview\t100\t200\t2000\t0\t0\t" +
+                 "Isabel Ortega-Villanueva de la Fuente (Regional Sales Office) [10.0.0." +
+                 std::to_string(i) + "]\n";
+    store.ingest(test::parseLog(LogType::topCallStats, kHeader, lines, QStringLiteral("TopCallStats.log")));
+    auto view = show<TopCallStatsView>();
+    view->resize(1000, 700);
+    QScrollArea* page = view->scrollArea();
+    QWidget* viewport = page->viewport();
+    QAbstractScrollArea* grid = view->callTable()->grid();
+    QScrollBar* own = grid->horizontalScrollBar();
+    EXPECT_EVENTUALLY(own->maximum() > 0);
+    PinnedHorizontalBar* pinned = view->callTableBar();
+    ASSERT_TRUE(pinned);
+
+    // The table's top in the middle of the page.
+    const int tableTop = grid->mapTo(page->widget(), QPoint(0, 0)).y();
+    page->verticalScrollBar()->setValue(tableTop - viewport->height() / 2);
+    EXPECT_EVENTUALLY(pinned->isVisible());
+    EXPECT_EQ(pinned->mapTo(viewport, QPoint(0, pinned->height())).y(), viewport->height())
+        << "at the bottom";
+    EXPECT_GT(grid->mapTo(viewport, QPoint(0, grid->height())).y(), viewport->height())
+        << "own bar out of sight";
+    EXPECT_EQ(pinned->maximum(), own->maximum());
+
+    // A click on the copy's trailing end moves the columns.
+    ASSERT_EQ(own->value(), 0);
+    QTest::mouseClick(pinned, Qt::LeftButton, {}, QPoint(pinned->width() - 30, pinned->height() / 2));
+    EXPECT_EVENTUALLY(own->value() > 0);
+    EXPECT_EQ(pinned->value(), own->value());
+
+    // At the table's end its own bar is in sight: no copy.
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    EXPECT_EVENTUALLY(!pinned->isVisible());
+    // Above the table: no copy either.
+    page->verticalScrollBar()->setValue(0);
+    EXPECT_EVENTUALLY(!pinned->isVisible());
+}
+
 } // namespace
 } // namespace quorvane

@@ -9,6 +9,7 @@
 #include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartScales.h"
 #include "components/charts/ChartView.h"
 #include "components/filters/FilterChip.h"
 #include "components/print/PrintRenderer.h"
@@ -29,6 +30,8 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -401,3 +404,97 @@ TEST(GanttPrintPages, PagesFollowTheDaysSessions) {
 }
 
 } // namespace
+
+// A day of 500 client sessions makes a chart of 500 rows, about 15,000
+// points tall, with its own hour axis at the bottom. The hour labels also
+// stand above the chart, lined up with its hours, and stay at the top of the
+// page while the chart fills it; a click on a bar far down brings the
+// detail panel below the chart into view at once.
+TEST_F(GanttChartViewTest, ATallDayKeepsItsHoursAtTheTopAndAClickedBarShowsItsDetail) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+        const QDateTime open(QDate(2024, 3, 5), QTime(0, 0).addSecs(i * 150), kPacific);
+        const QString client = u"User %1 (PC) [10.0.%2.%3]"_s.arg(i).arg(i / 200).arg(i % 200);
+        const auto line = [&](const QDateTime& at, int id, const QString& message) {
+            const QString entry = at.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s) + u" -0800\tInformation\t"_s +
+                                  QString::number(id) + u"\tfms.example\t"_s + message + u'\n';
+            text += entry.toStdString();
+        };
+        line(open, 638,
+             u"Client \"%1\" opening a connection from \"PC\" using \"Pro 22.0.4 [fmapp]\"."_s.arg(client));
+        line(open.addSecs(1200), 22, u"Client \"%1\" closing a connection."_s.arg(client));
+    }
+    store().ingest(
+        parseLogTextAs(LogType::access, false, u"Access.log"_s, std::move(text), builtinLogParsers()));
+    auto view = makeView();
+    view->resize(1200, 800);
+    ASSERT_EQ(view->controller().daySessions().size(), 500u);
+    GanttTimelineSection* section = view->timelineSection();
+    ChartView* chart = section->chart();
+    const auto& definition = section->chartDefinition();
+    ASSERT_TRUE(definition);
+    QScrollArea* scroll = view->scrollArea();
+    QWidget* viewport = scroll->viewport();
+    EXPECT_EVENTUALLY(chart->height() > 10'000);
+
+    // The strip's labels stand over the chart's hours.
+    const auto windowX = [&](const QWidget* w, double x) {
+        return w->mapTo(view.get(), QPoint(0, 0)).x() + x;
+    };
+    const auto chartHours = [&] {
+        std::vector<double> out;
+        const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+        for (const DateTick& t :
+             hourTicks(definition->domainStart, definition->domainEnd, definition->hourStride,
+                       chart->paintContext().zone, chart->paintContext().locale))
+            out.push_back(windowX(chart->canvas(), g.mapX(t.ms)));
+        return out;
+    };
+    const auto labelsOver = [&](const GanttHourAxis* axis) {
+        const std::vector<AxisTick> ticks = axis->ticks();
+        const std::vector<double> hours = chartHours();
+        EXPECT_EQ(ticks.size(), hours.size());
+        for (std::size_t i = 0; i < std::min(ticks.size(), hours.size()); ++i) {
+            EXPECT_NEAR(windowX(axis, ticks[i].position), hours[i], 0.5) << i;
+            EXPECT_FALSE(ticks[i].label.isEmpty()) << i;
+        }
+        return ticks.size();
+    };
+    GanttHourAxis* strip = section->hourAxis();
+    ASSERT_TRUE(strip->isVisible());
+    EXPECT_GE(labelsOver(strip), 24u / static_cast<std::size_t>(definition->hourStride));
+    EXPECT_LT(strip->mapTo(section, QPoint(0, 0)).y(), chart->mapTo(section, QPoint(0, 0)).y()) << "above it";
+    EXPECT_FALSE(view->stickyHourAxis()->isVisible()) << "the strip itself is in sight";
+
+    // Half way down the chart the hours are held at the top of the page.
+    const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+    const int row = 250;
+    const double rowY = g.plot.top() + (row + 0.5) * g.rowHeight;
+    scroll->verticalScrollBar()->setValue(chart->canvas()->mapTo(scroll->widget(), QPoint(0, 0)).y() +
+                                          static_cast<int>(rowY) - viewport->height() / 2);
+    EXPECT_EVENTUALLY(view->stickyHourAxis()->isVisible());
+    EXPECT_EQ(view->stickyHourAxis()->mapTo(viewport, QPoint(0, 0)).y(), 0);
+    labelsOver(view->stickyHourAxis());
+
+    // A click on that row's bar: the detail panel below the chart comes into view.
+    const auto& bar = *std::find_if(definition->bars.begin(), definition->bars.end(),
+                                    [&](const GanttChartBar& b) { return b.row == row; });
+    const QPoint point(static_cast<int>(g.mapX((bar.start + bar.end) / 2)), static_cast<int>(rowY));
+    ASSERT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(chart->canvas()->mapTo(viewport, point)));
+    QTest::mouseClick(chart->canvas(), Qt::LeftButton, {}, point);
+    ASSERT_TRUE(view->controller().selectedSession());
+    GanttSessionDetail* detail = view->sessionDetail();
+    const auto detailInView = [&] {
+        return detail->isVisible() && detail->mapTo(viewport, QPoint(0, 0)).y() >= 0 &&
+               detail->mapTo(viewport, QPoint(0, detail->height())).y() <= viewport->height();
+    };
+    EXPECT_EVENTUALLY(detailInView() && detail->height() >= detail->sizeHint().height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(detailInView()) << "and stays there once laid out";
+    EXPECT_EQ(view->controller().selectedSession()->startTime, bar.start) << "the session of the clicked bar";
+    EXPECT_TRUE(detail->shownTexts().contains(u"Client: User 250"_s));
+
+    // Back at the top the held labels go away.
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_EVENTUALLY(!view->stickyHourAxis()->isVisible());
+}

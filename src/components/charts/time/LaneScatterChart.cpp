@@ -17,6 +17,14 @@ double LaneScatterChart::diameter(const PointStyle& style) {
     return 2 * std::sqrt(std::max(0.0, style.symbolArea) / std::numbers::pi);
 }
 
+double LaneScatterChart::markDiameter(const TimePlotLayout& layout, const PointStyle& style) const {
+    const double d = diameter(style);
+    if (!fitMarksToLanes || lanes.empty()) return d;
+    // Two pixels less than the lane distance keep neighbouring marks apart.
+    const double lane = std::abs(layout.mapY(1) - layout.mapY(0));
+    return std::min(d, std::max(2.0, lane - 2));
+}
+
 double LaneScatterChart::preferredHeight(const ChartContext&) const {
     return std::max(minimumHeight, heightPerLane * static_cast<double>(lanes.size())) + 2 * verticalPadding;
 }
@@ -59,18 +67,29 @@ TimePlotLayout LaneScatterChart::layout(const QRectF& rect, const ChartContext& 
     double widest = 0;
     for (const QString& name : lanes)
         widest = std::max(widest, metrics.horizontalAdvance(name));
+    const auto placeDateTicks = [&] {
+        l.xTicks.clear();
+        if (!l.hasXDomain) return;
+        const int target = std::max(2, static_cast<int>((l.x.r1 - l.x.r0) / 90));
+        for (const DateTick& t :
+             dateTicks(static_cast<std::int64_t>(l.x.d0), static_cast<std::int64_t>(l.x.d1), target,
+                       context.zone, context.locale))
+            l.xTicks.push_back({l.mapX(t.ms), t.label});
+    };
     const double left = inner.left() + widest + 6;
     if (left > l.plot.left() && left < l.plot.right() - 1) {
         l.plot.setLeft(left);
         l.x.r0 = left;
-        l.xTicks.clear();
-        if (l.hasXDomain) {
-            const int target = std::max(2, static_cast<int>(l.plot.width() / 90));
-            for (const DateTick& t :
-                 dateTicks(static_cast<std::int64_t>(l.x.d0), static_cast<std::int64_t>(l.x.d1), target,
-                           context.zone, context.locale))
-                l.xTicks.push_back({l.mapX(t.ms), t.label});
-        }
+        placeDateTicks();
+    }
+    if (fitMarksToLanes && l.hasXDomain && laneCount > 0) {
+        double widestMark = 0;
+        for (const PointStyle& s : styles)
+            widestMark = std::max(widestMark, markDiameter(l, s));
+        const double inset = std::min(widestMark / 2, l.plot.width() / 4);
+        l.x.r0 = l.plot.left() + inset;
+        l.x.r1 = l.plot.right() - inset;
+        placeDateTicks();
     }
     l.yTicks.clear();
     for (int i = 0; i < laneCount; ++i)
@@ -143,7 +162,7 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
     std::vector<Stamp> stamps;
     stamps.reserve(styles.size());
     for (const PointStyle& style : styles) {
-        const double d = diameter(style) * scale;
+        const double d = markDiameter(l, style) * scale;
         const int size = static_cast<int>(std::ceil(d)) + 3;
         Stamp stamp;
         stamp.half = size / 2;
@@ -256,8 +275,9 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
     painter.setBrush(Qt::NoBrush);
     double largest = 0;
     for (const PointStyle& s : styles)
-        largest = std::max(largest, diameter(s));
-    painter.setClipRect(l.plot.adjusted(-largest, -largest, largest, largest));
+        largest = std::max(largest, markDiameter(l, s));
+    const QRectF markArea = fitMarksToLanes ? l.plot : l.plot.adjusted(-largest, -largest, largest, largest);
+    painter.setClipRect(markArea);
 
     for (const Span& s : spans) {
         QColor color = chartColor(s.color, context.theme.dark);
@@ -267,7 +287,7 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
         painter.drawLine(QPointF(l.mapX(s.start), y), QPointF(l.mapX(s.end), y));
     }
 
-    if (!paintPointsOnRaster(painter, l.plot.adjusted(-largest, -largest, largest, largest), l, context)) {
+    if (!paintPointsOnRaster(painter, markArea, l, context)) {
         // A round pen as wide as the circle draws each point as a filled disc;
         // consecutive points of one style go in one call, so list order (what
         // lies on top) is kept.
@@ -280,8 +300,8 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
                 return;
             }
             const PointStyle& style = styles[runStyle];
-            painter.setPen(QPen(chartColor(style.color, context.theme.dark), diameter(style), Qt::SolidLine,
-                                Qt::RoundCap));
+            painter.setPen(QPen(chartColor(style.color, context.theme.dark), markDiameter(l, style),
+                                Qt::SolidLine, Qt::RoundCap));
             painter.drawPoints(run.constData(), static_cast<int>(run.size()));
             run.clear();
         };

@@ -48,6 +48,12 @@ public:
     double heightPerLane = 40;
     double minimumHeight = 80;
     double verticalPadding = 8; // above and below the plot area
+    // Marks sized by a count can grow past their lane: when set, a mark is at
+    // most as wide as the distance between two lanes, the dates are inset by
+    // half the widest mark so marks at the first and last date lie whole in
+    // the plot, and marks and spans are clipped to the plot. Large marks then
+    // cover neither the lane names, the date axis nor a neighbouring lane.
+    bool fitMarksToLanes = false;
 
     // max(minimumHeight, heightPerLane × lanes) plus the padding.
     double preferredHeight(const ChartContext& context) const override;
@@ -60,6 +66,9 @@ public:
     QPointF position(const TimePlotLayout& layout, const Point& point) const;
     // The diameter of a style's circle.
     static double diameter(const PointStyle& style);
+    // The diameter a style's marks are drawn with in that frame: `diameter`,
+    // capped to the lane distance with `fitMarksToLanes`.
+    double markDiameter(const TimePlotLayout& layout, const PointStyle& style) const;
 
 private:
     // The points through a layer image on raster devices; false where that
