@@ -584,6 +584,25 @@ TEST(TimeSeriesRules, CountAxisNeverTicksBetweenWholeNumbers) {
     EXPECT_TRUE(std::dynamic_pointer_cast<const TimeSeriesChart>(shared->exportCopy(shared))->countAxis);
 }
 
+// An axis that reaches 100,000 reads compact on every tick ("75K" beside
+// "100K"); one that stays below reads plain.
+TEST(TimeSeriesRules, OneLabelStylePerAxis) {
+    struct Case {
+        double peak;
+        QString top, below;
+    };
+    for (const Case& c : {Case{100000, u"100K"_s, u"75K"_s}, Case{80000, u"80000"_s, u"60000"_s}}) {
+        TimeSeriesChart chart;
+        chart.data = {{1000, u"Elapsed"_s, 0}, {2000, u"Elapsed"_s, c.peak}};
+        const TimePlotLayout layout = chart.layout(QRectF(0, 0, 600, 200), {});
+        QStringList labels;
+        for (const AxisTick& tick : layout.yTicks)
+            labels << tick.label;
+        EXPECT_TRUE(labels.contains(c.top)) << labels.join(u", ").toStdString();
+        EXPECT_TRUE(labels.contains(c.below)) << labels.join(u", ").toStdString();
+    }
+}
+
 TEST(TimeSeriesRules, ExportCopyDropsMarkAndBand) {
     auto chart = std::make_shared<TimeSeriesChart>();
     chart->data = {{1000, u"Calls"_s, 1}};

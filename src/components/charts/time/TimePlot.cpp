@@ -27,9 +27,11 @@ QVector<qreal> dashInPenWidths(const QVector<qreal>& dash, double width) {
     return out;
 }
 
-QString defaultTickLabel(double value, double step) {
+// `compact`: the axis reaches 100,000, so every tick of it reads as a compact
+// count ("75K" beside "100K", never "75000").
+QString defaultTickLabel(double value, double step, bool compact) {
     if (std::isnan(value)) return {};
-    if (std::abs(value) >= 100000) return compactCountLabel(value);
+    if (compact) return compactCountLabel(value);
     int decimals = 0;
     if (step > 0 && step < 1)
         decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 4);
@@ -99,8 +101,10 @@ TimePlotLayout layoutTimePlot(const QRectF& rect, const TimePlotAxes& axes, cons
     }
     std::vector<QString> yLabels;
     double labelWidth = 0;
+    const bool compact =
+        std::any_of(yValues.begin(), yValues.end(), [](double v) { return std::abs(v) >= 100000; });
     for (double v : yValues) {
-        QString text = axes.yTickLabel ? axes.yTickLabel(v) : defaultTickLabel(v, step);
+        QString text = axes.yTickLabel ? axes.yTickLabel(v) : defaultTickLabel(v, step, compact);
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(text));
         yLabels.push_back(std::move(text));
     }
