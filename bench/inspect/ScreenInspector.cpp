@@ -163,9 +163,12 @@ bool isClipped(const QWidget& widget, QRect rect, const QWidget& root) {
                                : nullptr;
         const bool isViewport = area && area->viewport() == parent;
         const bool scrollsDown = isViewport && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        // A table's columns beyond its side are seen with its own scroll bar.
-        const bool scrollsAcross = isViewport && qobject_cast<const QAbstractItemView*>(area) &&
-                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        // A table's columns beyond its side are seen with its own scroll bar,
+        // as is what a strip that only scrolls sideways holds.
+        const bool scrollsAcross = isViewport &&
+                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                   (qobject_cast<const QAbstractItemView*>(area) ||
+                                    area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
         if ((!scrollsAcross && (rect.left() < -1 || rect.right() > parent->width() + 1)) ||
             (!scrollsDown && (rect.top() < -1 || rect.bottom() > parent->height() + 1))) {
             return true;

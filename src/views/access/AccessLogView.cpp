@@ -4,6 +4,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -86,7 +87,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     auto* activity = new QVBoxLayout(activityCards_);
     activity->setContentsMargins(0, 0, 0, 0);
     activity->setSpacing(16);
-    auto* row = new QHBoxLayout;
+    auto* row = new ReflowRowLayout;
     row->setSpacing(16);
     auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
