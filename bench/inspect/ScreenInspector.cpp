@@ -365,6 +365,10 @@ private:
     void recordButton(QAbstractButton& button) {
         const QString text = withoutMnemonic(button.text());
         if (text.isEmpty()) return;
+        // A button made of laid-out labels (a card) shows its text through
+        // them, and they are recorded themselves.
+        if (button.layout() && !qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button))
+            return;
         if (auto* tool = qobject_cast<QToolButton*>(&button);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;

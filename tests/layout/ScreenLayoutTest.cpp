@@ -107,9 +107,6 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    {"with the AI Analysis pane open at the 1000 x 600 minimum the screens get about 540 px, "
-     "less than most pages need",
-     "1000x600 pane open", "", ""},
     {"the Access screen's activity summaries draw their header labels faded", "", "QHeaderView", "contrast"},
     {"the Event Log severity chips are a little under 4.5:1 in Japanese and Spanish", "",
      "quorvane::SeverityChip", "contrast"},

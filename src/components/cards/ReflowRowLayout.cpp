@@ -31,6 +31,10 @@ int ReflowRowLayout::sideBySideWidth() const {
 int ReflowRowLayout::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
     const bool sideBySide = width >= sideBySideWidth();
+    // Laid out this way already: the box's own share-out of the width.
+    if (sideBySide == (direction() == LeftToRight))
+        return QBoxLayout::hasHeightForWidth() ? QBoxLayout::heightForWidth(width)
+                                               : QBoxLayout::sizeHint().height();
     const int inner = std::max(0, width - m.left() - m.right());
     int height = 0;
     int shown = 0;
@@ -55,6 +59,22 @@ QSize ReflowRowLayout::minimumSize() const {
         if (QLayoutItem* item = itemAt(i); !item->isEmpty())
             width = std::max(width, item->minimumSize().width());
     return QSize(width + m.left() + m.right(), QBoxLayout::minimumSize().height());
+}
+
+QSize ReflowRowLayout::sizeHint() const {
+    const QMargins m = contentsMargins();
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem* item = itemAt(i);
+        if (item->isEmpty()) continue;
+        width += item->sizeHint().width();
+        height = std::max(height, item->sizeHint().height());
+        ++shown;
+    }
+    return QSize(width + std::max(0, shown - 1) * gap() + m.left() + m.right(),
+                 height + m.top() + m.bottom());
 }
 
 void ReflowRowLayout::setGeometry(const QRect& rect) {

@@ -20,6 +20,8 @@ public:
     int heightForWidth(int width) const override;
     int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
     QSize minimumSize() const override;
+    // Side by side, whichever way the row is laid out now.
+    QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
 private:

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -151,6 +152,7 @@ QWidget* AccessLogView::buildFilterBar() {
     actionPicker_ = new QComboBox(bar);
     actionPicker_->setMaximumWidth(180);
     actionPicker_->setMinimumWidth(120);
+    actionPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(actionPicker_);
     connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
         const int value = actionPicker_->itemData(index).toInt();
@@ -200,6 +202,8 @@ void AccessLogView::refreshActionPicker() {
     // the picker names it without offering it.
     actionPicker_->setPlaceholderText(chosen ? displayName(*chosen) : QString());
     actionPicker_->setCurrentIndex(index);
+    // Never squeezed below its longest action: a narrow toolbar wraps instead.
+    actionPicker_->setMinimumWidth(std::clamp(actionPicker_->sizeHint().width(), 120, 180));
 }
 
 void AccessLogView::refreshFilters() {
