@@ -46,6 +46,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <queue>
 
 namespace quorvane::inspect {
@@ -445,6 +446,7 @@ private:
         QFont font = header.font();
         if (dataTable) font.setWeight(QFont::DemiBold);
         const QFontMetrics metrics(font);
+        double wholeSectionContrast = 0;
         for (int section = 0; section < header.count(); ++section) {
             if (header.isSectionHidden(section)) continue;
             const QString label = header.model()->headerData(section, Qt::Horizontal).toString();
@@ -455,6 +457,13 @@ private:
             WidgetRecord r = base(header, rect.intersected(header.rect()), QPalette::WindowText);
             r.item = QStringLiteral("section %1").arg(section);
             r.text = label;
+            // A section cut at the view's side shows a sliver of its label: it
+            // reads as the whole section before it, drawn the same way.
+            if (rect.intersected(header.rect()) != rect) {
+                if (wholeSectionContrast > 0) r.contrast = wholeSectionContrast;
+            } else {
+                wholeSectionContrast = r.contrast;
+            }
             r.pointSize = pointSizeOf(font);
             const bool sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == section;
             const int padding =
@@ -473,6 +482,7 @@ private:
         const int rows = std::min(model->rowCount(view.rootIndex()), 200);
         const int columns = model->columnCount(view.rootIndex());
         int shown = 0;
+        std::map<int, double> wholeRowContrast; // by column
         for (int row = 0; row < rows && shown < 60; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -491,6 +501,15 @@ private:
                 r.item = QStringLiteral("cell %1,%2").arg(row).arg(column);
                 r.text = text;
                 r.enabled = r.enabled && (model->flags(index) & Qt::ItemIsEnabled);
+                // A row cut by the view's own fold shows a sliver of its
+                // letters: it reads as the whole row above it in its column,
+                // drawn the same way.
+                if (seen.height() < rect.height()) {
+                    if (const auto above = wholeRowContrast.find(column); above != wholeRowContrast.end())
+                        r.contrast = above->second;
+                } else {
+                    wholeRowContrast[column] = r.contrast;
+                }
                 QFont font = view.font();
                 if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
                 if (dataTable)

@@ -107,15 +107,12 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    {"the Access screen's activity summaries draw their header labels faded", "", "QHeaderView", "contrast"},
     {"the Event Log severity chips are a little under 4.5:1 in Japanese and Spanish", "",
      "quorvane::SeverityChip", "contrast"},
     {"the threshold button of Log Correlation in Japanese", "", "QToolButton", "contrast"},
     {"the Troubleshooter's chart legend and step buttons are measured against a chart behind them", "",
      "QLabel", "contrast"},
     {"the Troubleshooter's step buttons", "", "quorvane::StepButton", "contrast"},
-    {"a Load Schedules row at the fold of the 1000 x 600 window", "1000x600", "QListView", "contrast"},
-    {"the Admin Console message list is wider than its card in French", "1200x800", "QListView", "clipped"},
     {"data table headings longer than their column in Japanese and Italian (Cache %, Stack Frame)", "",
      "quorvane::DataTableHeader", ""},
 };
