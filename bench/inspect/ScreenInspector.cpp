@@ -98,8 +98,15 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[line[x] | 0xff000000u];
+        // Counted run by run: most of a line is one colour.
+        for (int x = area.left(); x <= area.right();) {
+            const QRgb colour = line[x] | 0xff000000u;
+            int run = 1;
+            while (x + run <= area.right() && (line[x + run] | 0xff000000u) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
     }
     QRgb background = mostFrequent(counts, 0);
     if (backgroundOut) *backgroundOut = background;
@@ -235,13 +242,23 @@ bool toolTipHolds(const QString& toolTip, const QString& whole) {
     return letters(doc.toPlainText()).contains(letters(whole));
 }
 
+// The window as it is on screen, drawn into one picture that is kept for the
+// next screen of the same size (a new picture each time costs more than the
+// drawing).
+const QImage& pictureOf(QWidget& root) {
+    static QImage picture;
+    if (picture.size() != root.size()) picture = QImage(root.size(), QImage::Format_RGB32);
+    root.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
 class Recorder {
 public:
     Recorder(QWidget& root, QString screen, int step)
         : root_(root)
         , screen_(std::move(screen))
         , step_(step)
-        , picture_(root.grab().toImage().convertToFormat(QImage::Format_RGB32)) {}
+        , picture_(pictureOf(root)) {}
 
     std::vector<WidgetRecord> records;
 
@@ -548,7 +565,7 @@ private:
     QWidget& root_;
     QString screen_;
     int step_;
-    QImage picture_;
+    const QImage& picture_;
 };
 
 // The page's width beside the width it is shown in: the first scroll area
