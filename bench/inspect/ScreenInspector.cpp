@@ -709,10 +709,20 @@ void InspectedWindow::ingest(const std::vector<ParseResult>& results) {
 }
 
 std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
+    return std::move(walkStates(options.size, {options.analysisPane}).front());
+}
+
+PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
+    std::vector<std::vector<ScreenRecords>> walks = walkStates(size, {false, true});
+    return PaneWalk{std::move(walks[0]), std::move(walks[1])};
+}
+
+std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
+                                                                    const std::vector<bool>& paneStates) {
     MainWindow& win = window();
     AppState& state = win.appState();
-    if (win.size() != options.size) {
-        win.resize(options.size);
+    if (win.size() != size) {
+        win.resize(size);
         settle();
     }
     std::vector<ActiveView> screens;
@@ -724,16 +734,21 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
           ActiveView::Kind::diagnostics, ActiveView::Kind::overview})
         if (app_->screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
 
-    std::vector<ScreenRecords> out;
+    // Every screen is built once and recorded in each pane state in turn:
+    // opening the pane lays the screen out again, it does not rebuild it.
+    std::vector<std::vector<ScreenRecords>> out(paneStates.size());
     auto record = [&](const QString& name, int step) {
-        if (options.analysisPane && !state.aiAssistant().showChatPanel()) {
-            state.aiAssistant().setShowChatPanel(true);
-            settle();
+        for (std::size_t i = 0; i < paneStates.size(); ++i) {
+            if (state.aiAssistant().showChatPanel() != paneStates[i]) {
+                state.aiAssistant().setShowChatPanel(paneStates[i]);
+                settle();
+            }
+            ScreenRecords records;
+            records.page =
+                pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
+            records.widgets = inspectWidgets(win, name, step);
+            out[i].push_back(std::move(records));
         }
-        ScreenRecords records;
-        records.page = pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
-        records.widgets = inspectWidgets(win, name, step);
-        out.push_back(std::move(records));
     };
     for (const ActiveView& view : screens) {
         state.setActiveView(view);
@@ -771,7 +786,7 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
             record(name, 0);
         }
     }
-    if (options.analysisPane) {
+    if (state.aiAssistant().showChatPanel()) {
         state.aiAssistant().setShowChatPanel(false);
         settle();
     }

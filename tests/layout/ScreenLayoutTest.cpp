@@ -173,14 +173,12 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     AIAssistantState& ai = window.window().appState().aiAssistant();
     EXPECT_EVENTUALLY_EQ(ai.connectedProviders().size(), std::size_t{13});
     QStringList faults;
-    for (const QSize size : {QSize(1200, 800), QSize(1000, 600)})
-        for (const bool pane : {false, true}) {
-            const QString configuration = QStringLiteral("%1x%2%3")
-                                              .arg(size.width())
-                                              .arg(size.height())
-                                              .arg(pane ? QStringLiteral(" pane open") : QString());
-            faults << faultsOf(window.walk({size, pane}), language, configuration);
-        }
+    for (const QSize size : {QSize(1200, 800), QSize(1000, 600)}) {
+        const QString configuration = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const inspect::PaneWalk walk = window.walkWithAndWithoutPane(size);
+        faults << faultsOf(walk.closed, language, configuration);
+        faults << faultsOf(walk.open, language, configuration + QStringLiteral(" pane open"));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
