@@ -113,8 +113,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"the Troubleshooter's chart legend and step buttons are measured against a chart behind them", "",
      "QLabel", "contrast"},
     {"the Troubleshooter's step buttons", "", "quorvane::StepButton", "contrast"},
-    {"data table headings longer than their column in Japanese and Italian (Cache %, Stack Frame)", "",
-     "quorvane::DataTableHeader", ""},
 };
 
 bool isKnown(const QString& configuration, const QString& className, const QString& fault) {
