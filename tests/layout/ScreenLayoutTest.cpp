@@ -107,8 +107,6 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    {"the Event Log severity chips are a little under 4.5:1 in Japanese and Spanish", "",
-     "quorvane::SeverityChip", "contrast"},
     {"the threshold button of Log Correlation in Japanese", "", "QToolButton", "contrast"},
     {"the Troubleshooter's chart legend and step buttons are measured against a chart behind them", "",
      "QLabel", "contrast"},
