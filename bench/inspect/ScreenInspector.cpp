@@ -74,6 +74,23 @@ bool near(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= 6;
 }
 
+// `c` lies between `from` and `to` (exclusive), as the smoothed edge of
+// something drawn in `from` over `to` does.
+bool onRamp(QRgb c, QRgb from, QRgb to) {
+    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
+                         double(qBlue(to) - qBlue(from))};
+    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
+                         double(qBlue(c) - qBlue(from))};
+    const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length == 0) return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length;
+    if (t <= 0 || t >= 1) return false;
+    double distance = 0;
+    for (int i = 0; i < 3; ++i)
+        distance += (v[i] - t * d[i]) * (v[i] - t * d[i]);
+    return distance <= 3 * 8 * 8;
+}
+
 // The colour most pixels have; `fallback` when there are none.
 QRgb mostFrequent(const QHash<QRgb, int>& counts, QRgb fallback) {
     QRgb colour = fallback;
@@ -109,6 +126,7 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
         }
     }
     QRgb background = mostFrequent(counts, 0);
+    const QRgb outer = background;
     if (backgroundOut) *backgroundOut = background;
     double best = 0;
     bool ownColourShown = false;
@@ -130,7 +148,12 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             for (int x = box.left(); x <= box.right(); ++x)
-                if (const QRgb c = line[x] | 0xff000000u; !near(c, textColour)) ++around[c];
+                // Smoothed edges of text (and of an icon beside it) blend
+                // its colour into the background around it: they are not a
+                // background of their own.
+                if (const QRgb c = line[x] | 0xff000000u;
+                    !near(c, textColour) && !onRamp(c, textColour, outer))
+                    ++around[c];
         }
         background = mostFrequent(around, background);
         if (backgroundOut) *backgroundOut = background;

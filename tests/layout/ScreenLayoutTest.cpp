@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTimeZone>
+#include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -106,12 +107,8 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "contrast", "page"; empty: any
 };
 
-constexpr KnownFault kKnownFaults[] = {
-    {"the threshold button of Log Correlation in Japanese", "", "QToolButton", "contrast"},
-    {"the Troubleshooter's chart legend and step buttons are measured against a chart behind them", "",
-     "QLabel", "contrast"},
-    {"the Troubleshooter's step buttons", "", "quorvane::StepButton", "contrast"},
-};
+// None at present.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const QString& configuration, const QString& className, const QString& fault) {
     return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {

@@ -43,10 +43,9 @@ void FilterChip::paintEvent(QPaintEvent*) {
         painter.drawPath(capsule);
     }
     // The tint shows what lies behind the chip (the window or a card): the
-    // text reads on either. Small text of thin strokes (Japanese above all)
-    // never shows its full colour on screen: it aims above the minimum.
+    // text reads on either, as small text does.
     const QColor window = palette().color(QPalette::Window);
-    constexpr double kChipContrast = kMinimumTextContrast + 1.0;
+    constexpr double kChipContrast = kSmallTextContrast;
     painter.setPen(
         on ? readableOn(readableOn(color_, composedOver(withOpacity(color_, 0.2), base), kChipContrast),
                         composedOver(withOpacity(color_, 0.2), window), kChipContrast)
